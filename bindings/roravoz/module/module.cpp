@@ -1,0 +1,23 @@
+#include "module/submodules.hpp"
+
+namespace nb = nanobind;
+
+namespace roravoz::bindings {
+
+void bind_top_level_module(nb::module_& m)
+{
+    auto graphs = m.def_submodule("graphs");
+    bind_graphs_module(graphs);
+    auto datasets = m.def_submodule("datasets");
+    bind_datasets_module(datasets);
+    auto kr = m.def_submodule("kr");
+    bind_kr_module(kr);
+}
+
+}
+
+// NB_MODULE gives multi-phase initialisation with a single exec slot; the exec
+// step turns a Python error into ImportError("Encountered an error while
+// initializing the extension.") chained to the original, and any other
+// std::exception into ImportError carrying its own message.
+NB_MODULE(_roravoz, m) { roravoz::bindings::bind_top_level_module(m); }

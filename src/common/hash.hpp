@@ -1,0 +1,140 @@
+#pragma once
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace quon {
+
+inline constexpr std::uint64_t golden_ratio_32 = 0x9e3779b9ULL;
+
+/// seed <- seed ^ (h + 0x9e3779b9 + (seed << 6) + (seed >> 2)), wrapping on 64 bits.
+constexpr void hash_combine(std::uint64_t& seed, std::uint64_t h) noexcept
+{
+    seed ^= h + golden_ratio_32 + (seed << 6) + (seed >> 2);
+}
+
+template<typename T>
+struct Hash;
+
+/// A plain 32-bit number (the key of every u32-keyed map and set) hashes to itself;
+/// the hash table does its own mixing.
+template<>
+struct Hash<std::uint32_t>
+{
+    constexpr std::uint64_t operator()(std::uint32_t v) const noexcept { return v; }
+};
+
+template<>
+struct Hash<std::uint64_t>
+{
+    constexpr std::uint64_t operator()(std::uint64_t v) const noexcept { return v; }
+};
+
+template<>
+struct Hash<bool>
+{
+    constexpr std::uint64_t operator()(bool v) const noexcept { return v ? 1 : 0; }
+};
+
+/// NaN hashes to a fixed constant, both zeros to 0, everything else through the
+/// standard library's double hash.
+template<>
+struct Hash<double>
+{
+    std::uint64_t operator()(double v) const noexcept
+    {
+        if (std::isnan(v))
+            return 0x9e3779b97f4a7c15ULL;
+        if (v == 0.0)
+            return 0;
+        return std::hash<double> {}(v);
+    }
+};
+
+/// Equality that treats two NaNs as equal and +0 as equal to -0.
+inline bool double_equal(double lhs, double rhs) noexcept { return lhs == rhs || (std::isnan(lhs) && std::isnan(rhs)); }
+
+template<typename A, typename B>
+struct Hash<std::pair<A, B>>
+{
+    std::uint64_t operator()(const std::pair<A, B>& p) const
+    {
+        std::uint64_t seed = 0;
+        hash_combine(seed, Hash<A> {}(p.first));
+        hash_combine(seed, Hash<B> {}(p.second));
+        return seed;
+    }
+};
+
+template<typename T, typename Alloc>
+struct Hash<std::vector<T, Alloc>>
+{
+    std::uint64_t operator()(const std::vector<T, Alloc>& v) const
+    {
+        std::uint64_t seed = v.size();
+        for (const auto& x : v)
+            hash_combine(seed, Hash<T> {}(x));
+        return seed;
+    }
+};
+
+template<typename T, std::size_t N>
+struct Hash<std::array<T, N>>
+{
+    std::uint64_t operator()(const std::array<T, N>& v) const
+    {
+        std::uint64_t seed = N;
+        for (const auto& x : v)
+            hash_combine(seed, Hash<T> {}(x));
+        return seed;
+    }
+};
+
+/// Hash of a record's identifying members m1..mn: seed n, then each member's hash
+/// combined in order.
+template<typename... Ts>
+std::uint64_t hash_member_tuple(const Ts&... members)
+{
+    std::uint64_t seed = sizeof...(Ts);
+    (hash_combine(seed, Hash<std::remove_cvref_t<Ts>> {}(members)), ...);
+    return seed;
+}
+
+/// The value hash of a record: its member-tuple hash combined into a seed of 0.
+template<typename... Ts>
+std::uint64_t hash_record(const Ts&... members)
+{
+    std::uint64_t seed = 0;
+    hash_combine(seed, hash_member_tuple(members...));
+    return seed;
+}
+
+/// Value hash of a record identified by one 32-bit number (an index).
+constexpr std::uint64_t hash_u32_member_tuple(std::uint32_t v) noexcept
+{
+    return (1ULL ^ (std::uint64_t(v) + 0x9e3779f9ULL)) + golden_ratio_32;
+}
+
+/// Records that expose `identifying_members()` as a tuple hash by their members.
+template<typename T>
+    requires requires(const T& t) { t.identifying_members(); }
+struct Hash<T>
+{
+    std::uint64_t operator()(const T& x) const
+    {
+        return std::apply([](const auto&... m) { return hash_record(m...); }, x.identifying_members());
+    }
+};
+
+template<typename T>
+struct EqualTo
+{
+    bool operator()(const T& lhs, const T& rhs) const { return lhs == rhs; }
+};
+
+}
