@@ -1,3 +1,7 @@
-#include <nanobind/nanobind.h>
+#include "module.hpp"
 
-NB_MODULE(_pydremo, m) { (void) m; }
+NB_MODULE(_pydremo, m)
+{
+    pydremo::bindings::bind_formalism(m);
+    pydremo::bindings::bind_planning(m);
+}

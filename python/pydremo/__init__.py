@@ -1,4 +1,4 @@
 """pydremo: the planning library. Reads PDDL, grounds tasks, generates state
 spaces and runs breadth-first and iterated-width searches."""
 
-from . import _pydremo  # noqa: F401
+from ._pydremo import *  # noqa: F401,F403
