@@ -133,3 +133,24 @@ TEST(FormalismPddl, FailedProblemLeavesTheDomainUnchanged)
     EXPECT_EQ(problem.get_task().objects.size(), 4u);
     EXPECT_TRUE(domain.get_repository().is_frozen());
 }
+
+TEST(FormalismPddl, AxiomBodiesHoistExistentialsAndSplitDisjunctions)
+{
+    const auto domain = PlanningDomain::from_text(R"((define (domain d)
+      (:predicates (e ?x ?y) (linked ?x ?y) (p ?x))
+      (:derived (linked ?x ?y) (or (e ?x ?y)
+                                   (and (exists (?z) (e ?x ?z)) (exists (?z) (and (e ?z ?y) (p ?z))))))
+      (:action a :parameters (?x ?y) :precondition (linked ?x ?y) :effect (e ?x ?y))))");
+    const auto& repository = domain.get_repository();
+    const auto& axioms = domain.get_domain().axioms;
+    ASSERT_EQ(axioms.size(), 2u);
+    EXPECT_EQ(domain.get_domain().derived_predicates.size(), 1u);  // no auxiliary predicate needed
+    const auto& second = repository.get(axioms[1]);
+    // ?x ?y, then the two distinct ?z of the sibling quantifiers.
+    ASSERT_EQ(second.parameters.size(), 4u);
+    ASSERT_EQ(second.body.fluent_literals.size(), 2u);
+    EXPECT_EQ(second.body.fluent_literals[0].atom.terms, (std::vector<Term> { Term::parameter(0), Term::parameter(2) }));
+    EXPECT_EQ(second.body.fluent_literals[1].atom.terms, (std::vector<Term> { Term::parameter(3), Term::parameter(1) }));
+    ASSERT_EQ(second.body.static_literals.size(), 1u);
+    EXPECT_EQ(second.body.static_literals[0].atom.terms, std::vector<Term> { Term::parameter(3) });
+}
