@@ -194,6 +194,17 @@ std::pair<std::uint64_t, VertexValues<G, std::uint64_t>> strong_components(const
     return { count, std::move(components) };
 }
 
+template<typename T>
+auto make_weight_map(std::vector<T>& weights)
+{
+    return CheckedVectorMap<T>(weights, CheckedVectorMap<T>::Keys::edge_weights);
+}
+template<typename T>
+auto make_weight_map(gtl::flat_hash_map<std::uint32_t, T>& weights)
+{
+    return HashMapMap<T>(weights);
+}
+
 /// (predecessors, distances) from several sources with non-negative weights per edge
 /// index. Every source and every unreached vertex is its own predecessor; unreached
 /// vertices keep `infinite_distance`. Throws boost::negative_edge on a negative weight of
@@ -207,7 +218,7 @@ dijkstra_shortest_paths(const G& g, EdgeWeights<G>& weights, std::span<const std
     auto colors = make_vertex_values<G>(g, boost::white_color);
     const VertexPositions<G> positions(g);
     boost::dijkstra_shortest_paths(g, sources.begin(), sources.end(), make_property_map(predecessors), make_property_map(distances),
-                                   make_property_map(weights), positions.map(), std::less<double>(), std::plus<double>(),
+                                   make_weight_map(weights), positions.map(), std::less<double>(), std::plus<double>(),
                                    infinite_distance, 0.0, boost::default_dijkstra_visitor(), make_property_map(colors));
     return { std::move(predecessors), std::move(distances) };
 }
@@ -228,7 +239,7 @@ DistanceMatrix<G> floyd_warshall_all_pairs_shortest_paths(const G& g, EdgeWeight
     {
         distances.assign(g.get_num_vertices(), std::vector<double>(g.get_num_vertices(), infinite_distance));
     }
-    boost::floyd_warshall_all_pairs_shortest_paths(g, distances, make_property_map(weights), std::less<double>(),
+    boost::floyd_warshall_all_pairs_shortest_paths(g, distances, make_weight_map(weights), std::less<double>(),
                                                    boost::closed_plus<double>(infinite_distance), infinite_distance, 0.0);
     return distances;
 }
