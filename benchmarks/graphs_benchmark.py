@@ -72,7 +72,9 @@ def main():
 
     if hasattr(graphs, "color_refinement_certificate"):
         t, _ = timed(lambda: graphs.color_refinement_certificate(graph))
-        nx_t, _ = timed(lambda: nx.weisfeiler_lehman_graph_hash(nx_graph, iterations=3))
+        # networkx hashes only simple graphs; the conversion is not timed.
+        simple = nx.DiGraph(nx_graph)
+        nx_t, _ = timed(lambda: nx.weisfeiler_lehman_graph_hash(simple, iterations=3))
         rows.append(("colour refinement (nx: WL hash, 3 rounds)", t, nx_t))
     else:
         print("colour refinement: not available, skipped")
