@@ -36,9 +36,8 @@ using DistanceMatrix =
     std::conditional_t<is_dynamic_graph_v<G>, gtl::flat_hash_map<std::uint32_t, gtl::flat_hash_map<std::uint32_t, double>>,
                        std::vector<std::vector<double>>>;
 
-namespace detail {
-
-/// Forwards every event of the Boost Graph Library to a TraversalVisitor.
+/// Forwards every event of the Boost Graph Library's breadth-first and depth-first
+/// algorithms to a TraversalVisitor; pass it where those algorithms take a visitor.
 template<typename G>
 class VisitorAdapter
 {
@@ -61,6 +60,8 @@ public:
 private:
     TraversalVisitor<G>* m_visitor;
 };
+
+namespace detail {
 
 template<typename G, typename PredecessorMap, typename DistanceMap>
 class BfsRecorder : public boost::default_bfs_visitor
@@ -125,7 +126,7 @@ void breadth_first_visit(const G& g, std::span<const std::uint32_t> sources, Tra
 {
     auto colors = make_vertex_values<G>(g, boost::white_color);
     boost::queue<std::uint32_t> queue;
-    boost::breadth_first_search(g, sources.begin(), sources.end(), queue, detail::VisitorAdapter<G>(visitor), make_property_map(colors));
+    boost::breadth_first_search(g, sources.begin(), sources.end(), queue, VisitorAdapter<G>(visitor), make_property_map(colors));
 }
 
 /// (predecessors, distances in edges); sources and unreached vertices have no predecessor.
@@ -149,7 +150,7 @@ std::pair<VertexValues<G, std::uint32_t>, VertexValues<G, std::uint32_t>> breadt
 template<typename G>
 void depth_first_visit(const G& g, std::span<const std::uint32_t> sources, TraversalVisitor<G>& visitor)
 {
-    detail::depth_first_search_from_sources(g, sources, detail::VisitorAdapter<G>(visitor));
+    detail::depth_first_search_from_sources(g, sources, VisitorAdapter<G>(visitor));
 }
 
 /// Predecessors of a depth-first forest of the whole graph whose first root is the first source.
