@@ -106,13 +106,13 @@ void bind_graph_classes(nb::module_& m)
         .def("contains_vertex", &PyDynamicGraph::contains_vertex, "vertex"_a)
         .def("contains_edge", &PyDynamicGraph::contains_edge, "edge"_a);
 
-    auto builder = nb::class_<PyStaticGraphBuilder>(m, "StaticGraphBuilder", nb::type_slots(graph_type_slots<PyStaticGraphBuilder>));
-    builder.def(nb::init<>()).def("clear", [](PyStaticGraphBuilder& graph) {
+    auto builder_class = nb::class_<PyStaticGraphBuilder>(m, "StaticGraphBuilder", nb::type_slots(graph_type_slots<PyStaticGraphBuilder>));
+    builder_class.def(nb::init<>()).def("clear", [](PyStaticGraphBuilder& graph) {
         const GraphModification modification(&graph);
         graph.clear();
     });
-    bind_python_graph_common_methods(builder);
-    bind_graph_add_methods(builder, &make_python_property);
+    bind_python_graph_common_methods(builder_class);
+    bind_graph_add_methods(builder_class, &make_python_property);
 
     auto static_graph = nb::class_<PyStaticGraph>(m, "StaticGraph", nb::type_slots(graph_type_slots<PyStaticGraph>));
     static_graph.def(nb::init<>()).def("__init__", [](PyStaticGraph* self, const PyStaticGraphBuilder& builder) {
