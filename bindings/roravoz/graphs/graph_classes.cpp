@@ -49,18 +49,31 @@ int traverse_graph(PyObject* self, visitproc visit, void* arg)
     return 0;
 }
 
-/// Empties the graph first and releases the properties afterwards, so that code run by
-/// their release sees a consistent (empty) graph.
+/// Leaves the graph empty before its properties are released: code run by their
+/// release (a `__del__`, the garbage collector walking the graph) sees a consistent,
+/// empty graph instead of half-destroyed stores.
+template<typename G>
+void release_contents(G& graph)
+{
+    G released = std::move(graph);
+    graph = G();
+}
+
 template<typename G>
 int clear_graph(PyObject* self)
 {
     const auto [ready, owned] = nb::inst_state(self);
-    if (!ready || !owned)
-        return 0;
-    G* graph = nb::inst_ptr<G>(self);
-    G released = std::move(*graph);
-    *graph = G();
+    if (ready && owned)
+        release_contents(*nb::inst_ptr<G>(self));
     return 0;
+}
+
+/// `clear` of the mutable graphs; the graph counts as in use until its properties are released.
+template<typename G>
+void clear_python_graph(G& graph)
+{
+    const GraphModification modification(&graph);
+    release_contents(graph);
 }
 
 template<typename G>
@@ -77,11 +90,7 @@ void bind_python_graph_common_methods(nb::class_<G, Options...>& cls)
 void bind_graph_classes(nb::module_& m)
 {
     auto dynamic_graph = nb::class_<PyDynamicGraph>(m, "DynamicGraph", nb::type_slots(graph_type_slots<PyDynamicGraph>));
-    dynamic_graph.def(nb::init<>()).def("clear", [](PyDynamicGraph& graph) {
-        // Releasing the properties may run Python code; it must not reach the half-cleared graph.
-        const GraphModification modification(&graph);
-        graph.clear();
-    });
+    dynamic_graph.def(nb::init<>()).def("clear", &clear_python_graph<PyDynamicGraph>);
     bind_python_graph_common_methods(dynamic_graph);
     bind_out_edge_methods(dynamic_graph);
     bind_in_edge_methods(dynamic_graph);
@@ -107,10 +116,7 @@ void bind_graph_classes(nb::module_& m)
         .def("contains_edge", &PyDynamicGraph::contains_edge, "edge"_a);
 
     auto builder_class = nb::class_<PyStaticGraphBuilder>(m, "StaticGraphBuilder", nb::type_slots(graph_type_slots<PyStaticGraphBuilder>));
-    builder_class.def(nb::init<>()).def("clear", [](PyStaticGraphBuilder& graph) {
-        const GraphModification modification(&graph);
-        graph.clear();
-    });
+    builder_class.def(nb::init<>()).def("clear", &clear_python_graph<PyStaticGraphBuilder>);
     bind_python_graph_common_methods(builder_class);
     bind_graph_add_methods(builder_class, &make_python_property);
 

@@ -197,3 +197,19 @@ def test_graphs_in_reference_cycles_with_their_properties_are_collected(make):
     del graph, node, static, bidirectional
     gc.collect()
     assert alive() is None
+
+
+@pytest.mark.parametrize("cls", [graphs.DynamicGraph, graphs.StaticGraphBuilder])
+def test_garbage_collection_run_while_clear_releases_properties(cls):
+    class Collecting:
+        def __del__(self):
+            gc.collect()
+
+    graph = cls()
+    for i in range(50):
+        graph.add_vertex((i, object()))
+        graph.add_vertex(Collecting())
+    gc.collect()
+    graph.clear()
+    assert graph.get_num_vertices() == 0
+    gc.collect()
