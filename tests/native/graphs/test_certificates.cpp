@@ -1,5 +1,7 @@
 #include "velka/graphs/color_refinement/color_table.hpp"
 #include "velka/graphs/color_refinement/compute_certificate.hpp"
+#include "velka/graphs/dynamic_graph.hpp"
+#include "velka/graphs/static_graph.hpp"
 #include "velka/graphs/weisfeiler_leman/compute_certificate.hpp"
 
 #include <fmt/format.h>
@@ -39,7 +41,12 @@ struct TestGraph
     }
     std::uint32_t get_target(std::uint32_t e) const { return edges[e].second; }
     const int& get_vertex_property(std::uint32_t) const { return dummy; }
-    std::uint32_t get_vertex_property_index(std::uint32_t v) const { return property_of.at(v); }
+    struct Vertex
+    {
+        std::uint32_t property_index;
+        std::uint32_t get_property_index() const { return property_index; }
+    };
+    Vertex get_vertex(std::uint32_t v) const { return { property_of.at(v) }; }
 
     TestGraph reversed() const
     {
@@ -236,4 +243,75 @@ TEST(WeisfeilerLeman, TupleArithmetic)
     EXPECT_EQ(wl::get_num_tuples<3>(0), 0u);
     EXPECT_EQ(wl::get_num_tuples<2>(5), 25u);
     EXPECT_THROW(wl::get_num_tuples<3>(std::uint64_t(1) << 22), std::bad_alloc);
+}
+
+namespace {
+
+using Builder = velka::graphs::StaticGraphBuilder<std::uint32_t, std::uint32_t>;
+using Static = velka::graphs::StaticGraph<std::uint32_t, std::uint32_t>;
+using Backward = velka::graphs::BackwardStaticGraphView<Static>;
+using Dynamic = velka::graphs::DynamicGraph<std::uint32_t, std::uint32_t>;
+
+Static make_static(const std::vector<std::uint32_t>& properties, const std::vector<std::pair<std::uint32_t, std::uint32_t>>& edges, bool reverse = false)
+{
+    Builder builder;
+    for (const auto p : properties)
+        builder.add_vertex(p);
+    std::uint32_t edge_property = 0;
+    for (auto [s, t] : edges)
+    {
+        if (reverse)
+            std::swap(s, t);
+        builder.add_directed_edge(s, t, edge_property++);
+    }
+    return Static(builder);
+}
+
+}
+
+TEST(GraphCertificates, BackwardViewGivesTheReversedGraphsCertificates)
+{
+    const std::vector<std::pair<std::uint32_t, std::uint32_t>> edges = { { 0, 1 }, { 0, 2 }, { 2, 2 }, { 3, 0 }, { 3, 0 } };
+    const auto forward = make_static({ 5, 5, 7, 5 }, edges);
+    const auto reversed = make_static({ 5, 5, 7, 5 }, edges, true);
+    const Backward backward(forward);
+
+    EXPECT_EQ(cr::compute_certificate(backward), cr::compute_certificate(reversed));
+    EXPECT_NE(cr::compute_certificate(backward), cr::compute_certificate(forward));
+    EXPECT_EQ(wl::compute_certificate<2>(backward), wl::compute_certificate<2>(reversed));
+    EXPECT_EQ(wl::compute_certificate<3>(backward), wl::compute_certificate<3>(reversed));
+}
+
+TEST(GraphCertificates, EdgePropertiesNeverMatter)
+{
+    Builder a;
+    Builder b;
+    for (auto* builder : { &a, &b })
+    {
+        builder->add_vertex(0);
+        builder->add_vertex(1);
+    }
+    a.add_directed_edge(0, 1, 7);
+    a.add_directed_edge(1, 0, 7);
+    b.add_directed_edge(0, 1, 8);
+    b.add_directed_edge(1, 0, 9);
+    EXPECT_EQ(cr::compute_certificate(Static(a)), cr::compute_certificate(Static(b)));
+    EXPECT_EQ(wl::compute_certificate<2>(Static(a)), wl::compute_certificate<2>(Static(b)));
+}
+
+TEST(GraphCertificates, DynamicGraphUsesItsOwnVertexNumbers)
+{
+    Dynamic graph;
+    graph.add_vertex(10);  // property 0, removed below
+    graph.add_vertex(11);  // property 1
+    graph.add_vertex(11);
+    graph.add_directed_edge(1, 2, 0);
+    graph.remove_vertex(0);
+
+    const auto certificate = cr::compute_certificate(graph);
+    EXPECT_EQ(certificate.round_summaries, (std::vector<cr::RoundSummary> { { { { 1, {} }, 1 }, { { 1, { 1 } }, 1 } }, { { { 0, {} }, 1 }, { { 1, { 0 } }, 1 } } }));
+    EXPECT_EQ(certificate.colors, (cr::VertexColors { { 0, 2 }, { 1, 1 } }));
+
+    // Positions 0 and 1 are vertices 1 and 2; the edge runs from position 0 to position 1.
+    EXPECT_EQ(wl::compute_initial_colors<2>(graph), (std::vector<std::uint32_t> { 0, 1, 2, 0 }));
 }

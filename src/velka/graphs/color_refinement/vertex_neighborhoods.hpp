@@ -26,13 +26,25 @@ struct VertexNeighborhoods
     std::size_t get_num_vertices() const noexcept { return vertices.size(); }
 };
 
+/// The number of a vertex's property in the graph's vertex-property store; a backward view
+/// reads it from the graph it views.
+template<typename Graph>
+std::uint32_t get_vertex_property_index(const Graph& graph, std::uint32_t v)
+{
+    if constexpr (requires { graph.get_vertex(v).get_property_index(); })
+        return graph.get_vertex(v).get_property_index();
+    else
+        return get_vertex_property_index(graph.get_graph(), v);
+}
+
 /// What colour refinement and Weisfeiler-Leman need of a graph class.
 template<typename Graph>
 concept RefinableGraph = requires(const Graph& graph, std::uint32_t v) {
     graph.get_vertex_indices();
     graph.get_out_edge_indices(v);
+    graph.get_target(v);
     graph.get_vertex_property(v);
-    { graph.get_vertex_property_index(v) } -> std::convertible_to<std::uint32_t>;
+    { get_vertex_property_index(graph, v) } -> std::convertible_to<std::uint32_t>;
 };
 
 /// Collects the neighbourhoods of any graph kind of this library. The graph's out-edges and
@@ -69,7 +81,7 @@ VertexNeighborhoods collect_vertex_neighborhoods(const Graph& graph)
     result.offsets.push_back(0);
     for (const auto v : result.vertices)
     {
-        result.property_indices.push_back(graph.get_vertex_property_index(v));
+        result.property_indices.push_back(get_vertex_property_index(graph, v));
         for (const auto e : graph.get_out_edge_indices(v))
             result.neighbors.push_back(position_of(static_cast<std::uint32_t>(graph.get_target(e))));
         result.offsets.push_back(result.neighbors.size());
