@@ -54,7 +54,7 @@ def plain(round_summaries):
             [(0, 1), (1, 0)],
         ),
         ([1, 1.0, True], [], [[((0, []), 3)]], [(0, 0), (0, 1), (0, 2)]),
-        (["b", "a", "b"], [], [[((0, []), 1), ((1, []), 2)]], [(0, 1), (1, 0), (1, 2)]),
+        (["b", "a", "b"], [], [[((0, []), 2), ((1, []), 1)]], [(0, 0), (0, 2), (1, 1)]),
     ],
 )
 def test_color_refinement_examples(kind, properties, edges, round_summaries, colors):
