@@ -16,7 +16,7 @@ void compute_certificate(const VertexNeighborhoods& neighborhoods, std::vector<R
     std::vector<std::uint32_t> current = neighborhoods.property_indices;
     std::vector<std::uint32_t> neighbor_colors;
 
-    refine_colors<Signature>(
+    refine_colors<Signature, Signature>(
         current,
         [&](std::uint64_t position, const std::vector<std::uint32_t>& round_colors, Signature& signature)
         {
@@ -27,6 +27,7 @@ void compute_certificate(const VertexNeighborhoods& neighborhoods, std::vector<R
             signature.first = round_colors[position];
             signature.second = neighbor_colors;
         },
+        [](const Signature& signature) -> const Signature& { return signature; },
         round_summaries);
 
     colors.clear();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <compare>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -15,10 +16,13 @@ namespace velka::graphs::color_refinement {
 /// `make_signature(item, colors, signature)` describes an item under the current colouring.
 /// Each round appends to `round_summaries` its distinct signatures in ascending order with
 /// their counts; an item's next colour is the position of its signature in that summary.
-template<typename Signature, typename MakeSignature>
+/// `to_summary` turns the signature an item is sorted by into the one the summary shows; it
+/// must preserve order and equality.
+template<typename Signature, typename SummarySignature, typename MakeSignature, typename ToSummary>
 void refine_colors(std::vector<std::uint32_t>& colors,
                    MakeSignature&& make_signature,
-                   std::vector<std::vector<std::pair<Signature, std::uint64_t>>>& round_summaries)
+                   ToSummary&& to_summary,
+                   std::vector<std::vector<std::pair<SummarySignature, std::uint64_t>>>& round_summaries)
 {
     const auto num_items = colors.size();
     std::vector<std::uint32_t> next_colors(num_items);
@@ -46,12 +50,13 @@ void refine_colors(std::vector<std::uint32_t>& colors,
         // summary is the colour a table numbering signatures by first appearance would give.
         auto& summary = round_summaries.emplace_back();
         bool changed = false;
-        for (const auto& [item, signature] : entries)
+        for (std::size_t i = 0; i < entries.size(); ++i)
         {
-            if (!summary.empty() && summary.back().first == signature)
+            const auto& [item, signature] = entries[i];
+            if (i > 0 && entries[i - 1].second == signature)
                 ++summary.back().second;
             else
-                summary.emplace_back(signature, 1);
+                summary.emplace_back(to_summary(signature), 1);
             const auto color = quon::to_uint_checked(summary.size() - 1);
             next_colors[item] = color;
             changed = changed || color != colors[item];

@@ -130,27 +130,34 @@ Certificate<K> compute_certificate(const VertexNeighborhoods& neighborhoods)
     Certificate<K> certificate;
     std::vector<std::uint32_t> current = compute_initial_colors<K>(neighborhoods);
     std::vector<std::array<std::uint32_t, K>> buffer;
-    buffer.reserve(K * n);
+    buffer.reserve(n);
 
-    color_refinement::refine_colors<Signature<K>>(
+    // A signature lists the n arrays of one pass over the positions K times over. Sorted, each
+    // array then appears K times in a row, and every list has the same length, so tuples are
+    // sorted and compared by one pass alone; the summary shows the full list.
+    color_refinement::refine_colors<Signature<K>, Signature<K>>(
         current,
         [&](std::uint64_t j, const std::vector<std::uint32_t>& round_colors, Signature<K>& signature)
         {
             const auto t = decode_tuple_index<K>(j, n);
             buffer.clear();
-            // Every pass appends the same n arrays; the list holds them K times over.
-            for (std::size_t pass = 0; pass < K; ++pass)
+            for (std::uint64_t w = 0; w < n; ++w)
             {
-                for (std::uint64_t w = 0; w < n; ++w)
-                {
-                    auto& array = buffer.emplace_back();
-                    for (std::size_t i = 0; i < K; ++i)
-                        array[i] = round_colors[j - t[i] * steps[i] + w * steps[i]];
-                }
+                auto& array = buffer.emplace_back();
+                for (std::size_t i = 0; i < K; ++i)
+                    array[i] = round_colors[j - t[i] * steps[i] + w * steps[i]];
             }
             std::sort(buffer.begin(), buffer.end());
             signature.color = round_colors[j];
             signature.neighbor_colors = buffer;
+        },
+        [](const Signature<K>& one_pass)
+        {
+            Signature<K> signature { one_pass.color, {} };
+            signature.neighbor_colors.reserve(K * one_pass.neighbor_colors.size());
+            for (const auto& array : one_pass.neighbor_colors)
+                signature.neighbor_colors.insert(signature.neighbor_colors.end(), K, array);
+            return signature;
         },
         certificate.round_summaries);
 
