@@ -2,9 +2,6 @@ import pytest
 
 from roravoz import graphs
 
-if not hasattr(graphs, "DynamicGraph"):
-    pytest.skip("the graph classes are not bound yet", allow_module_level=True)
-
 KINDS = ["dynamic", "static", "backward"]
 
 

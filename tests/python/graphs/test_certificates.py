@@ -128,9 +128,7 @@ def test_comparing_with_another_class_raises_type_error(lhs, rhs):
 
 
 def test_signature_from_a_certificate_is_a_copy():
-    graph = graphs.DynamicGraph() if hasattr(graphs, "DynamicGraph") else None
-    if graph is None:
-        pytest.skip("graph classes are not bound")
+    graph = graphs.DynamicGraph()
     graph.add_vertex(0)
     certificate = graphs.weisfeiler_leman_2_certificate(graph)
     text, value = str(certificate), certificate.__hash__()
