@@ -11,54 +11,18 @@
 
 namespace velka::graphs {
 
-/// Collects vertices and edges in any order; a `StaticGraph` is built from it. Edge
-/// endpoints are stored as given, so edges may name vertices that are added later;
-/// building a graph rejects endpoints that are not vertices.
-template<typename V, typename E>
-class StaticGraphBuilder
+namespace detail {
+
+/// The vertex and edge records and the property stores that a builder and a static
+/// graph both hold, with the reads they share. Every number is checked.
+template<typename G, typename V, typename E>
+class StaticGraphRecords
 {
 public:
     using VertexProperty = V;
     using EdgeProperty = E;
-    using VertexType = Vertex<StaticGraphBuilder, V>;
-    using EdgeType = Edge<StaticGraphBuilder, E>;
-
-    StaticGraphBuilder() = default;
-    StaticGraphBuilder(const StaticGraphBuilder&) = delete;
-    StaticGraphBuilder& operator=(const StaticGraphBuilder&) = delete;
-    StaticGraphBuilder(StaticGraphBuilder&&) noexcept = default;
-    StaticGraphBuilder& operator=(StaticGraphBuilder&&) noexcept = default;
-
-    std::uint32_t add_vertex(const V& property)
-    {
-        const auto v = quon::to_uint_checked(m_vertices.size());
-        const auto p = m_vertex_properties.insert(property).first;
-        m_vertices.push_back(VertexType { v, p });
-        return v;
-    }
-
-    std::uint32_t add_directed_edge(std::uint32_t source, std::uint32_t target, const E& property)
-    {
-        const auto e = quon::to_uint_checked(m_edges.size());
-        const auto p = m_edge_properties.insert(property).first;
-        m_edges.push_back(EdgeType { e, source, target, p });
-        return e;
-    }
-
-    std::pair<std::uint32_t, std::uint32_t> add_undirected_edge(std::uint32_t lhs, std::uint32_t rhs, const E& property)
-    {
-        const auto forward = add_directed_edge(lhs, rhs, property);
-        const auto backward = add_directed_edge(rhs, lhs, property);
-        return { forward, backward };
-    }
-
-    void clear() noexcept
-    {
-        m_vertices.clear();
-        m_edges.clear();
-        m_vertex_properties.clear();
-        m_edge_properties.clear();
-    }
+    using VertexType = Vertex<G, V>;
+    using EdgeType = Edge<G, E>;
 
     std::uint64_t get_num_vertices() const noexcept { return m_vertices.size(); }
     std::uint64_t get_num_edges() const noexcept { return m_edges.size(); }
@@ -73,16 +37,20 @@ public:
     const V& get_vertex_property(std::uint32_t v) const { return m_vertex_properties[get_vertex(v).property_index]; }
     const E& get_edge_property(std::uint32_t e) const { return m_edge_properties[get_edge(e).property_index]; }
 
-    const VertexType& get_vertex(std::uint32_t v) const
+    void check_vertex(std::uint32_t v) const
     {
         if (v >= m_vertices.size())
-            detail::throw_vertex_out_of_range(v, m_vertices.size());
+            throw_vertex_out_of_range(v, m_vertices.size());
+    }
+    const VertexType& get_vertex(std::uint32_t v) const
+    {
+        check_vertex(v);
         return m_vertices[v];
     }
     const EdgeType& get_edge(std::uint32_t e) const
     {
         if (e >= m_edges.size())
-            detail::throw_edge_out_of_range(e, m_edges.size());
+            throw_edge_out_of_range(e, m_edges.size());
         return m_edges[e];
     }
 
@@ -91,23 +59,95 @@ public:
     const PropertyStore<V>& get_vertex_properties() const noexcept { return m_vertex_properties; }
     const PropertyStore<E>& get_edge_properties() const noexcept { return m_edge_properties; }
 
-private:
+protected:
     std::vector<VertexType> m_vertices;
     std::vector<EdgeType> m_edges;
     PropertyStore<V> m_vertex_properties;
     PropertyStore<E> m_edge_properties;
 };
 
+/// Offsets of a grouping of `edges` by `key(edge)` over n groups (n + 1 entries, running
+/// sums) and, when `order` is given, the edge numbers in stable grouped order.
+template<typename Edges, typename Key>
+std::vector<std::uint32_t> group_edges(std::size_t n, const Edges& edges, Key key, std::vector<std::uint32_t>* order = nullptr)
+{
+    std::vector<std::uint32_t> offsets(n + 1, 0);
+    for (const auto& edge : edges)
+        ++offsets[key(edge) + 1];
+    for (std::size_t i = 1; i < offsets.size(); ++i)
+        offsets[i] += offsets[i - 1];
+    if (order)
+    {
+        order->resize(edges.size());
+        std::vector<std::uint32_t> cursor(offsets.begin(), offsets.end() - 1);
+        for (const auto& edge : edges)
+            (*order)[cursor[key(edge)]++] = edge.index;
+    }
+    return offsets;
+}
+
+}
+
+/// Collects vertices and edges in any order; a `StaticGraph` is built from it. Edge
+/// endpoints are stored as given, so edges may name vertices that are added later;
+/// building a graph rejects endpoints that are not vertices.
+template<typename V, typename E>
+class StaticGraphBuilder : public detail::StaticGraphRecords<StaticGraphBuilder<V, E>, V, E>
+{
+    using Base = detail::StaticGraphRecords<StaticGraphBuilder<V, E>, V, E>;
+
+public:
+    using typename Base::EdgeType;
+    using typename Base::VertexType;
+
+    StaticGraphBuilder() = default;
+    StaticGraphBuilder(const StaticGraphBuilder&) = delete;
+    StaticGraphBuilder& operator=(const StaticGraphBuilder&) = delete;
+    StaticGraphBuilder(StaticGraphBuilder&&) noexcept = default;
+    StaticGraphBuilder& operator=(StaticGraphBuilder&&) noexcept = default;
+
+    std::uint32_t add_vertex(const V& property)
+    {
+        const auto v = quon::to_uint_checked(this->m_vertices.size());
+        const auto p = this->m_vertex_properties.insert(property).first;
+        this->m_vertices.push_back(VertexType { v, p });
+        return v;
+    }
+
+    std::uint32_t add_directed_edge(std::uint32_t source, std::uint32_t target, const E& property)
+    {
+        const auto e = quon::to_uint_checked(this->m_edges.size());
+        const auto p = this->m_edge_properties.insert(property).first;
+        this->m_edges.push_back(EdgeType { e, source, target, p });
+        return e;
+    }
+
+    std::pair<std::uint32_t, std::uint32_t> add_undirected_edge(std::uint32_t lhs, std::uint32_t rhs, const E& property)
+    {
+        const auto forward = add_directed_edge(lhs, rhs, property);
+        const auto backward = add_directed_edge(rhs, lhs, property);
+        return { forward, backward };
+    }
+
+    void clear() noexcept
+    {
+        this->m_vertices.clear();
+        this->m_edges.clear();
+        this->m_vertex_properties.clear();
+        this->m_edge_properties.clear();
+    }
+};
+
 /// Immutable directed multigraph. Edges are numbered grouped by source vertex, so the
 /// out-edges of v are the consecutive numbers out_offsets[v] .. out_offsets[v + 1] - 1.
 template<typename V, typename E>
-class StaticGraph
+class StaticGraph : public detail::StaticGraphRecords<StaticGraph<V, E>, V, E>
 {
+    using Base = detail::StaticGraphRecords<StaticGraph<V, E>, V, E>;
+
 public:
-    using VertexProperty = V;
-    using EdgeProperty = E;
-    using VertexType = Vertex<StaticGraph, V>;
-    using EdgeType = Edge<StaticGraph, E>;
+    using typename Base::EdgeType;
+    using typename Base::VertexType;
 
     StaticGraph() : m_out_offsets { 0 } {}
 
@@ -129,34 +169,24 @@ public:
         // in order reproduces its property numbers.
         const auto& builder_vertex_properties = builder.get_vertex_properties();
         for (std::uint64_t p = 0; p < builder_vertex_properties.size(); ++p)
-            m_vertex_properties.insert(builder_vertex_properties[std::uint32_t(p)]);
-        m_vertices.reserve(n);
+            this->m_vertex_properties.insert(builder_vertex_properties[std::uint32_t(p)]);
+        this->m_vertices.reserve(n);
         for (const auto& vertex : builder_vertices)
-            m_vertices.push_back(VertexType { vertex.index, vertex.property_index });
-
-        m_out_offsets.assign(n + 1, 0);
-        for (const auto& edge : builder_edges)
-            ++m_out_offsets[edge.source + 1];
-        for (std::size_t i = 1; i < m_out_offsets.size(); ++i)
-            m_out_offsets[i] += m_out_offsets[i - 1];
+            this->m_vertices.push_back(VertexType { vertex.index, vertex.property_index });
 
         // Stable counting sort by source; edge properties are renumbered in the new edge order.
-        std::vector<std::uint32_t> order(builder_edges.size());
-        {
-            std::vector<std::uint32_t> cursor(m_out_offsets.begin(), m_out_offsets.end() - 1);
-            for (const auto& edge : builder_edges)
-                order[cursor[edge.source]++] = edge.index;
-        }
+        std::vector<std::uint32_t> order;
+        m_out_offsets = detail::group_edges(n, builder_edges, [](const auto& edge) { return edge.source; }, &order);
         const auto& builder_edge_properties = builder.get_edge_properties();
         std::vector<std::uint32_t> property_map(builder_edge_properties.size(), UINT32_MAX);
-        m_edges.reserve(builder_edges.size());
+        this->m_edges.reserve(builder_edges.size());
         for (std::uint32_t e = 0; e < order.size(); ++e)
         {
             const auto& edge = builder_edges[order[e]];
             auto& p = property_map[edge.property_index];
             if (p == UINT32_MAX)
-                p = m_edge_properties.insert(builder_edge_properties[edge.property_index]).first;
-            m_edges.push_back(EdgeType { e, edge.source, edge.target, p });
+                p = this->m_edge_properties.insert(builder_edge_properties[edge.property_index]).first;
+            this->m_edges.push_back(EdgeType { e, edge.source, edge.target, p });
         }
     }
 
@@ -165,58 +195,20 @@ public:
     StaticGraph(StaticGraph&&) noexcept = default;
     StaticGraph& operator=(StaticGraph&&) noexcept = default;
 
-    std::uint64_t get_num_vertices() const noexcept { return m_vertices.size(); }
-    std::uint64_t get_num_edges() const noexcept { return m_edges.size(); }
-    IndexRange get_vertex_indices() const noexcept { return { 0, std::uint32_t(m_vertices.size()) }; }
-    IndexRange get_edge_indices() const noexcept { return { 0, std::uint32_t(m_edges.size()) }; }
-
-    bool contains_vertex(std::uint32_t v) const noexcept { return v < m_vertices.size(); }
-    bool contains_edge(std::uint32_t e) const noexcept { return e < m_edges.size(); }
-
-    std::uint32_t get_source(std::uint32_t e) const { return get_edge(e).source; }
-    std::uint32_t get_target(std::uint32_t e) const { return get_edge(e).target; }
-    const V& get_vertex_property(std::uint32_t v) const { return m_vertex_properties[get_vertex(v).property_index]; }
-    const E& get_edge_property(std::uint32_t e) const { return m_edge_properties[get_edge(e).property_index]; }
-
     IndexRange get_out_edge_indices(std::uint32_t v) const
     {
-        check_vertex(v);
+        this->check_vertex(v);
         return { m_out_offsets[v], m_out_offsets[std::size_t(v) + 1] };
     }
     std::uint32_t get_out_degree(std::uint32_t v) const
     {
-        check_vertex(v);
+        this->check_vertex(v);
         return m_out_offsets[std::size_t(v) + 1] - m_out_offsets[v];
     }
 
-    const VertexType& get_vertex(std::uint32_t v) const
-    {
-        check_vertex(v);
-        return m_vertices[v];
-    }
-    const EdgeType& get_edge(std::uint32_t e) const
-    {
-        if (e >= m_edges.size())
-            detail::throw_edge_out_of_range(e, m_edges.size());
-        return m_edges[e];
-    }
-    void check_vertex(std::uint32_t v) const
-    {
-        if (v >= m_vertices.size())
-            detail::throw_vertex_out_of_range(v, m_vertices.size());
-    }
-
-    const std::vector<VertexType>& get_vertices() const noexcept { return m_vertices; }
-    const std::vector<EdgeType>& get_edges() const noexcept { return m_edges; }
     const std::vector<std::uint32_t>& get_out_offsets() const noexcept { return m_out_offsets; }
-    const PropertyStore<V>& get_vertex_properties() const noexcept { return m_vertex_properties; }
-    const PropertyStore<E>& get_edge_properties() const noexcept { return m_edge_properties; }
 
 private:
-    std::vector<VertexType> m_vertices;
-    std::vector<EdgeType> m_edges;
-    PropertyStore<V> m_vertex_properties;
-    PropertyStore<E> m_edge_properties;
     std::vector<std::uint32_t> m_out_offsets;
 };
 
@@ -235,17 +227,7 @@ public:
 
     explicit BackwardStaticGraphView(const G& graph) : m_graph(&graph)
     {
-        const auto n = graph.get_num_vertices();
-        const auto& edges = graph.get_edges();
-        m_in_edges.resize(edges.size());
-        m_in_offsets.assign(n + 1, 0);
-        for (const auto& edge : edges)
-            ++m_in_offsets[edge.target + 1];
-        for (std::size_t i = 1; i < m_in_offsets.size(); ++i)
-            m_in_offsets[i] += m_in_offsets[i - 1];
-        std::vector<std::uint32_t> cursor(m_in_offsets.begin(), m_in_offsets.end() - 1);
-        for (const auto& edge : edges)
-            m_in_edges[cursor[edge.target]++] = edge.index;
+        m_in_offsets = detail::group_edges(graph.get_num_vertices(), graph.get_edges(), [](const auto& edge) { return edge.target; }, &m_in_edges);
     }
 
     const G& get_graph() const noexcept { return *m_graph; }
