@@ -349,8 +349,9 @@ SearchResult<Tag> find_solution(brfs::Solver<Tag>& solver, std::uint32_t max_ari
     const Limits limits { std::min(options.max_num_states, solver.get_options().max_num_states),
                           deadline_after(options.max_time ? options.max_time : solver.get_options().max_time) };
     gtl::flat_hash_map<std::uint32_t, Visit> visits;
-    for (std::uint32_t arity = 0; arity <= max_arity; ++arity)
+    for (std::uint64_t next = 0; next <= max_arity; ++next)
     {
+        const auto arity = static_cast<std::uint32_t>(next);
         if (handler)
             handler->on_start_arity_search(arity);
         if (brfs_handler)

@@ -382,9 +382,12 @@ std::shared_ptr<Task<GroundTag>> ground(const std::shared_ptr<Task<LiftedTag>>& 
                 out.push_back(*v);
     };
 
+    // Created in schema order, then binding order: a fresh repository numbers the
+    // ground actions in the order the lifted generator lists them.
     for (std::uint32_t s = 0; s < model.schemas.size(); ++s)
     {
         const auto& schema = model.schemas[s];
+        std::sort(action_bindings[s].list.begin(), action_bindings[s].list.end());
         for (const auto& binding : action_bindings[s].list)
         {
             ActionData data;

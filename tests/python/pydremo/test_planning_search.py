@@ -146,3 +146,19 @@ def test_start_node_of_another_repository_is_refused():
     options.start_node = other.get_initial_node()
     with pytest.raises(ValueError):
         pydremo.find_solution_brfs(task, generator, options)
+
+
+@pytest.mark.parametrize("domain, problem", small_problems())
+def test_ground_and_lifted_searches_agree_step_for_step(domain, problem):
+    # A fresh ground task numbers its actions in the lifted generator's order, so
+    # both list successors alike and every search takes the same path.
+    ground = make_context(pydremo.ground(load_lifted(domain, problem)))
+    lifted = make_context(load_lifted(domain, problem))
+    for search in (lambda t, g: pydremo.find_solution_brfs(t, g), lambda t, g: pydremo.find_solution_iw(t, g, 2)):
+        ground_result = search(ground[0], ground[2])
+        lifted_result = search(lifted[0], lifted[2])
+        assert ground_result.status == lifted_result.status
+        if ground_result.plan is not None:
+            assert ground_result.plan.get_actions() == lifted_result.plan.get_actions()
+    assert [str(n.get_label()) for n in ground[2].get_labeled_successor_nodes(ground[2].get_initial_node())] == \
+        [str(n.get_label()) for n in lifted[2].get_labeled_successor_nodes(lifted[2].get_initial_node())]
