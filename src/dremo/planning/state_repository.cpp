@@ -35,6 +35,9 @@ StateRepository<Tag>::StateRepository(unsigned int number, std::shared_ptr<Task<
         throw std::invalid_argument("StateRepository: the axiom evaluator is empty.");
     if (m_axiom_evaluator->get_task() != m_task)
         throw std::invalid_argument("StateRepository: the axiom evaluator belongs to another task.");
+    m_has_axioms = !m_task->get_model().axioms.empty();
+    if constexpr (std::is_same_v<Tag, GroundTag>)
+        m_fixed_width = DynamicBitset::num_blocks_for(m_task->get_num_variables());
 }
 
 template<typename Tag>
@@ -49,7 +52,14 @@ std::uint64_t StateRepository<Tag>::hash_blocks(std::span<const std::uint64_t> b
 template<typename Tag>
 std::pair<std::uint32_t, bool> StateRepository<Tag>::get_or_create_state(std::span<const std::uint64_t> fluent)
 {
-    fluent = trimmed(fluent);
+    if (m_fixed_width)
+    {
+        m_padded.assign(*m_fixed_width, 0);
+        std::copy_n(fluent.begin(), std::min(fluent.size(), *m_fixed_width), m_padded.begin());
+        fluent = m_padded;
+    }
+    else
+        fluent = trimmed(fluent);
     const auto h = hash_blocks(fluent);
     const auto slot = m_table.find_slot(h, [&](std::uint32_t i) {
         const auto stored = get_fluent_blocks(i);
@@ -61,12 +71,17 @@ std::pair<std::uint32_t, bool> StateRepository<Tag>::get_or_create_state(std::sp
     const auto index = quon::to_uint_checked(size());
     if (index == 0xFFFFFFFF)
         throw std::overflow_error("StateRepository: too many states.");
-    m_axiom_evaluator->evaluate(fluent, m_derived_scratch);
-    const auto derived = trimmed(m_derived_scratch.blocks());
+    if (m_has_axioms)
+    {
+        m_axiom_evaluator->evaluate(fluent, m_derived_scratch);
+        const auto derived = trimmed(m_derived_scratch.blocks());
+        m_derived_words.insert(m_derived_words.end(), derived.begin(), derived.end());
+        m_derived_offsets.push_back(m_derived_words.size());
+    }
     m_fluent_words.insert(m_fluent_words.end(), fluent.begin(), fluent.end());
-    m_fluent_offsets.push_back(m_fluent_words.size());
-    m_derived_words.insert(m_derived_words.end(), derived.begin(), derived.end());
-    m_derived_offsets.push_back(m_derived_words.size());
+    if (!m_fixed_width)
+        m_fluent_offsets.push_back(m_fluent_words.size());
+    ++m_size;
     m_table.insert_new(h, index);
     return { index, true };
 }

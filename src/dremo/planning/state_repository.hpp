@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <tuple>
 #include <utility>
@@ -87,10 +88,14 @@ public:
 
     std::span<const std::uint64_t> get_fluent_blocks(std::uint32_t index) const noexcept
     {
+        if (m_fixed_width)
+            return { m_fluent_words.data() + std::size_t(index) * *m_fixed_width, *m_fixed_width };
         return { m_fluent_words.data() + m_fluent_offsets[index], m_fluent_words.data() + m_fluent_offsets[index + 1] };
     }
     std::span<const std::uint64_t> get_derived_blocks(std::uint32_t index) const noexcept
     {
+        if (!m_has_axioms)
+            return {};
         return { m_derived_words.data() + m_derived_offsets[index], m_derived_words.data() + m_derived_offsets[index + 1] };
     }
     DynamicBitset get_fluent_positions(std::uint32_t index) const;
@@ -109,7 +114,7 @@ public:
             return get_fluent_positions(index);
     }
 
-    std::uint32_t size() const noexcept { return static_cast<std::uint32_t>(m_fluent_offsets.size() - 1); }
+    std::uint32_t size() const noexcept { return m_size; }
     unsigned int get_number() const noexcept { return m_number; }
     /// A number no other state repository of the process has.
     std::uint32_t get_unique_number() const noexcept { return m_unique_number; }
@@ -132,6 +137,12 @@ private:
     std::uint32_t m_unique_number;
     std::shared_ptr<Task<Tag>> m_task;
     std::shared_ptr<AxiomEvaluator<Tag>> m_axiom_evaluator;
+    // Ground states all have the same number of blocks and need no offsets;
+    // tasks without axioms store no derived atoms.
+    std::optional<std::size_t> m_fixed_width;
+    bool m_has_axioms;
+    std::uint32_t m_size = 0;
+    std::vector<std::uint64_t> m_padded;
     std::vector<std::uint64_t> m_fluent_words;
     std::vector<std::uint64_t> m_fluent_offsets { 0 };
     std::vector<std::uint64_t> m_derived_words;
