@@ -162,3 +162,18 @@ def test_ground_and_lifted_searches_agree_step_for_step(domain, problem):
             assert ground_result.plan.get_actions() == lifted_result.plan.get_actions()
     assert [str(n.get_label()) for n in ground[2].get_labeled_successor_nodes(ground[2].get_initial_node())] == \
         [str(n.get_label()) for n in lifted[2].get_labeled_successor_nodes(lifted[2].get_initial_node())]
+
+
+@BOTH
+def test_false_static_goal_makes_searches_unsolvable_at_once(make_task):
+    domain = pydremo.PlanningDomain.from_text("""
+    (define (domain d) (:requirements :strips)
+      (:predicates (fixed ?x) (on ?x))
+      (:action turn-on :parameters (?x) :precondition (fixed ?x) :effect (on ?x)))""")
+    lifted = pydremo.LiftedTask.from_text(domain, """
+    (define (problem p) (:domain d) (:objects a b) (:init (fixed a)) (:goal (and (on a) (fixed b))))""")
+    task, repository, generator = make_context(make_task(lifted))
+    assert not task.get_goal_is_statically_satisfiable()
+    assert pydremo.find_solution_brfs(task, generator).status == pydremo.SearchStatus.UNSOLVABLE
+    assert pydremo.find_solution_iw(task, generator, 1).status == pydremo.SearchStatus.UNSOLVABLE
+    assert len(repository) == 1
