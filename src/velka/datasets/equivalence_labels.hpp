@@ -44,11 +44,8 @@ struct AnnotatedEquivalenceVertexLabel
     }
 };
 
-/// Hash of a label inside a graph's property store: its value hash wrapped as a
-/// one-member record.
-inline std::uint64_t property_store_hash(std::uint64_t value_hash) { return quon::hash_record(value_hash); }
-
-/// Value hashes: the indices enter as plain numbers.
+/// Value hashes (the graphs' property stores wrap them once more); the indices enter
+/// as plain numbers.
 inline std::uint64_t value_hash(const EquivalenceVertexLabel& l) { return quon::hash_record(l.state_graph_index, l.state_vertex_index); }
 inline std::uint64_t value_hash(const EquivalenceEdgeLabel& l) { return quon::hash_record(l.state_graph_index, l.state_edge_index); }
 inline std::uint64_t value_hash(const AnnotatedEquivalenceVertexLabel& l)
@@ -61,17 +58,17 @@ inline std::uint64_t value_hash(const AnnotatedEquivalenceVertexLabel& l)
 template<>
 struct quon::Hash<velka::datasets::EquivalenceVertexLabel>
 {
-    std::uint64_t operator()(const velka::datasets::EquivalenceVertexLabel& l) const { return velka::datasets::property_store_hash(value_hash(l)); }
+    std::uint64_t operator()(const velka::datasets::EquivalenceVertexLabel& l) const { return value_hash(l); }
 };
 template<>
 struct quon::Hash<velka::datasets::EquivalenceEdgeLabel>
 {
-    std::uint64_t operator()(const velka::datasets::EquivalenceEdgeLabel& l) const { return velka::datasets::property_store_hash(value_hash(l)); }
+    std::uint64_t operator()(const velka::datasets::EquivalenceEdgeLabel& l) const { return value_hash(l); }
 };
 template<>
 struct quon::Hash<velka::datasets::AnnotatedEquivalenceVertexLabel>
 {
-    std::uint64_t operator()(const velka::datasets::AnnotatedEquivalenceVertexLabel& l) const { return velka::datasets::property_store_hash(value_hash(l)); }
+    std::uint64_t operator()(const velka::datasets::AnnotatedEquivalenceVertexLabel& l) const { return value_hash(l); }
 };
 
 template<>

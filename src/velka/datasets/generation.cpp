@@ -1,0 +1,95 @@
+#include "velka/datasets/state_graph.hpp"
+
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <limits>
+#include <vector>
+
+namespace velka::datasets {
+
+namespace {
+
+constexpr std::uint32_t no_vertex = std::numeric_limits<std::uint32_t>::max();
+
+}
+
+template<typename Tag>
+StateGraphGenerationResult<Tag> generate_state_graph_result(TaskSearchContext<Tag>& context, const StateGraphGenerationOptions& options)
+{
+    context.check_complete();
+    const auto start_time = std::chrono::steady_clock::now();
+    const auto out_of_time = [&] { return options.max_time && std::chrono::steady_clock::now() - start_time > *options.max_time; };
+
+    graphs::StaticGraphBuilder<StateGraphVertexLabel<Tag>, StateGraphEdgeLabel> builder;
+    auto status = dremo::planning::SearchStatus::EXHAUSTED;
+    // The task owns the formalism repository that the edge labels' actions refer into.
+    const std::shared_ptr<const void> owner = context.task;
+
+    // State indices are dense in the repository, which may hold states of earlier runs.
+    std::vector<std::uint32_t> vertex_of_state;
+    std::vector<StateView<Tag>> states;
+    const auto find_or_add_vertex = [&](const StateView<Tag>& state) -> std::uint32_t
+    {
+        const auto index = state_identity<Tag>(state).first;
+        if (index >= vertex_of_state.size())
+            vertex_of_state.resize(std::size_t(index) + 1, no_vertex);
+        auto& vertex = vertex_of_state[index];
+        if (vertex == no_vertex && builder.get_num_vertices() < options.max_num_states)
+        {
+            vertex = builder.add_vertex(StateGraphVertexLabel<Tag> { state });
+            states.push_back(state);
+        }
+        return vertex;
+    };
+
+    if (options.max_num_states == 0)
+        status = dremo::planning::SearchStatus::OUT_OF_STATES;
+    else
+    {
+        find_or_add_vertex(get_initial_state<Tag>(*context.successor_generator));
+        // Vertices are expanded in increasing number, so the builder's edges come grouped
+        // by source and keep their numbers in the static graph.
+        for (std::uint32_t vertex = 0; vertex < states.size() && status == dremo::planning::SearchStatus::EXHAUSTED; ++vertex)
+        {
+            if (out_of_time())
+            {
+                status = dremo::planning::SearchStatus::OUT_OF_TIME;
+                break;
+            }
+            for_each_transition<Tag>(*context.successor_generator,
+                                     states[vertex],
+                                     [&](const GroundActionView& action, const StateView<Tag>& successor, double cost)
+                                     {
+                                         if (status != dremo::planning::SearchStatus::EXHAUSTED)
+                                             return;
+                                         const auto target = find_or_add_vertex(successor);
+                                         if (target == no_vertex)
+                                         {
+                                             status = dremo::planning::SearchStatus::OUT_OF_STATES;
+                                             return;
+                                         }
+                                         builder.add_directed_edge(vertex, target, StateGraphEdgeLabel { action, cost, owner });
+                                     });
+        }
+    }
+
+    return StateGraphGenerationResult<Tag> { std::make_unique<StateGraph<Tag>>(builder), status };
+}
+
+template<typename Tag>
+std::unique_ptr<StateGraph<Tag>> generate_state_graph(TaskSearchContext<Tag>& context, const StateGraphGenerationOptions& options)
+{
+    return generate_state_graph_result<Tag>(context, options).graph;
+}
+
+template StateGraphGenerationResult<dremo::planning::GroundTag> generate_state_graph_result(TaskSearchContext<dremo::planning::GroundTag>&,
+                                                                                            const StateGraphGenerationOptions&);
+template StateGraphGenerationResult<dremo::planning::LiftedTag> generate_state_graph_result(TaskSearchContext<dremo::planning::LiftedTag>&,
+                                                                                            const StateGraphGenerationOptions&);
+template std::unique_ptr<StateGraph<dremo::planning::GroundTag>> generate_state_graph(TaskSearchContext<dremo::planning::GroundTag>&,
+                                                                                       const StateGraphGenerationOptions&);
+template std::unique_ptr<StateGraph<dremo::planning::LiftedTag>> generate_state_graph(TaskSearchContext<dremo::planning::LiftedTag>&,
+                                                                                       const StateGraphGenerationOptions&);
+
+}
