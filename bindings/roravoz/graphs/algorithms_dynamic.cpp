@@ -1,0 +1,8 @@
+#include "graphs/graph_algorithms.hpp"
+
+namespace roravoz::bindings {
+
+template void bind_traversal_functions<PyDynamicGraph>(nanobind::module_&);
+template void bind_shortest_path_functions<PyDynamicGraph>(nanobind::module_&);
+
+}
