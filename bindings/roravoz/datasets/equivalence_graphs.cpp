@@ -1,4 +1,5 @@
 #include "datasets/datasets.hpp"
+#include "datasets/label_graphs.hpp"
 #include "datasets/label_protocol.hpp"
 #include "velka/datasets/equivalence_labels.hpp"
 #include "velka/datasets/options.hpp"
@@ -48,6 +49,14 @@ void bind_equivalence_graphs(nb::module_& m)
                           .def_rw("state_graph_index", &EquivalenceEdgeLabel::state_graph_index)
                           .def_rw("state_edge_index", &EquivalenceEdgeLabel::state_edge_index);
     bind_equivalence_label_protocol(edge_label);
+
+    bind_static_label_graphs<EquivalenceVertexLabel, EquivalenceEdgeLabel>(
+        m, { "EquivalenceGraphBuilder", "StaticEquivalenceGraph", "BackwardEquivalenceGraphView", "EquivalenceGraph" });
+    bind_static_label_graphs<AnnotatedEquivalenceVertexLabel, EquivalenceEdgeLabel>(m,
+                                                                                   { "AnnotatedEquivalenceGraphBuilder",
+                                                                                     "StaticAnnotatedEquivalenceGraph",
+                                                                                     "BackwardAnnotatedEquivalenceGraphView",
+                                                                                     "AnnotatedEquivalenceGraph" });
 }
 
 }
