@@ -70,11 +70,19 @@ std::unique_ptr<AnnotatedStateGraph<Tag>> annotate_state_graph(TaskSearchContext
                                             + std::to_string(cost) + ".");
         }
 
+    dremo::planning::ConjunctiveGoalStrategy<Tag> goal(context.task);
+    const bool static_goal_holds = goal.test_static_goal(*context.task);
     std::vector<bool> is_goal(n, false);
     for (std::uint32_t v = 0; v < n; ++v)
-        is_goal[v] = is_goal_state<Tag>(context, forward.get_vertex_property(v).state);
+    {
+        const auto& state = forward.get_vertex_property(v).state;
+        // The goal test reads the state's atoms in the numbering of the context's task.
+        if (state.get_state_repository()->get_task() != context.task)
+            throw std::invalid_argument("The state graph was not generated from a search context of this task.");
+        is_goal[v] = static_goal_holds && goal.test_dynamic_goal(state, state);
+    }
     const auto distances = compute_goal_distances(graph, is_goal, cost_mode);
-    const auto initial = state_identity<Tag>(get_initial_state<Tag>(*context.successor_generator));
+    const auto initial = state_identity<Tag>(context.successor_generator->get_initial_node().get_state());
 
     graphs::StaticGraphBuilder<AnnotatedStateGraphVertexLabel<Tag>, StateGraphEdgeLabel> builder;
     for (std::uint32_t v = 0; v < n; ++v)

@@ -2,7 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
-#include <deque>
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -26,19 +26,21 @@ StateGraphGenerationResult<Tag> generate_state_graph_result(TaskSearchContext<Ta
     // The task owns the formalism repository that the edge labels' actions refer into.
     const std::shared_ptr<const void> owner = context.task;
 
+    auto& generator = *context.successor_generator;
+    auto& repository = *generator.get_state_repository();
+
     // State indices are dense in the repository, which may hold states of earlier runs.
     std::vector<std::uint32_t> vertex_of_state;
-    std::vector<StateView<Tag>> states;
-    const auto find_or_add_vertex = [&](const StateView<Tag>& state) -> std::uint32_t
+    std::vector<std::uint32_t> state_of_vertex;
+    const auto find_or_add_vertex = [&](std::uint32_t state) -> std::uint32_t
     {
-        const auto index = state_identity<Tag>(state).first;
-        if (index >= vertex_of_state.size())
-            vertex_of_state.resize(std::size_t(index) + 1, no_vertex);
-        auto& vertex = vertex_of_state[index];
+        if (state >= vertex_of_state.size())
+            vertex_of_state.resize(std::max<std::size_t>(std::size_t(state) + 1, 2 * vertex_of_state.size()), no_vertex);
+        auto& vertex = vertex_of_state[state];
         if (vertex == no_vertex && builder.get_num_vertices() < options.max_num_states)
         {
-            vertex = builder.add_vertex(StateGraphVertexLabel<Tag> { state });
-            states.push_back(state);
+            vertex = builder.add_vertex(StateGraphVertexLabel<Tag> { repository.get_state(state) });
+            state_of_vertex.push_back(state);
         }
         return vertex;
     };
@@ -47,30 +49,28 @@ StateGraphGenerationResult<Tag> generate_state_graph_result(TaskSearchContext<Ta
         status = dremo::planning::SearchStatus::OUT_OF_STATES;
     else
     {
-        find_or_add_vertex(get_initial_state<Tag>(*context.successor_generator));
+        find_or_add_vertex(generator.get_initial_node().get_state().get_index().value);
+        std::vector<dremo::planning::Transition> transitions;
         // Vertices are expanded in increasing number, so the builder's edges come grouped
         // by source and keep their numbers in the static graph.
-        for (std::uint32_t vertex = 0; vertex < states.size() && status == dremo::planning::SearchStatus::EXHAUSTED; ++vertex)
+        for (std::uint32_t vertex = 0; vertex < state_of_vertex.size() && status == dremo::planning::SearchStatus::EXHAUSTED; ++vertex)
         {
             if (out_of_time())
             {
                 status = dremo::planning::SearchStatus::OUT_OF_TIME;
                 break;
             }
-            for_each_transition<Tag>(*context.successor_generator,
-                                     states[vertex],
-                                     [&](const GroundActionView& action, const StateView<Tag>& successor, double cost)
-                                     {
-                                         if (status != dremo::planning::SearchStatus::EXHAUSTED)
-                                             return;
-                                         const auto target = find_or_add_vertex(successor);
-                                         if (target == no_vertex)
-                                         {
-                                             status = dremo::planning::SearchStatus::OUT_OF_STATES;
-                                             return;
-                                         }
-                                         builder.add_directed_edge(vertex, target, StateGraphEdgeLabel { action, cost, owner });
-                                     });
+            generator.expand(state_of_vertex[vertex], transitions);
+            for (const auto& transition : transitions)
+            {
+                const auto target = find_or_add_vertex(transition.successor);
+                if (target == no_vertex)
+                {
+                    status = dremo::planning::SearchStatus::OUT_OF_STATES;
+                    break;
+                }
+                builder.add_directed_edge(vertex, target, StateGraphEdgeLabel { generator.make_action_view(*transition.action), transition.action->cost, owner });
+            }
         }
     }
 
