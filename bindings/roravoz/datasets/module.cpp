@@ -9,7 +9,7 @@ namespace roravoz::bindings {
 void bind_datasets_module(nb::module_& m)
 {
     datasets::bind_datasets_enums(m);
-    //TMP datasets::bind_task_classes(m);
+    datasets::bind_task_classes(m);
     datasets::bind_state_graphs(m);
     datasets::bind_equivalence_graphs(m);
 }

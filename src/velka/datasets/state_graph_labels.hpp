@@ -37,14 +37,28 @@ bool states_equal(const StateView<Tag>& lhs, const StateView<Tag>& rhs)
     return state_identity<Tag>(lhs) == state_identity<Tag>(rhs);
 }
 
-/// Value hash of a state: its index hashed as an index, the second member as itself.
+/// Value hash of a state's identifying members: the index hashed as an index, the
+/// second member as itself.
+inline std::uint64_t hash_state_identity(std::uint32_t index, std::uint32_t number) noexcept
+{
+    std::uint64_t seed = 2;
+    quon::hash_combine(seed, quon::hash_u32_member_tuple(index));
+    quon::hash_combine(seed, number);
+    return seed + quon::golden_ratio_32;
+}
+
 template<typename Tag>
 std::uint64_t state_hash(const StateView<Tag>& state)
 {
     const auto [index, number] = state_identity<Tag>(state);
-    std::uint64_t seed = 2;
-    quon::hash_combine(seed, quon::hash_u32_member_tuple(index));
-    quon::hash_combine(seed, number);
+    return hash_state_identity(index, number);
+}
+
+/// Value hash of a vertex label from its state's hash.
+inline std::uint64_t hash_vertex_label(std::uint64_t state_hash) noexcept
+{
+    std::uint64_t seed = 1;
+    quon::hash_combine(seed, state_hash);
     return seed + quon::golden_ratio_32;
 }
 
@@ -91,9 +105,7 @@ struct StateGraphEdgeLabel
 template<typename Tag>
 std::uint64_t value_hash(const StateGraphVertexLabel<Tag>& label)
 {
-    std::uint64_t seed = 1;
-    quon::hash_combine(seed, state_hash<Tag>(label.state));
-    return seed + quon::golden_ratio_32;
+    return hash_vertex_label(state_hash<Tag>(label.state));
 }
 
 template<typename Tag>
