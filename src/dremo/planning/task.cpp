@@ -474,6 +474,11 @@ std::shared_ptr<Task<GroundTag>> ground(const std::shared_ptr<Task<LiftedTag>>& 
         for (const auto atom : G.m_variable_atoms)
             G.m_variable_records.push_back(
                 repository->get_or_create(FluentVariable { {}, { df::GroundAtomIndex<df::FluentTag> { atom } } }).first.index.value);
+        // States list one value per variable in this order, and readers resolve value
+        // position v through FDR variable record v.
+        for (std::uint32_t v = 0; v < num_variables; ++v)
+            if (G.m_variable_records[v] != v)
+                throw std::logic_error("ground: the task's repository already numbers other FDR variables; ground each lifted task in its own repository.");
         auto variable_index = [&](std::uint32_t v) { return df::FDRVariableIndex { G.m_variable_records[v] }; };
 
         quon::Data<dfp::GroundConjunctiveCondition> goal;

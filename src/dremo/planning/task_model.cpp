@@ -143,12 +143,14 @@ TaskModel make_task_model(const dfp::Repository& repository, dfp::TaskIndex task
             const auto& literal = repository.get(l);
             model.goal.push_back(GroundLiteralValue { PredicateKind::Derived, atom_value(repository, literal.atom), literal.polarity });
         }
+        // A lifted task's fluent facts are (atom, 1): the variable number is the atom's index.
         for (const auto* facts : { &goal.positive_facts, &goal.negative_facts })
         {
             const bool polarity = facts == &goal.positive_facts;
             for (const auto& fact : *facts)
-                if (const auto atom = dfp::get_atom(repository, fact))
-                    model.goal.push_back(GroundLiteralValue { PredicateKind::Fluent, atom_value(repository, *atom), polarity });
+                if (fact.value != 0)
+                    model.goal.push_back(
+                        GroundLiteralValue { PredicateKind::Fluent, atom_value(repository, df::GroundAtomIndex<df::FluentTag> { fact.variable.value }), polarity });
         }
     }
     return model;
