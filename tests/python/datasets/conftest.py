@@ -40,17 +40,6 @@ SWITCH_PROBLEM = """
 """
 
 
-def pytest_collection_modifyitems(items):
-    # Until the planning package binds tasks, only the tests that need none can run.
-    if hasattr(pydremo, "LiftedTask"):
-        return
-    skip = pytest.mark.skip(reason="the planning package does not bind tasks yet")
-    for item in items:
-        if "datasets" in str(item.fspath) and ("switch" in getattr(item, "fixturenames", ()) or "planning" in item.name
-                                                or "limits" in item.name or "task" in item.name or "graph_of_another" in item.name):
-            item.add_marker(skip)
-
-
 class Planning:
     """A lifted task, its grounding and a search context of each."""
 

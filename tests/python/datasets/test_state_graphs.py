@@ -112,7 +112,7 @@ def test_dot_text_of_the_lifted_switch_graph(switch):
     assert str(annotated).split("\n")[4] == (
         '  v2 [label="state=2\\ngoal_distance=inf\\ninitial=false\\ngoal=false\\nalive=false\\nunsolvable=true"];'
     )
-    assert str(annotated.get_backward_graph()).split("\n")[7] == '  v0 -> v1 [label="(break)\\ncost=1"];'
+    assert str(annotated.get_backward_graph()).split("\n")[7] == '  v2 -> v0 [label="(break)\\ncost=1"];'
 
 
 def test_edge_labels_compare_and_hash_by_action_and_cost(switch):

@@ -82,7 +82,8 @@ def test_task_class_lists(switch, prefix):
     listed = contexts.contexts
     assert len(listed) == 3
     assert all(c.task is task and c.execution_context is switch.execution_context for c in listed)
-    assert len({id(c.state_repository) for c in listed}) == 3
+    repositories = [c.state_repository for c in listed]
+    assert len({id(r) for r in repositories}) == 3
     del listed
     gc.collect()
     assert contexts.contexts[1].successor_generator is not None
