@@ -1,5 +1,6 @@
 #include "datasets/datasets.hpp"
 #include "datasets/tags.hpp"
+#include "datasets/task_search_context_caster.hpp"
 #include "velka/datasets/task_search_context.hpp"
 
 #include <nanobind/stl/shared_ptr.h>
@@ -44,6 +45,11 @@ void bind_task_classes_of(nb::module_& m)
 }
 
 }
+
+template bool load_shared_task_search_context<dremo::planning::GroundTag>(
+    nb::handle, std::uint8_t, nb::detail::cleanup_list*, std::shared_ptr<velka::datasets::TaskSearchContext<dremo::planning::GroundTag>>&);
+template bool load_shared_task_search_context<dremo::planning::LiftedTag>(
+    nb::handle, std::uint8_t, nb::detail::cleanup_list*, std::shared_ptr<velka::datasets::TaskSearchContext<dremo::planning::LiftedTag>>&);
 
 void bind_task_classes(nb::module_& m)
 {

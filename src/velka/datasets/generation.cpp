@@ -23,11 +23,12 @@ StateGraphGenerationResult<Tag> generate_state_graph_result(TaskSearchContext<Ta
 
     graphs::StaticGraphBuilder<StateGraphVertexLabel<Tag>, StateGraphEdgeLabel> builder;
     auto status = dremo::planning::SearchStatus::EXHAUSTED;
-    // The task owns the formalism repository that the edge labels' actions refer into.
-    const std::shared_ptr<const void> owner = context.task;
 
     auto& generator = *context.successor_generator;
     auto& repository = *generator.get_state_repository();
+    // The edge labels' actions refer into the formalism repository of the generator's task;
+    // every label shares its ownership.
+    const std::shared_ptr<const void> owner = generator.get_task()->get_repository();
 
     // State indices are dense in the repository, which may hold states of earlier runs.
     std::vector<std::uint32_t> vertex_of_state;

@@ -271,9 +271,15 @@ def test_graphs_and_labels_keep_the_task_alive(switch_files, tag):
     action = label.action
     del planning, context
     gc.collect()
-    assert str(label) == "(turn-on a)\ncost=5"
     assert "(break)" in str(graph) and "goal_distance=inf" in str(annotated)
-    assert str(action)
+    # A label copy alone keeps the formalism repository its action refers into.
+    del graph, annotated
+    gc.collect()
+    assert str(label) == "(turn-on a)\ncost=5"
+    assert str(action) == "(turn-on a)"
+    del label
+    gc.collect()
+    assert str(action) == "(turn-on a)"
 
 
 @pytest.mark.parametrize("tag", TAGS)
