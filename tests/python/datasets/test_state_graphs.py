@@ -171,29 +171,36 @@ def test_vertex_labels_are_copies_without_equality(switch, tag):
 
 
 @pytest.mark.parametrize(
-    "domain, problem, num_states",
-    [("blocks4", "p01.pddl", 22), ("blocks3", "p01.pddl", None), ("gripper", "p01.pddl", None),
-     ("blocks-derived", "p01.pddl", None), ("spanner", "p01.pddl", None), ("ferry", "p01.pddl", None)],
+    "domain, num_states, has_dead_ends",
+    [("blocks4", 22, False), ("blocks3", 13, False), ("blocks-derived", 22, False), ("gripper", 28, False),
+     ("spanner", 15, True), ("childsnack", 12, True), ("logistics", 56, False), ("ferry", 6, False)],
 )
-def test_ground_and_lifted_state_graphs_agree_with_the_planning_library(domain, problem, num_states):
-    planning = load(domain, problem)
-    counts = {}
+def test_ground_and_lifted_state_graphs_agree_with_the_planning_library(domain, num_states, has_dead_ends):
+    planning = load(domain, "p01.pddl")
+    summaries = {}
     for tag in TAGS:
         context = planning.context(tag)
         result = generate_result(tag, context, datasets.StateGraphGenerationOptions())
         assert result.status == pydremo.SearchStatus.EXHAUSTED
         forward = result.graph.get_forward_graph()
-        expected_states, expected_transitions = breadth_first_counts(context)
-        assert (forward.get_num_vertices(), forward.get_num_edges()) == (expected_states, expected_transitions)
-        annotated = annotate(tag, context, result.graph, UNIT)
-        rows = annotations(annotated)
-        assert sum(r[1] for r in rows) == 1 and rows[0][1]
-        assert all((r[0] == 0.0) == r[2] for r in rows)
-        check_goal_distances(annotated)
-        counts[tag] = (forward.get_num_vertices(), forward.get_num_edges(), sorted(r[0] for r in rows))
-    assert counts["ground"] == counts["lifted"]
-    if num_states is not None:
-        assert counts["ground"][0] == num_states
+        assert (forward.get_num_vertices(), forward.get_num_edges()) == breadth_first_counts(context)
+        assert forward.get_vertex_property(0).state == context.successor_generator.get_initial_node().get_state()
+
+        summary = []
+        for cost_mode in [UNIT, ACTION]:
+            annotated = annotate(tag, context, result.graph, cost_mode)
+            rows = annotations(annotated)
+            assert [r[1] for r in rows] == [True] + [False] * (len(rows) - 1)
+            assert all((r[0] == 0.0) == r[2] for r in rows)
+            check_goal_distances(annotated, cost_mode)
+            assert any(r[4] for r in rows) == has_dead_ends
+            summary.append(sorted(r[0] for r in rows))
+        # Breadth-first search of the planning library finds a shortest plan.
+        plan = pydremo.find_solution_brfs(context.task, context.successor_generator).plan
+        assert annotations(annotate(tag, context, result.graph, UNIT))[0][0] == plan.get_length()
+        summaries[tag] = (forward.get_num_vertices(), forward.get_num_edges(), summary)
+    assert summaries["ground"] == summaries["lifted"]
+    assert summaries["ground"][0] == num_states
 
 
 def breadth_first_counts(context):
@@ -214,13 +221,17 @@ def breadth_first_counts(context):
     return len(seen), transitions
 
 
-def check_goal_distances(annotated):
-    """Unit goal distances satisfy the Bellman equations over the forward edges."""
+def check_goal_distances(annotated, cost_mode):
+    """Goal distances satisfy the Bellman equations over the forward edges."""
     forward = annotated.get_forward_graph()
     rows = annotations(annotated)
+
+    def weight(e):
+        return 1.0 if cost_mode == UNIT else forward.get_edge_property(e).cost
+
     for v in forward.get_vertex_indices():
-        best = min((rows[forward.get_target(e)][0] + 1.0 for e in forward.get_out_edge_indices(v)), default=math.inf)
-        assert rows[v][0] == (0.0 if rows[v][2] else best)
+        best = min((rows[forward.get_target(e)][0] + weight(e) for e in forward.get_out_edge_indices(v)), default=math.inf)
+        assert rows[v][0] == pytest.approx(0.0 if rows[v][2] else best)
         assert rows[v][4] == math.isinf(rows[v][0])
         assert rows[v][3] == (not rows[v][2] and not rows[v][4])
 
