@@ -45,6 +45,10 @@ nb::object to_python(gtl::flat_hash_map<std::uint32_t, T>&& values)
     return result;
 }
 
+/// The Python type of a per-vertex result: list for static graphs and views, dict for dynamic graphs.
+template<typename G, typename T>
+using PerVertex = std::conditional_t<bgl::is_dynamic_graph_v<G>, nb::typed<nb::dict, int, T>, nb::typed<nb::list, T>>;
+
 /// Weights per edge index: a sequence for static graphs and views, a mapping for dynamic graphs.
 template<typename G>
 using PythonWeights = std::conditional_t<bgl::is_dynamic_graph_v<G>, std::unordered_map<std::uint32_t, double>, std::vector<double>>;
@@ -77,21 +81,22 @@ void bind_traversal_functions(nanobind::module_& m)
     using algorithm_detail::to_python;
     using Sources = std::vector<std::uint32_t>;
     using Visitor = bgl::TraversalVisitor<G>;
+    using Indices = algorithm_detail::PerVertex<G, int>;
 
     m.def(
         "strong_components",
-        [](const G& graph)
+        [](const G& graph) -> nb::typed<nb::tuple, int, Indices>
         {
             auto [count, components] = bgl::strong_components(graph);
-            return nb::make_tuple(count, to_python(std::move(components)));
+            return nb::borrow<nb::tuple>(nb::make_tuple(count, to_python(std::move(components))));
         },
         "graph"_a);
     m.def(
         "breadth_first_search",
-        [](const G& graph, const Sources& sources)
+        [](const G& graph, const Sources& sources) -> nb::typed<nb::tuple, Indices, Indices>
         {
             auto [predecessors, distances] = bgl::breadth_first_search(graph, std::span<const std::uint32_t>(sources));
-            return nb::make_tuple(to_python(std::move(predecessors)), to_python(std::move(distances)));
+            return nb::borrow<nb::tuple>(nb::make_tuple(to_python(std::move(predecessors)), to_python(std::move(distances))));
         },
         "graph"_a, "sources"_a);
     m.def(
@@ -104,8 +109,8 @@ void bind_traversal_functions(nanobind::module_& m)
         "graph"_a, "sources"_a, "visitor"_a);
     m.def(
         "depth_first_search",
-        [](const G& graph, const Sources& sources)
-        { return to_python(bgl::depth_first_search(graph, std::span<const std::uint32_t>(sources))); },
+        [](const G& graph, const Sources& sources) -> Indices
+        { return nb::borrow<Indices>(to_python(bgl::depth_first_search(graph, std::span<const std::uint32_t>(sources)))); },
         "graph"_a, "sources"_a);
     m.def(
         "depth_first_visit",
@@ -126,22 +131,25 @@ void bind_shortest_path_functions(nanobind::module_& m)
     using namespace nb::literals;
     using algorithm_detail::to_python;
     using Weights = algorithm_detail::PythonWeights<G>;
+    using Indices = algorithm_detail::PerVertex<G, int>;
+    using Distances = algorithm_detail::PerVertex<G, double>;
+    using DistanceMatrix = algorithm_detail::PerVertex<G, Distances>;
 
     m.def(
         "dijkstra_shortest_paths",
-        [](const G& graph, Weights weights, const std::vector<std::uint32_t>& sources)
+        [](const G& graph, Weights weights, const std::vector<std::uint32_t>& sources) -> nb::typed<nb::tuple, Indices, Distances>
         {
             auto edge_weights = algorithm_detail::to_edge_weights<G>(std::move(weights));
             auto [predecessors, distances] = bgl::dijkstra_shortest_paths(graph, edge_weights, std::span<const std::uint32_t>(sources));
-            return nb::make_tuple(to_python(std::move(predecessors)), to_python(std::move(distances)));
+            return nb::borrow<nb::tuple>(nb::make_tuple(to_python(std::move(predecessors)), to_python(std::move(distances))));
         },
         "graph"_a, "weights"_a, "sources"_a);
     m.def(
         "floyd_warshall_all_pairs_shortest_paths",
-        [](const G& graph, Weights weights)
+        [](const G& graph, Weights weights) -> DistanceMatrix
         {
             auto edge_weights = algorithm_detail::to_edge_weights<G>(std::move(weights));
-            return to_python(bgl::floyd_warshall_all_pairs_shortest_paths(graph, edge_weights));
+            return nb::borrow<DistanceMatrix>(to_python(bgl::floyd_warshall_all_pairs_shortest_paths(graph, edge_weights)));
         },
         "graph"_a, "weights"_a);
 }

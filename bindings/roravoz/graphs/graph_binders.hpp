@@ -154,7 +154,7 @@ void bind_graph_add_methods(nanobind::class_<G, Options...>& cls, MakeProperty m
                const GraphModification modification(&graph);
                return graph.add_vertex(value);
            },
-           "property"_a = nb::none())
+           "property"_a = nb::none(), nb::sig("def add_vertex(self, property: object = None) -> int"))
         .def(
             "add_directed_edge",
             [make_property](G& graph, std::uint32_t source, std::uint32_t target, nb::object property)
@@ -163,7 +163,8 @@ void bind_graph_add_methods(nanobind::class_<G, Options...>& cls, MakeProperty m
                 const GraphModification modification(&graph);
                 return graph.add_directed_edge(source, target, value);
             },
-            "source"_a, "target"_a, "property"_a = nb::none())
+            "source"_a, "target"_a, "property"_a = nb::none(),
+            nb::sig("def add_directed_edge(self, source: int, target: int, property: object = None) -> int"))
         .def(
             "add_undirected_edge",
             [make_property](G& graph, std::uint32_t lhs, std::uint32_t rhs, nb::object property)
@@ -172,7 +173,8 @@ void bind_graph_add_methods(nanobind::class_<G, Options...>& cls, MakeProperty m
                 const GraphModification modification(&graph);
                 return graph.add_undirected_edge(lhs, rhs, value);
             },
-            "lhs"_a, "rhs"_a, "property"_a = nb::none());
+            "lhs"_a, "rhs"_a, "property"_a = nb::none(),
+            nb::sig("def add_undirected_edge(self, lhs: int, rhs: int, property: object = None) -> tuple[int, int]"));
 }
 
 }

@@ -70,6 +70,20 @@ TEST(Traversals, BreadthFirstEventsIncludeRepeatedSources)
                                           "finish 1" }));
 }
 
+TEST(Traversals, NativeVisitorsDriveBoostVisitsWithASharedColourMap)
+{
+    // Two visits share one colour map: the second does not enter vertices the first reached.
+    const auto g = make_graph(4, { { 0, 1 }, { 1, 2 }, { 2, 1 }, { 3, 1 } });
+    Recorder<Graph> recorder;
+    auto colors = bgl::make_vertex_values<Graph>(g, boost::white_color);
+    auto color_map = bgl::make_property_map(colors);
+    boost::depth_first_visit(g, 0u, bgl::VisitorAdapter<Graph>(recorder), color_map);
+    boost::depth_first_visit(g, 3u, bgl::VisitorAdapter<Graph>(recorder), color_map);
+    EXPECT_EQ(recorder.events, (std::vector<std::string> { "start 0", "discover 0", "edge 0", "tree 0", "discover 1", "edge 1", "tree 1",
+                                                           "discover 2", "edge 2", "back 2", "finish 2", "finish 1", "finish 0",
+                                                           "start 3", "discover 3", "edge 3", "cross 3", "finish 3" }));
+}
+
 TEST(Algorithms, StaticAndDynamicGraphsAgree)
 {
     const auto g = make_graph(3, { { 0, 1 }, { 1, 0 }, { 1, 2 } });

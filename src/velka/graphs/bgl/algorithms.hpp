@@ -36,9 +36,8 @@ using DistanceMatrix =
     std::conditional_t<is_dynamic_graph_v<G>, gtl::flat_hash_map<std::uint32_t, gtl::flat_hash_map<std::uint32_t, double>>,
                        std::vector<std::vector<double>>>;
 
-namespace detail {
-
-/// Forwards every event of the Boost Graph Library to a TraversalVisitor.
+/// Forwards every event of the Boost Graph Library's breadth-first and depth-first
+/// algorithms to a TraversalVisitor; pass it where those algorithms take a visitor.
 template<typename G>
 class VisitorAdapter
 {
@@ -61,6 +60,8 @@ public:
 private:
     TraversalVisitor<G>* m_visitor;
 };
+
+namespace detail {
 
 template<typename G, typename PredecessorMap, typename DistanceMap>
 class BfsRecorder : public boost::default_bfs_visitor
@@ -125,7 +126,7 @@ void breadth_first_visit(const G& g, std::span<const std::uint32_t> sources, Tra
 {
     auto colors = make_vertex_values<G>(g, boost::white_color);
     boost::queue<std::uint32_t> queue;
-    boost::breadth_first_search(g, sources.begin(), sources.end(), queue, detail::VisitorAdapter<G>(visitor), make_property_map(colors));
+    boost::breadth_first_search(g, sources.begin(), sources.end(), queue, VisitorAdapter<G>(visitor), make_property_map(colors));
 }
 
 /// (predecessors, distances in edges); sources and unreached vertices have no predecessor.
@@ -149,7 +150,7 @@ std::pair<VertexValues<G, std::uint32_t>, VertexValues<G, std::uint32_t>> breadt
 template<typename G>
 void depth_first_visit(const G& g, std::span<const std::uint32_t> sources, TraversalVisitor<G>& visitor)
 {
-    detail::depth_first_search_from_sources(g, sources, detail::VisitorAdapter<G>(visitor));
+    detail::depth_first_search_from_sources(g, sources, VisitorAdapter<G>(visitor));
 }
 
 /// Predecessors of a depth-first forest of the whole graph whose first root is the first source.
@@ -194,6 +195,17 @@ std::pair<std::uint64_t, VertexValues<G, std::uint64_t>> strong_components(const
     return { count, std::move(components) };
 }
 
+template<typename T>
+auto make_weight_map(std::vector<T>& weights)
+{
+    return CheckedVectorMap<T>(weights, CheckedVectorMap<T>::Keys::edge_weights);
+}
+template<typename T>
+auto make_weight_map(gtl::flat_hash_map<std::uint32_t, T>& weights)
+{
+    return HashMapMap<T>(weights);
+}
+
 /// (predecessors, distances) from several sources with non-negative weights per edge
 /// index. Every source and every unreached vertex is its own predecessor; unreached
 /// vertices keep `infinite_distance`. Throws boost::negative_edge on a negative weight of
@@ -207,7 +219,7 @@ dijkstra_shortest_paths(const G& g, EdgeWeights<G>& weights, std::span<const std
     auto colors = make_vertex_values<G>(g, boost::white_color);
     const VertexPositions<G> positions(g);
     boost::dijkstra_shortest_paths(g, sources.begin(), sources.end(), make_property_map(predecessors), make_property_map(distances),
-                                   make_property_map(weights), positions.map(), std::less<double>(), std::plus<double>(),
+                                   make_weight_map(weights), positions.map(), std::less<double>(), std::plus<double>(),
                                    infinite_distance, 0.0, boost::default_dijkstra_visitor(), make_property_map(colors));
     return { std::move(predecessors), std::move(distances) };
 }
@@ -228,7 +240,7 @@ DistanceMatrix<G> floyd_warshall_all_pairs_shortest_paths(const G& g, EdgeWeight
     {
         distances.assign(g.get_num_vertices(), std::vector<double>(g.get_num_vertices(), infinite_distance));
     }
-    boost::floyd_warshall_all_pairs_shortest_paths(g, distances, make_property_map(weights), std::less<double>(),
+    boost::floyd_warshall_all_pairs_shortest_paths(g, distances, make_weight_map(weights), std::less<double>(),
                                                    boost::closed_plus<double>(infinite_distance), infinite_distance, 0.0);
     return distances;
 }

@@ -15,6 +15,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <stdexcept>
+#include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -183,13 +185,30 @@ public:
     using category = boost::read_write_property_map_tag;
 
     CheckedVectorMap() = default;
-    explicit CheckedVectorMap(std::vector<T>& data) : m_data(&data) {}
+    enum class Keys
+    {
+        vertices,
+        edge_weights,
+    };
 
-    friend T get(const CheckedVectorMap& map, std::uint32_t key) { return map.m_data->at(key); }
-    friend void put(const CheckedVectorMap& map, std::uint32_t key, const T& value) { map.m_data->at(key) = value; }
+    explicit CheckedVectorMap(std::vector<T>& data, Keys keys = Keys::vertices) : m_data(&data), m_keys(keys) {}
+
+    friend T get(const CheckedVectorMap& map, std::uint32_t key) { return map.m_data->at(map.checked(key)); }
+    friend void put(const CheckedVectorMap& map, std::uint32_t key, const T& value) { (*map.m_data)[map.checked(key)] = value; }
 
 private:
+    std::uint32_t checked(std::uint32_t key) const
+    {
+        if (key < m_data->size())
+            return key;
+        if (m_keys == Keys::vertices)
+            velka::graphs::detail::throw_vertex_out_of_range(key, m_data->size());
+        throw std::out_of_range("There is no weight for edge " + std::to_string(key) + ": only " + std::to_string(m_data->size())
+                                + " weights were given.");
+    }
+
     std::vector<T>* m_data = nullptr;
+    Keys m_keys = Keys::vertices;
 };
 
 /// Per-vertex (or per-edge) data keyed by index: reading an absent key throws
