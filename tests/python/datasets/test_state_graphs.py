@@ -166,8 +166,19 @@ def test_vertex_labels_are_copies_without_equality(switch, tag):
     first, second = graph.get_vertex_property(1), graph.get_vertex_property(1)
     assert first is not second and first != second
     assert first.state == second.state
-    with pytest.raises(TypeError):
-        getattr(datasets, f"{tag.capitalize()}StateGraphVertexLabel")()
+    for name in [f"{tag.capitalize()}StateGraphVertexLabel", f"{tag.capitalize()}AnnotatedStateGraphVertexLabel",
+                 "StateGraphEdgeLabel", f"{tag.capitalize()}StateGraphGenerationResult"]:
+        with pytest.raises(TypeError):
+            getattr(datasets, name)()
+    with pytest.raises(AttributeError):
+        first.state = second.state
+
+
+@pytest.mark.parametrize("tag", TAGS)
+def test_generating_again_from_the_same_context_gives_the_same_graph(tag):
+    context = load("gripper", "p01.pddl").context(tag)
+    first = str(generate(tag, context))
+    assert str(generate(tag, context)) == first
 
 
 @pytest.mark.parametrize(
