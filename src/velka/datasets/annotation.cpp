@@ -82,16 +82,18 @@ std::unique_ptr<AnnotatedStateGraph<Tag>> annotate_state_graph(TaskSearchContext
         is_goal[v] = static_goal_holds && goal.test_dynamic_goal(state, state);
     }
     const auto distances = compute_goal_distances(graph, is_goal, cost_mode);
-    const auto initial = state_identity<Tag>(context.successor_generator->get_initial_node().get_state());
 
     graphs::StaticGraphBuilder<AnnotatedStateGraphVertexLabel<Tag>, StateGraphEdgeLabel> builder;
     for (std::uint32_t v = 0; v < n; ++v)
     {
         const auto& state = forward.get_vertex_property(v).state;
         const bool unsolvable = std::isinf(distances[v]);
+        // The initial state of the repository that holds the state, so that a graph generated
+        // with another context of the same task is annotated alike.
+        const bool initial = state.get_state_repository()->get_initial_state_index() == state.get_index().value;
         builder.add_vertex(AnnotatedStateGraphVertexLabel<Tag> { state,
                                                                  distances[v],
-                                                                 state_identity<Tag>(state) == initial,
+                                                                 initial,
                                                                  bool(is_goal[v]),
                                                                  !is_goal[v] && !unsolvable,
                                                                  unsolvable });

@@ -1,8 +1,8 @@
 #include "velka/datasets/state_graph.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <algorithm>
 #include <limits>
 #include <vector>
 

@@ -319,6 +319,13 @@ def test_empty_context_members_raise_value_error(switch, tag):
         generate(tag, partial)
 
 
+def test_annotation_with_another_context_of_the_same_task(switch):
+    graph = generate("ground", switch.context("ground"))
+    other = switch.context("ground")
+    assert annotations(annotate("ground", other, graph, UNIT)) == annotations(annotate("ground", switch.context("ground"), graph, UNIT))
+    assert annotations(annotate("ground", other, graph, UNIT))[0][1]
+
+
 def test_annotation_of_a_graph_of_another_task_raises(switch):
     blocks = load("blocks4", "p01.pddl")
     graph = generate("lifted", switch.context("lifted"))
