@@ -1,3 +1,4 @@
+#include "dremo/planning/goal_strategy.hpp"
 #include "velka/datasets/state_graph.hpp"
 
 #include <cmath>

@@ -1,14 +1,10 @@
 #pragma once
 
-// What state-graph generation and annotation use of the planning library.
+// The planning library's state and ground-action views as the state-graph labels hold them.
 
-#include "dremo/planning/execution_context.hpp"
-#include "dremo/planning/goal_strategy.hpp"
 #include "dremo/planning/search_nodes.hpp"
 #include "dremo/planning/search_status.hpp"
 #include "dremo/planning/state_repository.hpp"
-#include "dremo/planning/successor_generator.hpp"
-#include "dremo/planning/task.hpp"
 
 namespace velka::datasets {
 

@@ -1,6 +1,10 @@
 #pragma once
 
-#include "velka/datasets/planning.hpp"
+#include "dremo/planning/axiom_evaluator.hpp"
+#include "dremo/planning/execution_context.hpp"
+#include "dremo/planning/state_repository.hpp"
+#include "dremo/planning/successor_generator.hpp"
+#include "dremo/planning/task.hpp"
 
 #include <cstdint>
 #include <memory>
