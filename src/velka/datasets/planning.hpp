@@ -1,0 +1,16 @@
+#pragma once
+
+// The planning library's state and ground-action views as the state-graph labels hold them.
+
+#include "dremo/planning/search_nodes.hpp"
+#include "dremo/planning/search_status.hpp"
+#include "dremo/planning/state_repository.hpp"
+
+namespace velka::datasets {
+
+template<typename Tag>
+using StateView = dremo::planning::StateView<Tag>;
+
+using GroundActionView = dremo::planning::GroundActionView;
+
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "dremo/planning/axiom_evaluator.hpp"
+#include "dremo/planning/execution_context.hpp"
+#include "dremo/planning/state_repository.hpp"
+#include "dremo/planning/successor_generator.hpp"
+#include "dremo/planning/task.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+namespace velka::datasets {
+
+/// A plain list of planning tasks of one tag.
+template<typename Tag>
+struct TaskClass
+{
+    std::vector<std::shared_ptr<dremo::planning::Task<Tag>>> tasks;
+};
+
+/// A task with everything the planning library needs to search its state space, built
+/// once, in this order, when the context is created, and released in reverse order (the
+/// members' declaration order). Never copied or moved: contexts live on the heap and
+/// are shared.
+template<typename Tag>
+struct TaskSearchContext
+{
+    std::shared_ptr<dremo::planning::Task<Tag>> task;
+    std::shared_ptr<quon::ExecutionContext> execution_context;
+    std::uint32_t num_axiom_evaluators = 0;
+    std::uint32_t num_state_repositories = 0;
+    std::uint32_t num_successor_generators = 0;
+    std::shared_ptr<dremo::planning::AxiomEvaluator<Tag>> axiom_evaluator;
+    std::shared_ptr<dremo::planning::StateRepository<Tag>> state_repository;
+    std::shared_ptr<dremo::planning::SuccessorGenerator<Tag>> successor_generator;
+
+    TaskSearchContext() = default;
+
+    /// Throws std::invalid_argument when either pointer is empty: the planning objects
+    /// cannot be built without them.
+    TaskSearchContext(std::shared_ptr<dremo::planning::Task<Tag>> task_, std::shared_ptr<quon::ExecutionContext> execution_context_) :
+        task(std::move(task_)),
+        execution_context(std::move(execution_context_))
+    {
+        if (!task)
+            throw std::invalid_argument("A task search context needs a task.");
+        if (!execution_context)
+            throw std::invalid_argument("A task search context needs an execution context.");
+        axiom_evaluator = std::shared_ptr<dremo::planning::AxiomEvaluator<Tag>>(
+            new dremo::planning::AxiomEvaluator<Tag>(num_axiom_evaluators++, task, execution_context));
+        // Owning the repository through a shared_ptr registers it as the repository's
+        // own self-reference (enable_shared_from_this).
+        state_repository = std::shared_ptr<dremo::planning::StateRepository<Tag>>(
+            new dremo::planning::StateRepository<Tag>(num_state_repositories++, task, axiom_evaluator));
+        successor_generator = std::shared_ptr<dremo::planning::SuccessorGenerator<Tag>>(
+            new dremo::planning::SuccessorGenerator<Tag>(num_successor_generators++, task, execution_context, state_repository));
+    }
+
+    TaskSearchContext(const TaskSearchContext&) = delete;
+    TaskSearchContext& operator=(const TaskSearchContext&) = delete;
+    TaskSearchContext(TaskSearchContext&&) = delete;
+    TaskSearchContext& operator=(TaskSearchContext&&) = delete;
+
+    /// Throws std::invalid_argument naming the first empty member; a search would
+    /// dereference it.
+    void check_complete() const
+    {
+        if (!task)
+            throw std::invalid_argument("The task search context has no task.");
+        if (!execution_context)
+            throw std::invalid_argument("The task search context has no execution context.");
+        if (!axiom_evaluator)
+            throw std::invalid_argument("The task search context has no axiom evaluator.");
+        if (!state_repository)
+            throw std::invalid_argument("The task search context has no state repository.");
+        if (!successor_generator)
+            throw std::invalid_argument("The task search context has no successor generator.");
+    }
+};
+
+template<typename Tag>
+std::shared_ptr<TaskSearchContext<Tag>> create_task_search_context(std::shared_ptr<dremo::planning::Task<Tag>> task,
+                                                                   std::shared_ptr<quon::ExecutionContext> execution_context)
+{
+    return std::shared_ptr<TaskSearchContext<Tag>>(new TaskSearchContext<Tag>(std::move(task), std::move(execution_context)));
+}
+
+/// One search context per task of a class; all of them share one execution context.
+template<typename Tag>
+struct TaskClassSearchContexts
+{
+    std::vector<std::shared_ptr<TaskSearchContext<Tag>>> contexts;
+
+    TaskClassSearchContexts() = default;
+    TaskClassSearchContexts(const TaskClass<Tag>& task_class, std::shared_ptr<quon::ExecutionContext> execution_context)
+    {
+        contexts.reserve(task_class.tasks.size());
+        for (const auto& task : task_class.tasks)
+            contexts.push_back(create_task_search_context<Tag>(task, execution_context));
+    }
+};
+
+}
