@@ -79,10 +79,8 @@ std::vector<std::string> read_requirements(const SExpr& section, const std::stri
 
 bool is_variable_name(std::string_view s) { return s.size() > 1 && s.front() == '?'; }
 
-bool is_name(std::string_view s)
-{
-    return !s.empty() && s.front() != '?' && s.front() != ':' && s.front() != '-' && !std::isdigit(static_cast<unsigned char>(s.front()));
-}
+/// Object, type and predicate names; digits may lead, as many generated problems have it.
+bool is_name(std::string_view s) { return !s.empty() && s.front() != '?' && s.front() != ':' && s.front() != '-'; }
 
 struct TypedName
 {
@@ -749,7 +747,7 @@ void check_stratification(const Repository& repository,
                     if (head > limit)
                         fail(source,
                              line_of(axiom.head.predicate),
-                             fmt::format("Derived predicates are not stratified: '{}' depends negatively on itself",
+                             fmt::format("Derived predicates are not stratified: '{}' depends on itself through negation",
                                          repository.get(axiom.head.predicate).name));
                 }
             }

@@ -143,3 +143,27 @@ def test_a_failed_problem_leaves_the_domain_usable(domain):
         pydremo.Problem.from_text(domain, problem("", init="(clear z)"))
     good = pydremo.Problem.from_text(domain, problem(""))
     assert [o.get_name() for o in good.get_objects()] == ["k", "a", "b"]
+
+
+def test_mutated_input_loads_or_raises_value_error():
+    """Nothing crashes: every mutation either loads or raises ValueError naming the source."""
+    import random
+
+    domain_text, problem_text = DOMAIN, problem("", goal="(and (on a b) (not (clear b)))")
+    rng = random.Random(7)
+    tokens = ["(", ")", "and", "or", "not", "forall", "exists", "when", "=", "-", "?x", "either", "object", ":parameters", "imply", "1e999"]
+    for _ in range(300):
+        mutate_domain = rng.random() < 0.5
+        parts = (domain_text if mutate_domain else problem_text).split(" ")
+        for _ in range(rng.randint(1, 3)):
+            i = rng.randrange(len(parts))
+            if rng.random() < 0.5:
+                parts.insert(i, rng.choice(tokens))
+            else:
+                del parts[i]
+        text = " ".join(parts)
+        try:
+            domain = pydremo.PlanningDomain.from_text(text if mutate_domain else domain_text)
+            pydremo.Problem.from_text(domain, problem_text if mutate_domain else text)
+        except ValueError as error:
+            assert str(error).startswith("<domain>:" if mutate_domain else "<problem>:"), str(error)
