@@ -1,0 +1,33 @@
+#pragma once
+
+#include "velka/kr/dl/grammar/domain.hpp"
+#include "velka/kr/dl/grammar/repository.hpp"
+
+#include <memory>
+
+namespace velka::kr::dl::grammar::test {
+
+/// A blocks-like domain: static "block" (unary) and "above" (binary), fluent "clear",
+/// "holding" (unary), "on" (binary), "handempty" (nullary), derived "tower" (unary),
+/// constants "a" and "b".
+inline std::shared_ptr<const DomainSymbols> blocks_symbols()
+{
+    auto symbols = std::make_shared<DomainSymbols>();
+    symbols->add_predicate(PredicateKind::Static, 0, "block", 1);
+    symbols->add_predicate(PredicateKind::Static, 1, "above", 2);
+    symbols->add_predicate(PredicateKind::Fluent, 0, "clear", 1);
+    symbols->add_predicate(PredicateKind::Fluent, 1, "on", 2);
+    symbols->add_predicate(PredicateKind::Fluent, 2, "handempty", 0);
+    symbols->add_predicate(PredicateKind::Fluent, 3, "holding", 1);
+    symbols->add_predicate(PredicateKind::Derived, 0, "tower", 1);
+    symbols->add_object(0, "a");
+    symbols->add_object(1, "b");
+    return symbols;
+}
+
+inline ConstructorRepositoryPtr make_repository(ConstructorRepositoryFactory& factory)
+{
+    return factory.create(blocks_symbols());
+}
+
+}
