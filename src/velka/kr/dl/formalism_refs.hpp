@@ -2,21 +2,9 @@
 
 // The planning-formalism types that DL records refer to by index.
 
+#include "dremo/formalism/records.hpp"
+#include "dremo/formalism/repository.hpp"
 #include "quon/index.hpp"
-
-namespace dremo::formalism {
-struct StaticTag;
-struct FluentTag;
-struct DerivedTag;
-struct ObjectTag;
-template<typename P>
-struct Predicate;
-}
-
-namespace quon::formalism {
-template<typename T>
-struct Object;
-}
 
 namespace velka::kr::dl {
 
@@ -24,8 +12,4 @@ template<typename P>
 using PredicateIndex = quon::Index<dremo::formalism::Predicate<P>>;
 using ObjectIndex = quon::Index<quon::formalism::Object<dremo::formalism::ObjectTag>>;
 
-}
-
-namespace quon::formalism {
-class Repository;
 }
