@@ -129,6 +129,16 @@ constexpr void for_each_field(F&& f)
     std::apply([&](const auto&... fields) { (f(fields), ...); }, record_fields<X>());
 }
 
+/// Whether X is a kind record of tag T.
+template<typename X, typename T>
+constexpr bool is_kind_of_tag()
+{
+    if constexpr (KindRecordType<X>)
+        return std::is_same_v<typename KindOf<X>::tag, T>;
+    else
+        return false;
+}
+
 /// The Concept and Role atomic state kinds hold a polarity that their text leaves out.
 template<typename X>
 constexpr bool text_omits_polarity()
