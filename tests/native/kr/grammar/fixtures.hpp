@@ -7,9 +7,9 @@
 
 namespace velka::kr::dl::grammar::test {
 
-/// A blocks-like domain: static "block" (unary) and "above" (binary), fluent "clear",
-/// "holding" (unary), "on" (binary), "handempty" (nullary), derived "tower" (unary),
-/// constants "a" and "b".
+/// A blocks-like domain with predicates of every kind and arity used by the grammar
+/// (static block/1, above/2, ready/0; fluent clear/1, on/2, handempty/0, holding/1;
+/// derived tower/1, reach/2, done/0) and the constants "a" and "b".
 inline std::shared_ptr<const DomainSymbols> blocks_symbols()
 {
     auto symbols = std::make_shared<DomainSymbols>();
@@ -19,7 +19,10 @@ inline std::shared_ptr<const DomainSymbols> blocks_symbols()
     symbols->add_predicate(PredicateKind::Fluent, 1, "on", 2);
     symbols->add_predicate(PredicateKind::Fluent, 2, "handempty", 0);
     symbols->add_predicate(PredicateKind::Fluent, 3, "holding", 1);
+    symbols->add_predicate(PredicateKind::Static, 2, "ready", 0);
     symbols->add_predicate(PredicateKind::Derived, 0, "tower", 1);
+    symbols->add_predicate(PredicateKind::Derived, 1, "reach", 2);
+    symbols->add_predicate(PredicateKind::Derived, 2, "done", 0);
     symbols->add_object(0, "a");
     symbols->add_object(1, "b");
     return symbols;
