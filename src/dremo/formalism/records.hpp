@@ -176,6 +176,16 @@ struct CostExpression
     friend bool operator==(const CostExpression&, const CostExpression&) = default;
 };
 
+/// One `(= (f o1..on) value)` of a task's :init.
+struct FunctionValue
+{
+    FunctionIndex function;
+    std::vector<std::uint32_t> objects;
+    double value = 0.0;
+
+    friend bool operator==(const FunctionValue&, const FunctionValue&) = default;
+};
+
 /// `(forall (?v..) (when condition effect))`: the quantified variables extend the
 /// schema's parameters (positions after them); the literals are fluent.
 struct ConditionalEffect
@@ -362,16 +372,6 @@ struct Data<dremo::formalism::planning::Domain>
     auto identifying_members() const { return std::tie(name); }
 };
 
-/// One `(= (f o1..on) value)` of a task's :init.
-struct FunctionValue
-{
-    Index<dremo::formalism::Function> function;
-    std::vector<std::uint32_t> objects;
-    double value = 0.0;
-
-    friend bool operator==(const FunctionValue&, const FunctionValue&) = default;
-};
-
 /// A lifted task: the domain, its own objects (numbered after the domain's
 /// constants), the initial atoms and the goal.
 template<>
@@ -383,7 +383,7 @@ struct Data<dremo::formalism::planning::Task>
     std::vector<Index<formalism::Object<dremo::formalism::ObjectTag>>> objects;
     std::vector<Index<dremo::formalism::GroundAtom<dremo::formalism::StaticTag>>> static_atoms;
     std::vector<Index<dremo::formalism::GroundAtom<dremo::formalism::FluentTag>>> fluent_atoms;
-    std::vector<FunctionValue> function_values;
+    std::vector<dremo::formalism::planning::FunctionValue> function_values;
     Index<dremo::formalism::planning::GroundConjunctiveCondition> goal;
     /// Derived predicates and axioms the task adds to the domain's (a goal that
     /// is not a conjunction of literals becomes a 0-ary derived predicate).

@@ -17,6 +17,7 @@
 //   chain: a record equal to one of an ancestor gets the ancestor's index.
 // - Once a repository has a child it is frozen: creating a new record in it throws
 //   std::logic_error, since the child's numbering already follows it.
+// - Not thread-safe for writes; concurrent reads of existing records are safe.
 // - Bindings of action and axiom schemas are rows of object indices kept per schema
 //   (get_or_create_binding / get_binding), numbered along the chain like records.
 
@@ -77,8 +78,8 @@ const char* kind_name() noexcept;
 
 namespace detail {
 
-// Hashes of identifying members; nested lifted structures contribute nothing and
-// are told apart by equality alone.
+// Hashes of identifying members; nested lifted structures without an overload
+// contribute nothing and are told apart by equality alone.
 template<typename T>
 std::uint64_t member_hash(const T&) noexcept
 {
@@ -94,6 +95,21 @@ template<typename T>
 std::uint64_t member_hash(const Index<T>& i) noexcept
 {
     return i.value;
+}
+inline std::uint64_t member_hash(const Data<df::FDRFact<df::FluentTag>>& fact) noexcept
+{
+    return (std::uint64_t(fact.variable.value) << 32) | fact.value;
+}
+inline std::uint64_t member_hash(const dfp::Term& term) noexcept { return (std::uint64_t(term.kind) << 32) | term.value; }
+inline std::uint64_t member_hash(const dfp::Parameter& parameter) noexcept { return std::hash<std::string_view> {}(parameter.name); }
+template<typename T>
+std::uint64_t member_hash(const std::vector<T>& v) noexcept;
+template<df::IsPredicateKind P>
+std::uint64_t member_hash(const dfp::Atom<P>& atom) noexcept
+{
+    std::uint64_t seed = atom.predicate.value;
+    hash_combine(seed, member_hash(atom.terms));
+    return seed;
 }
 template<typename T>
 std::uint64_t member_hash(const std::vector<T>& v) noexcept

@@ -1,0 +1,23 @@
+"""Every PDDL file shipped in data/ reads: each folder holds domain.pddl and its problems."""
+
+import pathlib
+
+import pytest
+
+import pydremo
+
+DATA = pathlib.Path(__file__).resolve().parents[3] / "data"
+FOLDERS = sorted(p.parent for p in DATA.glob("*/domain.pddl"))
+
+
+@pytest.mark.skipif(not FOLDERS, reason="no PDDL data in this checkout")
+@pytest.mark.parametrize("folder", FOLDERS, ids=[f.name for f in FOLDERS])
+def test_data_folder_reads(folder):
+    domain = pydremo.PlanningDomain.from_file(str(folder / "domain.pddl"))
+    problems = sorted(p for p in folder.glob("*.pddl") if p.name != "domain.pddl")
+    assert problems
+    for path in problems:
+        problem = pydremo.Problem.from_file(domain, str(path))
+        constants = len(domain.get_domain().get_constants())
+        assert problem.get_num_objects() >= constants
+        assert [int(o.get_index()) for o in problem.get_objects()] == list(range(problem.get_num_objects()))
