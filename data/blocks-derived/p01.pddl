@@ -1,0 +1,5 @@
+(define (problem blocks-derived-p01)
+  (:domain blocks-derived)
+  (:objects a b c - block)
+  (:init (ontable a) (on b a) (on c b) (clear c) (handempty))
+  (:goal (and (above a c) (apart b c))))

@@ -1,0 +1,5 @@
+(define (problem blocks-derived-p02)
+  (:domain blocks-derived)
+  (:objects a b c d - block)
+  (:init (ontable a) (on b a) (on c b) (on d c) (clear d) (handempty))
+  (:goal (and (above a d) (above b c) (apart a b) (handempty))))

@@ -1,0 +1,6 @@
+(define (problem blocks-derived-p03)
+  (:domain blocks-derived)
+  (:objects a b c d e - block)
+  (:init (ontable a) (on b a) (clear b)
+         (ontable c) (on d c) (on e d) (clear e) (handempty))
+  (:goal (and (above c a) (above e b) (apart c e) (not (above d b)))))

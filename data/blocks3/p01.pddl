@@ -1,0 +1,5 @@
+(define (problem blocks3-p01)
+  (:domain blocks3)
+  (:objects a b c)
+  (:init (on-table a) (on b a) (on c b) (clear c))
+  (:goal (and (on a b) (on b c))))

@@ -1,0 +1,6 @@
+(define (problem blocks3-p02)
+  (:domain blocks3)
+  (:objects a b c d)
+  (:init (on-table a) (on b a) (clear b)
+         (on-table c) (on d c) (clear d))
+  (:goal (and (on a d) (on d b) (on b c))))

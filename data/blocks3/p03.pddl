@@ -1,0 +1,6 @@
+(define (problem blocks3-p03)
+  (:domain blocks3)
+  (:objects a b c d e)
+  (:init (on-table a) (on b a) (on c b) (clear c)
+         (on-table d) (on e d) (clear e))
+  (:goal (and (on-table c) (on b c) (on e b) (on-table a) (on d a))))

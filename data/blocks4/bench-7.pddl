@@ -1,0 +1,8 @@
+(define (problem blocks4-bench-7)
+  (:domain blocks4)
+  (:objects a b c d e f g)
+  (:init (ontable a) (on b a) (on c b) (on d c) (clear d)
+         (ontable e) (on f e) (clear f)
+         (ontable g) (clear g)
+         (handempty))
+  (:goal (and (on a g) (on g e) (on e c) (on c b) (on b f) (on f d))))

@@ -1,0 +1,8 @@
+(define (problem blocks4-bench-8)
+  (:domain blocks4)
+  (:objects a b c d e f g h)
+  (:init (ontable a) (on b a) (on c b) (clear c)
+         (ontable d) (on e d) (on f e) (clear f)
+         (ontable g) (on h g) (clear h)
+         (handempty))
+  (:goal (and (on h a) (on a f) (on f c) (on c g) (on g b) (on b e) (on e d))))

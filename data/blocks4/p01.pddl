@@ -1,0 +1,5 @@
+(define (problem blocks4-p01)
+  (:domain blocks4)
+  (:objects a b c)
+  (:init (ontable a) (on b a) (on c b) (clear c) (handempty))
+  (:goal (and (on a b) (on b c))))

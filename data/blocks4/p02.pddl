@@ -1,0 +1,6 @@
+(define (problem blocks4-p02)
+  (:domain blocks4)
+  (:objects a b c d)
+  (:init (ontable a) (on b a) (clear b)
+         (ontable c) (on d c) (clear d) (handempty))
+  (:goal (and (on a d) (on d b) (on b c))))

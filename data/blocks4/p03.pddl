@@ -1,0 +1,6 @@
+(define (problem blocks4-p03)
+  (:domain blocks4)
+  (:objects a b c d e)
+  (:init (ontable a) (on b a) (on c b) (clear c)
+         (ontable d) (on e d) (clear e) (handempty))
+  (:goal (and (ontable c) (on b c) (on e b) (ontable a) (on d a))))

@@ -1,0 +1,5 @@
+(define (problem blocks4-p04)
+  (:domain blocks4)
+  (:objects a b c)
+  (:init (ontable a) (on b a) (clear b) (ontable c) (clear c) (handempty))
+  (:goal (and (on b a) (ontable c))))

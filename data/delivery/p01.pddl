@@ -1,0 +1,9 @@
+(define (problem delivery-p01)
+  (:domain delivery)
+  (:objects c-0-0 c-1-0 c-0-1 c-1-1 - cell
+            package1 - package
+            truck1 - truck)
+  (:init (at truck1 c-0-0) (empty truck1) (at package1 c-1-0)
+         (adjacent c-0-0 c-1-0) (adjacent c-0-0 c-0-1) (adjacent c-1-0 c-0-0) (adjacent c-1-0 c-1-1)
+         (adjacent c-0-1 c-1-1) (adjacent c-0-1 c-0-0) (adjacent c-1-1 c-0-1) (adjacent c-1-1 c-1-0))
+  (:goal (and (at package1 c-1-1))))
