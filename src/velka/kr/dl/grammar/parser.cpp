@@ -570,12 +570,20 @@ private:
         }
     }
 
-    void unite(std::size_t a, std::size_t b, Position position)
+    /// The rule of `head` derives the non-terminal `derived`: both have one category.
+    void unite(std::size_t head, std::size_t derived, Position position)
     {
-        a = root(a);
-        b = root(b);
+        const auto a = root(head);
+        const auto b = root(derived);
         if (a == b)
             return;
+        if (m_infos[a].category && m_infos[b].category && *m_infos[a].category != *m_infos[b].category)
+            fail(position,
+                 fmt::format("the {} '{}' cannot derive the {} '{}'",
+                             category_word(*m_infos[a].category),
+                             m_infos[head].name,
+                             category_word(*m_infos[b].category),
+                             m_infos[derived].name));
         if (m_infos[b].category)
             constrain(a, *m_infos[b].category, position);
         m_infos[b].parent = a;
