@@ -186,3 +186,19 @@ def test_variant_fields(name, field, accepted, refused):
 def test_data_classes_take_no_arguments():
     with pytest.raises(TypeError):
         g.ConceptData(0)
+
+
+def test_variant_fields_are_references_into_the_record():
+    data = g.BooleanData()
+    data.value = g.BooleanNonemptyIndex(4)
+    held = data.value
+    data.value = g.BooleanNonemptyIndex(9)
+    assert int(held) == 9 and held is data.value
+    data.value = g.BooleanAtomicGoalFluentIndex(1)
+    assert type(data.value) is g.BooleanAtomicGoalFluentIndex and int(data.value) == 1
+    assert type(held) is g.BooleanNonemptyIndex and int(held) == 1
+    given = g.NumericalDistanceIndex(6)
+    numerical = g.NumericalData()
+    numerical.value = given
+    numerical.value = g.NumericalDistanceIndex(8)
+    assert int(given) == 6

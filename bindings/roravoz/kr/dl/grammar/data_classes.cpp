@@ -23,6 +23,7 @@ template<typename... Is>
 struct VariantOf<quon::IndexVariant<Is...>>
 {
     using type = std::variant<Is...>;
+    using references = std::variant<Is*...>;
 };
 
 template<typename M>
@@ -42,12 +43,24 @@ void bind_field(Class& cls, const Field& field)
     const char* name = field.name.data();
     if constexpr (is_index_variant<M>::value)
     {
-        // The variant reads as the index of the alternative it holds and takes an index
-        // of any of its alternatives; reading it while empty raises RuntimeError.
+        // The variant reads as the held alternative's index, a reference to the value inside
+        // the record (as for the other index fields), and takes an index of any alternative;
+        // reading it while empty raises RuntimeError.
         using Python = typename VariantOf<M>::type;
+        using References = typename VariantOf<M>::references;
         cls.def_prop_rw(
             name,
-            [member](const quon::Data<X>& record) { return (record.*member).visit([](auto index) { return Python(index); }); },
+            [member](quon::Data<X>& record)
+            {
+                auto& variant = record.*member;
+                return variant.visit(
+                    [&](auto index)
+                    {
+                        using I = decltype(index);
+                        static_assert(sizeof(I) == sizeof(std::uint32_t) && std::is_standard_layout_v<I>);
+                        return References(reinterpret_cast<I*>(variant.value_address()));
+                    });
+            },
             [member](quon::Data<X>& record, const Python& value) { std::visit([&](auto index) { record.*member = M(index); }, value); });
     }
     else if constexpr (std::is_same_v<M, std::vector<velka::kr::dl::ObjectIndex>>)
