@@ -7,6 +7,7 @@
 // parent. A parent must outlive its children and take no further records while they
 // are in use. Repositories are neither copied nor moved once made.
 
+#include "quon/index.hpp"
 #include "quon/repository_slot.hpp"
 #include "quon/type_list.hpp"
 
@@ -54,8 +55,8 @@ public:
     }
 
     /// The record of kind X with the given index (bounds-checked, see RepositorySlot::get).
-    template<typename X, typename I>
-    const Data<X>& get(I index) const
+    template<typename X>
+    const Data<X>& get(Index<X> index) const
     {
         return get_slot<X>().get(index.value);
     }

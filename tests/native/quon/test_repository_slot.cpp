@@ -1,4 +1,6 @@
+#include "quon/index.hpp"
 #include "quon/repository_slot.hpp"
+#include "quon/view.hpp"
 #include "quon/slot_repository.hpp"
 
 #include <gtest/gtest.h>
@@ -14,11 +16,7 @@ struct PairKind;
 struct ListKind;
 
 template<typename T>
-struct TestIndex
-{
-    std::uint32_t value = 0xFFFFFFFF;
-    friend bool operator==(const TestIndex&, const TestIndex&) = default;
-};
+using TestIndex = quon::Index<T>;
 
 }
 
@@ -164,10 +162,10 @@ TEST(SlotRepository, ChildNumbersAfterItsParentKindByKind)
     EXPECT_EQ(index.value, 15u);
     EXPECT_TRUE(created);
     // Lookups below the base reach the record in the parent chain.
-    EXPECT_EQ(child.get<PairKind>(TestIndex<PairKind> { 3 }).a, 3u);
-    EXPECT_EQ(child.get<PairKind>(TestIndex<PairKind> { 7 }).a, 102u);
-    EXPECT_EQ(child.get<ListKind>(TestIndex<ListKind> { 0 }).items, std::vector<std::uint32_t> { 4 });
-    EXPECT_THROW(child.get<PairKind>(TestIndex<PairKind> { 16 }), std::out_of_range);
+    EXPECT_EQ(child.get(TestIndex<PairKind> { 3 }).a, 3u);
+    EXPECT_EQ(child.get(TestIndex<PairKind> { 7 }).a, 102u);
+    EXPECT_EQ(child.get(TestIndex<ListKind> { 0 }).items, std::vector<std::uint32_t> { 4 });
+    EXPECT_THROW(child.get(TestIndex<PairKind> { 16 }), std::out_of_range);
 }
 
 TEST(SlotRepository, ClearRecomputesTheBaseFromTheParent)
@@ -184,6 +182,27 @@ TEST(SlotRepository, ClearRecomputesTheBaseFromTheParent)
     parent.clear();
     EXPECT_EQ(parent.size(), 0u);
     EXPECT_EQ(parent.get_slot<PairKind>().index_base(), 0u);
+}
+
+}
+
+namespace {
+
+TEST(View, ReadsItsRecordAndComparesByIndexAndRepositoryNumber)
+{
+    struct Numbered : quon::SlotRepository<Numbered, quon::TypeList<PairKind>>
+    {
+        explicit Numbered(std::uint64_t number) : SlotRepository(nullptr), number(number) {}
+        std::uint64_t get_index() const { return number; }
+        std::uint64_t number;
+    };
+    Numbered first(0), second(0), third(1);
+    const auto index = first.get_or_create(pair(4)).first;
+    second.get_or_create(pair(9));
+    using PairView = quon::View<quon::Index<PairKind>, Numbered>;
+    EXPECT_EQ(PairView(index, &first).get_data().a, 4u);
+    EXPECT_EQ(PairView(index, &first), PairView(index, &second)) << "equal numbers and indices";
+    EXPECT_FALSE(PairView(index, &first) == PairView(index, &third));
 }
 
 }

@@ -66,7 +66,23 @@ static_assert(table_in_enum_order());
 
 bool is_space(char c) noexcept { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 
-bool ends_word(char c) noexcept { return is_space(c) || c == '(' || c == ')' || c == '"'; }
+bool is_control(char c) noexcept { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }
+
+bool ends_word(char c) noexcept { return is_space(c) || is_control(c) || c == '(' || c == ')' || c == '"'; }
+
+/// Token text for messages, with control characters spelled out.
+std::string printable(std::string_view text)
+{
+    std::string result;
+    for (char c : text)
+    {
+        if (is_control(c))
+            result += fmt::format("\\x{:02x}", static_cast<unsigned char>(c));
+        else
+            result += c;
+    }
+    return result;
+}
 
 bool is_number(std::string_view text) noexcept
 {
@@ -175,9 +191,10 @@ Token Lexer::scan()
         advance(close + 1 - m_offset);
         return { TokenKind::string, text, start };
     }
-    std::size_t end = m_offset;
-    while (end < m_text.size() && !ends_word(m_text[end]))
-        ++end;
+    std::size_t end = m_offset + 1;  // a control character stands alone
+    if (!is_control(c))
+        while (end < m_text.size() && !ends_word(m_text[end]))
+            ++end;
     const auto text = m_text.substr(m_offset, end - m_offset);
     advance(end - m_offset);
     return { TokenKind::word, text, start };
@@ -190,9 +207,9 @@ std::string describe_token(const Token& token)
         case TokenKind::end:
             return "end of input";
         case TokenKind::string:
-            return fmt::format("\"{}\"", token.text);
+            return fmt::format("\"{}\"", printable(token.text));
         default:
-            return fmt::format("'{}'", token.text);
+            return fmt::format("'{}'", printable(token.text));
     }
 }
 

@@ -1,0 +1,44 @@
+#pragma once
+
+// Shared helpers of the planning bindings.
+
+#include "dremo/formalism/planning_domain.hpp"
+#include "dremo/planning/search.hpp"
+
+#include <nanobind/nanobind.h>
+
+#include <string>
+#include <vector>
+
+namespace pydremo::bindings {
+
+template<typename Tag>
+constexpr const char* tag_prefix() noexcept
+{
+    return std::is_same_v<Tag, dremo::planning::GroundTag> ? "Ground" : "Lifted";
+}
+
+/// "<prefix><name>", e.g. "GroundState".
+template<typename Tag>
+std::string tagged(const char* name)
+{
+    return std::string(tag_prefix<Tag>()) + name;
+}
+
+/// Texts "(p o1 o2)" of the fluent atoms at the given positions of a task.
+template<typename Tag>
+std::vector<std::string> fluent_atom_texts(const dremo::planning::Task<Tag>& task, const dremo::planning::DynamicBitset& positions);
+std::vector<std::string> derived_atom_texts(const dremo::planning::TaskBase& task, const dremo::planning::DynamicBitset& atoms);
+std::vector<std::string> static_atom_texts(const dremo::planning::TaskBase& task, const dremo::planning::DynamicBitset& atoms);
+
+template<typename Tag>
+void bind_planning_tasks(nanobind::module_& m);
+template<typename Tag>
+void bind_planning_generators(nanobind::module_& m);
+template<typename Tag>
+void bind_planning_states(nanobind::module_& m);
+template<typename Tag>
+void bind_planning_searches(nanobind::module_& m);
+void bind_planning_common(nanobind::module_& m);
+
+}

@@ -1,0 +1,97 @@
+#include "bindings.hpp"
+
+#include <nanobind/stl/chrono.h>
+#include <nanobind/stl/optional.h>
+#include <nanobind/stl/shared_ptr.h>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace nb = nanobind;
+
+namespace pydremo::bindings {
+
+using namespace dremo::planning;
+
+namespace {
+
+/// max_time accepts None, a datetime.timedelta or seconds as a float.
+template<typename Options>
+void bind_limits(nb::class_<Options>& c)
+{
+    c.def_rw("max_num_states", &Options::max_num_states, "Most states the search may reach.")
+        .def_prop_rw(
+            "max_time",
+            [](const Options& self) { return self.max_time; },
+            [](Options& self, std::optional<std::chrono::duration<double>> value) {
+                if (value && (!std::isfinite(value->count()) || value->count() < 0 || value->count() > 9.2e9))
+                    throw std::invalid_argument("max_time must be a finite, non-negative duration.");
+                if (value)
+                    self.max_time = std::chrono::duration_cast<std::chrono::nanoseconds>(*value);
+                else
+                    self.max_time.reset();
+            },
+            nb::arg("value").none(),
+            "Time limit of the search, or None.")
+        .def_rw("start_node", &Options::start_node, nb::arg("value").none(), "Where the search starts; the initial node when None.")
+        .def_rw("goal_strategy", &Options::goal_strategy, nb::arg("value").none(), "The goal test; the task's goal when None.");
+}
+
+}
+
+template<typename Tag>
+void bind_planning_searches(nb::module_& m)
+{
+    using GS = GoalStrategy<Tag>;
+    nb::class_<GS>(m, tagged<Tag>("GoalStrategy").c_str(), "Decides when a search has reached its goal.")
+        .def("test_static_goal", &GS::test_static_goal, nb::arg("task"))
+        .def("test_dynamic_goal", &GS::test_dynamic_goal, nb::arg("source"), nb::arg("target"));
+    nb::class_<ConjunctiveGoalStrategy<Tag>, GS>(m, tagged<Tag>("ConjunctiveGoalStrategy").c_str(), "The task's goal holds in the target state.")
+        .def(nb::init<std::shared_ptr<Task<Tag>>>(), nb::arg("task"));
+    nb::class_<SerializedGoalStrategy<Tag>, GS>(m,
+                                                tagged<Tag>("SerializedGoalStrategy").c_str(),
+                                                "More goal literals hold in the target state than in the source state.")
+        .def(nb::init<std::shared_ptr<Task<Tag>>>(), nb::arg("task"));
+
+    using BO = brfs::Options<Tag>;
+    nb::class_<BO> brfs_options(m, tagged<Tag>("BrFSOptions").c_str(), "Options of breadth-first search.");
+    brfs_options.def(nb::init<>()).def("__copy__", [](const BO& self) { return BO(self); });
+    bind_limits(brfs_options);
+
+    using IO = iw::Options<Tag>;
+    nb::class_<IO> iw_options(m, tagged<Tag>("IWOptions").c_str(), "Options of iterated-width search.");
+    iw_options.def(nb::init<>()).def("__copy__", [](const IO& self) { return IO(self); });
+    bind_limits(iw_options);
+
+    m.def(
+        "find_solution_brfs",
+        [](std::shared_ptr<Task<Tag>> task, std::shared_ptr<SuccessorGenerator<Tag>> generator, std::optional<BO> options) {
+            brfs::Solver<Tag> solver(std::move(task), std::move(generator), options.value_or(BO {}));
+            return solver.find_solution();
+        },
+        nb::arg("task"),
+        nb::arg("successor_generator"),
+        nb::arg("options") = nb::none(),
+        "Breadth-first search; plans are shortest in number of actions.");
+    m.def(
+        "find_solution_iw",
+        [](std::shared_ptr<Task<Tag>> task,
+           std::shared_ptr<SuccessorGenerator<Tag>> generator,
+           std::uint32_t max_arity,
+           std::optional<IO> options,
+           std::optional<BO> brfs_options) {
+            brfs::Solver<Tag> solver(std::move(task), std::move(generator), brfs_options.value_or(BO {}));
+            return iw::find_solution(solver, max_arity, options.value_or(IO {}));
+        },
+        nb::arg("task"),
+        nb::arg("successor_generator"),
+        nb::arg("max_arity"),
+        nb::arg("options") = nb::none(),
+        nb::arg("brfs_options") = nb::none(),
+        "Iterated width IW(0), ..., IW(max_arity); the goal test is made against the start state.");
+}
+
+template void bind_planning_searches<GroundTag>(nb::module_&);
+template void bind_planning_searches<LiftedTag>(nb::module_&);
+
+}

@@ -1,0 +1,51 @@
+#include "dremo/planning/atom_registry.hpp"
+
+namespace dremo::planning {
+
+AtomRegistry::AtomRegistry(Creator creator) : m_creator(std::move(creator)) {}
+
+std::uint32_t AtomRegistry::intern(PredicateKind kind, std::uint32_t predicate, std::span<const std::uint32_t> objects)
+{
+    auto& t = m_tables[std::size_t(kind)];
+    Key key { predicate, std::vector<std::uint32_t>(objects.begin(), objects.end()) };
+    if (const auto it = t.numbers.find(key); it != t.numbers.end())
+        return it->second;
+    const auto atom = m_creator ? m_creator(kind, predicate, objects) : static_cast<std::uint32_t>(t.numbers.size());
+    if (atom >= t.predicate.size())
+    {
+        t.predicate.resize(std::size_t(atom) + 1, absent);
+        t.first_object.resize(std::size_t(atom) + 1, 0);
+        t.arity.resize(std::size_t(atom) + 1, 0);
+    }
+    t.predicate[atom] = predicate;
+    t.first_object[atom] = t.objects.size();
+    t.arity[atom] = static_cast<std::uint32_t>(objects.size());
+    t.objects.insert(t.objects.end(), objects.begin(), objects.end());
+    if (predicate >= t.by_predicate.size())
+        t.by_predicate.resize(std::size_t(predicate) + 1);
+    t.by_predicate[predicate].push_back(atom);
+    t.numbers.emplace(std::move(key), atom);
+    return atom;
+}
+
+std::optional<std::uint32_t> AtomRegistry::find(PredicateKind kind, std::uint32_t predicate, std::span<const std::uint32_t> objects) const
+{
+    const auto& t = m_tables[std::size_t(kind)];
+    // Probing happens per state and literal; reuse one key instead of allocating.
+    thread_local Key probe;
+    probe.predicate = predicate;
+    probe.objects.assign(objects.begin(), objects.end());
+    const auto it = t.numbers.find(probe);
+    if (it == t.numbers.end())
+        return std::nullopt;
+    return it->second;
+}
+
+const std::vector<std::uint32_t>& AtomRegistry::atoms_of(PredicateKind kind, std::uint32_t predicate) const
+{
+    static const std::vector<std::uint32_t> none;
+    const auto& t = m_tables[std::size_t(kind)];
+    return predicate < t.by_predicate.size() ? t.by_predicate[predicate] : none;
+}
+
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "common/flat_hash.hpp"
+#include "dremo/planning/task_model.hpp"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace dremo::planning {
+
+/// Numbers ground atoms of one task. Numbers come from a creator (the task's
+/// formalism repository, so that the numbers are the records' indices); the
+/// registry mirrors every atom it has numbered for fast access by number.
+class AtomRegistry
+{
+public:
+    /// Creates (or finds) the record of an atom and returns its index.
+    using Creator = std::function<std::uint32_t(PredicateKind, std::uint32_t, std::span<const std::uint32_t>)>;
+
+    /// Without a creator, atoms are numbered 0, 1, 2, ... per kind.
+    explicit AtomRegistry(Creator creator = {});
+
+    std::uint32_t intern(PredicateKind kind, std::uint32_t predicate, std::span<const std::uint32_t> objects);
+    std::optional<std::uint32_t> find(PredicateKind kind, std::uint32_t predicate, std::span<const std::uint32_t> objects) const;
+
+    bool contains_index(PredicateKind kind, std::uint32_t atom) const noexcept
+    {
+        const auto& t = m_tables[std::size_t(kind)];
+        return atom < t.predicate.size() && t.predicate[atom] != absent;
+    }
+    std::uint32_t predicate(PredicateKind kind, std::uint32_t atom) const noexcept { return m_tables[std::size_t(kind)].predicate[atom]; }
+    std::span<const std::uint32_t> objects(PredicateKind kind, std::uint32_t atom) const noexcept
+    {
+        const auto& t = m_tables[std::size_t(kind)];
+        return { t.objects.data() + t.first_object[atom], t.arity[atom] };
+    }
+    /// One more than the largest atom number of this kind.
+    std::uint32_t index_bound(PredicateKind kind) const noexcept { return static_cast<std::uint32_t>(m_tables[std::size_t(kind)].predicate.size()); }
+    /// Atom numbers of a predicate in order of registration.
+    const std::vector<std::uint32_t>& atoms_of(PredicateKind kind, std::uint32_t predicate) const;
+
+private:
+    static constexpr std::uint32_t absent = 0xFFFFFFFF;
+
+    struct Key
+    {
+        std::uint32_t predicate;
+        std::vector<std::uint32_t> objects;
+        friend bool operator==(const Key&, const Key&) = default;
+    };
+    struct KeyHash
+    {
+        std::uint64_t operator()(const Key& k) const noexcept
+        {
+            std::uint64_t seed = k.predicate;
+            for (const auto o : k.objects)
+                quon::hash_combine(seed, o);
+            return seed;
+        }
+    };
+    struct Table
+    {
+        gtl::flat_hash_map<Key, std::uint32_t, KeyHash> numbers;
+        std::vector<std::uint32_t> predicate;
+        std::vector<std::uint64_t> first_object;
+        std::vector<std::uint32_t> arity;
+        std::vector<std::uint32_t> objects;
+        std::vector<std::vector<std::uint32_t>> by_predicate;
+    };
+
+    Creator m_creator;
+    std::array<Table, num_predicate_kinds> m_tables;
+};
+
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "dremo/planning/condition_matcher.hpp"
+#include "dremo/planning/dynamic_bitset.hpp"
+#include "dremo/planning/execution_context.hpp"
+#include "dremo/planning/task.hpp"
+
+#include <memory>
+#include <span>
+
+namespace dremo::planning {
+
+/// Computes the derived atoms of a state: the least fixpoint of the axioms,
+/// stratum by stratum (negated derived atoms belong to lower, finished strata).
+template<typename Tag>
+class AxiomEvaluator
+{
+public:
+    AxiomEvaluator(unsigned int number, std::shared_ptr<Task<Tag>> task, std::shared_ptr<quon::ExecutionContext> execution_context);
+
+    /// Replaces `derived` by the derived atoms that hold given the fluent positions.
+    void evaluate(std::span<const std::uint64_t> fluent, DynamicBitset& derived) const;
+
+    unsigned int get_number() const noexcept { return m_number; }
+    const std::shared_ptr<Task<Tag>>& get_task() const noexcept { return m_task; }
+    const std::shared_ptr<quon::ExecutionContext>& get_execution_context() const noexcept { return m_execution_context; }
+
+private:
+    unsigned int m_number;
+    std::shared_ptr<Task<Tag>> m_task;
+    std::shared_ptr<quon::ExecutionContext> m_execution_context;
+    mutable std::unique_ptr<AtomSet> m_scratch;  // lifted matching
+};
+
+template<>
+void AxiomEvaluator<GroundTag>::evaluate(std::span<const std::uint64_t> fluent, DynamicBitset& derived) const;
+template<>
+void AxiomEvaluator<LiftedTag>::evaluate(std::span<const std::uint64_t> fluent, DynamicBitset& derived) const;
+
+extern template class AxiomEvaluator<GroundTag>;
+extern template class AxiomEvaluator<LiftedTag>;
+
+}

@@ -1,0 +1,236 @@
+#include "dremo/planning/condition_matcher.hpp"
+
+#include <algorithm>
+#include <bit>
+
+namespace dremo::planning {
+
+void AtomSet::clear(PredicateKind kind)
+{
+    const auto k = std::size_t(kind);
+    for (const auto p : m_used_predicates[k])
+        m_by_predicate[k][p].clear();
+    m_used_predicates[k].clear();
+    m_truth[k].clear();
+}
+
+void AtomSet::add(PredicateKind kind, std::uint32_t atom)
+{
+    const auto k = std::size_t(kind);
+    if (m_truth[k].test(atom))
+        return;
+    m_truth[k].set(atom);
+    const auto predicate = m_registry->predicate(kind, atom);
+    auto& groups = m_by_predicate[k];
+    if (predicate >= groups.size())
+        groups.resize(std::size_t(predicate) + 1);
+    if (groups[predicate].empty())
+        m_used_predicates[k].push_back(predicate);
+    groups[predicate].push_back(atom);
+}
+
+void AtomSet::assign(PredicateKind kind, const DynamicBitset& bits) { assign(kind, std::span<const std::uint64_t>(bits.blocks())); }
+
+void AtomSet::assign(PredicateKind kind, std::span<const std::uint64_t> blocks)
+{
+    clear(kind);
+    for (std::size_t i = 0; i < blocks.size(); ++i)
+        for (auto b = blocks[i]; b; b &= b - 1)
+            add(kind, static_cast<std::uint32_t>(i * 64 + std::countr_zero(b)));
+}
+
+bool AtomSet::contains(PredicateKind kind, std::uint32_t predicate, std::span<const std::uint32_t> objects) const
+{
+    const auto atom = m_registry->find(kind, predicate, objects);
+    return atom && contains(kind, *atom);
+}
+
+const std::vector<std::uint32_t>& AtomSet::atoms_of(PredicateKind kind, std::uint32_t predicate) const
+{
+    static const std::vector<std::uint32_t> none;
+    const auto& groups = m_by_predicate[std::size_t(kind)];
+    return predicate < groups.size() ? groups[predicate] : none;
+}
+
+namespace {
+
+std::vector<std::uint32_t> variables_of(const std::vector<Term>& terms)
+{
+    std::vector<std::uint32_t> result;
+    for (const auto& t : terms)
+        if (t.is_variable && std::find(result.begin(), result.end(), t.value) == result.end())
+            result.push_back(t.value);
+    return result;
+}
+
+}
+
+ConditionMatcher::ConditionMatcher(const ConditionPattern& condition,
+                                   std::vector<std::vector<std::uint32_t>> parameter_domains,
+                                   std::uint32_t num_given,
+                                   const AtomSet& static_atoms) :
+    m_literals(condition.literals),
+    m_equalities(condition.equalities),
+    m_domains(std::move(parameter_domains)),
+    m_num_given(num_given),
+    m_static_atoms(&static_atoms)
+{
+    const auto& registry = static_atoms.registry();
+    std::vector<bool> absorbed(m_literals.size(), false);
+
+    // Static literals over constants are decided now; unary static literals narrow
+    // the domain of their parameter once instead of being joined per state.
+    for (std::size_t i = 0; i < m_literals.size(); ++i)
+    {
+        const auto& literal = m_literals[i];
+        if (literal.atom.kind != PredicateKind::Static)
+            continue;
+        const auto vars = variables_of(literal.atom.terms);
+        if (vars.empty())
+        {
+            std::vector<std::uint32_t> objects;
+            for (const auto& t : literal.atom.terms)
+                objects.push_back(t.value);
+            if (static_atoms.contains(PredicateKind::Static, literal.atom.predicate, objects) != literal.polarity)
+                m_satisfiable = false;
+            absorbed[i] = true;
+        }
+        else if (vars.size() == 1 && literal.atom.terms.size() == 1)
+        {
+            auto& domain = m_domains[vars[0]];
+            std::vector<std::uint32_t> kept;
+            for (const auto o : domain)
+                if (static_atoms.contains(PredicateKind::Static, literal.atom.predicate, std::span<const std::uint32_t>(&o, 1)) == literal.polarity)
+                    kept.push_back(o);
+            domain = std::move(kept);
+            absorbed[i] = true;
+        }
+    }
+    (void) registry;
+
+    for (auto& domain : m_domains)
+    {
+        std::sort(domain.begin(), domain.end());
+        domain.erase(std::unique(domain.begin(), domain.end()), domain.end());
+        if (domain.empty())
+            m_satisfiable = false;
+        DynamicBitset set;
+        for (const auto o : domain)
+            set.set(o);
+        m_domain_sets.push_back(std::move(set));
+    }
+    for (const auto& e : m_equalities)
+        if (!e.lhs.is_variable && !e.rhs.is_variable && (e.lhs.value == e.rhs.value) != e.polarity)
+            m_satisfiable = false;
+
+    // Greedy join order: the literal with most bound parameters first; a literal
+    // whose parameters are all bound becomes a membership check.
+    std::vector<bool> bound(m_domains.size(), false);
+    for (std::uint32_t i = 0; i < num_given && i < bound.size(); ++i)
+        bound[i] = true;
+    std::vector<std::vector<Check>> checks_by_step;
+    std::vector<std::uint32_t> pending;
+    for (std::uint32_t i = 0; i < m_literals.size(); ++i)
+        if (!absorbed[i] && m_literals[i].polarity)
+            pending.push_back(i);
+    checks_by_step.emplace_back();
+    while (!pending.empty())
+    {
+        std::size_t best = 0;
+        long best_score = -1;
+        for (std::size_t j = 0; j < pending.size(); ++j)
+        {
+            const auto& literal = m_literals[pending[j]];
+            const auto vars = variables_of(literal.atom.terms);
+            long num_bound = 0;
+            for (const auto v : vars)
+                num_bound += bound[v] ? 1 : 0;
+            const long num_free = long(vars.size()) - num_bound;
+            const long score = (num_free == 0 ? 1000000 : 0) + num_bound * 1000 - num_free * 10 + (literal.atom.kind == PredicateKind::Static ? 0 : 1);
+            if (score > best_score)
+            {
+                best_score = score;
+                best = j;
+            }
+        }
+        const auto index = pending[best];
+        pending.erase(pending.begin() + long(best));
+        const auto vars = variables_of(m_literals[index].atom.terms);
+        const bool all_bound = std::all_of(vars.begin(), vars.end(), [&](std::uint32_t v) { return bound[v]; });
+        if (all_bound)
+        {
+            checks_by_step.back().push_back(Check { Check::Kind::Literal, index });
+            continue;
+        }
+        m_join_order.push_back(index);
+        for (const auto v : vars)
+            bound[v] = true;
+        checks_by_step.emplace_back();
+    }
+    for (std::uint32_t p = 0; p < bound.size(); ++p)
+        if (!bound[p])
+            m_free_parameters.push_back(p);
+    checks_by_step.emplace_back();  // after the free parameters are enumerated
+
+    // Negative literals and equalities run at the first stage that binds all their parameters.
+    auto stage_of = [&](const std::vector<std::uint32_t>& vars) {
+        std::vector<bool> b(m_domains.size(), false);
+        for (std::uint32_t i = 0; i < num_given && i < b.size(); ++i)
+            b[i] = true;
+        auto covered = [&] { return std::all_of(vars.begin(), vars.end(), [&](std::uint32_t v) { return b[v]; }); };
+        if (covered())
+            return std::size_t(0);
+        for (std::size_t s = 0; s < m_join_order.size(); ++s)
+        {
+            for (const auto v : variables_of(m_literals[m_join_order[s]].atom.terms))
+                b[v] = true;
+            if (covered())
+                return s + 1;
+        }
+        return m_join_order.size() + 1;
+    };
+    for (std::uint32_t i = 0; i < m_literals.size(); ++i)
+        if (!absorbed[i] && !m_literals[i].polarity)
+            checks_by_step[stage_of(variables_of(m_literals[i].atom.terms))].push_back(Check { Check::Kind::Literal, i });
+    for (std::uint32_t i = 0; i < m_equalities.size(); ++i)
+    {
+        std::vector<std::uint32_t> vars;
+        for (const auto* t : { &m_equalities[i].lhs, &m_equalities[i].rhs })
+            if (t->is_variable)
+                vars.push_back(t->value);
+        checks_by_step[stage_of(vars)].push_back(Check { Check::Kind::Equality, i });
+    }
+    m_checks = std::move(checks_by_step);
+}
+
+bool ConditionMatcher::Search::literal_holds(const LiteralPattern& literal)
+{
+    scratch.clear();
+    for (const auto& t : literal.atom.terms)
+        scratch.push_back(value_of(t));
+    const auto kind = literal.atom.kind;
+    const AtomSet& source = kind == PredicateKind::Static ? *self->m_static_atoms : *atoms;
+    return source.contains(kind, literal.atom.predicate, scratch) == literal.polarity;
+}
+
+bool ConditionMatcher::Search::checks_hold(std::size_t stage)
+{
+    for (const auto& check : self->m_checks[stage])
+    {
+        if (check.kind == Check::Kind::Equality)
+        {
+            const auto& e = self->m_equalities[check.index];
+            if ((value_of(e.lhs) == value_of(e.rhs)) != e.polarity)
+                return false;
+            continue;
+        }
+        const auto& literal = self->m_literals[check.index];
+        if (relaxed && !literal.polarity && literal.atom.kind != PredicateKind::Static)
+            continue;
+        if (!literal_holds(literal))
+            return false;
+    }
+    return true;
+}
+
+}

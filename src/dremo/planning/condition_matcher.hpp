@@ -1,0 +1,190 @@
+#pragma once
+
+#include "dremo/planning/atom_registry.hpp"
+#include "dremo/planning/dynamic_bitset.hpp"
+#include "dremo/planning/task_model.hpp"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace dremo::planning {
+
+/// The atoms a condition is matched against: per kind, a truth set over atom
+/// numbers and the true atoms grouped by predicate.
+class AtomSet
+{
+public:
+    explicit AtomSet(const AtomRegistry& registry) : m_registry(&registry) {}
+
+    const AtomRegistry& registry() const noexcept { return *m_registry; }
+
+    void clear(PredicateKind kind);
+    void add(PredicateKind kind, std::uint32_t atom);
+    /// Replaces the atoms of a kind by the set bits of `bits`.
+    void assign(PredicateKind kind, const DynamicBitset& bits);
+    void assign(PredicateKind kind, std::span<const std::uint64_t> blocks);
+
+    bool contains(PredicateKind kind, std::uint32_t atom) const noexcept { return m_truth[std::size_t(kind)].test(atom); }
+    bool contains(PredicateKind kind, std::uint32_t predicate, std::span<const std::uint32_t> objects) const;
+    const std::vector<std::uint32_t>& atoms_of(PredicateKind kind, std::uint32_t predicate) const;
+    const DynamicBitset& truth(PredicateKind kind) const noexcept { return m_truth[std::size_t(kind)]; }
+
+private:
+    const AtomRegistry* m_registry;
+    std::array<DynamicBitset, num_predicate_kinds> m_truth;
+    std::array<std::vector<std::vector<std::uint32_t>>, num_predicate_kinds> m_by_predicate;
+    std::array<std::vector<std::uint32_t>, num_predicate_kinds> m_used_predicates;
+};
+
+/// Enumerates the bindings of a condition's parameters under which the
+/// condition holds in an atom set: a backtracking join over the positive
+/// literals (most-bound literal first), parameter domains pre-filtered by the
+/// unary static literals, the remaining checks as soon as their parameters are bound.
+class ConditionMatcher
+{
+public:
+    /// `parameter_domains` covers every parameter; the first `num_given` are fixed by the caller.
+    ConditionMatcher(const ConditionPattern& condition,
+                     std::vector<std::vector<std::uint32_t>> parameter_domains,
+                     std::uint32_t num_given,
+                     const AtomSet& static_atoms);
+
+    std::uint32_t num_parameters() const noexcept { return static_cast<std::uint32_t>(m_domains.size()); }
+    /// False when static atoms alone rule out every binding.
+    bool is_statically_satisfiable() const noexcept { return m_satisfiable; }
+
+    /// Calls `emit(binding)` for every binding extending `given`. In relaxed mode
+    /// negative fluent and derived literals are ignored.
+    template<typename Emit>
+    void match(const AtomSet& atoms, std::span<const std::uint32_t> given, bool relaxed, Emit&& emit) const
+    {
+        if (!m_satisfiable)
+            return;
+        Search search { this, &atoms, relaxed, std::vector<std::uint32_t>(m_domains.size(), unbound) };
+        for (std::size_t i = 0; i < given.size() && i < search.binding.size(); ++i)
+            search.binding[i] = given[i];
+        for (std::uint32_t i = 0; i < m_num_given; ++i)
+            if (!m_domain_sets[i].test(search.binding[i]))
+                return;
+        search.run(0, emit);
+    }
+
+private:
+    static constexpr std::uint32_t unbound = 0xFFFFFFFF;
+
+    struct Check
+    {
+        enum class Kind : std::uint8_t { Literal, Equality } kind;
+        std::uint32_t index;
+    };
+
+    struct Search
+    {
+        const ConditionMatcher* self;
+        const AtomSet* atoms;
+        bool relaxed;
+        std::vector<std::uint32_t> binding;
+        std::vector<std::uint32_t> scratch {};
+
+        bool checks_hold(std::size_t stage);
+        bool literal_holds(const LiteralPattern& literal);
+        std::uint32_t value_of(const Term& term) const { return term.is_variable ? binding[term.value] : term.value; }
+
+        template<typename Emit>
+        void run(std::size_t step, Emit& emit)
+        {
+            if (!checks_hold(step))
+                return;
+            if (step < self->m_join_order.size())
+            {
+                const auto& literal = self->m_literals[self->m_join_order[step]];
+                const auto kind = literal.atom.kind;
+                const AtomSet& source = kind == PredicateKind::Static ? *self->m_static_atoms : *atoms;
+                const auto& registry = source.registry();
+                std::uint32_t newly[16];
+                std::vector<std::uint32_t> newly_many;
+                for (const auto atom : source.atoms_of(kind, literal.atom.predicate))
+                {
+                    const auto objects = registry.objects(kind, atom);
+                    if (objects.size() != literal.atom.terms.size())
+                        continue;
+                    std::size_t num_new = 0;
+                    bool ok = true;
+                    for (std::size_t i = 0; i < objects.size(); ++i)
+                    {
+                        const auto& term = literal.atom.terms[i];
+                        if (!term.is_variable)
+                        {
+                            if (term.value != objects[i])
+                            {
+                                ok = false;
+                                break;
+                            }
+                            continue;
+                        }
+                        auto& slot = binding[term.value];
+                        if (slot == unbound)
+                        {
+                            if (!self->m_domain_sets[term.value].test(objects[i]))
+                            {
+                                ok = false;
+                                break;
+                            }
+                            slot = objects[i];
+                            if (num_new < 16)
+                                newly[num_new] = term.value;
+                            else
+                                newly_many.push_back(term.value);
+                            ++num_new;
+                        }
+                        else if (slot != objects[i])
+                        {
+                            ok = false;
+                            break;
+                        }
+                    }
+                    if (ok)
+                        run(step + 1, emit);
+                    for (std::size_t i = 0; i < num_new; ++i)
+                        binding[i < 16 ? newly[i] : newly_many[i - 16]] = unbound;
+                    newly_many.clear();
+                }
+                return;
+            }
+            enumerate_free(0, emit);
+        }
+
+        template<typename Emit>
+        void enumerate_free(std::size_t i, Emit& emit)
+        {
+            if (i == self->m_free_parameters.size())
+            {
+                if (checks_hold(self->m_join_order.size() + 1))
+                    emit(std::span<const std::uint32_t>(binding));
+                return;
+            }
+            const auto p = self->m_free_parameters[i];
+            for (const auto object : self->m_domains[p])
+            {
+                binding[p] = object;
+                enumerate_free(i + 1, emit);
+            }
+            binding[p] = unbound;
+        }
+    };
+
+    std::vector<LiteralPattern> m_literals;
+    std::vector<EqualityPattern> m_equalities;
+    std::vector<std::vector<std::uint32_t>> m_domains;
+    std::vector<DynamicBitset> m_domain_sets;
+    std::uint32_t m_num_given;
+    const AtomSet* m_static_atoms;
+    std::vector<std::uint32_t> m_join_order;        ///< positive literals joined, in order
+    std::vector<std::uint32_t> m_free_parameters;   ///< parameters no joined literal binds
+    std::vector<std::vector<Check>> m_checks;       ///< per stage: before join step i, or after enumeration (last)
+    bool m_satisfiable = true;
+};
+
+}

@@ -1,0 +1,390 @@
+#include "dremo/planning/search.hpp"
+
+#include "common/flat_hash.hpp"
+
+#include <algorithm>
+#include <deque>
+#include <stdexcept>
+
+namespace dremo::planning {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Limits
+{
+    std::uint32_t max_num_states = 0xFFFFFFFF;
+    std::optional<Clock::time_point> deadline;
+
+    bool out_of_time() const { return deadline && Clock::now() > *deadline; }
+};
+
+std::optional<Clock::time_point> deadline_after(const std::optional<std::chrono::nanoseconds>& max_time)
+{
+    if (!max_time)
+        return std::nullopt;
+    const auto now = Clock::now();
+    if (*max_time > Clock::time_point::max() - now)
+        return std::nullopt;
+    return now + std::chrono::duration_cast<Clock::duration>(*max_time);
+}
+
+bool test_bit(std::span<const std::uint64_t> blocks, std::uint32_t pos) noexcept
+{
+    const auto i = pos / 64;
+    return i < blocks.size() && ((blocks[i] >> (pos % 64)) & 1U);
+}
+
+/// The goal test of a search: a given strategy, or the task's goal read straight from the state's bits.
+template<typename Tag>
+class GoalTest
+{
+public:
+    GoalTest(std::shared_ptr<GoalStrategy<Tag>> strategy, const Task<Tag>& task, StateRepository<Tag>& states, const StateView<Tag>& start) :
+        m_strategy(std::move(strategy)), m_task(task), m_states(states), m_start(start)
+    {
+    }
+
+    bool test_static() const
+    {
+        return m_strategy ? m_strategy->test_static_goal(m_task) : all_static_literals_hold(m_task.get_goal(), m_task.get_static_atoms());
+    }
+
+    bool operator()(std::uint32_t state)
+    {
+        if (m_strategy)
+            return m_strategy->test_dynamic_goal(m_start, m_states.get_state(state));
+        const auto fluent = m_states.get_fluent_blocks(state);
+        const auto derived = m_states.get_derived_blocks(state);
+        return m_task.get_goal().dynamic.holds([&](std::uint32_t p) { return test_bit(fluent, p); },
+                                               [&](std::uint32_t a) { return test_bit(derived, a); });
+    }
+
+private:
+    std::shared_ptr<GoalStrategy<Tag>> m_strategy;
+    const Task<Tag>& m_task;
+    StateRepository<Tag>& m_states;
+    const StateView<Tag>& m_start;
+};
+
+/// Which tuples of at most `arity` atoms of the states seen so far have been true.
+class NoveltyTable
+{
+public:
+    explicit NoveltyTable(std::uint32_t arity) : m_arity(arity) {}
+
+    /// Records the state's tuples; true when one of them is new.
+    bool insert(std::span<const std::uint64_t> fluent, std::span<const std::uint64_t> derived)
+    {
+        m_atoms.clear();
+        collect(fluent, 0);
+        collect(derived, 1);
+        std::sort(m_atoms.begin(), m_atoms.end());
+        bool novel = false;
+        if (m_arity == 0)
+        {
+            novel = !m_empty_seen;
+            m_empty_seen = true;
+            return novel;
+        }
+        for (const auto a : m_atoms)
+        {
+            if (!m_singles.test(a))
+            {
+                m_singles.set(a);
+                novel = true;
+            }
+        }
+        if (m_arity == 1)
+            return novel;
+        if (m_arity == 2)
+        {
+            for (std::size_t i = 0; i < m_atoms.size(); ++i)
+                for (std::size_t j = i + 1; j < m_atoms.size(); ++j)
+                    novel |= m_pairs.insert((std::uint64_t(m_atoms[i]) << 32) | m_atoms[j]).second;
+            return novel;
+        }
+        std::vector<std::uint32_t> tuple;
+        novel |= insert_tuples(0, tuple);
+        return novel;
+    }
+
+private:
+    void collect(std::span<const std::uint64_t> blocks, std::uint64_t kind)
+    {
+        for (std::size_t i = 0; i < blocks.size(); ++i)
+            for (auto b = blocks[i]; b; b &= b - 1)
+            {
+                const std::uint64_t key = ((i * 64 + std::countr_zero(b)) << 1) | kind;
+                auto [it, inserted] = m_ids.try_emplace(key, static_cast<std::uint32_t>(m_ids.size()));
+                m_atoms.push_back(it->second);
+            }
+    }
+
+    bool insert_tuples(std::size_t from, std::vector<std::uint32_t>& tuple)
+    {
+        bool novel = false;
+        for (std::size_t i = from; i < m_atoms.size(); ++i)
+        {
+            tuple.push_back(m_atoms[i]);
+            if (tuple.size() >= 2)
+                novel |= m_tuples.insert(tuple).second;
+            if (tuple.size() < m_arity)
+                novel |= insert_tuples(i + 1, tuple);
+            tuple.pop_back();
+        }
+        return novel;
+    }
+
+    std::uint32_t m_arity;
+    bool m_empty_seen = false;
+    gtl::flat_hash_map<std::uint64_t, std::uint32_t> m_ids;
+    std::vector<std::uint32_t> m_atoms;
+    DynamicBitset m_singles;
+    gtl::flat_hash_set<std::uint64_t> m_pairs;
+    gtl::flat_hash_set<std::vector<std::uint32_t>> m_tuples;
+};
+
+struct Visit
+{
+    std::uint32_t parent;
+    const ActionData* action;
+    double g;
+};
+
+template<typename Tag>
+struct RunResult
+{
+    SearchStatus status;
+    std::optional<std::uint32_t> goal_state;
+    bool pruned_any = false;
+};
+
+/// Breadth-first from `start`; `novel(state)` decides whether a new state is kept
+/// for expansion. Every generated successor goes to the handler first.
+template<typename Tag, typename Novel>
+RunResult<Tag> breadth_first(SuccessorGenerator<Tag>& generator,
+                             const Node<Tag>& start,
+                             GoalTest<Tag>& goal,
+                             brfs::EventHandler<Tag>* handler,
+                             const Limits& limits,
+                             gtl::flat_hash_map<std::uint32_t, Visit>& visits,
+                             Novel&& novel)
+{
+    auto& states = *generator.get_state_repository();
+    const auto start_index = start.get_state().get_index().value;
+    visits.clear();
+    visits.emplace(start_index, Visit { 0xFFFFFFFF, nullptr, start.get_g() });
+    if (goal(start_index))
+        return { SearchStatus::SOLVED, start_index };
+    if (limits.max_num_states < 1)
+        return { SearchStatus::OUT_OF_STATES, std::nullopt };
+
+    RunResult<Tag> result { SearchStatus::EXHAUSTED, std::nullopt };
+    std::deque<std::uint32_t> queue { start_index };
+    std::vector<Transition> transitions;
+    double layer_g = -1.0;
+    while (!queue.empty())
+    {
+        if (limits.out_of_time())
+            return { SearchStatus::OUT_OF_TIME, std::nullopt, result.pruned_any };
+        const auto state = queue.front();
+        queue.pop_front();
+        const auto g = visits.at(state).g;
+        if (handler)
+        {
+            if (g != layer_g && layer_g >= 0.0)
+                handler->on_finish_layer(layer_g);
+            layer_g = g;
+            handler->on_expand_node(Node<Tag>(states.get_state(state), g));
+        }
+        generator.expand(state, transitions);
+        for (const auto& t : transitions)
+        {
+            const auto succ_g = g + t.action->cost;
+            std::optional<LabeledNode<Tag>> labeled;
+            if (handler)
+            {
+                labeled.emplace(generator.make_action_view(*t.action), Node<Tag>(states.get_state(t.successor), succ_g));
+                handler->on_generate_node(*labeled);
+            }
+            if (visits.contains(t.successor))
+            {
+                if (handler)
+                    handler->on_duplicate_node(*labeled);
+                continue;
+            }
+            if (visits.size() >= limits.max_num_states)
+                return { SearchStatus::OUT_OF_STATES, std::nullopt, result.pruned_any };
+            visits.emplace(t.successor, Visit { state, t.action, succ_g });
+            if (goal(t.successor))
+                return { SearchStatus::SOLVED, t.successor, result.pruned_any };
+            if (!novel(t.successor))
+            {
+                result.pruned_any = true;
+                if (handler)
+                    handler->on_prune_node(*labeled);
+                continue;
+            }
+            queue.push_back(t.successor);
+        }
+    }
+    return result;
+}
+
+template<typename Tag>
+Plan<Tag> extract_plan(SuccessorGenerator<Tag>& generator,
+                       const Node<Tag>& start,
+                       std::uint32_t goal_state,
+                       const gtl::flat_hash_map<std::uint32_t, Visit>& visits)
+{
+    auto& states = *generator.get_state_repository();
+    std::vector<LabeledNode<Tag>> steps;
+    for (auto s = goal_state; s != start.get_state().get_index().value;)
+    {
+        const auto& visit = visits.at(s);
+        steps.emplace_back(generator.make_action_view(*visit.action), Node<Tag>(states.get_state(s), visit.g));
+        s = visit.parent;
+    }
+    std::reverse(steps.begin(), steps.end());
+    return Plan<Tag>(start, std::move(steps));
+}
+
+template<typename Tag>
+Node<Tag> start_of(const std::optional<Node<Tag>>& start, SuccessorGenerator<Tag>& generator)
+{
+    if (!start)
+        return generator.get_initial_node();
+    if (start->get_state().get_state_repository() != generator.get_state_repository())
+        throw std::invalid_argument("The start node's state belongs to another state repository than the successor generator's.");
+    return *start;
+}
+
+}
+
+namespace brfs {
+
+template<typename Tag>
+Solver<Tag>::Solver(std::shared_ptr<Task<Tag>> task, std::shared_ptr<SuccessorGenerator<Tag>> successor_generator, Options<Tag> options) :
+    m_task(std::move(task)), m_successor_generator(std::move(successor_generator)), m_options(std::move(options))
+{
+    if (!m_task)
+        throw std::invalid_argument("brfs::Solver: the task is empty.");
+    if (!m_successor_generator)
+        throw std::invalid_argument("brfs::Solver: the successor generator is empty.");
+    if (m_successor_generator->get_task() != m_task)
+        throw std::invalid_argument("brfs::Solver: the successor generator belongs to another task.");
+}
+
+template<typename Tag>
+SearchResult<Tag> Solver<Tag>::find_solution()
+{
+    auto& generator = *m_successor_generator;
+    const auto start = start_of(m_options.start_node, generator);
+    auto* handler = m_options.event_handler.get();
+    if (handler)
+        handler->on_start_search(start);
+    GoalTest<Tag> goal(m_options.goal_strategy, *m_task, *generator.get_state_repository(), start.get_state());
+    SearchResult<Tag> result;
+    if (!goal.test_static())
+    {
+        result.status = SearchStatus::UNSOLVABLE;
+        if (handler)
+        {
+            handler->on_unsolvable();
+            handler->on_end_search();
+        }
+        return result;
+    }
+    const Limits limits { m_options.max_num_states, deadline_after(m_options.max_time) };
+    gtl::flat_hash_map<std::uint32_t, Visit> visits;
+    const auto run = breadth_first(generator, start, goal, handler, limits, visits, [](std::uint32_t) { return true; });
+    result.status = run.status == SearchStatus::EXHAUSTED ? SearchStatus::UNSOLVABLE : run.status;
+    if (run.goal_state)
+    {
+        result.plan = extract_plan(generator, start, *run.goal_state, visits);
+        result.goal_node = Node<Tag>(generator.get_state_repository()->get_state(*run.goal_state), visits.at(*run.goal_state).g);
+        if (handler)
+        {
+            handler->on_expand_goal_node(*result.goal_node);
+            handler->on_solved(*result.plan);
+        }
+    }
+    else if (handler && result.status == SearchStatus::UNSOLVABLE)
+        handler->on_unsolvable();
+    if (handler)
+        handler->on_end_search();
+    return result;
+}
+
+template class Solver<GroundTag>;
+template class Solver<LiftedTag>;
+
+}
+
+namespace iw {
+
+template<typename Tag>
+SearchResult<Tag> find_solution(brfs::Solver<Tag>& solver, std::uint32_t max_arity, const Options<Tag>& options)
+{
+    auto& generator = *solver.get_successor_generator();
+    auto& states = *generator.get_state_repository();
+    const auto start = start_of(options.start_node, generator);
+    auto* handler = options.event_handler.get();
+    auto* brfs_handler = solver.get_options().event_handler.get();
+    if (handler)
+        handler->on_start_search(start);
+    GoalTest<Tag> goal(options.goal_strategy, *solver.get_task(), states, start.get_state());
+    SearchResult<Tag> result;
+    auto finish = [&](SearchStatus status) {
+        result.status = status;
+        if (handler)
+            handler->on_end_search();
+        return result;
+    };
+    if (!goal.test_static())
+        return finish(SearchStatus::UNSOLVABLE);
+
+    const Limits limits { std::min(options.max_num_states, solver.get_options().max_num_states),
+                          deadline_after(options.max_time ? options.max_time : solver.get_options().max_time) };
+    gtl::flat_hash_map<std::uint32_t, Visit> visits;
+    for (std::uint32_t arity = 0; arity <= max_arity; ++arity)
+    {
+        if (handler)
+            handler->on_start_arity_search(arity);
+        if (brfs_handler)
+            brfs_handler->on_start_search(start);
+        NoveltyTable novelty(arity);
+        const auto start_index = start.get_state().get_index().value;
+        novelty.insert(states.get_fluent_blocks(start_index), states.get_derived_blocks(start_index));
+        const auto run = breadth_first(generator, start, goal, brfs_handler, limits, visits, [&](std::uint32_t s) {
+            return novelty.insert(states.get_fluent_blocks(s), states.get_derived_blocks(s));
+        });
+        if (brfs_handler)
+            brfs_handler->on_end_search();
+        if (handler)
+            handler->on_end_arity_search(arity, run.status);
+        if (run.status == SearchStatus::SOLVED)
+        {
+            result.plan = extract_plan(generator, start, *run.goal_state, visits);
+            result.goal_node = Node<Tag>(states.get_state(*run.goal_state), visits.at(*run.goal_state).g);
+            if (handler)
+                handler->on_solved(arity);
+            return finish(SearchStatus::SOLVED);
+        }
+        if (run.status != SearchStatus::EXHAUSTED)
+            return finish(run.status);
+        // A run that pruned nothing saw every reachable state: wider runs cannot do better.
+        if (!run.pruned_any)
+            break;
+    }
+    return finish(SearchStatus::EXHAUSTED);
+}
+
+template SearchResult<GroundTag> find_solution<GroundTag>(brfs::Solver<GroundTag>&, std::uint32_t, const Options<GroundTag>&);
+template SearchResult<LiftedTag> find_solution<LiftedTag>(brfs::Solver<LiftedTag>&, std::uint32_t, const Options<LiftedTag>&);
+
+}
+
+}

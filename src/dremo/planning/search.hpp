@@ -1,0 +1,225 @@
+#pragma once
+
+// Breadth-first search and iterated width. Both report every generated
+// successor to the breadth-first event handler; IW runs on a breadth-first
+// solver and prunes states that make no tuple of at most k atoms true for the
+// first time.
+
+#include "dremo/planning/goal_strategy.hpp"
+#include "dremo/planning/search_nodes.hpp"
+#include "dremo/planning/search_status.hpp"
+#include "dremo/planning/successor_generator.hpp"
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+namespace dremo::planning {
+
+struct SearchStatistics
+{
+    std::uint64_t num_generated = 0;
+    std::uint64_t num_expanded = 0;
+    std::uint64_t num_goal_tests = 0;
+    std::uint64_t num_pruned = 0;
+    std::chrono::system_clock::time_point start_time {};
+    std::chrono::system_clock::time_point end_time {};
+};
+
+namespace brfs {
+
+template<typename Tag>
+class EventHandler
+{
+public:
+    virtual ~EventHandler() = default;
+    virtual void on_expand_node(const Node<Tag>& node) = 0;
+    virtual void on_expand_goal_node(const Node<Tag>& node) = 0;
+    /// Every successor the search generates, including duplicates.
+    virtual void on_generate_node(const LabeledNode<Tag>& node) = 0;
+    virtual void on_prune_node(const LabeledNode<Tag>& node) = 0;
+    virtual void on_duplicate_node(const LabeledNode<Tag>& node) = 0;
+    virtual void on_start_search(const Node<Tag>& start) = 0;
+    virtual void on_finish_layer(double g) = 0;
+    virtual void on_end_search() = 0;
+    virtual void on_solved(const Plan<Tag>& plan) = 0;
+    virtual void on_unsolvable() = 0;
+    virtual const SearchStatistics& get_statistics() const = 0;
+};
+
+/// Counts events and times the search.
+template<typename Tag>
+class DefaultEventHandler : public EventHandler<Tag>
+{
+public:
+    void on_expand_node(const Node<Tag>&) override { ++m_statistics.num_expanded; }
+    void on_expand_goal_node(const Node<Tag>&) override {}
+    void on_generate_node(const LabeledNode<Tag>&) override { ++m_statistics.num_generated; }
+    void on_prune_node(const LabeledNode<Tag>&) override { ++m_statistics.num_pruned; }
+    void on_duplicate_node(const LabeledNode<Tag>&) override { ++m_statistics.num_pruned; }
+    void on_start_search(const Node<Tag>&) override
+    {
+        m_statistics = {};
+        m_statistics.start_time = std::chrono::system_clock::now();
+    }
+    void on_finish_layer(double) override {}
+    void on_end_search() override { m_statistics.end_time = std::chrono::system_clock::now(); }
+    void on_solved(const Plan<Tag>&) override {}
+    void on_unsolvable() override {}
+    const SearchStatistics& get_statistics() const override { return m_statistics; }
+
+private:
+    SearchStatistics m_statistics;
+};
+
+template<typename Tag>
+struct Options
+{
+    /// Where the search starts; the task's initial node when absent.
+    std::optional<Node<Tag>> start_node;
+    std::shared_ptr<EventHandler<Tag>> event_handler;
+    /// The task's conjunctive goal when empty.
+    std::shared_ptr<GoalStrategy<Tag>> goal_strategy;
+    /// Most states the search may reach (the start included).
+    std::uint32_t max_num_states = 0xFFFFFFFF;
+    std::optional<std::chrono::nanoseconds> max_time;
+};
+
+template<typename Tag>
+class Solver
+{
+public:
+    Solver(std::shared_ptr<Task<Tag>> task, std::shared_ptr<SuccessorGenerator<Tag>> successor_generator, Options<Tag> options = {});
+
+    /// Breadth-first search; plans are shortest in number of actions. Statuses:
+    /// SOLVED, UNSOLVABLE (no goal reachable, or the static goal fails),
+    /// OUT_OF_STATES, OUT_OF_TIME.
+    SearchResult<Tag> find_solution();
+
+    const std::shared_ptr<Task<Tag>>& get_task() const noexcept { return m_task; }
+    const std::shared_ptr<SuccessorGenerator<Tag>>& get_successor_generator() const noexcept { return m_successor_generator; }
+    const Options<Tag>& get_options() const noexcept { return m_options; }
+    Options<Tag>& get_options() noexcept { return m_options; }
+
+private:
+    std::shared_ptr<Task<Tag>> m_task;
+    std::shared_ptr<SuccessorGenerator<Tag>> m_successor_generator;
+    Options<Tag> m_options;
+};
+
+template<typename Tag>
+SearchResult<Tag> find_solution(Solver<Tag>& solver)
+{
+    return solver.find_solution();
+}
+
+}
+
+namespace iw {
+
+template<typename Tag>
+class EventHandler
+{
+public:
+    virtual ~EventHandler() = default;
+    virtual void on_start_search(const Node<Tag>& start) = 0;
+    virtual void on_start_arity_search(std::uint32_t arity) = 0;
+    virtual void on_end_arity_search(std::uint32_t arity, SearchStatus status) = 0;
+    virtual void on_end_search() = 0;
+    /// The width at which the goal was reached.
+    virtual void on_solved(std::uint32_t width) = 0;
+    virtual const SearchStatistics& get_statistics() const = 0;
+    virtual std::optional<std::uint32_t> get_width() const = 0;
+};
+
+template<typename Derived, typename Tag>
+class EventHandlerBase : public EventHandler<Tag>
+{
+public:
+    void on_start_search(const Node<Tag>& start) override
+    {
+        m_width.reset();
+        m_statistics = {};
+        m_statistics.start_time = std::chrono::system_clock::now();
+        self().on_start_search_impl(start);
+    }
+    void on_start_arity_search(std::uint32_t arity) override { self().on_start_arity_search_impl(arity); }
+    void on_end_arity_search(std::uint32_t arity, SearchStatus status) override { self().on_end_arity_search_impl(arity, status); }
+    void on_end_search() override
+    {
+        m_statistics.end_time = std::chrono::system_clock::now();
+        self().on_end_search_impl();
+    }
+    void on_solved(std::uint32_t width) override { m_width = width; }
+    const SearchStatistics& get_statistics() const override { return m_statistics; }
+    std::optional<std::uint32_t> get_width() const override { return m_width; }
+
+    void on_start_search_impl(const Node<Tag>&) {}
+    void on_start_arity_search_impl(std::uint32_t) {}
+    void on_end_arity_search_impl(std::uint32_t, SearchStatus) {}
+    void on_end_search_impl() {}
+
+protected:
+    SearchStatistics m_statistics;
+
+private:
+    Derived& self() { return static_cast<Derived&>(*this); }
+    std::optional<std::uint32_t> m_width;
+};
+
+template<typename Tag>
+class DefaultEventHandler : public EventHandlerBase<DefaultEventHandler<Tag>, Tag>
+{
+};
+
+template<typename Tag>
+struct Options
+{
+    /// Where the search starts; the task's initial node when absent.
+    std::optional<Node<Tag>> start_node;
+    std::shared_ptr<EventHandler<Tag>> event_handler;
+    /// The task's conjunctive goal when empty. Called as test_dynamic_goal(start state, reached state).
+    std::shared_ptr<GoalStrategy<Tag>> goal_strategy;
+    /// Most states one width-bounded run may keep (the start included).
+    std::uint32_t max_num_states = 0xFFFFFFFF;
+    std::optional<std::chrono::nanoseconds> max_time;
+};
+
+/// Iterated width: IW(0), IW(1), ..., IW(max_arity) from the start node until one
+/// reaches a state the goal strategy accepts. Statuses: SOLVED (plan, goal node,
+/// width reported to the handler), EXHAUSTED (no run reached a goal),
+/// OUT_OF_STATES, OUT_OF_TIME, UNSOLVABLE (the static goal fails).
+template<typename Tag>
+SearchResult<Tag> find_solution(brfs::Solver<Tag>& solver, std::uint32_t max_arity, const Options<Tag>& options);
+
+template<typename Tag>
+class Solver
+{
+public:
+    Solver(brfs::Solver<Tag> brfs_solver, std::uint32_t max_arity, Options<Tag> options = {}) :
+        m_brfs_solver(std::move(brfs_solver)), m_max_arity(max_arity), m_options(std::move(options))
+    {
+    }
+
+    SearchResult<Tag> find_solution() { return iw::find_solution(m_brfs_solver, m_max_arity, m_options); }
+
+    brfs::Solver<Tag>& get_brfs_solver() noexcept { return m_brfs_solver; }
+    std::uint32_t get_max_arity() const noexcept { return m_max_arity; }
+    const Options<Tag>& get_options() const noexcept { return m_options; }
+    Options<Tag>& get_options() noexcept { return m_options; }
+
+private:
+    brfs::Solver<Tag> m_brfs_solver;
+    std::uint32_t m_max_arity;
+    Options<Tag> m_options;
+};
+
+}
+
+extern template class brfs::Solver<GroundTag>;
+extern template class brfs::Solver<LiftedTag>;
+extern template SearchResult<GroundTag> iw::find_solution<GroundTag>(brfs::Solver<GroundTag>&, std::uint32_t, const iw::Options<GroundTag>&);
+extern template SearchResult<LiftedTag> iw::find_solution<LiftedTag>(brfs::Solver<LiftedTag>&, std::uint32_t, const iw::Options<LiftedTag>&);
+
+}

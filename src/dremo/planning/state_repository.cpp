@@ -1,0 +1,128 @@
+#include "dremo/planning/state_repository.hpp"
+
+#include <atomic>
+#include <stdexcept>
+#include <string>
+
+namespace dremo::planning {
+
+namespace {
+
+std::atomic<std::uint32_t> next_unique_number { 0 };
+
+/// Drops trailing zero blocks so that equal sets have equal representations.
+std::span<const std::uint64_t> trimmed(std::span<const std::uint64_t> blocks) noexcept
+{
+    auto n = blocks.size();
+    while (n > 0 && blocks[n - 1] == 0)
+        --n;
+    return blocks.first(n);
+}
+
+}
+
+template<typename Tag>
+StateRepository<Tag>::StateRepository(unsigned int number, std::shared_ptr<Task<Tag>> task, std::shared_ptr<AxiomEvaluator<Tag>> axiom_evaluator) :
+    m_number(number),
+    m_unique_number(next_unique_number.fetch_add(1, std::memory_order_relaxed)),
+    m_task(std::move(task)),
+    m_axiom_evaluator(std::move(axiom_evaluator)),
+    m_table(StateHash { this })
+{
+    if (!m_task)
+        throw std::invalid_argument("StateRepository: the task is empty.");
+    if (!m_axiom_evaluator)
+        throw std::invalid_argument("StateRepository: the axiom evaluator is empty.");
+    if (m_axiom_evaluator->get_task() != m_task)
+        throw std::invalid_argument("StateRepository: the axiom evaluator belongs to another task.");
+}
+
+template<typename Tag>
+std::uint64_t StateRepository<Tag>::hash_blocks(std::span<const std::uint64_t> blocks) noexcept
+{
+    std::uint64_t seed = blocks.size();
+    for (const auto b : blocks)
+        quon::hash_combine(seed, b * 0x9e3779b97f4a7c15ULL);
+    return seed;
+}
+
+template<typename Tag>
+std::pair<std::uint32_t, bool> StateRepository<Tag>::get_or_create_state(std::span<const std::uint64_t> fluent)
+{
+    fluent = trimmed(fluent);
+    const auto h = hash_blocks(fluent);
+    const auto slot = m_table.find_slot(h, [&](std::uint32_t i) {
+        const auto stored = get_fluent_blocks(i);
+        return stored.size() == fluent.size() && std::equal(stored.begin(), stored.end(), fluent.begin());
+    });
+    if (slot != m_table.capacity())
+        return { m_table.slot(slot), false };
+
+    const auto index = quon::to_uint_checked(size());
+    if (index == 0xFFFFFFFF)
+        throw std::overflow_error("StateRepository: too many states.");
+    m_axiom_evaluator->evaluate(fluent, m_derived_scratch);
+    const auto derived = trimmed(m_derived_scratch.blocks());
+    m_fluent_words.insert(m_fluent_words.end(), fluent.begin(), fluent.end());
+    m_fluent_offsets.push_back(m_fluent_words.size());
+    m_derived_words.insert(m_derived_words.end(), derived.begin(), derived.end());
+    m_derived_offsets.push_back(m_derived_words.size());
+    m_table.insert_new(h, index);
+    return { index, true };
+}
+
+template<typename Tag>
+std::uint32_t StateRepository<Tag>::get_initial_state_index()
+{
+    if (!m_initial)
+    {
+        const auto initial = m_task->get_initial_fluent_positions();
+        m_initial = get_or_create_state(initial.blocks()).first;
+    }
+    return *m_initial;
+}
+
+template<typename Tag>
+void StateRepository<Tag>::check_index(std::uint32_t index) const
+{
+    if (index >= size())
+        throw std::out_of_range("State index " + std::to_string(index) + " is out of range: the repository holds " + std::to_string(size())
+                                + " states.");
+}
+
+template<typename Tag>
+StateView<Tag> StateRepository<Tag>::get_state(std::uint32_t index)
+{
+    check_index(index);
+    return StateView<Tag>(StateIndex<Tag> { index }, this->shared_from_this());
+}
+
+template<typename Tag>
+DynamicBitset StateRepository<Tag>::get_fluent_positions(std::uint32_t index) const
+{
+    check_index(index);
+    const auto blocks = get_fluent_blocks(index);
+    const std::size_t width = std::max<std::size_t>(blocks.size() * 64, m_task->get_num_fluent_positions());
+    return DynamicBitset(blocks, width);
+}
+
+template<typename Tag>
+DynamicBitset StateRepository<Tag>::get_derived_atoms(std::uint32_t index) const
+{
+    check_index(index);
+    const auto blocks = get_derived_blocks(index);
+    const std::size_t width = std::max<std::size_t>(blocks.size() * 64, m_task->get_atoms().index_bound(PredicateKind::Derived));
+    return DynamicBitset(blocks, width);
+}
+
+template<typename Tag>
+std::size_t StateRepository<Tag>::get_memory_usage() const noexcept
+{
+    return (m_fluent_words.capacity() + m_fluent_offsets.capacity() + m_derived_words.capacity() + m_derived_offsets.capacity()) * sizeof(std::uint64_t)
+           + m_table.capacity() * (sizeof(std::uint32_t) + 1);
+}
+
+template class StateRepository<GroundTag>;
+template class StateRepository<LiftedTag>;
+
+}

@@ -1,0 +1,147 @@
+#pragma once
+
+#include "common/flat_hash.hpp"
+#include "dremo/planning/axiom_evaluator.hpp"
+#include "dremo/planning/dynamic_bitset.hpp"
+#include "dremo/planning/task.hpp"
+#include "quon/index.hpp"
+#include "quon/view.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+namespace dremo::planning {
+
+template<typename Tag>
+struct State {};
+
+template<typename Tag>
+class StateRepository;
+
+}
+
+namespace quon {
+
+/// A state of a state repository. Holds a share of the repository.
+template<typename Tag>
+class View<Index<dremo::planning::State<Tag>>, std::shared_ptr<dremo::planning::StateRepository<Tag>>>
+{
+public:
+    using Index = quon::Index<dremo::planning::State<Tag>>;
+    using Repository = dremo::planning::StateRepository<Tag>;
+
+    View(Index index, std::shared_ptr<Repository> repository) : m_repository(std::move(repository)), m_index(index) {}
+
+    Index get_index() const noexcept { return m_index; }
+    /// (state index, the repository's process-unique number): states of different
+    /// repositories never compare equal.
+    std::tuple<std::uint32_t, std::uint32_t> identifying_members() const noexcept { return { m_index.value, m_repository->get_unique_number() }; }
+    const std::shared_ptr<Repository>& get_state_repository() const noexcept { return m_repository; }
+    /// The formalism repository in which the state's atoms are numbered.
+    const std::shared_ptr<quon::formalism::Repository>& get_repository() const noexcept { return m_repository->get_task()->get_repository(); }
+
+    const dremo::planning::DynamicBitset& get_static_atoms() const noexcept { return m_repository->get_task()->get_static_atoms(); }
+    /// Ground: one value (0 or 1) per FDR variable. Lifted: the set of true fluent atoms.
+    auto get_fluent_facts() const { return m_repository->get_fluent_facts(m_index.value); }
+    /// True fluent positions (FDR variables for ground states, fluent atoms for lifted ones).
+    dremo::planning::DynamicBitset get_fluent_positions() const { return m_repository->get_fluent_positions(m_index.value); }
+    dremo::planning::DynamicBitset get_derived_atoms() const { return m_repository->get_derived_atoms(m_index.value); }
+
+    friend bool operator==(const View& lhs, const View& rhs) noexcept { return lhs.identifying_members() == rhs.identifying_members(); }
+
+private:
+    std::shared_ptr<Repository> m_repository;
+    Index m_index;
+};
+
+}
+
+namespace dremo::planning {
+
+template<typename Tag>
+using StateIndex = quon::Index<State<Tag>>;
+template<typename Tag>
+using StateView = quon::View<quon::Index<State<Tag>>, std::shared_ptr<StateRepository<Tag>>>;
+
+/// Interns states by their fluent part and numbers them 0, 1, 2, ... in creation
+/// order. Derived atoms are computed once, when a state is first created.
+template<typename Tag>
+class StateRepository : public std::enable_shared_from_this<StateRepository<Tag>>
+{
+public:
+    StateRepository(unsigned int number, std::shared_ptr<Task<Tag>> task, std::shared_ptr<AxiomEvaluator<Tag>> axiom_evaluator);
+    StateRepository(const StateRepository&) = delete;
+    StateRepository& operator=(const StateRepository&) = delete;
+
+    /// (index, true) for a new state; (earlier index, false) for a known one.
+    std::pair<std::uint32_t, bool> get_or_create_state(std::span<const std::uint64_t> fluent);
+    std::uint32_t get_initial_state_index();
+
+    /// A view of state `index` (std::out_of_range for an unknown index).
+    StateView<Tag> get_state(std::uint32_t index);
+    StateView<Tag> get_initial_state() { return get_state(get_initial_state_index()); }
+
+    std::span<const std::uint64_t> get_fluent_blocks(std::uint32_t index) const noexcept
+    {
+        return { m_fluent_words.data() + m_fluent_offsets[index], m_fluent_words.data() + m_fluent_offsets[index + 1] };
+    }
+    std::span<const std::uint64_t> get_derived_blocks(std::uint32_t index) const noexcept
+    {
+        return { m_derived_words.data() + m_derived_offsets[index], m_derived_words.data() + m_derived_offsets[index + 1] };
+    }
+    DynamicBitset get_fluent_positions(std::uint32_t index) const;
+    DynamicBitset get_derived_atoms(std::uint32_t index) const;
+    /// Ground: one value per variable; lifted: the true fluent atoms.
+    auto get_fluent_facts(std::uint32_t index) const
+    {
+        check_index(index);
+        if constexpr (std::is_same_v<Tag, GroundTag>)
+        {
+            std::vector<std::uint32_t> values(m_task->get_num_variables(), 0);
+            get_fluent_positions(index).for_each([&](std::size_t v) { values[v] = 1; });
+            return values;
+        }
+        else
+            return get_fluent_positions(index);
+    }
+
+    std::uint32_t size() const noexcept { return static_cast<std::uint32_t>(m_fluent_offsets.size() - 1); }
+    unsigned int get_number() const noexcept { return m_number; }
+    /// A number no other state repository of the process has.
+    std::uint32_t get_unique_number() const noexcept { return m_unique_number; }
+    const std::shared_ptr<Task<Tag>>& get_task() const noexcept { return m_task; }
+    const std::shared_ptr<AxiomEvaluator<Tag>>& get_axiom_evaluator() const noexcept { return m_axiom_evaluator; }
+    /// Bytes held for the states (storage and index), by capacity.
+    std::size_t get_memory_usage() const noexcept;
+
+    void check_index(std::uint32_t index) const;
+
+private:
+    struct StateHash
+    {
+        const StateRepository* self = nullptr;
+        std::uint64_t operator()(std::uint32_t i) const noexcept { return hash_blocks(self->get_fluent_blocks(i)); }
+    };
+    static std::uint64_t hash_blocks(std::span<const std::uint64_t> blocks) noexcept;
+
+    unsigned int m_number;
+    std::uint32_t m_unique_number;
+    std::shared_ptr<Task<Tag>> m_task;
+    std::shared_ptr<AxiomEvaluator<Tag>> m_axiom_evaluator;
+    std::vector<std::uint64_t> m_fluent_words;
+    std::vector<std::uint64_t> m_fluent_offsets { 0 };
+    std::vector<std::uint64_t> m_derived_words;
+    std::vector<std::uint64_t> m_derived_offsets { 0 };
+    gtl::detail::RawTable<std::uint32_t, gtl::detail::IdentityKey, StateHash> m_table;
+    std::optional<std::uint32_t> m_initial;
+    DynamicBitset m_derived_scratch;
+};
+
+extern template class StateRepository<GroundTag>;
+extern template class StateRepository<LiftedTag>;
+
+}

@@ -1,0 +1,221 @@
+#include "dremo/planning/successor_generator.hpp"
+
+#include <algorithm>
+#include <numeric>
+#include <stdexcept>
+
+namespace dremo::planning {
+
+namespace {
+
+bool test_bit(const std::vector<std::uint64_t>& blocks, std::uint32_t pos) noexcept
+{
+    const auto i = pos / 64;
+    return i < blocks.size() && ((blocks[i] >> (pos % 64)) & 1U);
+}
+
+void set_bit(std::vector<std::uint64_t>& blocks, std::uint32_t pos)
+{
+    const auto i = pos / 64;
+    if (i >= blocks.size())
+        blocks.resize(std::size_t(i) + 1, 0);
+    blocks[i] |= std::uint64_t(1) << (pos % 64);
+}
+
+void reset_bit(std::vector<std::uint64_t>& blocks, std::uint32_t pos) noexcept
+{
+    const auto i = pos / 64;
+    if (i < blocks.size())
+        blocks[i] &= ~(std::uint64_t(1) << (pos % 64));
+}
+
+}
+
+template<typename Tag>
+struct SuccessorGenerator<Tag>::Scratch
+{
+    explicit Scratch(const AtomRegistry& registry) : atoms(registry) {}
+
+    std::vector<std::uint64_t> source;
+    std::vector<std::uint64_t> source_derived;
+    std::vector<std::uint64_t> successor;
+    std::vector<std::uint32_t> candidates;
+    std::vector<std::uint32_t> adds;
+    std::vector<std::uint32_t> dels;
+    std::vector<std::uint32_t> bindings;
+    std::vector<std::uint32_t> order;
+    AtomSet atoms;
+};
+
+template<typename Tag>
+SuccessorGenerator<Tag>::SuccessorGenerator(unsigned int number,
+                                            std::shared_ptr<Task<Tag>> task,
+                                            std::shared_ptr<quon::ExecutionContext> execution_context,
+                                            std::shared_ptr<StateRepository<Tag>> state_repository) :
+    m_number(number),
+    m_task(std::move(task)),
+    m_execution_context(std::move(execution_context)),
+    m_state_repository(std::move(state_repository))
+{
+    if (!m_task)
+        throw std::invalid_argument("SuccessorGenerator: the task is empty.");
+    if (!m_state_repository)
+        throw std::invalid_argument("SuccessorGenerator: the state repository is empty.");
+    if (m_state_repository->get_task() != m_task)
+        throw std::invalid_argument("SuccessorGenerator: the state repository belongs to another task.");
+    m_scratch = std::make_unique<Scratch>(m_task->get_atoms());
+}
+
+template<typename Tag>
+SuccessorGenerator<Tag>::~SuccessorGenerator() = default;
+
+template<typename Tag>
+Node<Tag> SuccessorGenerator<Tag>::get_initial_node()
+{
+    return Node<Tag>(m_state_repository->get_initial_state(), 0.0);
+}
+
+template<typename Tag>
+Node<Tag> SuccessorGenerator<Tag>::get_node(std::uint32_t state_index)
+{
+    return Node<Tag>(m_state_repository->get_state(state_index), 0.0);
+}
+
+template<typename Tag>
+std::vector<LabeledNode<Tag>> SuccessorGenerator<Tag>::get_labeled_successor_nodes(const Node<Tag>& node)
+{
+    if (node.get_state().get_state_repository() != m_state_repository)
+        throw std::invalid_argument("SuccessorGenerator: the node's state belongs to another state repository.");
+    std::vector<Transition> transitions;
+    expand(node.get_state().get_index().value, transitions);
+    std::vector<LabeledNode<Tag>> result;
+    result.reserve(transitions.size());
+    for (const auto& t : transitions)
+        result.emplace_back(make_action_view(*t.action), Node<Tag>(m_state_repository->get_state(t.successor), node.get_g() + t.action->cost));
+    return result;
+}
+
+template<>
+void SuccessorGenerator<GroundTag>::expand(std::uint32_t state, std::vector<Transition>& out)
+{
+    out.clear();
+    auto& s = *m_scratch;
+    auto& repository = *m_state_repository;
+    repository.check_index(state);
+    // Copies: interning successors may move the repository's storage.
+    const auto fluent = repository.get_fluent_blocks(state);
+    const auto derived = repository.get_derived_blocks(state);
+    s.source.assign(fluent.begin(), fluent.end());
+    s.source_derived.assign(derived.begin(), derived.end());
+    const auto num_variables = m_task->get_num_variables();
+    s.source.resize(DynamicBitset::num_blocks_for(num_variables), 0);
+
+    auto fluent_holds = [&](std::uint32_t v) { return test_bit(s.source, v); };
+    auto derived_holds = [&](std::uint32_t a) { return test_bit(s.source_derived, a); };
+    s.candidates.clear();
+    m_task->get_action_match_tree().collect([&](std::uint32_t p) { return p < num_variables ? fluent_holds(p) : derived_holds(p - num_variables); },
+                                            s.candidates);
+    std::sort(s.candidates.begin(), s.candidates.end());
+
+    const auto& actions = m_task->get_actions();
+    for (const auto c : s.candidates)
+    {
+        const auto& action = actions[c];
+        s.successor = s.source;
+        if (action.conditional_effects.empty())
+        {
+            for (const auto v : action.del)
+                reset_bit(s.successor, v);
+            for (const auto v : action.add)
+                set_bit(s.successor, v);
+        }
+        else
+        {
+            s.dels = action.del;
+            s.adds = action.add;
+            for (const auto& effect : action.conditional_effects)
+                if (effect.condition.holds(fluent_holds, derived_holds))
+                {
+                    s.dels.insert(s.dels.end(), effect.del.begin(), effect.del.end());
+                    s.adds.insert(s.adds.end(), effect.add.begin(), effect.add.end());
+                }
+            for (const auto v : s.dels)
+                reset_bit(s.successor, v);
+            for (const auto v : s.adds)
+                set_bit(s.successor, v);
+        }
+        out.push_back(Transition { &action, repository.get_or_create_state(s.successor).first });
+    }
+}
+
+template<>
+void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Transition>& out)
+{
+    out.clear();
+    auto& s = *m_scratch;
+    auto& repository = *m_state_repository;
+    auto& task = *m_task;
+    repository.check_index(state);
+    const auto fluent = repository.get_fluent_blocks(state);
+    const auto derived = repository.get_derived_blocks(state);
+    s.source.assign(fluent.begin(), fluent.end());
+    s.source_derived.assign(derived.begin(), derived.end());
+    s.atoms.assign(PredicateKind::Fluent, s.source);
+    s.atoms.assign(PredicateKind::Derived, s.source_derived);
+
+    const auto& model = task.get_model();
+    for (std::uint32_t schema = 0; schema < model.schemas.size(); ++schema)
+    {
+        const auto arity = model.schemas[schema].arity();
+        s.bindings.clear();
+        std::size_t count = 0;
+        task.get_schema_matchers()[schema].match(s.atoms, {}, false, [&](std::span<const std::uint32_t> binding) {
+            s.bindings.insert(s.bindings.end(), binding.begin(), binding.end());
+            ++count;
+        });
+        s.order.resize(count);
+        std::iota(s.order.begin(), s.order.end(), 0U);
+        if (arity > 0)
+            std::sort(s.order.begin(), s.order.end(), [&](std::uint32_t a, std::uint32_t b) {
+                return std::lexicographical_compare(s.bindings.begin() + std::size_t(a) * arity,
+                                                    s.bindings.begin() + std::size_t(a + 1) * arity,
+                                                    s.bindings.begin() + std::size_t(b) * arity,
+                                                    s.bindings.begin() + std::size_t(b + 1) * arity);
+            });
+        for (const auto b : s.order)
+        {
+            const std::span<const std::uint32_t> binding(s.bindings.data() + std::size_t(b) * arity, arity);
+            const auto& action = task.get_or_create_action(schema, binding);
+            s.successor = s.source;
+            s.dels = action.del;
+            s.adds = action.add;
+            const auto& effect_matchers = task.get_effect_matchers()[schema];
+            for (std::uint32_t e = 0; e < effect_matchers.size(); ++e)
+            {
+                const auto& effect = model.schemas[schema].conditional_effects[e];
+                effect_matchers[e].match(s.atoms, binding, false, [&](std::span<const std::uint32_t> full) {
+                    for (const auto& p : effect.delete_effects)
+                    {
+                        std::vector<std::uint32_t> objects;
+                        for (const auto& t : p.terms)
+                            objects.push_back(t.is_variable ? full[t.value] : t.value);
+                        if (const auto atom = task.get_atoms().find(PredicateKind::Fluent, p.predicate, objects))
+                            s.dels.push_back(*atom);
+                    }
+                    for (const auto& p : effect.add_effects)
+                        s.adds.push_back(task.instantiate(p, full));
+                });
+            }
+            for (const auto v : s.dels)
+                reset_bit(s.successor, v);
+            for (const auto v : s.adds)
+                set_bit(s.successor, v);
+            out.push_back(Transition { &action, repository.get_or_create_state(s.successor).first });
+        }
+    }
+}
+
+template class SuccessorGenerator<GroundTag>;
+template class SuccessorGenerator<LiftedTag>;
+
+}

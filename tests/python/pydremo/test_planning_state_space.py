@@ -1,0 +1,146 @@
+"""Ground and lifted tasks span the same reachable state space, and derived atoms are right."""
+
+import pathlib
+import sys
+import gc
+import itertools
+import re
+
+import pytest
+
+import pydremo
+
+sys.path.insert(0, str(pathlib.Path(__file__).parent))
+from planning_helpers import explore, load_lifted, make_context, problem_facts, small_problems
+
+
+@pytest.mark.parametrize("domain, problem", small_problems())
+def test_ground_and_lifted_state_spaces_agree(domain, problem):
+    lifted_states, lifted_transitions = explore(make_context(load_lifted(domain, problem))[2])
+    ground_states, ground_transitions = explore(make_context(pydremo.ground(load_lifted(domain, problem)))[2])
+    facts = problem_facts(domain, problem)
+
+    assert len(ground_states) == len(lifted_states) == facts["num_states"]
+    assert len(ground_transitions) == len(lifted_transitions) == facts["num_transitions"]
+    # Same states, and the same labelled transitions between them.
+    assert set(ground_states) == set(lifted_states)
+    def labelled(states, transitions):
+        return sorted((tuple(sorted(states[s])), a, tuple(sorted(states[t]))) for s, a, t in transitions)
+    assert labelled(ground_states, ground_transitions) == labelled(lifted_states, lifted_transitions)
+
+
+def atom_args(text):
+    return tuple(text.strip("()").split()[1:])
+
+
+@pytest.mark.parametrize("make_task", [lambda t: t, pydremo.ground], ids=["lifted", "ground"])
+@pytest.mark.parametrize("problem", ["p01", "p02", "p03"])
+def test_derived_atoms_are_closure_and_its_negation(problem, make_task):
+    states, _ = explore(make_context(make_task(load_lifted("blocks-derived", problem)))[2])
+    for state in states:
+        on = {atom_args(a) for a in state if a.startswith("(on ")}
+        blocks = {b for pair in on for b in pair} | {atom_args(a)[0] for a in state if a.startswith(("(ontable ", "(holding "))}
+        above = set(on)
+        while True:
+            more = {(x, z) for (x, y) in above for (y2, z) in above if y == y2} - above
+            if not more:
+                break
+            above |= more
+        apart = {(x, y) for x, y in itertools.product(blocks, repeat=2) if (x, y) not in above and (y, x) not in above}
+        derived_above = {atom_args(a) for a in state if a.startswith("(above ")}
+        derived_apart = {atom_args(a) for a in state if a.startswith("(apart ")}
+        assert derived_above == above
+        assert derived_apart == apart
+
+
+def test_successors_come_in_a_fixed_order():
+    task, _, generator = make_context(pydremo.ground(load_lifted("gripper", "p02")))
+    node = generator.get_initial_node()
+    first = [str(n.get_label()) for n in generator.get_labeled_successor_nodes(node)]
+    again = [str(n.get_label()) for n in generator.get_labeled_successor_nodes(node)]
+    assert first == again
+    indices = [n.get_label().get_index() for n in generator.get_labeled_successor_nodes(node)]
+    assert indices == sorted(indices)
+
+    lifted, _, lifted_generator = make_context(load_lifted("gripper", "p02"))
+    labels = [(n.get_label().get_name(), n.get_label().get_objects()) for n in lifted_generator.get_labeled_successor_nodes(lifted_generator.get_initial_node())]
+    schema_order = {name: i for i, name in enumerate(lifted.get_schema_names())}
+    # Schema order first; within a schema, ascending object numbers.
+    assert [schema_order[name] for name, _ in labels] == sorted(schema_order[name] for name, _ in labels)
+    assert sorted(labels, key=lambda l: schema_order[l[0]]) == labels
+
+
+def test_grounding_keeps_only_reachable_atoms_and_actions():
+    # `(on a a)` can never hold, and no action may stack onto the table block `t`.
+    domain = pydremo.PlanningDomain.from_text("""
+    (define (domain d) (:requirements :strips :typing)
+      (:types block)
+      (:predicates (on ?x ?y - block) (free ?x - block) (fixed ?x - block))
+      (:action stack :parameters (?x ?y - block)
+        :precondition (and (free ?x) (free ?y) (not (fixed ?y)))
+        :effect (and (on ?x ?y) (not (free ?y)))))""")
+    lifted = pydremo.LiftedTask.from_text(domain, """
+    (define (problem p) (:domain d) (:objects a b t - block)
+      (:init (free a) (free b) (fixed t)) (:goal (on a b)))""")
+    ground = pydremo.ground(lifted)
+    assert sorted(ground.get_variable_atoms()) == ["(free a)", "(free b)", "(on a a)", "(on a b)", "(on b a)", "(on b b)"]
+    assert sorted(str(a) for a in ground.get_actions()) == ["(stack a a)", "(stack a b)", "(stack b a)", "(stack b b)"]
+    assert ground.get_static_atoms() == ["(fixed t)"]
+
+
+def test_state_views_and_repository():
+    task, repository, generator = make_context(pydremo.ground(load_lifted("blocks4", "p01")))
+    initial = repository.get_initial_state()
+    assert initial.get_index() == 0
+    assert initial == generator.get_initial_node().get_state()
+    assert hash(initial) == hash(repository.get_state(0))
+    assert sorted(initial.get_fluent_atoms()) == sorted(task.get_initial_atoms())
+    values = initial.get_fluent_facts()
+    assert len(values) == task.get_num_variables()
+    atoms = task.get_variable_atoms()
+    assert sorted(a for a, v in zip(atoms, values) if v == 1) == sorted(initial.get_fluent_atoms())
+
+    successors = generator.get_labeled_successor_nodes(generator.get_initial_node())
+    assert [n.get_node().get_state().get_index() for n in successors] == list(range(1, len(successors) + 1))
+    assert len(repository) == 1 + len(successors)
+
+    # A second context numbers its own states: equal indices, different states.
+    _, other_repository, _ = make_context(task)
+    assert other_repository.get_initial_state().get_index() == 0
+    assert other_repository.get_initial_state() != initial
+
+    with pytest.raises(IndexError):
+        repository.get_state(len(repository))
+
+
+def test_lifted_states_list_atom_indices():
+    task, repository, generator = make_context(load_lifted("blocks4", "p01"))
+    initial = repository.get_initial_state()
+    assert len(initial.get_fluent_facts()) == len(initial.get_fluent_atoms())
+    generator.get_labeled_successor_nodes(generator.get_initial_node())
+    assert task.get_num_ground_actions() > 0
+
+
+def test_contexts_refuse_parts_of_other_tasks():
+    task_a = pydremo.ground(load_lifted("blocks4", "p01"))
+    task_b = pydremo.ground(load_lifted("blocks4", "p01"))
+    context = pydremo.ExecutionContext()
+    evaluator_b = pydremo.GroundAxiomEvaluator(0, task_b, context)
+    with pytest.raises(ValueError):
+        pydremo.GroundStateRepository(0, task_a, evaluator_b)
+    _, _, generator_a = make_context(task_a)
+    _, _, generator_b = make_context(task_b)
+    with pytest.raises(ValueError):
+        generator_a.get_labeled_successor_nodes(generator_b.get_initial_node())
+
+
+def test_views_keep_their_owners_alive():
+    _, _, generator = make_context(pydremo.ground(load_lifted("blocks4", "p01")))
+    labeled = generator.get_labeled_successor_nodes(generator.get_initial_node())[0]
+    state = labeled.get_node().get_state()
+    label = labeled.get_label()
+    text = str(label)
+    del generator, labeled
+    gc.collect()
+    assert str(label) == text and re.fullmatch(r"\((pick-up|unstack) [abc]( [abc])?\)", text)
+    assert state.get_fluent_atoms()
