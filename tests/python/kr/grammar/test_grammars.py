@@ -97,7 +97,8 @@ def test_malformed_descriptions_raise_value_error(toy_domain, repository, descri
 
 
 def test_arguments_of_other_types_raise_type_error(toy_domain, repository):
-    for description, domain, repo in [(b"()", toy_domain.get_domain(), repository), (None, toy_domain.get_domain(), repository),
+    ext_repository = kr.dl.ext.ConstructorRepositoryFactory().create(toy_domain)
+    for description, domain, repo in [("()", toy_domain.get_domain(), ext_repository),(b"()", toy_domain.get_domain(), repository), (None, toy_domain.get_domain(), repository),
                                       ("()", toy_domain, repository), ("()", toy_domain.get_domain(), None)]:
         with pytest.raises(TypeError):
             parse_grammar(description, domain, repo)

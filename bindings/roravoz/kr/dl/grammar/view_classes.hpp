@@ -80,16 +80,18 @@ void bind_accessor(Class& cls, const Field& field)
             nb::keep_alive<0, 1>());
     else if constexpr (std::is_same_v<M, std::vector<velka::kr::dl::ObjectIndex>>)
         cls.def(name,
-                [member](nb::handle self, const View<X>& view)
+                [member](nb::pointer_and_handle<View<X>> self)
+                    -> nb::typed<nb::list, quon::View<velka::kr::dl::ObjectIndex, quon::formalism::Repository>>
                 {
+                    const auto& view = *self.p;
                     nb::list result;
                     for (const auto object : grammar::get_data(view).*member)
                     {
                         auto element = nb::cast(planning_view(view.get_repository(), object), nb::rv_policy::move);
-                        nb::detail::keep_alive(element.ptr(), self.ptr());
+                        nb::detail::keep_alive(element.ptr(), self.h.ptr());
                         result.append(element);
                     }
-                    return result;
+                    return nb::typed<nb::list, quon::View<velka::kr::dl::ObjectIndex, quon::formalism::Repository>>(std::move(result));
                 });
     else
         cls.def(name, [member](const View<X>& view) { return M(grammar::get_data(view).*member); });
