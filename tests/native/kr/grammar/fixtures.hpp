@@ -13,16 +13,16 @@ namespace velka::kr::dl::grammar::test {
 inline std::shared_ptr<const DomainSymbols> blocks_symbols()
 {
     auto symbols = std::make_shared<DomainSymbols>();
-    symbols->add_predicate(PredicateKind::Static, 0, "block", 1);
-    symbols->add_predicate(PredicateKind::Static, 1, "above", 2);
-    symbols->add_predicate(PredicateKind::Fluent, 0, "clear", 1);
-    symbols->add_predicate(PredicateKind::Fluent, 1, "on", 2);
-    symbols->add_predicate(PredicateKind::Fluent, 2, "handempty", 0);
-    symbols->add_predicate(PredicateKind::Fluent, 3, "holding", 1);
-    symbols->add_predicate(PredicateKind::Static, 2, "ready", 0);
-    symbols->add_predicate(PredicateKind::Derived, 0, "tower", 1);
-    symbols->add_predicate(PredicateKind::Derived, 1, "reach", 2);
-    symbols->add_predicate(PredicateKind::Derived, 2, "done", 0);
+    symbols->add_predicate(PredicateKind::static_, 0, "block", 1);
+    symbols->add_predicate(PredicateKind::static_, 1, "above", 2);
+    symbols->add_predicate(PredicateKind::fluent, 0, "clear", 1);
+    symbols->add_predicate(PredicateKind::fluent, 1, "on", 2);
+    symbols->add_predicate(PredicateKind::fluent, 2, "handempty", 0);
+    symbols->add_predicate(PredicateKind::fluent, 3, "holding", 1);
+    symbols->add_predicate(PredicateKind::static_, 2, "ready", 0);
+    symbols->add_predicate(PredicateKind::derived, 0, "tower", 1);
+    symbols->add_predicate(PredicateKind::derived, 1, "reach", 2);
+    symbols->add_predicate(PredicateKind::derived, 2, "done", 0);
     symbols->add_object(0, "a");
     symbols->add_object(1, "b");
     return symbols;

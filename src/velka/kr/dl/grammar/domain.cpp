@@ -12,11 +12,11 @@ std::string_view kind_word(PredicateKind kind)
 {
     switch (kind)
     {
-        case PredicateKind::Static:
+        case PredicateKind::static_:
             return "static";
-        case PredicateKind::Fluent:
+        case PredicateKind::fluent:
             return "fluent";
-        case PredicateKind::Derived:
+        case PredicateKind::derived:
             return "derived";
     }
     return "unknown";
@@ -68,10 +68,13 @@ const std::string& DomainSymbols::object_name(std::uint32_t index) const
     return it->second;
 }
 
-const PredicateSymbol* DomainSymbols::find_predicate(std::string_view name) const
+std::optional<ResolvedPredicate> DomainSymbols::find_predicate(std::string_view name) const
 {
     const auto it = m_predicate_by_name.find(std::string(name));
-    return it == m_predicate_by_name.end() ? nullptr : &m_predicates[it->second];
+    if (it == m_predicate_by_name.end())
+        return std::nullopt;
+    const auto& predicate = m_predicates[it->second];
+    return ResolvedPredicate { predicate.kind, predicate.index, predicate.arity };
 }
 
 std::optional<std::uint32_t> DomainSymbols::find_object(std::string_view name) const

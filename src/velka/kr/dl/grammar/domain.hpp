@@ -7,6 +7,7 @@
 // from, when there is one, is kept alive with it.
 
 #include "velka/kr/dl/formalism_refs.hpp"
+#include "velka/kr/dl/name_resolver.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -18,29 +19,22 @@
 
 namespace velka::kr::dl::grammar {
 
-enum class PredicateKind : std::uint8_t
-{
-    Static = 0,
-    Fluent = 1,
-    Derived = 2,
-};
-
 template<typename P>
 constexpr PredicateKind predicate_kind_of() noexcept;
 template<>
 constexpr PredicateKind predicate_kind_of<dremo::formalism::StaticTag>() noexcept
 {
-    return PredicateKind::Static;
+    return PredicateKind::static_;
 }
 template<>
 constexpr PredicateKind predicate_kind_of<dremo::formalism::FluentTag>() noexcept
 {
-    return PredicateKind::Fluent;
+    return PredicateKind::fluent;
 }
 template<>
 constexpr PredicateKind predicate_kind_of<dremo::formalism::DerivedTag>() noexcept
 {
-    return PredicateKind::Derived;
+    return PredicateKind::derived;
 }
 
 struct PredicateSymbol
@@ -51,7 +45,7 @@ struct PredicateSymbol
     std::uint32_t arity;
 };
 
-class DomainSymbols
+class DomainSymbols final : public NameResolver
 {
 public:
     explicit DomainSymbols(std::shared_ptr<quon::formalism::Repository> formalism_repository = nullptr);
@@ -65,8 +59,8 @@ public:
     const std::string& predicate_name(PredicateKind kind, std::uint32_t index) const;
     const std::string& object_name(std::uint32_t index) const;
 
-    const PredicateSymbol* find_predicate(std::string_view name) const;
-    std::optional<std::uint32_t> find_object(std::string_view name) const;
+    std::optional<ResolvedPredicate> find_predicate(std::string_view name) const override;
+    std::optional<std::uint32_t> find_object(std::string_view name) const override;
 
     /// The predicates in the order they were added.
     const std::vector<PredicateSymbol>& get_predicates() const noexcept { return m_predicates; }

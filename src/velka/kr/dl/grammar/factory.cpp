@@ -19,7 +19,7 @@ void check(GrammarSpecification specification)
 }
 
 /// Goals are stated over the predicates that states change.
-bool may_occur_in_goals(const PredicateSymbol& predicate) { return predicate.kind != PredicateKind::Static; }
+bool may_occur_in_goals(const PredicateSymbol& predicate) { return predicate.kind != PredicateKind::static_; }
 
 }
 

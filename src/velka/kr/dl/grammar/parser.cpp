@@ -493,7 +493,7 @@ constexpr std::uint32_t atom_arity()
 class Builder
 {
 public:
-    Builder(const DomainSymbols& domain, ConstructorRepository& repository) : m_domain(domain), m_repository(repository) {}
+    Builder(const NameResolver& domain, ConstructorRepository& repository) : m_domain(domain), m_repository(repository) {}
 
     GrammarView build(const std::vector<Rule>& rules)
     {
@@ -727,7 +727,7 @@ private:
                         ok = false;
                         return;
                     }
-                    const auto& predicate = resolve_predicate(items[i]);
+                    const auto predicate = resolve_predicate(items[i]);
                     ok = predicate.kind == predicate_kind_of<predicate_tag_t<M>>();
                     if (ok)
                         check_arity<typename KindOf<X>::category>(predicate, items[i], constructor.keyword);
@@ -748,16 +748,16 @@ private:
                || std::is_same_v<M, PredicateIndex<dremo::formalism::DerivedTag>>;
     }
 
-    const PredicateSymbol& resolve_predicate(const Item& item) const
+    ResolvedPredicate resolve_predicate(const Item& item) const
     {
-        const auto* predicate = m_domain.find_predicate(item.text);
+        const auto predicate = m_domain.find_predicate(item.text);
         if (!predicate)
             fail(item.position, fmt::format("the planning domain has no predicate \"{}\"", item.text));
         return *predicate;
     }
 
     template<typename C>
-    static void check_arity(const PredicateSymbol& predicate, const Item& item, const std::string& keyword)
+    static void check_arity(const ResolvedPredicate& predicate, const Item& item, const std::string& keyword)
     {
         if (predicate.arity != atom_arity<C>())
             fail(item.position,
@@ -905,7 +905,7 @@ private:
             static_assert(sizeof(M) == 0, "no reader for this field type");
     }
 
-    const DomainSymbols& m_domain;
+    const NameResolver& m_domain;
     ConstructorRepository& m_repository;
     std::unordered_map<std::string, std::size_t> m_ids;
     std::vector<NonTerminalInfo> m_infos;
@@ -913,7 +913,7 @@ private:
 
 }
 
-GrammarView parse_grammar(const std::string& description, const DomainSymbols& domain, ConstructorRepository& repository)
+GrammarView parse_grammar(const std::string& description, const NameResolver& domain, ConstructorRepository& repository)
 {
     auto rules = Reader(description).read_grammar();
     return Builder(domain, repository).build(rules);

@@ -20,6 +20,8 @@
 
 namespace velka::kr::dl::grammar::base {
 
-GrammarView parse_grammar(const std::string& description, const DomainSymbols& domain, ConstructorRepository& repository);
+/// Predicate and object names resolve through `domain`, which must name the predicates and
+/// objects of the repository's planning domain.
+GrammarView parse_grammar(const std::string& description, const NameResolver& domain, ConstructorRepository& repository);
 
 }

@@ -17,9 +17,9 @@ void add_symbols(DomainSymbols& symbols, const quon::formalism::Repository& repo
             symbols.add_predicate(kind, predicate.value, record.name, record.arity);
         }
     };
-    add(PredicateKind::Static, domain.static_predicates);
-    add(PredicateKind::Fluent, domain.fluent_predicates);
-    add(PredicateKind::Derived, domain.derived_predicates);
+    add(PredicateKind::static_, domain.static_predicates);
+    add(PredicateKind::fluent, domain.fluent_predicates);
+    add(PredicateKind::derived, domain.derived_predicates);
     for (const auto object : domain.objects)
         symbols.add_object(object.value, repository.get(object).name);
 }

@@ -59,11 +59,11 @@ void write_field(std::string& out, const ConstructorRepository& repository, cons
     else if constexpr (std::is_same_v<M, ConceptOrRoleArgument>)
         value.visit([&](auto argument) { write_field(out, repository, argument); });
     else if constexpr (std::is_same_v<M, PredicateIndex<dremo::formalism::StaticTag>>)
-        write_quoted(out, domain.predicate_name(PredicateKind::Static, value.value));
+        write_quoted(out, domain.predicate_name(PredicateKind::static_, value.value));
     else if constexpr (std::is_same_v<M, PredicateIndex<dremo::formalism::FluentTag>>)
-        write_quoted(out, domain.predicate_name(PredicateKind::Fluent, value.value));
+        write_quoted(out, domain.predicate_name(PredicateKind::fluent, value.value));
     else if constexpr (std::is_same_v<M, PredicateIndex<dremo::formalism::DerivedTag>>)
-        write_quoted(out, domain.predicate_name(PredicateKind::Derived, value.value));
+        write_quoted(out, domain.predicate_name(PredicateKind::derived, value.value));
     else if constexpr (std::is_same_v<M, bool>)
         out += bool_to_string(value);
     else if constexpr (std::is_same_v<M, std::uint32_t>)
