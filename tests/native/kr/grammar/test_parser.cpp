@@ -134,33 +134,33 @@ TEST_P(GrammarErrors, RaiseInvalidArgumentNamingPositionAndTokenAndStoreNothing)
     }
     catch (const std::invalid_argument& error)
     {
-        EXPECT_EQ(std::string(error.what()), "Grammar description, " + GetParam().message);
+        EXPECT_EQ(std::string(error.what()), GetParam().message);
     }
     EXPECT_EQ(repository->size(), 0u);
 }
 
 const Malformed malformed[] = {
-    { "Empty", "", "line 1, column 1: expected '(' to open the grammar but found the end of the description" },
-    { "Unclosed", "((C (c_top))", "line 1, column 13: expected '(' to open a rule or ')' to close the grammar but found the end of the description" },
-    { "TrailingText", "((C (c_top))) x", "line 1, column 15: expected nothing after the grammar's closing ')' but found 'x'" },
-    { "UnclosedName", "((C (c_atomic_state \"clear)))", "line 1, column 21: a quoted name is not closed by '\"'" },
-    { "MissingOr", "((C (c_top c_bot)))", "line 1, column 12: the constructor 'c_bot' must be written in parentheses when it is an argument" },
-    { "BadCategory", "((concep C (c_top)))", "line 1, column 3: expected a category (concept, role, boolean or numerical) before the non-terminal 'C' but found 'concep'" },
+    { "Empty", "", "line 1, column 1: expected '(' opening the grammar, found end of input" },
+    { "Unclosed", "((C (c_top))", "line 1, column 13: expected '(' opening a rule or ')' closing the grammar, found end of input" },
+    { "TrailingText", "((C (c_top))) x", "line 1, column 15: expected nothing after the grammar's closing ')', found 'x'" },
+    { "UnclosedName", "((C (c_atomic_state \"clear)))", "line 1, column 21: unterminated name: no closing '\"'" },
+    { "MissingOr", "((C (c_top c_bot)))", "line 1, column 12: expected 'or' or ')' after an alternative, found 'c_bot'" },
+    { "BadCategory", "((concep C (c_top)))", "line 1, column 3: expected a category (concept, role, boolean or numerical) before the non-terminal 'C', found 'concep'" },
     { "ReservedName", "((or (c_top)))", "line 1, column 3: 'or' cannot name a non-terminal" },
-    { "WrongFieldCount", "(\n  (C (c_and C))\n)", "line 2, column 7: wrong fields for 'c_and': 1 given, expected (c_and concept concept)" },
+    { "WrongFieldCount", "(\n  (C (c_and C))\n)", "line 2, column 14: expected '(' opening a concept constructor, found ')'" },
     { "WrongFieldCountOfGroup",
       "((C (c_at_least 1)))",
-      "line 1, column 6: wrong fields for 'c_at_least': 1 given, expected (c_at_least number role) or (c_at_least number role concept)" },
+      "line 1, column 18: expected '(' opening a role constructor, found ')'" },
     { "UnknownPredicate", "((C (c_atomic_state \"nope\")))", "line 1, column 21: the planning domain has no predicate \"nope\"" },
     { "WrongArity", "((C (c_atomic_goal \"on\" true)))", "line 1, column 20: 'c_atomic_goal' needs a predicate of arity 1, but \"on\" has arity 2" },
     { "UnknownObject", "((C (c_one_of \"a\" \"z\")))", "line 1, column 19: the planning domain has no object \"z\"" },
     { "UnknownNonTerminal", "((C (c_not X)))", "line 1, column 12: no rule defines the non-terminal 'X'" },
     { "ArgumentOfWrongCategory",
       "((C (c_not (r_universal))))",
-      "line 1, column 13: expected a concept argument (a non-terminal or a concept constructor in parentheses) but found the constructor 'r_universal'" },
-    { "NameAsNumber", "((C (c_at_least C R)) (R (r_universal)))", "line 1, column 17: expected a number but found the non-terminal 'C'" },
-    { "NumberTooLarge", "((C (c_at_least 4294967296 R)))", "line 1, column 17: the number 4294967296 does not fit into 32 bits" },
-    { "PolarityExpected", "((C (c_atomic_goal \"clear\" 1)))", "line 1, column 28: expected true or false but found the number 1" },
+      "line 1, column 13: expected a concept constructor, found 'r_universal'" },
+    { "NameAsNumber", "((C (c_at_least C R)) (R (r_universal)))", "line 1, column 17: expected a number, found 'C'" },
+    { "NumberTooLarge", "((C (c_at_least 4294967296 R)))", "line 1, column 17: expected a number from 0 to 4294967295, found '4294967296'" },
+    { "PolarityExpected", "((C (c_atomic_goal \"clear\" 1)))", "line 1, column 28: expected a polarity, true or false, found '1'" },
     { "ConflictingCategories",
       "((C (c_top)) (R (r_universal or C)))",
       "line 1, column 33: the role 'R' cannot derive the concept 'C'" },

@@ -1,13 +1,11 @@
 #include "velka/kr/dl/grammar/parser.hpp"
 
 #include "velka/kr/dl/grammar/fields.hpp"
+#include "velka/kr/dl/parser/syntax.hpp"
 
 #include <fmt/format.h>
 
-#include <fmt/ranges.h>
-
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -16,151 +14,42 @@
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace velka::kr::dl::grammar::base {
 
 namespace {
 
-struct Position
-{
-    std::size_t line = 1;
-    std::size_t column = 1;
-};
+using parser::Category;
+using parser::ConstructorNode;
+using parser::Lexer;
+using parser::NonTerminalReference;
+using parser::Position;
+using parser::throw_error_at;
+using parser::throw_syntax_error;
+using parser::TokenKind;
 
-[[noreturn]] void fail(Position position, const std::string& message)
-{
-    throw std::invalid_argument(fmt::format("Grammar description, line {}, column {}: {}", position.line, position.column, message));
-}
-
-/* Tokens */
-
-enum class TokenKind
-{
-    Open,
-    Close,
-    Quoted,
-    Word,
-    End,
-};
-
-struct Token
-{
-    TokenKind kind;
-    std::string text;
-    Position position;
-};
-
-std::string describe(const Token& token)
-{
-    switch (token.kind)
-    {
-        case TokenKind::Open:
-            return "'('";
-        case TokenKind::Close:
-            return "')'";
-        case TokenKind::Quoted:
-            return fmt::format("\"{}\"", token.text);
-        case TokenKind::Word:
-            return fmt::format("'{}'", token.text);
-        case TokenKind::End:
-            break;
-    }
-    return "the end of the description";
-}
-
-bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
-
-std::vector<Token> tokenize(const std::string& text)
-{
-    std::vector<Token> tokens;
-    Position position;
-    std::size_t i = 0;
-    const auto advance = [&]
-    {
-        if (text[i] == '\n')
-        {
-            ++position.line;
-            position.column = 1;
-        }
-        else
-            ++position.column;
-        ++i;
-    };
-    while (i < text.size())
-    {
-        const char c = text[i];
-        if (is_blank(c))
-            advance();
-        else if (c == '(' || c == ')')
-        {
-            tokens.push_back(Token { c == '(' ? TokenKind::Open : TokenKind::Close, std::string(1, c), position });
-            advance();
-        }
-        else if (c == '"')
-        {
-            const auto start = position;
-            advance();
-            std::string name;
-            while (i < text.size() && text[i] != '"')
-            {
-                name += text[i];
-                advance();
-            }
-            if (i == text.size())
-                fail(start, "a quoted name is not closed by '\"'");
-            advance();
-            tokens.push_back(Token { TokenKind::Quoted, std::move(name), start });
-        }
-        else
-        {
-            const auto start = position;
-            std::string word;
-            while (i < text.size() && !is_blank(text[i]) && text[i] != '(' && text[i] != ')' && text[i] != '"')
-            {
-                word += text[i];
-                advance();
-            }
-            tokens.push_back(Token { TokenKind::Word, std::move(word), start });
-        }
-    }
-    tokens.push_back(Token { TokenKind::End, "", position });
-    return tokens;
-}
-
-/* Categories and keywords */
-
-enum class Category
-{
-    Concept,
-    Role,
-    Boolean,
-    Numerical,
-};
+/// A rule alternative or a constructor argument: a nested constructor or a non-terminal.
+using Term = parser::Argument;
 
 template<typename C>
 constexpr Category category_of()
 {
     if constexpr (std::is_same_v<C, ConceptTag>)
-        return Category::Concept;
+        return Category::concept_;
     else if constexpr (std::is_same_v<C, RoleTag>)
-        return Category::Role;
+        return Category::role;
     else if constexpr (std::is_same_v<C, BooleanTag>)
-        return Category::Boolean;
+        return Category::boolean;
     else
-        return Category::Numerical;
-}
-
-std::string_view category_word(Category category)
-{
-    constexpr std::array<std::string_view, 4> words { "concept", "role", "boolean", "numerical" };
-    return words[static_cast<std::size_t>(category)];
+        return Category::numerical;
 }
 
 std::optional<Category> category_from_word(std::string_view word)
 {
-    for (auto category : { Category::Concept, Category::Role, Category::Boolean, Category::Numerical })
-        if (category_word(category) == word)
+    for (auto category : { Category::concept_, Category::role, Category::boolean, Category::numerical })
+        if (parser::category_name(category) == word)
             return category;
     return std::nullopt;
 }
@@ -170,267 +59,152 @@ decltype(auto) dispatch(Category category, F&& f)
 {
     switch (category)
     {
-        case Category::Concept:
+        case Category::concept_:
             return f.template operator()<ConceptTag>();
-        case Category::Role:
+        case Category::role:
             return f.template operator()<RoleTag>();
-        case Category::Boolean:
+        case Category::boolean:
             return f.template operator()<BooleanTag>();
-        case Category::Numerical:
+        case Category::numerical:
             break;
     }
     return f.template operator()<NumericalTag>();
 }
 
-/// Every constructor keyword with the category it belongs to.
-const std::unordered_map<std::string, Category>& keywords()
+bool is_number(std::string_view word)
 {
-    static const auto table = []
-    {
-        std::unordered_map<std::string, Category> result;
-        quon::for_each_type(KindRecords {},
-                            [&]<typename X>() { result.emplace(kind_keyword<X>(), category_of<typename KindOf<X>::category>()); });
-        return result;
-    }();
-    return table;
+    return !word.empty() && std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-bool is_keyword(const std::string& word) { return keywords().contains(word); }
-
-bool is_number(const std::string& word)
+bool is_reserved(std::string_view word)
 {
-    if (word.empty())
-        return false;
-    for (const char c : word)
-        if (c < '0' || c > '9')
-            return false;
-    return true;
+    return word == "or" || word == "true" || word == "false" || parser::find_keyword(word) || is_number(word);
 }
 
-bool is_reserved(const std::string& word) { return word == "or" || word == "true" || word == "false" || is_keyword(word) || is_number(word); }
-
-/* Syntax tree */
-
-struct Term;
-
-struct Item
+const NonTerminalReference* as_name(const Term& term) { return std::get_if<NonTerminalReference>(&term); }
+const ConstructorNode* as_constructor(const Term& term)
 {
-    enum class Kind
-    {
-        Name,
-        Constructor,
-        Quoted,
-        Polarity,
-        Number,
-    };
+    const auto* node = std::get_if<std::unique_ptr<ConstructorNode>>(&term);
+    return node ? node->get() : nullptr;
+}
+Position position_of(const Term& term) { return parser::argument_position(term); }
 
-    Kind kind;
-    Position position;
-    std::string text;
-    bool polarity = false;
-    std::uint32_t number = 0;
-    std::shared_ptr<const Term> constructor;
-};
+std::string keyword_text(const ConstructorNode& node) { return std::string(parser::keyword_info(node.keyword).text); }
 
-struct Term
+std::string describe(const Term& term)
 {
-    std::string keyword;
-    Category category;
-    Position position;
-    std::vector<Item> items;
-};
+    if (const auto* name = as_name(term))
+        return fmt::format("the non-terminal '{}'", name->name);
+    return fmt::format("the constructor '{}'", keyword_text(*as_constructor(term)));
+}
 
 struct Rule
 {
     std::optional<Category> category;
     std::string head;
     Position position;
-    std::vector<Item> alternatives;
+    std::vector<Term> alternatives;
 };
 
-std::string describe(const Item& item)
-{
-    switch (item.kind)
-    {
-        case Item::Kind::Name:
-            return fmt::format("the non-terminal '{}'", item.text);
-        case Item::Kind::Constructor:
-            return fmt::format("the constructor '{}'", item.constructor->keyword);
-        case Item::Kind::Quoted:
-            return fmt::format("the name \"{}\"", item.text);
-        case Item::Kind::Polarity:
-            return fmt::format("'{}'", item.polarity ? "true" : "false");
-        case Item::Kind::Number:
-            break;
-    }
-    return fmt::format("the number {}", item.number);
-}
-
-/* Reading */
+/* Reading: the rule structure here, constructors by the shared DL constructor reader. */
 
 class Reader
 {
 public:
-    explicit Reader(const std::string& description) : m_tokens(tokenize(description)) {}
+    explicit Reader(const std::string& description) :
+        m_lexer(description),
+        m_constructors(m_lexer, parser::ParseOptions { parser::Dialect::base, true })
+    {
+    }
 
     std::vector<Rule> read_grammar()
     {
-        expect(TokenKind::Open, "'(' to open the grammar");
+        expect(TokenKind::open, "expected '(' opening the grammar");
         std::vector<Rule> rules;
-        while (peek().kind == TokenKind::Open)
+        while (m_lexer.peek().kind == TokenKind::open)
             rules.push_back(read_rule());
-        expect(TokenKind::Close, "'(' to open a rule or ')' to close the grammar");
-        expect(TokenKind::End, "nothing after the grammar's closing ')'");
+        expect(TokenKind::close, "expected '(' opening a rule or ')' closing the grammar");
+        expect(TokenKind::end, "expected nothing after the grammar's closing ')'");
         return rules;
     }
 
 private:
-    const Token& peek(std::size_t ahead = 0) const { return m_tokens[std::min(m_at + ahead, m_tokens.size() - 1)]; }
-
-    const Token& next()
+    parser::Token expect(TokenKind kind, std::string_view message)
     {
-        const auto& token = peek();
-        if (m_at + 1 < m_tokens.size())
-            ++m_at;
+        const auto token = m_lexer.next();
+        if (token.kind != kind)
+            throw_syntax_error(token, message);
         return token;
     }
 
-    const Token& expect(TokenKind kind, std::string_view what)
-    {
-        const auto& token = peek();
-        if (token.kind != kind)
-            fail(token.position, fmt::format("expected {} but found {}", what, describe(token)));
-        return next();
-    }
-
-    static bool is_word(const Token& token, std::string_view word) { return token.kind == TokenKind::Word && token.text == word; }
-
     Rule read_rule()
     {
-        next();  // '('
+        m_lexer.next();  // '('
         Rule rule;
-        const auto& first = expect(TokenKind::Word, "a non-terminal name");
-        if (peek().kind == TokenKind::Word)
+        const auto first = expect(TokenKind::word, "expected a non-terminal name");
+        auto head = first;
+        if (m_lexer.peek().kind == TokenKind::word)
         {
             rule.category = category_from_word(first.text);
             if (!rule.category)
-                fail(first.position,
-                     fmt::format("expected a category (concept, role, boolean or numerical) before the non-terminal {} but found {}",
-                                 describe(peek()),
-                                 describe(first)));
-            const auto& head = next();
-            rule.head = head.text;
-            rule.position = head.position;
+                throw_syntax_error(first,
+                                   fmt::format("expected a category (concept, role, boolean or numerical) before the non-terminal '{}'",
+                                               m_lexer.peek().text));
+            head = m_lexer.next();
         }
-        else
-        {
-            rule.head = first.text;
-            rule.position = first.position;
-        }
+        rule.head = std::string(head.text);
+        rule.position = head.position;
         if (is_reserved(rule.head))
-            fail(rule.position, fmt::format("'{}' cannot name a non-terminal", rule.head));
-        expect(TokenKind::Open, fmt::format("'(' to open the alternatives of '{}'", rule.head));
-        if (peek().kind != TokenKind::Close)
+            throw_error_at(rule.position, fmt::format("'{}' cannot name a non-terminal", rule.head));
+        expect(TokenKind::open, fmt::format("expected '(' opening the alternatives of '{}'", rule.head));
+        if (m_lexer.peek().kind != TokenKind::close)
         {
             rule.alternatives.push_back(read_alternative());
-            while (is_word(peek(), "or"))
+            while (m_lexer.peek().kind == TokenKind::word && m_lexer.peek().text == "or")
             {
-                next();
+                m_lexer.next();
                 rule.alternatives.push_back(read_alternative());
             }
         }
-        expect(TokenKind::Close, "'or' or ')' after an alternative");
-        expect(TokenKind::Close, fmt::format("')' to close the rule of '{}'", rule.head));
+        expect(TokenKind::close, "expected 'or' or ')' after an alternative");
+        expect(TokenKind::close, fmt::format("expected ')' closing the rule of '{}'", rule.head));
         return rule;
     }
 
-    Item read_alternative()
+    /// A non-terminal name, or a constructor written with or without its parentheses.
+    Term read_alternative()
     {
-        const auto& token = peek();
-        if (token.kind == TokenKind::Open)
-            return read_item();
-        if (token.kind == TokenKind::Word && is_keyword(token.text))
-            return constructor_item(read_constructor(false));
-        if (token.kind == TokenKind::Word && !is_reserved(token.text))
+        const auto token = m_lexer.peek();
+        if (token.kind == TokenKind::open)
+            return m_constructors.parse_framed(std::nullopt);
+        if (token.kind == TokenKind::word && parser::find_keyword(token.text))
+            return m_constructors.parse_body(std::nullopt);
+        if (token.kind == TokenKind::word && !is_reserved(token.text))
         {
-            next();
-            return Item { Item::Kind::Name, token.position, token.text };
+            m_lexer.next();
+            return NonTerminalReference { std::string(token.text), token.position };
         }
-        fail(token.position, fmt::format("expected a constructor or a non-terminal name but found {}", describe(token)));
+        throw_syntax_error(token, "expected a constructor or a non-terminal name");
     }
 
-    static Item constructor_item(std::shared_ptr<const Term> constructor)
-    {
-        Item item { Item::Kind::Constructor, constructor->position };
-        item.constructor = std::move(constructor);
-        return item;
-    }
-
-    /// Keyword and fields; a framed constructor ends at ')', an alternative also at 'or'.
-    std::shared_ptr<const Term> read_constructor(bool framed)
-    {
-        const auto& keyword = peek();
-        if (keyword.kind != TokenKind::Word || !is_keyword(keyword.text))
-            fail(keyword.position, fmt::format("expected a constructor keyword but found {}", describe(keyword)));
-        next();
-        auto constructor = std::make_shared<Term>();
-        constructor->keyword = keyword.text;
-        constructor->category = keywords().at(keyword.text);
-        constructor->position = keyword.position;
-        while (peek().kind != TokenKind::Close && peek().kind != TokenKind::End && !(!framed && is_word(peek(), "or")))
-            constructor->items.push_back(read_item());
-        return constructor;
-    }
-
-    Item read_item()
-    {
-        const auto& token = peek();
-        switch (token.kind)
-        {
-            case TokenKind::Open:
-            {
-                next();
-                auto constructor = read_constructor(true);
-                expect(TokenKind::Close, fmt::format("')' to close '{}'", constructor->keyword));
-                return constructor_item(std::move(constructor));
-            }
-            case TokenKind::Quoted:
-                next();
-                return Item { Item::Kind::Quoted, token.position, token.text };
-            case TokenKind::Word:
-            {
-                next();
-                if (token.text == "true" || token.text == "false")
-                {
-                    Item item { Item::Kind::Polarity, token.position, token.text };
-                    item.polarity = token.text == "true";
-                    return item;
-                }
-                if (is_number(token.text))
-                {
-                    if (token.text.size() > 10 || std::stoull(token.text) > 0xFFFFFFFFULL)
-                        fail(token.position, fmt::format("the number {} does not fit into 32 bits", token.text));
-                    Item item { Item::Kind::Number, token.position, token.text };
-                    item.number = static_cast<std::uint32_t>(std::stoull(token.text));
-                    return item;
-                }
-                if (token.text == "or")
-                    fail(token.position, "'or' separates the alternatives of a rule and cannot stand inside a constructor");
-                if (is_keyword(token.text))
-                    fail(token.position, fmt::format("the constructor '{}' must be written in parentheses when it is an argument", token.text));
-                return Item { Item::Kind::Name, token.position, token.text };
-            }
-            default:
-                break;
-        }
-        fail(token.position, fmt::format("expected a constructor field but found {}", describe(token)));
-    }
-
-    std::vector<Token> m_tokens;
-    std::size_t m_at = 0;
+    Lexer m_lexer;
+    parser::ConstructorParser m_constructors;
 };
 
-/* Kind selection */
+/* Kinds */
+
+template<typename M>
+constexpr bool is_argument()
+{
+    return std::is_same_v<M, Argument<ConceptTag>> || std::is_same_v<M, Argument<RoleTag>> || std::is_same_v<M, ConceptOrRoleArgument>;
+}
+
+template<typename M>
+constexpr bool is_predicate_index()
+{
+    return std::is_same_v<M, PredicateIndex<dremo::formalism::StaticTag>> || std::is_same_v<M, PredicateIndex<dremo::formalism::FluentTag>>
+           || std::is_same_v<M, PredicateIndex<dremo::formalism::DerivedTag>>;
+}
 
 template<typename M>
 struct PredicateTagOf;
@@ -439,44 +213,14 @@ struct PredicateTagOf<PredicateIndex<P>>
 {
     using type = P;
 };
-template<typename M>
-using predicate_tag_t = typename PredicateTagOf<M>::type;
 
-template<typename M>
-std::string field_word()
-{
-    if constexpr (std::is_same_v<M, Argument<ConceptTag>>)
-        return "concept";
-    else if constexpr (std::is_same_v<M, Argument<RoleTag>>)
-        return "role";
-    else if constexpr (std::is_same_v<M, ConceptOrRoleArgument>)
-        return "concept-or-role";
-    else if constexpr (std::is_same_v<M, bool>)
-        return "true-or-false";
-    else if constexpr (std::is_same_v<M, std::uint32_t>)
-        return "number";
-    else if constexpr (std::is_same_v<M, ObjectIndex>)
-        return "\"object\"";
-    else if constexpr (std::is_same_v<M, std::vector<ObjectIndex>>)
-        return "\"object\"...";
-    else
-        return "\"predicate\"";
-}
-
+/// Number of constructor arguments of kind X.
 template<typename X>
-std::string signature()
+constexpr std::size_t num_arguments()
 {
-    std::string text = kind_keyword<X>();
-    for_each_field<X>(
-        [&](const auto& field)
-        {
-            using M = typename std::remove_cvref_t<decltype(field)>::member_type;
-            if (std::is_same_v<M, bool> && text_omits_polarity<X>())
-                text += " [true-or-false]";
-            else
-                text += " " + field_word<M>();
-        });
-    return text;
+    std::size_t count = 0;
+    for_each_field<X>([&](const auto& field) { count += is_argument<typename std::remove_cvref_t<decltype(field)>::member_type>() ? 1 : 0; });
+    return count;
 }
 
 template<typename C>
@@ -510,8 +254,7 @@ public:
 
         quon::Data<GrammarTag<Family>> grammar {};
         for (const auto& rule : rules)
-            dispatch(category(rule.head),
-                     [&]<typename C>() { grammar.rules<C>().push_back(build_rule<true>(rule).template get<C>()); });
+            dispatch(category(rule.head), [&]<typename C>() { grammar.rules<C>().push_back({ build_rule<true>(rule) }); });
         const auto index = m_repository.get_or_create(grammar).first;
         return GrammarView(index, m_repository.shared_from_this());
     }
@@ -537,11 +280,11 @@ private:
             constrain(it->second, *rule.category, rule.position);
     }
 
-    std::size_t lookup(const Item& name) const
+    std::size_t lookup(const NonTerminalReference& name) const
     {
-        const auto it = m_ids.find(name.text);
+        const auto it = m_ids.find(name.name);
         if (it == m_ids.end())
-            fail(name.position, fmt::format("no rule defines the non-terminal '{}'", name.text));
+            throw_error_at(name.position, fmt::format("no rule defines the non-terminal '{}'", name.name));
         return it->second;
     }
 
@@ -556,13 +299,13 @@ private:
     {
         auto& info = m_infos[root(id)];
         if (info.category && *info.category != category)
-            fail(position,
-                 fmt::format("the non-terminal '{}' is used as a {} here but is a {} at line {}, column {}",
-                             m_infos[id].name,
-                             category_word(category),
-                             category_word(*info.category),
-                             info.category_position.line,
-                             info.category_position.column));
+            throw_error_at(position,
+                           fmt::format("the non-terminal '{}' is used as a {} here but is a {} at line {}, column {}",
+                                       m_infos[id].name,
+                                       parser::category_name(category),
+                                       parser::category_name(*info.category),
+                                       info.category_position.line,
+                                       info.category_position.column));
         if (!info.category)
         {
             info.category = category;
@@ -578,12 +321,12 @@ private:
         if (a == b)
             return;
         if (m_infos[a].category && m_infos[b].category && *m_infos[a].category != *m_infos[b].category)
-            fail(position,
-                 fmt::format("the {} '{}' cannot derive the {} '{}'",
-                             category_word(*m_infos[a].category),
-                             m_infos[head].name,
-                             category_word(*m_infos[b].category),
-                             m_infos[derived].name));
+            throw_error_at(position,
+                           fmt::format("the {} '{}' cannot derive the {} '{}'",
+                                       parser::category_name(*m_infos[a].category),
+                                       m_infos[head].name,
+                                       parser::category_name(*m_infos[b].category),
+                                       m_infos[derived].name));
         if (m_infos[b].category)
             constrain(a, *m_infos[b].category, position);
         m_infos[b].parent = a;
@@ -593,33 +336,33 @@ private:
     {
         for (std::size_t id = 0; id < m_infos.size(); ++id)
             if (!m_infos[root(id)].category)
-                fail(m_infos[id].position,
-                     fmt::format("cannot tell whether the non-terminal '{}' is a concept, a role, a boolean or a numerical; "
-                                 "name its category in its rule, as in (concept {} (...))",
-                                 m_infos[id].name,
-                                 m_infos[id].name));
+                throw_error_at(m_infos[id].position,
+                               fmt::format("cannot tell whether the non-terminal '{}' is a concept, a role, a boolean or a numerical; "
+                                           "name its category in its rule, as in (concept {} (...))",
+                                           m_infos[id].name,
+                                           m_infos[id].name));
     }
 
     Category category(const std::string& name) { return *m_infos[root(m_ids.at(name))].category; }
 
-    void collect_alternative(std::size_t head, const Item& alternative)
+    void collect_alternative(std::size_t head, const Term& alternative)
     {
-        if (alternative.kind == Item::Kind::Name)
-            unite(head, lookup(alternative), alternative.position);
+        if (const auto* name = as_name(alternative))
+            unite(head, lookup(*name), name->position);
         else
         {
-            const auto& constructor = *alternative.constructor;
-            constrain(head, constructor.category, alternative.position);
-            collect_constructor(constructor);
+            const auto& node = *as_constructor(alternative);
+            constrain(head, node.category(), node.position);
+            collect_constructor(node);
         }
     }
 
-    void collect_constructor(const Term& constructor)
+    void collect_constructor(const ConstructorNode& node)
     {
-        dispatch(constructor.category,
+        dispatch(node.category(),
                  [&]<typename C>()
                  {
-                     with_kind<C>(constructor,
+                     with_kind<C>(node,
                                   [&]<typename X>()
                                   {
                                       std::size_t i = 0;
@@ -627,182 +370,113 @@ private:
                                           [&](const auto& field)
                                           {
                                               using M = typename std::remove_cvref_t<decltype(field)>::member_type;
-                                              const auto& items = constructor.items;
                                               if constexpr (std::is_same_v<M, Argument<ConceptTag>>)
-                                                  collect_argument(Category::Concept, items[i++]);
+                                                  collect_argument(Category::concept_, node.arguments[i++]);
                                               else if constexpr (std::is_same_v<M, Argument<RoleTag>>)
-                                                  collect_argument(Category::Role, items[i++]);
+                                                  collect_argument(Category::role, node.arguments[i++]);
                                               else if constexpr (std::is_same_v<M, ConceptOrRoleArgument>)
                                               {
-                                                  const auto& item = items[i++];
-                                                  if (item.kind == Item::Kind::Name)
-                                                      lookup(item);
-                                                  else if (item.kind == Item::Kind::Constructor
-                                                           && (item.constructor->category == Category::Concept
-                                                               || item.constructor->category == Category::Role))
-                                                      collect_constructor(*item.constructor);
+                                                  const auto& argument = node.arguments[i++];
+                                                  if (const auto* name = as_name(argument))
+                                                      lookup(*name);
                                                   else
-                                                      fail(item.position,
-                                                           fmt::format("expected a concept or a role argument but found {}", describe(item)));
+                                                      collect_constructor(*as_constructor(argument));
                                               }
-                                              else if constexpr (std::is_same_v<M, std::vector<ObjectIndex>>)
-                                                  i = items.size();
-                                              else if constexpr (std::is_same_v<M, bool> && text_omits_polarity<X>())
-                                                  i += (i < items.size() && items[i].kind == Item::Kind::Polarity) ? 1 : 0;
-                                              else
-                                                  ++i;
                                           });
                                   });
                  });
     }
 
-    void collect_argument(Category category, const Item& item)
+    void collect_argument(Category category, const Term& argument)
     {
-        if (item.kind == Item::Kind::Name)
-            constrain(lookup(item), category, item.position);
-        else if (item.kind == Item::Kind::Constructor && item.constructor->category == category)
-            collect_constructor(*item.constructor);
+        if (const auto* name = as_name(argument))
+            constrain(lookup(*name), category, name->position);
         else
-            fail(item.position,
-                 fmt::format("expected a {} argument (a non-terminal or a {} constructor in parentheses) but found {}",
-                             category_word(category),
-                             category_word(category),
-                             describe(item)));
+            collect_constructor(*as_constructor(argument));
     }
 
-    /// Calls f.template operator()<X>() for the kind of category C that the constructor's
-    /// keyword and fields select: atomic kinds by the kind of their predicate, number
-    /// restrictions by their number of fields.
+    /// Calls f.template operator()<X>() for the kind of category C that the constructor
+    /// denotes: atomic kinds by the kind of their predicate, number restrictions by their
+    /// number of arguments.
     template<typename C, typename F>
-    void with_kind(const Term& constructor, F&& f)
+    void with_kind(const ConstructorNode& node, F&& f)
     {
+        const auto keyword = keyword_text(node);
         bool done = false;
-        bool keyword_known = false;
-        std::vector<std::string> signatures;
         quon::for_each_type(category_kinds_t<C> {},
                             [&]<typename X>()
                             {
-                                if (done || kind_keyword<X>() != constructor.keyword)
-                                    return;
-                                keyword_known = true;
-                                if (fits<X>(constructor))
+                                if (!done && kind_keyword<X>() == keyword && fits<X>(node))
                                 {
                                     done = true;
                                     f.template operator()<X>();
                                 }
-                                else if (std::find(signatures.begin(), signatures.end(), signature<X>()) == signatures.end())
-                                    signatures.push_back(signature<X>());
                             });
-        if (done)
-            return;
-        if (!keyword_known)
-            fail(constructor.position, fmt::format("unknown constructor '{}'", constructor.keyword));
-        fail(constructor.position,
-             fmt::format("wrong fields for '{}': {} given, expected ({})",
-                         constructor.keyword,
-                         constructor.items.size(),
-                         fmt::join(signatures, ") or (")));
+        if (!done)
+            throw_error_at(node.position, fmt::format("'{}' is not a constructor of the grammar language", keyword));
     }
 
     template<typename X>
-    bool fits(const Term& constructor)
+    bool fits(const ConstructorNode& node)
     {
-        const auto& items = constructor.items;
-        std::size_t i = 0;
-        bool ok = true;
+        if (node.arguments.size() != num_arguments<X>())
+            return false;
+        bool fits = true;
         for_each_field<X>(
             [&](const auto& field)
             {
                 using M = typename std::remove_cvref_t<decltype(field)>::member_type;
-                if (!ok)
-                    return;
-                if constexpr (std::is_same_v<M, std::vector<ObjectIndex>>)
-                    i = items.size();
-                else if constexpr (std::is_same_v<M, bool> && text_omits_polarity<X>())
-                    i += (i < items.size() && items[i].kind == Item::Kind::Polarity) ? 1 : 0;
-                else if constexpr (is_predicate_index<M>())
+                if constexpr (is_predicate_index<M>())
                 {
-                    if (i >= items.size() || items[i].kind != Item::Kind::Quoted)
-                    {
-                        ok = false;
-                        return;
-                    }
-                    const auto predicate = resolve_predicate(items[i]);
-                    ok = predicate.kind == predicate_kind_of<predicate_tag_t<M>>();
-                    if (ok)
-                        check_arity<typename KindOf<X>::category>(predicate, items[i], constructor.keyword);
-                    ++i;
+                    const auto predicate = resolve_predicate(*node.predicate);
+                    fits = predicate.kind == predicate_kind_of<typename PredicateTagOf<M>::type>();
+                    if (fits && predicate.arity != atom_arity<typename KindOf<X>::category>())
+                        throw_error_at(node.predicate->position,
+                                       fmt::format("'{}' needs a predicate of arity {}, but \"{}\" has arity {}",
+                                                   keyword_text(node),
+                                                   atom_arity<typename KindOf<X>::category>(),
+                                                   node.predicate->name,
+                                                   predicate.arity));
                 }
-                else if (i >= items.size())
-                    ok = false;
-                else
-                    ++i;
             });
-        return ok && i == items.size();
+        return fits;
     }
 
-    template<typename M>
-    static constexpr bool is_predicate_index()
+    ResolvedPredicate resolve_predicate(const parser::QuotedName& name) const
     {
-        return std::is_same_v<M, PredicateIndex<dremo::formalism::StaticTag>> || std::is_same_v<M, PredicateIndex<dremo::formalism::FluentTag>>
-               || std::is_same_v<M, PredicateIndex<dremo::formalism::DerivedTag>>;
-    }
-
-    ResolvedPredicate resolve_predicate(const Item& item) const
-    {
-        const auto predicate = m_domain.find_predicate(item.text);
+        const auto predicate = m_domain.find_predicate(name.name);
         if (!predicate)
-            fail(item.position, fmt::format("the planning domain has no predicate \"{}\"", item.text));
+            throw_error_at(name.position, fmt::format("the planning domain has no predicate \"{}\"", name.name));
         return *predicate;
     }
 
-    template<typename C>
-    static void check_arity(const ResolvedPredicate& predicate, const Item& item, const std::string& keyword)
+    ObjectIndex resolve_object(const parser::QuotedName& name) const
     {
-        if (predicate.arity != atom_arity<C>())
-            fail(item.position,
-                 fmt::format("'{}' needs a predicate of arity {}, but \"{}\" has arity {}", keyword, atom_arity<C>(), item.text, predicate.arity));
-    }
-
-    ObjectIndex resolve_object(const Item& item) const
-    {
-        if (item.kind != Item::Kind::Quoted)
-            fail(item.position, fmt::format("expected a quoted object name but found {}", describe(item)));
-        const auto index = m_domain.find_object(item.text);
+        const auto index = m_domain.find_object(name.name);
         if (!index)
-            fail(item.position, fmt::format("the planning domain has no object \"{}\"", item.text));
+            throw_error_at(name.position, fmt::format("the planning domain has no object \"{}\"", name.name));
         return ObjectIndex { *index };
     }
 
     /* Building records; with Store false everything is checked and nothing is stored. */
 
-    struct RuleIndex
-    {
-        std::uint32_t value;
-        template<typename C>
-        quon::Index<DerivationRule<Family, C>> get() const
-        {
-            return { value };
-        }
-    };
-
     template<bool Store>
-    RuleIndex build_rule(const Rule& rule)
+    std::uint32_t build_rule(const Rule& rule)
     {
         return dispatch(category(rule.head),
-                        [&]<typename C>()
+                        [&]<typename C>() -> std::uint32_t
                         {
                             std::vector<Argument<C>> alternatives;
                             for (const auto& alternative : rule.alternatives)
                                 alternatives.push_back(build_argument<Store, C>(alternative));
                             if constexpr (!Store)
-                                return RuleIndex { 0 };
+                                return 0;
                             else
                             {
                                 quon::Data<DerivationRule<Family, C>> record {};
                                 record.non_terminal = non_terminal<C>(rule.head);
                                 record.alternatives = std::move(alternatives);
-                                return RuleIndex { m_repository.get_or_create(record).first.value };
+                                return m_repository.get_or_create(record).first.value;
                             }
                         });
     }
@@ -816,17 +490,17 @@ private:
     }
 
     template<bool Store, typename C>
-    Argument<C> build_argument(const Item& item)
+    Argument<C> build_argument(const Term& term)
     {
         quon::Data<ConstructorOrNonTerminal<Family, C>> record {};
-        if (item.kind == Item::Kind::Name)
+        if (const auto* name = as_name(term))
         {
             if constexpr (Store)
-                record.value = non_terminal<C>(item.text);
+                record.value = non_terminal<C>(name->name);
         }
         else
         {
-            const auto constructor = build_constructor<Store, C>(*item.constructor);
+            const auto constructor = build_constructor<Store, C>(*as_constructor(term));
             if constexpr (Store)
                 record.value = constructor;
         }
@@ -837,17 +511,15 @@ private:
     }
 
     template<bool Store, typename C>
-    quon::Index<Constructor<Family, C>> build_constructor(const Term& constructor)
+    quon::Index<Constructor<Family, C>> build_constructor(const ConstructorNode& node)
     {
         quon::Index<Constructor<Family, C>> result {};
-        with_kind<C>(constructor,
+        with_kind<C>(node,
                      [&]<typename X>()
                      {
                          quon::Data<X> record {};
                          std::size_t i = 0;
-                         const auto& items = constructor.items;
-                         for_each_field<X>([&](const auto& field)
-                                           { record.*(field.member) = build_field<Store, X>(constructor, items, i, field); });
+                         for_each_field<X>([&](const auto& field) { record.*(field.member) = build_field<Store, X>(node, i, field); });
                          if constexpr (Store)
                              result = m_repository.get_or_create_constructor(record);
                      });
@@ -855,50 +527,41 @@ private:
     }
 
     template<bool Store, typename X, typename Field>
-    auto build_field(const Term& constructor, const std::vector<Item>& items, std::size_t& i, const Field&) ->
-        typename Field::member_type
+    auto build_field(const ConstructorNode& node, std::size_t& i, const Field&) -> typename Field::member_type
     {
         using M = typename Field::member_type;
         if constexpr (std::is_same_v<M, Argument<ConceptTag>>)
-            return build_argument<Store, ConceptTag>(items[i++]);
+            return build_argument<Store, ConceptTag>(node.arguments[i++]);
         else if constexpr (std::is_same_v<M, Argument<RoleTag>>)
-            return build_argument<Store, RoleTag>(items[i++]);
+            return build_argument<Store, RoleTag>(node.arguments[i++]);
         else if constexpr (std::is_same_v<M, ConceptOrRoleArgument>)
         {
-            const auto& item = items[i++];
-            const auto category = item.kind == Item::Kind::Name ? this->category(item.text) : item.constructor->category;
-            if (category == Category::Concept)
-                return ConceptOrRoleArgument(build_argument<Store, ConceptTag>(item));
-            if (category == Category::Role)
-                return ConceptOrRoleArgument(build_argument<Store, RoleTag>(item));
-            fail(item.position,
-                 fmt::format("'{}' takes a concept or a role, but {} is a {}", constructor.keyword, describe(item), category_word(category)));
+            const auto& argument = node.arguments[i++];
+            const auto* name = as_name(argument);
+            const auto category = name ? this->category(name->name) : as_constructor(argument)->category();
+            if (category == Category::concept_)
+                return ConceptOrRoleArgument(build_argument<Store, ConceptTag>(argument));
+            if (category == Category::role)
+                return ConceptOrRoleArgument(build_argument<Store, RoleTag>(argument));
+            throw_error_at(position_of(argument),
+                           fmt::format("'{}' takes a concept or a role, but {} is a {}",
+                                       keyword_text(node),
+                                       describe(argument),
+                                       parser::category_name(category)));
         }
         else if constexpr (is_predicate_index<M>())
-            return M { resolve_predicate(items[i++]).index };
+            return M { resolve_predicate(*node.predicate).index };
         else if constexpr (std::is_same_v<M, bool>)
-        {
-            if (text_omits_polarity<X>() && (i == items.size() || items[i].kind != Item::Kind::Polarity))
-                return true;
-            const auto& item = items[i++];
-            if (item.kind != Item::Kind::Polarity)
-                fail(item.position, fmt::format("expected true or false but found {}", describe(item)));
-            return item.polarity;
-        }
+            return node.polarity.value_or(true);
         else if constexpr (std::is_same_v<M, std::uint32_t>)
-        {
-            const auto& item = items[i++];
-            if (item.kind != Item::Kind::Number)
-                fail(item.position, fmt::format("expected a number but found {}", describe(item)));
-            return item.number;
-        }
+            return *node.number;
         else if constexpr (std::is_same_v<M, ObjectIndex>)
-            return resolve_object(items[i++]);
+            return resolve_object(node.objects.front());
         else if constexpr (std::is_same_v<M, std::vector<ObjectIndex>>)
         {
             std::vector<ObjectIndex> objects;
-            for (; i < items.size(); ++i)
-                objects.push_back(resolve_object(items[i]));
+            for (const auto& object : node.objects)
+                objects.push_back(resolve_object(object));
             return objects;
         }
         else

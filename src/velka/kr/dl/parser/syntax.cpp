@@ -303,7 +303,8 @@ std::unique_ptr<ConstructorNode> ConstructorParser::parse_body(std::optional<Cat
 bool ConstructorParser::argument_follows() const
 {
     const auto& token = m_lexer.peek();
-    return token.kind == TokenKind::open || (m_options.allow_non_terminals && token.kind == TokenKind::word);
+    // In a grammar rule "or" separates alternatives; it never names a non-terminal.
+    return token.kind == TokenKind::open || (m_options.allow_non_terminals && token.kind == TokenKind::word && token.text != "or");
 }
 
 Argument ConstructorParser::parse_argument(std::optional<Category> expected, bool concept_or_role)
