@@ -202,3 +202,48 @@ def test_variant_fields_are_references_into_the_record():
     numerical.value = given
     numerical.value = g.NumericalDistanceIndex(8)
     assert int(given) == 6
+
+
+def accessors_of(name):
+    if name in CATEGORIES or name.endswith("ConstructorOrNonTerminal"):
+        return ["get_variant"]
+    if name.endswith("NonTerminal"):
+        return ["get_name"]
+    if "Atomic" in name:
+        return ["get_predicate", "get_polarity"]
+    table = {
+        "ConceptBot": [], "ConceptTop": [], "RoleUniversal": [],
+        "ConceptNegation": ["get_arg"], "RoleComplement": ["get_arg"], "RoleInverse": ["get_arg"],
+        "RoleTransitiveClosure": ["get_arg"], "RoleReflexiveTransitiveClosure": ["get_arg"], "RoleIdentity": ["get_arg"],
+        "BooleanNonempty": ["get_arg"], "NumericalCount": ["get_arg"],
+        "ConceptRoleFillers": ["get_objects", "get_role"], "ConceptOneOf": ["get_objects"], "ConceptNominal": ["get_object"],
+        "NumericalDistance": ["get_lhs", "get_mid", "get_rhs"],
+    }
+    if name in table:
+        return table[name]
+    if "Qualified" in name:
+        return ["get_n", "get_role", "get_concept"]
+    if "NumberRestriction" in name:
+        return ["get_n", "get_role"]
+    return ["get_lhs", "get_rhs"]
+
+
+@pytest.mark.parametrize("name", RECORDS)
+def test_view_classes_have_the_common_methods_then_their_accessors(name):
+    cls = getattr(g, name)
+    methods = [k for k in vars(cls) if k in ("get_index", "__str__", "__repr__", "__eq__", "__hash__") or k.startswith("get_")]
+    assert methods == ["get_index", "__str__", "__repr__", "__eq__", "__hash__"] + accessors_of(name)
+    with pytest.raises(TypeError):
+        cls()
+
+
+def test_view_accessors_name_their_result_classes():
+    assert g.Concept.get_variant.__doc__.count("|") == 23
+    assert g.Role.get_variant.__doc__.count("|") == 15
+    assert g.Boolean.get_variant.__doc__.count("|") == 6
+    assert g.NumericalConstructorOrNonTerminal.get_variant.__doc__.endswith("Numerical | roravoz._roravoz.kr.dl.base.grammar.NumericalNonTerminal")
+    assert g.NumericalDistance.get_mid.__doc__.endswith("RoleConstructorOrNonTerminal")
+    assert g.RoleIdentity.get_arg.__doc__.endswith("ConceptConstructorOrNonTerminal")
+    assert g.ConceptAtomicGoalDerived.get_predicate.__doc__.endswith("DerivedPredicate")
+    assert g.ConceptOneOf.get_objects.__doc__.endswith("list[pydremo._pydremo.Object]")
+    assert g.ConceptNominal.get_index.__doc__.endswith("ConceptNominalIndex")
