@@ -206,3 +206,39 @@ TEST(View, ReadsItsRecordAndComparesByIndexAndRepositoryNumber)
 }
 
 }
+
+#include "quon/index_variant.hpp"
+
+namespace {
+
+struct Left;
+struct Right;
+
+TEST(IndexVariant, HoldsOneTypedIndexAndRefusesToReadWhenEmpty)
+{
+    using V = quon::IndexVariant<quon::Index<Left>, quon::Index<Right>>;
+    const V empty;
+    EXPECT_FALSE(empty.has_value());
+    EXPECT_EQ(empty.tag(), 255);
+    try
+    {
+        empty.visit([](auto) { return 0; });
+        FAIL();
+    }
+    catch (const std::runtime_error& error)
+    {
+        EXPECT_STREQ(error.what(), "variant::apply: no value");
+    }
+    const V copy = empty;  // copying an empty variant is fine
+    EXPECT_EQ(copy, empty);
+
+    const V right(quon::Index<Right> { 7 });
+    EXPECT_EQ(right.tag(), 1);
+    EXPECT_TRUE(right.holds<quon::Index<Right>>());
+    EXPECT_EQ(right.get<quon::Index<Right>>().value, 7u);
+    EXPECT_THROW(right.get<quon::Index<Left>>(), std::runtime_error);
+    EXPECT_EQ(right.visit([](auto index) { return index.value + 1; }), 8u);
+    EXPECT_NE(right, V(quon::Index<Left> { 7 }));
+}
+
+}

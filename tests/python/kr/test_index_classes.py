@@ -98,3 +98,12 @@ def test_second_initialisation_is_refused_and_the_value_kept():
     with pytest.warns(RuntimeWarning), pytest.raises(TypeError):
         index.__init__(6)
     assert int(index) == 5
+
+
+def test_register_index_of_modules_is_another_class():
+    other = getattr(kr.ps.ext, "RegisterIndex", None)
+    if other is None:
+        pytest.skip("kr.ps.ext has no classes yet")
+    assert other is not ext.RegisterIndex
+    with pytest.raises(TypeError):
+        ext.RegisterIndex(1) == other(1)

@@ -94,6 +94,13 @@ bool is_number(std::string_view text) noexcept
     return true;
 }
 
+/// Words that never name a non-terminal: keywords, numbers, polarities and the
+/// separator of rule alternatives.
+bool is_reserved_word(std::string_view text) noexcept
+{
+    return find_keyword(text) || is_number(text) || text == "true" || text == "false" || text == "or";
+}
+
 std::string expected_constructor(std::optional<Category> category)
 {
     if (!category)
@@ -303,16 +310,14 @@ std::unique_ptr<ConstructorNode> ConstructorParser::parse_body(std::optional<Cat
 bool ConstructorParser::argument_follows() const
 {
     const auto& token = m_lexer.peek();
-    // In a grammar rule "or" separates alternatives; it never names a non-terminal.
-    return token.kind == TokenKind::open || (m_options.allow_non_terminals && token.kind == TokenKind::word && token.text != "or");
+    return token.kind == TokenKind::open || (m_options.allow_non_terminals && token.kind == TokenKind::word && !is_reserved_word(token.text));
 }
 
 Argument ConstructorParser::parse_argument(std::optional<Category> expected, bool concept_or_role)
 {
     const auto& token = m_lexer.peek();
     const auto what = concept_or_role ? std::string("a concept or role constructor") : expected_constructor(expected);
-    if (token.kind == TokenKind::word && m_options.allow_non_terminals && !find_keyword(token.text) && !is_number(token.text)
-        && token.text != "true" && token.text != "false")
+    if (token.kind == TokenKind::word && m_options.allow_non_terminals && !is_reserved_word(token.text))
     {
         const auto name = m_lexer.next();
         return NonTerminalReference { std::string(name.text), name.position };
