@@ -23,10 +23,11 @@ public:
     static GrammarView create(GrammarSpecification specification, const DomainSymbols& domain, ConstructorRepository& repository);
     static std::string create_description(GrammarSpecification specification, const DomainSymbols& domain);
 
-    /// The usual feature grammar: atomic state and goal concepts and roles of the unary and
-    /// binary predicates, atomic states of the nullary ones, top and bottom, negation,
-    /// conjunction, existential and universal restriction, role inverse and transitive
-    /// closure, non-emptiness, count and distance.
+    /// The usual feature grammar: atomic state concepts and roles of the unary and binary
+    /// predicates, atomic goal concepts and roles of those that states change (fluent and
+    /// derived ones), boolean atomic states of the nullary predicates, top and bottom,
+    /// negation, conjunction, existential and universal restriction, role inverse and
+    /// transitive closure, non-emptiness, count and distance.
     static GrammarView create_melvane_et_al_aaai2021(const DomainSymbols& domain, ConstructorRepository& repository);
     static std::string create_melvane_et_al_aaai2021_description(const DomainSymbols& domain);
 };

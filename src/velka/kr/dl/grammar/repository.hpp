@@ -29,7 +29,6 @@ public:
 
     std::uint64_t get_index() const noexcept { return m_index; }
     const DomainSymbols& get_domain() const noexcept { return *m_domain; }
-    const std::shared_ptr<const DomainSymbols>& get_domain_ptr() const noexcept { return m_domain; }
 
     /// Stores a kind record and the Constructor record that designates it; returns the latter.
     template<typename X>
@@ -82,12 +81,6 @@ template<typename X>
 const quon::Data<X>& get_data(const View<X>& view)
 {
     return view.get_repository().template get<X>(view.get_index());
-}
-
-template<typename X>
-View<X> make_view(quon::Index<X> index, const ConstructorRepositoryPtr& repository)
-{
-    return View<X>(index, repository);
 }
 
 /// Hash of a view: its index and its repository's number.
