@@ -12,7 +12,7 @@ void bind_grammar_factory(nb::module_& module)
     namespace grammar = velka::kr::dl::grammar;
     using grammar::base::GrammarSpecification;
     using grammar::ConstructorRepository;
-    using grammar::DomainView;
+    using grammar::base::DomainView;
 
     nb::enum_<GrammarSpecification>(module, "GrammarSpecification")
         .value("MELVANE_ET_AL_AAAI2021", GrammarSpecification::MELVANE_ET_AL_AAAI2021);
@@ -21,27 +21,27 @@ void bind_grammar_factory(nb::module_& module)
         .def_static(
             "create",
             [](GrammarSpecification specification, const DomainView& domain, ConstructorRepository& repository)
-            { return grammar::base::create_grammar(specification, domain, repository); },
+            { return grammar::base::GrammarFactory::create(specification, domain, repository); },
             nb::arg("specification"),
             nb::arg("domain"),
             nb::arg("repository"),
             nb::keep_alive<0, 3>())
         .def_static(
             "create_description",
-            [](GrammarSpecification specification, const DomainView& domain) { return grammar::base::create_grammar_description(specification, domain); },
+            [](GrammarSpecification specification, const DomainView& domain) { return grammar::base::GrammarFactory::create_description(specification, domain); },
             nb::arg("specification"),
             nb::arg("domain"))
         .def_static(
             "create_melvane_et_al_aaai2021",
             [](const DomainView& domain, ConstructorRepository& repository)
-            { return grammar::base::create_grammar(GrammarSpecification::MELVANE_ET_AL_AAAI2021, domain, repository); },
+            { return grammar::base::GrammarFactory::create_melvane_et_al_aaai2021(domain, repository); },
             nb::arg("domain"),
             nb::arg("repository"),
             nb::keep_alive<0, 2>())
         .def_static(
             "create_melvane_et_al_aaai2021_description",
             [](const DomainView& domain)
-            { return grammar::base::create_grammar_description(GrammarSpecification::MELVANE_ET_AL_AAAI2021, domain); },
+            { return grammar::base::GrammarFactory::create_melvane_et_al_aaai2021_description(domain); },
             nb::arg("domain"));
 }
 

@@ -4,6 +4,7 @@
 // planning domain's predicates; `create` parses that description, so a created grammar
 // and its description always agree.
 
+#include "dremo/formalism/planning_domain.hpp"
 #include "velka/kr/dl/grammar/domain.hpp"
 #include "velka/kr/dl/grammar/repository.hpp"
 
@@ -17,9 +18,18 @@ enum class GrammarSpecification : std::int32_t
     MELVANE_ET_AL_AAAI2021 = 0,
 };
 
+using DomainView = dremo::formalism::planning::DomainView;
+
+/// Each function takes the planning domain as the planning library's domain view, which must
+/// be the planning domain of `repository`, or as its names.
 class GrammarFactory
 {
 public:
+    static GrammarView create(GrammarSpecification specification, const DomainView& domain, ConstructorRepository& repository);
+    static std::string create_description(GrammarSpecification specification, const DomainView& domain);
+    static GrammarView create_melvane_et_al_aaai2021(const DomainView& domain, ConstructorRepository& repository);
+    static std::string create_melvane_et_al_aaai2021_description(const DomainView& domain);
+
     static GrammarView create(GrammarSpecification specification, const DomainSymbols& domain, ConstructorRepository& repository);
     static std::string create_description(GrammarSpecification specification, const DomainSymbols& domain);
 

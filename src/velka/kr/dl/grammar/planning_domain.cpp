@@ -46,32 +46,38 @@ std::shared_ptr<const DomainSymbols> make_domain_symbols(const DomainView& domai
 
 namespace velka::kr::dl::grammar::base {
 
-namespace {
-
-void check_domain(const DomainView& domain, const ConstructorRepository& repository)
+void check_repository_domain(const DomainView& domain, const ConstructorRepository& repository)
 {
     const auto& own = repository.get_domain().get_formalism_repository();
     if (own && own.get() != &domain.get_repository())
         throw std::invalid_argument("The domain is not the planning domain of the grammar constructor repository.");
 }
 
-}
-
 GrammarView parse_grammar(const std::string& description, const DomainView& domain, ConstructorRepository& repository)
 {
-    check_domain(domain, repository);
+    check_repository_domain(domain, repository);
     return parse_grammar(description, *make_domain_symbols(domain), repository);
 }
 
-GrammarView create_grammar(GrammarSpecification specification, const DomainView& domain, ConstructorRepository& repository)
+GrammarView GrammarFactory::create(GrammarSpecification specification, const DomainView& domain, ConstructorRepository& repository)
 {
-    check_domain(domain, repository);
-    return GrammarFactory::create(specification, *make_domain_symbols(domain), repository);
+    check_repository_domain(domain, repository);
+    return create(specification, *make_domain_symbols(domain), repository);
 }
 
-std::string create_grammar_description(GrammarSpecification specification, const DomainView& domain)
+std::string GrammarFactory::create_description(GrammarSpecification specification, const DomainView& domain)
 {
-    return GrammarFactory::create_description(specification, *make_domain_symbols(domain));
+    return create_description(specification, *make_domain_symbols(domain));
+}
+
+GrammarView GrammarFactory::create_melvane_et_al_aaai2021(const DomainView& domain, ConstructorRepository& repository)
+{
+    return create(GrammarSpecification::MELVANE_ET_AL_AAAI2021, domain, repository);
+}
+
+std::string GrammarFactory::create_melvane_et_al_aaai2021_description(const DomainView& domain)
+{
+    return create_description(GrammarSpecification::MELVANE_ET_AL_AAAI2021, domain);
 }
 
 }

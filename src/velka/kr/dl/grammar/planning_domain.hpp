@@ -1,8 +1,7 @@
 #pragma once
 
-// The grammar flavour over the planning library's domains: names of a planning domain,
-// and the parser and the named grammars taking the domain view as the planning library
-// hands it out.
+// The grammar flavour over the planning library's domains: the names of a planning domain,
+// and the parser taking the domain view as the planning library hands it out.
 
 #include "dremo/formalism/planning_domain.hpp"
 #include "velka/kr/dl/grammar/factory.hpp"
@@ -29,7 +28,7 @@ namespace velka::kr::dl::grammar::base {
 /// indices of another domain would print as the wrong names.
 GrammarView parse_grammar(const std::string& description, const DomainView& domain, ConstructorRepository& repository);
 
-GrammarView create_grammar(GrammarSpecification specification, const DomainView& domain, ConstructorRepository& repository);
-std::string create_grammar_description(GrammarSpecification specification, const DomainView& domain);
+/// Refuses a domain other than the repository's planning domain.
+void check_repository_domain(const DomainView& domain, const ConstructorRepository& repository);
 
 }
