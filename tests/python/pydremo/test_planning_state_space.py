@@ -144,3 +144,54 @@ def test_views_keep_their_owners_alive():
     gc.collect()
     assert str(label) == text and re.fullmatch(r"\((pick-up|unstack) [abc]( [abc])?\)", text)
     assert state.get_fluent_atoms()
+
+
+BRIEFCASE = """
+(define (domain briefcase) (:requirements :strips :typing :conditional-effects :negative-preconditions :disjunctive-preconditions)
+  (:types place thing)
+  (:predicates (at-case ?p - place) (at ?t - thing ?p - place) (in ?t - thing) (road ?a ?b - place))
+  (:action move :parameters (?from ?to - place)
+    :precondition (and (at-case ?from) (or (road ?from ?to) (road ?to ?from)))
+    :effect (and (not (at-case ?from)) (at-case ?to)
+                 (forall (?t - thing) (when (in ?t) (and (at ?t ?to) (not (at ?t ?from)))))))
+  (:action put-in :parameters (?t - thing ?p - place)
+    :precondition (and (at ?t ?p) (at-case ?p) (not (in ?t)))
+    :effect (in ?t))
+  (:action take-out :parameters (?t - thing)
+    :precondition (in ?t)
+    :effect (not (in ?t))))
+"""
+
+BRIEFCASE_PROBLEM = """
+(define (problem p) (:domain briefcase)
+  (:objects home office park - place book pen - thing)
+  (:init (at-case home) (at book home) (at pen office) (road home office) (road office park))
+  (:goal (and (at book park) (at pen home) (not (in book)) (not (in pen)))))
+"""
+
+
+@pytest.mark.parametrize("make_task", [lambda t: t, pydremo.ground], ids=["lifted", "ground"])
+def test_conditional_effects_and_disjunctive_preconditions(make_task):
+    domain = pydremo.PlanningDomain.from_text(BRIEFCASE)
+    task, _, generator = make_context(make_task(pydremo.LiftedTask.from_text(domain, BRIEFCASE_PROBLEM)))
+    states, transitions = explore(generator)
+    # Case at one of 3 places; each thing in the case (at the case's place) or at one of 3 places.
+    assert len(states) == 3 * 4 * 4
+    for state in states:
+        case = [a for a in state if a.startswith("(at-case ")][0].split()[1].rstrip(")")
+        for thing in ("book", "pen"):
+            if f"(in {thing})" in state:
+                assert f"(at {thing} {case})" in state
+            assert len([a for a in state if a.startswith(f"(at {thing} ")]) == 1
+    result = pydremo.find_solution_brfs(task, generator)
+    assert result.status == pydremo.SearchStatus.SOLVED
+    assert result.plan.get_length() == 8
+
+
+def test_conditional_state_spaces_agree():
+    domain = pydremo.PlanningDomain.from_text(BRIEFCASE)
+    lifted_states, lifted_transitions = explore(make_context(pydremo.LiftedTask.from_text(domain, BRIEFCASE_PROBLEM))[2])
+    ground_states, ground_transitions = explore(make_context(pydremo.ground(pydremo.LiftedTask.from_text(domain, BRIEFCASE_PROBLEM)))[2])
+    fluent = lambda states: {frozenset(a for a in s if "or-" not in a and "exists-" not in a) for s in states}
+    assert fluent(ground_states) == fluent(lifted_states)
+    assert len(ground_transitions) == len(lifted_transitions)

@@ -1,0 +1,213 @@
+#include "dremo/planning/dynamic_bitset.hpp"
+#include "dremo/planning/match_tree.hpp"
+#include "dremo/planning/search.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+using namespace dremo::planning;
+
+TEST(PlanningDynamicBitset, FindsSetBitsAndEndsWithMinusOne)
+{
+    DynamicBitset bits;
+    EXPECT_EQ(bits.find_first(), -1);
+    bits.set(3);
+    bits.set(64);
+    bits.set(200);
+    EXPECT_EQ(bits.size(), 201u);
+    EXPECT_EQ(bits.find_from_block(0), 3);
+    EXPECT_EQ(bits.find_from_block(1), 64);
+    EXPECT_EQ(bits.find_from_block(2), 200);
+    EXPECT_EQ(bits.find_from_block(4), -1);
+    EXPECT_EQ(bits.find_next(3), 64);
+    EXPECT_EQ(bits.find_next(64), 200);
+    EXPECT_EQ(bits.find_next(200), -1);
+    EXPECT_EQ(bits.find_next(5000), -1);
+    EXPECT_FALSE(bits.test(5000));
+    bits.reset(64);
+    EXPECT_EQ(bits.find_next(3), 200);
+    EXPECT_EQ(bits.count(), 2u);
+
+    DynamicBitset wider(1000);
+    wider.set(3);
+    wider.set(200);
+    EXPECT_EQ(bits, wider);
+}
+
+TEST(PlanningMatchTree, YieldsExactlyTheItemsWhoseConditionsHold)
+{
+    std::mt19937 random(7);
+    constexpr std::uint32_t num_propositions = 12;
+    std::vector<MatchTree::Condition> conditions;
+    for (int i = 0; i < 300; ++i)
+    {
+        MatchTree::Condition c;
+        for (std::uint32_t p = 0; p < num_propositions; ++p)
+            if (random() % 4 == 0)
+                c.emplace_back(p, random() % 2 == 0);
+        conditions.push_back(c);
+    }
+    conditions.push_back({});  // always applicable
+    conditions.push_back({ { 2, true }, { 2, false } });  // never applicable
+    const MatchTree tree(conditions);
+    for (std::uint32_t state = 0; state < (1u << num_propositions); state += 37)
+    {
+        auto holds = [&](std::uint32_t p) { return ((state >> p) & 1U) != 0; };
+        std::vector<std::uint32_t> found;
+        tree.collect(holds, found);
+        std::sort(found.begin(), found.end());
+        std::vector<std::uint32_t> expected;
+        for (std::uint32_t i = 0; i < conditions.size(); ++i)
+            if (std::all_of(conditions[i].begin(), conditions[i].end(), [&](const auto& pv) { return holds(pv.first) == pv.second; }))
+                expected.push_back(i);
+        ASSERT_EQ(found, expected) << "state " << state;
+    }
+}
+
+namespace {
+
+// Two lamps a (0) and b (1); `switch ?x` toggles lamp ?x on when it is off and the
+// other lamp is not `broken` (static). Derived: `lit ?x` when on; `dark` when no lamp is lit.
+TaskModel lamps_model()
+{
+    TaskModel model;
+    model.num_objects = 2;
+    const auto x = Term::variable(0);
+    SchemaModel on;
+    on.name = "switch-on";
+    on.parameter_domains = { { 0, 1 } };
+    on.precondition.literals = { { { PredicateKind::Fluent, 0, { x } }, false } };
+    on.add_effects = { { PredicateKind::Fluent, 0, { x } } };
+    SchemaModel off;
+    off.name = "switch-off";
+    off.parameter_domains = { { 0, 1 } };
+    off.precondition.literals = { { { PredicateKind::Fluent, 0, { x } }, true }, { { PredicateKind::Static, 0, { x } }, false } };
+    off.delete_effects = { { PredicateKind::Fluent, 0, { x } } };
+    model.schemas = { on, off };
+
+    AxiomModel lit;
+    lit.parameter_domains = { { 0, 1 } };
+    lit.body.literals = { { { PredicateKind::Fluent, 0, { x } }, true } };
+    lit.head = { PredicateKind::Derived, 0, { x } };
+    AxiomModel dark;
+    dark.parameter_domains = {};
+    dark.body.literals = { { { PredicateKind::Derived, 0, { Term::object(0) } }, false }, { { PredicateKind::Derived, 0, { Term::object(1) } }, false } };
+    dark.head = { PredicateKind::Derived, 1, {} };
+    model.axioms = { dark, lit };  // the order must not matter: strata decide
+
+    model.static_atoms = { { 0, { 1 } } };  // lamp b is broken: it cannot be switched off
+    model.goal = { { PredicateKind::Derived, { 0, { 1 } }, true }, { PredicateKind::Derived, { 0, { 0 } }, false } };
+    return model;
+}
+
+template<typename Tag>
+struct Context
+{
+    std::shared_ptr<Task<Tag>> task;
+    std::shared_ptr<quon::ExecutionContext> execution = std::make_shared<quon::ExecutionContext>();
+    std::shared_ptr<StateRepository<Tag>> states;
+    std::shared_ptr<SuccessorGenerator<Tag>> generator;
+
+    explicit Context(std::shared_ptr<Task<Tag>> t) : task(std::move(t))
+    {
+        auto evaluator = std::make_shared<AxiomEvaluator<Tag>>(0, task, execution);
+        states = std::make_shared<StateRepository<Tag>>(0, task, evaluator);
+        generator = std::make_shared<SuccessorGenerator<Tag>>(0, task, execution, states);
+    }
+
+    /// (number of states, number of transitions)
+    std::pair<std::uint32_t, std::uint64_t> explore()
+    {
+        std::vector<Transition> transitions;
+        std::uint64_t num_transitions = 0;
+        states->get_initial_state_index();
+        for (std::uint32_t s = 0; s < states->size(); ++s)
+        {
+            generator->expand(s, transitions);
+            num_transitions += transitions.size();
+        }
+        return { states->size(), num_transitions };
+    }
+};
+
+}
+
+TEST(PlanningModelTask, StratifiedAxiomsAndStaticPreconditions)
+{
+    auto lifted = std::make_shared<Task<LiftedTag>>(lamps_model());
+    Context<LiftedTag> context(lifted);
+    // dark holds initially; after switching lamp a on, lit(a) holds and dark does not.
+    const auto initial = context.states->get_initial_state();
+    const auto dark = lifted->get_atoms().find(PredicateKind::Derived, 1, {});
+    ASSERT_TRUE(dark);
+    EXPECT_TRUE(initial.get_derived_atoms().test(*dark));
+    const auto successors = context.generator->get_labeled_successor_nodes(context.generator->get_initial_node());
+    ASSERT_EQ(successors.size(), 2u);
+    const auto lit_a = lifted->get_atoms().find(PredicateKind::Derived, 0, std::vector<std::uint32_t> { 0 });
+    ASSERT_TRUE(lit_a);
+    const auto after = successors[0].get_node().get_state().get_derived_atoms();
+    EXPECT_TRUE(after.test(*lit_a));
+    EXPECT_FALSE(after.test(*dark));
+
+    // a can be switched on and off, b only on: states {}, {a}, {b}, {a,b}.
+    EXPECT_EQ(context.explore(), (std::pair<std::uint32_t, std::uint64_t> { 4, 6 }));
+    Context<GroundTag> ground_context(ground(lifted));
+    EXPECT_EQ(ground_context.explore(), (std::pair<std::uint32_t, std::uint64_t> { 4, 6 }));
+}
+
+TEST(PlanningModelTask, BrfsAndIwReachTheDerivedGoal)
+{
+    {
+        Context<GroundTag> context(ground(std::make_shared<Task<LiftedTag>>(lamps_model())));
+        brfs::Solver<GroundTag> solver(context.task, context.generator);
+        const auto result = solver.find_solution();
+        ASSERT_EQ(result.status, SearchStatus::SOLVED);
+        ASSERT_TRUE(result.plan);
+        EXPECT_EQ(result.plan->get_length(), 1u);
+
+        auto handler = std::make_shared<iw::DefaultEventHandler<GroundTag>>();
+        iw::Options<GroundTag> options;
+        options.event_handler = handler;
+        const auto iw_result = iw::find_solution(solver, 1, options);
+        EXPECT_EQ(iw_result.status, SearchStatus::SOLVED);
+        // IW(0) already tests the start's successors.
+        EXPECT_EQ(handler->get_width(), std::optional<std::uint32_t>(0));
+    }
+}
+
+TEST(PlanningModelTask, BrfsHandlerSeesEveryGeneratedSuccessor)
+{
+    struct Counting : brfs::DefaultEventHandler<LiftedTag>
+    {
+        std::uint64_t generated = 0;
+        void on_generate_node(const LabeledNode<LiftedTag>& node) override
+        {
+            ++generated;
+            brfs::DefaultEventHandler<LiftedTag>::on_generate_node(node);
+        }
+    };
+    auto model = lamps_model();
+    model.goal = { { PredicateKind::Derived, { 1, {} }, false }, { PredicateKind::Derived, { 0, { 0 } }, false } };  // unreachable: b stays off only if never switched
+    model.goal.push_back({ PredicateKind::Fluent, { 0, { 1 } }, false });
+    Context<LiftedTag> context(std::make_shared<Task<LiftedTag>>(model));
+    auto handler = std::make_shared<Counting>();
+    brfs::Options<LiftedTag> options;
+    options.event_handler = handler;
+    brfs::Solver<LiftedTag> solver(context.task, context.generator, options);
+    EXPECT_EQ(solver.find_solution().status, SearchStatus::UNSOLVABLE);
+    EXPECT_EQ(handler->generated, 6u);
+    EXPECT_EQ(handler->get_statistics().num_expanded, 4u);
+}
+
+TEST(PlanningModelTask, NegativeSelfDependenceIsRefused)
+{
+    TaskModel model;
+    model.num_objects = 1;
+    AxiomModel p;
+    p.body.literals = { { { PredicateKind::Derived, 0, {} }, false } };
+    p.head = { PredicateKind::Derived, 0, {} };
+    model.axioms = { p };
+    EXPECT_THROW(Task<LiftedTag> task(model), std::invalid_argument);
+}
