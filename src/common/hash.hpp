@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -39,6 +41,13 @@ template<>
 struct Hash<bool>
 {
     constexpr std::uint64_t operator()(bool v) const noexcept { return v ? 1 : 0; }
+};
+
+/// Texts (names held by records) hash through the standard library's string hash.
+template<>
+struct Hash<std::string>
+{
+    std::uint64_t operator()(const std::string& s) const noexcept { return std::hash<std::string_view> {}(s); }
 };
 
 /// NaN hashes to a fixed constant, both zeros to 0, everything else through the

@@ -35,6 +35,8 @@ public:
     constexpr std::uint8_t tag() const noexcept { return m_tag; }
     /// The held alternative's value; meaningful only when not empty.
     constexpr std::uint32_t value() const noexcept { return m_value; }
+    /// The held value in place, for Python properties that hand out references into a record.
+    constexpr std::uint32_t* value_address() noexcept { return &m_value; }
 
     template<typename I>
     constexpr bool holds() const noexcept

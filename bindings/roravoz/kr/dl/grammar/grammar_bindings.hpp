@@ -1,0 +1,29 @@
+#pragma once
+
+// Binders of kr.dl.base.grammar, one source each; bind_grammar_module calls them in
+// the order the submodule is filled.
+
+#include <nanobind/nanobind.h>
+
+#include <deque>
+#include <string>
+
+namespace roravoz::bindings {
+
+void bind_grammar_index_classes(nanobind::module_& module);
+void bind_grammar_data_classes(nanobind::module_& module);
+void bind_grammar_category_view_classes(nanobind::module_& module);
+void bind_grammar_concept_view_classes(nanobind::module_& module);
+void bind_grammar_other_view_classes(nanobind::module_& module);
+void bind_grammar_constructor_repository(nanobind::module_& module);
+void bind_grammar_view(nanobind::module_& module);
+void bind_grammar_factory(nanobind::module_& module);
+
+/// Keeps a name for the life of the process (class and method names are registered once).
+inline const char* keep_name(std::string name)
+{
+    static std::deque<std::string> names;
+    return names.emplace_back(std::move(name)).c_str();
+}
+
+}
