@@ -34,6 +34,7 @@ void AtomSet::assign(PredicateKind kind, const DynamicBitset& bits) { assign(kin
 void AtomSet::assign(PredicateKind kind, std::span<const std::uint64_t> blocks)
 {
     clear(kind);
+    m_truth[std::size_t(kind)].resize(blocks.size() * 64);
     for (std::size_t i = 0; i < blocks.size(); ++i)
         for (auto b = blocks[i]; b; b &= b - 1)
             add(kind, static_cast<std::uint32_t>(i * 64 + std::countr_zero(b)));

@@ -221,9 +221,11 @@ std::uint32_t Task<LiftedTag>::instantiate(const AtomPattern& pattern, std::span
 
 const ActionData& Task<LiftedTag>::get_or_create_action(std::uint32_t schema, std::span<const std::uint32_t> binding)
 {
-    BindingKey key { schema, std::vector<std::uint32_t>(binding.begin(), binding.end()) };
-    if (const auto it = m_action_numbers.find(key); it != m_action_numbers.end())
+    m_probe.schema = schema;
+    m_probe.objects.assign(binding.begin(), binding.end());
+    if (const auto it = m_action_numbers.find(m_probe); it != m_action_numbers.end())
         return m_actions[it->second];
+    BindingKey key = m_probe;
 
     const auto& s = m_model->schemas.at(schema);
     ActionData data;
