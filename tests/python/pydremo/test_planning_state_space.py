@@ -195,3 +195,14 @@ def test_conditional_state_spaces_agree():
     fluent = lambda states: {frozenset(a for a in s if "or-" not in a and "exists-" not in a) for s in states}
     assert fluent(ground_states) == fluent(lifted_states)
     assert len(ground_transitions) == len(lifted_transitions)
+
+
+def test_repository_made_in_python_hands_out_states_that_keep_it_alive():
+    task = pydremo.ground(load_lifted("blocks4", "p01"))
+    context = pydremo.ExecutionContext()
+    repository = pydremo.GroundStateRepository(0, task, pydremo.GroundAxiomEvaluator(0, task, context))
+    state = repository.get_initial_state()
+    del repository
+    gc.collect()
+    assert sorted(state.get_fluent_atoms()) == sorted(task.get_initial_atoms())
+    assert len(state.get_state_repository()) == 1
