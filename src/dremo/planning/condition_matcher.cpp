@@ -76,7 +76,6 @@ ConditionMatcher::ConditionMatcher(const ConditionPattern& condition,
     m_num_given(num_given),
     m_static_atoms(&static_atoms)
 {
-    const auto& registry = static_atoms.registry();
     std::vector<bool> absorbed(m_literals.size(), false);
 
     // Static literals over constants are decided now; unary static literals narrow
@@ -107,7 +106,6 @@ ConditionMatcher::ConditionMatcher(const ConditionPattern& condition,
             absorbed[i] = true;
         }
     }
-    (void) registry;
 
     for (auto& domain : m_domains)
     {
