@@ -240,9 +240,9 @@ const ActionData& Task<LiftedTag>::get_or_create_action(std::uint32_t schema, st
     }
     for (const auto& effect : s.add_effects)
         data.add.push_back(instantiate(effect, binding));
+    // Numbered even if no state holds them yet: the action is kept for later states.
     for (const auto& effect : s.delete_effects)
-        if (const auto atom = m_atoms->find(PredicateKind::Fluent, effect.predicate, objects_of(effect.terms, binding)))
-            data.del.push_back(*atom);
+        data.del.push_back(instantiate(effect, binding));
     data.cost = evaluate_cost(s, binding);
     const auto number = static_cast<std::uint32_t>(m_actions.size());
     data.index = dfp::GroundActionIndex { m_create_action ? m_create_action(s.index, data.binding) : number };
