@@ -1,4 +1,5 @@
 #include "bindings.hpp"
+#include "dremo/planning/serialized.hpp"
 
 #include <nanobind/stl/chrono.h>
 #include <nanobind/stl/optional.h>
@@ -62,6 +63,15 @@ void bind_planning_searches(nb::module_& m)
     nb::class_<IO> iw_options(m, tagged<Tag>("IWOptions").c_str(), "Options of iterated-width search.");
     iw_options.def(nb::init<>()).def("__copy__", [](const IO& self) { return IO(self); });
     bind_limits(iw_options);
+
+    using SO = siw::Options<Tag>;
+    nb::class_<SO>(m, tagged<Tag>("SIWOptions").c_str(), "Options of serialized iterated-width search.")
+        .def(nb::init<>())
+        .def("__copy__", [](const SO& self) { return SO(self); })
+        .def_rw("start_node", &SO::start_node, nb::arg("value").none())
+        .def_rw("subgoal_strategy", &SO::subgoal_strategy, nb::arg("value").none(), "When a sub-search stops; progress towards the goal when None.")
+        .def_rw("goal_strategy", &SO::goal_strategy, nb::arg("value").none(), "When the whole search stops; the task's goal when None.")
+        .def_rw("max_num_subsearches", &SO::max_num_subsearches);
 
     m.def(
         "find_solution_brfs",

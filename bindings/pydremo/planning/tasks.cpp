@@ -118,8 +118,10 @@ void bind_planning_generators(nb::module_& m)
     using R = StateRepository<Tag>;
     nb::class_<R>(m, tagged<Tag>("StateRepository").c_str(), "Interns states by their fluent atoms; numbers them in creation order.")
         .def(nb::init<unsigned int, std::shared_ptr<Task<Tag>>, std::shared_ptr<E>>(), nb::arg("number"), nb::arg("task"), nb::arg("axiom_evaluator"))
-        .def("get_initial_state", &R::get_initial_state)
-        .def("get_state", &R::get_state, nb::arg("index"))
+        // Taking `self` as a shared pointer lets a repository made from Python hand
+        // out states that share it.
+        .def("get_initial_state", [](std::shared_ptr<R> self) { return self->get_initial_state(); })
+        .def("get_state", [](std::shared_ptr<R> self, std::uint32_t index) { return self->get_state(index); }, nb::arg("index"))
         .def("get_num_states", &R::size)
         .def("__len__", &R::size)
         .def("get_memory_usage", &R::get_memory_usage, "Bytes held for the states, by capacity.")

@@ -34,6 +34,7 @@ void AtomSet::assign(PredicateKind kind, const DynamicBitset& bits) { assign(kin
 void AtomSet::assign(PredicateKind kind, std::span<const std::uint64_t> blocks)
 {
     clear(kind);
+    m_truth[std::size_t(kind)].resize(blocks.size() * 64);
     for (std::size_t i = 0; i < blocks.size(); ++i)
         for (auto b = blocks[i]; b; b &= b - 1)
             add(kind, static_cast<std::uint32_t>(i * 64 + std::countr_zero(b)));
@@ -75,7 +76,6 @@ ConditionMatcher::ConditionMatcher(const ConditionPattern& condition,
     m_num_given(num_given),
     m_static_atoms(&static_atoms)
 {
-    const auto& registry = static_atoms.registry();
     std::vector<bool> absorbed(m_literals.size(), false);
 
     // Static literals over constants are decided now; unary static literals narrow
@@ -106,7 +106,6 @@ ConditionMatcher::ConditionMatcher(const ConditionPattern& condition,
             absorbed[i] = true;
         }
     }
-    (void) registry;
 
     for (auto& domain : m_domains)
     {

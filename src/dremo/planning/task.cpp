@@ -221,9 +221,11 @@ std::uint32_t Task<LiftedTag>::instantiate(const AtomPattern& pattern, std::span
 
 const ActionData& Task<LiftedTag>::get_or_create_action(std::uint32_t schema, std::span<const std::uint32_t> binding)
 {
-    BindingKey key { schema, std::vector<std::uint32_t>(binding.begin(), binding.end()) };
-    if (const auto it = m_action_numbers.find(key); it != m_action_numbers.end())
+    m_probe.schema = schema;
+    m_probe.objects.assign(binding.begin(), binding.end());
+    if (const auto it = m_action_numbers.find(m_probe); it != m_action_numbers.end())
         return m_actions[it->second];
+    BindingKey key = m_probe;
 
     const auto& s = m_model->schemas.at(schema);
     ActionData data;
@@ -238,9 +240,9 @@ const ActionData& Task<LiftedTag>::get_or_create_action(std::uint32_t schema, st
     }
     for (const auto& effect : s.add_effects)
         data.add.push_back(instantiate(effect, binding));
+    // Numbered even if no state holds them yet: the action is kept for later states.
     for (const auto& effect : s.delete_effects)
-        if (const auto atom = m_atoms->find(PredicateKind::Fluent, effect.predicate, objects_of(effect.terms, binding)))
-            data.del.push_back(*atom);
+        data.del.push_back(instantiate(effect, binding));
     data.cost = evaluate_cost(s, binding);
     const auto number = static_cast<std::uint32_t>(m_actions.size());
     data.index = dfp::GroundActionIndex { m_create_action ? m_create_action(s.index, data.binding) : number };

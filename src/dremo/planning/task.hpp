@@ -217,6 +217,7 @@ private:
         }
     };
     gtl::flat_hash_map<BindingKey, std::uint32_t, BindingKeyHash> m_action_numbers;
+    BindingKey m_probe;  // reused for lookups, which happen once per transition
     gtl::flat_hash_map<std::uint32_t, std::uint32_t> m_action_by_index;
     std::deque<ActionData> m_actions;
 };

@@ -1,6 +1,7 @@
 #include "dremo/planning/dynamic_bitset.hpp"
 #include "dremo/planning/match_tree.hpp"
 #include "dremo/planning/search.hpp"
+#include "dremo/planning/serialized.hpp"
 
 #include <gtest/gtest.h>
 
@@ -210,4 +211,26 @@ TEST(PlanningModelTask, NegativeSelfDependenceIsRefused)
     p.head = { PredicateKind::Derived, 0, {} };
     model.axioms = { p };
     EXPECT_THROW(Task<LiftedTag> task(model), std::invalid_argument);
+}
+
+TEST(PlanningSerializedHandlers, DefaultHandlersFoldSubsearchWidths)
+{
+    siw::DefaultEventHandler<GroundTag> handler;
+    handler.on_start_search();
+    handler.on_subsearch_statistics({}, 2);
+    handler.on_subsearch_statistics({}, std::nullopt);
+    handler.on_subsearch_statistics({}, 1);
+    EXPECT_EQ(handler.get_statistics().max_width, std::optional<std::uint32_t>(2));
+    EXPECT_EQ(handler.get_statistics().num_widths, 2u);
+    EXPECT_DOUBLE_EQ(handler.get_statistics().get_average_width(), 1.5);
+    handler.on_start_search();
+    EXPECT_FALSE(handler.get_statistics().max_width);
+
+    serialized::DefaultEventHandler<GroundTag, iw::Solver<GroundTag>> all;
+    all.on_subsearch_statistics({}, 1);
+    all.on_subsearch_statistics({}, std::nullopt);
+    EXPECT_EQ(all.get_widths().size(), 2u);
+    all.on_start_search();
+    EXPECT_TRUE(all.get_widths().empty());
+    EXPECT_EQ(siw::Options<GroundTag> {}.max_num_subsearches, 0xFFFFFFFFu);
 }

@@ -3,6 +3,7 @@
 import pathlib
 import sys
 import datetime
+import re
 
 import pytest
 
@@ -53,15 +54,23 @@ def test_brfs_reports_unsolvable_and_limits(make_task):
         options.max_time = -1.0
 
 
-def test_brfs_plan_texts_and_costs():
-    task, _, generator = make_context(pydremo.ground(load_lifted("logistics", "p01")))
-    result = pydremo.find_solution_brfs(task, generator)
-    plan = result.plan
-    assert plan.get_cost() == pytest.approx(sum(
-        n.get_node().get_g() - p.get_g() for p, n in zip([plan.get_start_node()] + [s.get_node() for s in plan.get_labeled_succ_nodes()][:-1], plan.get_labeled_succ_nodes())))
-    assert all(a.startswith("(") and a.endswith(")") for a in plan.get_actions())
-    first = plan.get_labeled_succ_nodes()[0].get_label()
-    assert str(first) == "(" + " ".join([first.get_name()] + first.get_objects()) + ")"
+@BOTH
+@pytest.mark.parametrize("problem", ["p01", "p02", "p03"])
+def test_node_costs_follow_action_costs(problem, make_task):
+    text = (DATA / problem_facts("logistics", problem)["problem"]).read_text()
+    flight_costs = {tuple(m[:2]): float(m[2]) for m in re.findall(r"\(= \(flight-cost (\S+) (\S+)\) (\d+)\)", text)}
+    task, _, generator = make_context(make_task(load_lifted("logistics", problem)))
+    plan = pydremo.find_solution_brfs(task, generator).plan
+    g = plan.get_start_node().get_g()
+    for step in plan.get_labeled_succ_nodes():
+        label = step.get_label()
+        name, objects = label.get_name(), label.get_objects()
+        assert str(label) == "(" + " ".join([name] + objects) + ")"
+        expected = flight_costs[tuple(objects[1:3])] if name == "fly-airplane" else {"drive-truck": 2.0}.get(name, 1.0)
+        assert step.get_node().get_g() - g == pytest.approx(expected)
+        g = step.get_node().get_g()
+    assert plan.get_cost() == pytest.approx(g)
+    assert plan.get_cost() >= problem_facts("logistics", problem)["optimal_cost"]
 
 
 def test_goal_holding_initially_gives_an_empty_plan():

@@ -195,3 +195,32 @@ def test_conditional_state_spaces_agree():
     fluent = lambda states: {frozenset(a for a in s if "or-" not in a and "exists-" not in a) for s in states}
     assert fluent(ground_states) == fluent(lifted_states)
     assert len(ground_transitions) == len(lifted_transitions)
+
+
+def test_repository_made_in_python_hands_out_states_that_keep_it_alive():
+    task = pydremo.ground(load_lifted("blocks4", "p01"))
+    context = pydremo.ExecutionContext()
+    repository = pydremo.GroundStateRepository(0, task, pydremo.GroundAxiomEvaluator(0, task, context))
+    state = repository.get_initial_state()
+    del repository
+    gc.collect()
+    assert sorted(state.get_fluent_atoms()) == sorted(task.get_initial_atoms())
+    assert len(state.get_state_repository()) == 1
+
+
+def test_lifted_actions_delete_atoms_first_seen_after_them():
+    # `reset` deletes (mark a) before any state holds it; the lifted generator keeps
+    # the ground action it made and must still delete the atom later.
+    domain = pydremo.PlanningDomain.from_text("""
+    (define (domain d) (:requirements :strips)
+      (:predicates (mark ?x) (ready))
+      (:action reset :parameters (?x) :precondition (ready) :effect (not (mark ?x)))
+      (:action set :parameters (?x) :precondition (ready) :effect (mark ?x)))""")
+    text = "(define (problem p) (:domain d) (:objects a) (:init (ready)) (:goal (mark a)))"
+    lifted_states, lifted_transitions = explore(make_context(pydremo.LiftedTask.from_text(domain, text))[2])
+    ground_states, ground_transitions = explore(make_context(pydremo.ground(pydremo.LiftedTask.from_text(domain, text)))[2])
+    assert set(lifted_states) == set(ground_states)
+    assert sorted((lifted_states[s], a, lifted_states[t]) for s, a, t in lifted_transitions if a == "(reset a)") == sorted(
+        (ground_states[s], a, ground_states[t]) for s, a, t in ground_transitions if a == "(reset a)")
+    # (ready) is static: states hold only (mark a) or nothing.
+    assert (frozenset({"(mark a)"}), "(reset a)", frozenset()) in {(lifted_states[s], a, lifted_states[t]) for s, a, t in lifted_transitions}
