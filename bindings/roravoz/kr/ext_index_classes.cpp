@@ -1,8 +1,9 @@
-#include "kr/bind_index_class.hpp"
+#include "bind_index_class.hpp"
 #include "kr/ext.hpp"
 #include "velka/kr/dl/records.hpp"
 
 namespace roravoz::bindings {
+using binding_helpers::bind_index_class;
 
 void bind_ext_index_classes(nanobind::module_& ext)
 {

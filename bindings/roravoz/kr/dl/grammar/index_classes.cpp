@@ -1,8 +1,9 @@
-#include "kr/bind_index_class.hpp"
+#include "bind_index_class.hpp"
 #include "kr/dl/grammar/grammar_bindings.hpp"
 #include "velka/kr/dl/grammar/fields.hpp"
 
 namespace roravoz::bindings {
+using binding_helpers::bind_index_class;
 
 void bind_grammar_index_classes(nanobind::module_& module)
 {

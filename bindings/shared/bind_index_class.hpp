@@ -14,7 +14,7 @@
 #include <new>
 #include <string>
 
-namespace roravoz::bindings {
+namespace binding_helpers {
 
 template<typename T>
 void bind_index_class(nanobind::module_& module, const char* name)
