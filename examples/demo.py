@@ -43,7 +43,7 @@ annotated = datasets.annotate_ground_state_graph(search_context, state_graph, da
 forward = annotated.get_forward_graph()
 print("state graph:", forward.get_num_vertices(), "states,", forward.get_num_edges(), "transitions")
 initial = forward.get_vertex_property(0)
-print("initial state: goal distance", initial.goal_distance, "alive", initial.alive)
+print("initial state: goal distance", initial.goal_distance, "alive", initial.is_alive)
 
 # A feature grammar for the domain.
 grammar_module = kr.dl.base.grammar
