@@ -34,6 +34,19 @@ void bind_label_graph_common_methods(nanobind::class_<G, Options...>& cls)
     bind_graph_common_methods(cls, &vertex_label_copy<G>, &edge_label_copy<G>);
 }
 
+/// The text of the forward graph, the empty constructor and the two graphs inside, which
+/// keep the bidirectional graph alive.
+template<typename G, typename... Options>
+void bind_bidirectional_graph_methods(nanobind::class_<G, Options...>& cls)
+{
+    namespace nb = nanobind;
+    cls.def("__str__", &graph_text<G>)
+        .def("__repr__", &graph_text<G>)
+        .def(nb::init<>())
+        .def("get_forward_graph", &G::get_forward_graph, nb::rv_policy::reference_internal)
+        .def("get_backward_graph", &G::get_backward_graph, nb::rv_policy::reference_internal);
+}
+
 struct StaticLabelGraphNames
 {
     std::string builder;
@@ -66,13 +79,9 @@ void bind_static_label_graphs(nanobind::module_& m, const StaticLabelGraphNames&
     bind_label_graph_common_methods(backward_view);
     bind_out_edge_methods(backward_view);
 
-    nb::class_<Bidirectional>(m, names.bidirectional_graph.c_str())
-        .def(nb::init<const Builder&>(), "builder"_a)
-        .def("__str__", &graph_text<Bidirectional>)
-        .def("__repr__", &graph_text<Bidirectional>)
-        .def(nb::init<>())
-        .def("get_forward_graph", &Bidirectional::get_forward_graph, nb::rv_policy::reference_internal)
-        .def("get_backward_graph", &Bidirectional::get_backward_graph, nb::rv_policy::reference_internal);
+    auto bidirectional_graph = nb::class_<Bidirectional>(m, names.bidirectional_graph.c_str());
+    bidirectional_graph.def(nb::init<const Builder&>(), "builder"_a);
+    bind_bidirectional_graph_methods(bidirectional_graph);
 }
 
 template<typename V, typename E>
