@@ -15,7 +15,7 @@ void bind_label_protocol(nanobind::class_<Label>& cls, ValueHash value_hash)
 {
     cls.def("__str__", [](const Label& self) { return fmt::format("{}", self); })
         .def("__repr__", [](const Label& self) { return fmt::format("{}", self); })
-        .def("__eq__", [](const Label& self, const Label& other) { return self == other; })
+        .def("__eq__", [](const Label& self, const Label& other) { return self == other; }, nanobind::arg("other"))
         .def("__hash__", [value_hash](const Label& self) { return value_hash(self); });
 }
 

@@ -77,6 +77,7 @@ def test_vertex_and_edge_labels_with_same_numbers_hash_alike_but_differ():
         vertex == edge
     with pytest.raises(TypeError):
         vertex == 5
+    assert vertex.__eq__(other=datasets.EquivalenceVertexLabel()) is False
 
 
 @pytest.mark.parametrize(

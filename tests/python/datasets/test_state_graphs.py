@@ -121,6 +121,7 @@ def test_edge_labels_compare_and_hash_by_action_and_cost(switch):
     again = [graph.get_edge_property(e) for e in graph.get_edge_indices()]
     assert labels[0] is not again[0] and labels[0] == again[0] and hash(labels[0]) == hash(again[0])
     assert not (labels[0] != again[0])
+    assert labels[0].__eq__(other=again[0]) is True
     assert labels[0] != labels[1]
     # The two transitions by turn-off differ in their source state but not in action and cost.
     assert labels[2] == labels[4] and labels[2].action.get_index() == labels[4].action.get_index()
