@@ -165,14 +165,19 @@ public:
                                         + std::to_string(n) + " vertices).");
         }
 
-        // The builder numbers its vertex properties in vertex order, so inserting its store
-        // in order reproduces its property numbers.
+        // Properties are inserted in vertex order, which normally reproduces the builder's
+        // numbers; the records still take the numbers this store gives, since an equality
+        // that answers differently the second time could merge two of the builder's values.
         const auto& builder_vertex_properties = builder.get_vertex_properties();
-        for (std::uint64_t p = 0; p < builder_vertex_properties.size(); ++p)
-            this->m_vertex_properties.insert(builder_vertex_properties[std::uint32_t(p)]);
+        std::vector<std::uint32_t> vertex_property_map(builder_vertex_properties.size(), UINT32_MAX);
         this->m_vertices.reserve(n);
         for (const auto& vertex : builder_vertices)
-            this->m_vertices.push_back(VertexType { vertex.index, vertex.property_index });
+        {
+            auto& p = vertex_property_map[vertex.property_index];
+            if (p == UINT32_MAX)
+                p = this->m_vertex_properties.insert(builder_vertex_properties[vertex.property_index]).first;
+            this->m_vertices.push_back(VertexType { vertex.index, p });
+        }
 
         // Stable counting sort by source; edge properties are renumbered in the new edge order.
         std::vector<std::uint32_t> order;

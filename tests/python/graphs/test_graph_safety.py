@@ -123,6 +123,36 @@ def test_eq_cannot_modify_the_builder_a_graph_is_built_from():
     assert graphs.StaticGraph(builder).get_num_edges() == 3
 
 
+@pytest.mark.parametrize("cls", [graphs.StaticGraph, graphs.BidirectionalStaticGraph])
+def test_equality_that_changes_its_answer_cannot_break_a_built_graph(cls):
+    class Fickle:
+        """Unequal to another Fickle the first time it is asked, equal afterwards."""
+
+        answers = 0
+
+        def __hash__(self):
+            return 1
+
+        def __eq__(self, other):
+            Fickle.answers += 1
+            return Fickle.answers > 1
+
+        def __repr__(self):
+            return "f"
+
+    builder = graphs.StaticGraphBuilder()
+    first, second = Fickle(), Fickle()
+    builder.add_vertex(first)
+    builder.add_vertex(second)
+    graph = cls(builder)
+    if cls is graphs.BidirectionalStaticGraph:
+        graph = graph.get_forward_graph()
+    # The graph's store merged the two; both vertices refer to the one value it kept.
+    assert graph.get_vertex_property(0) is first
+    assert graph.get_vertex_property(1) is first
+    assert str(graph).count('[label="f"]') == 2
+
+
 def test_destructor_run_by_clear_cannot_modify_the_graph():
     graph = graphs.DynamicGraph()
     attempts = []
