@@ -237,4 +237,17 @@ TEST(GrammarListing, EmptyGrammarPrintsOpenAndClose)
     EXPECT_EQ(test::make_repository(factory)->get_index(), 1u);
 }
 
+TEST(GrammarListing, FormattersApplyTheStringSpecificationToTheWholeText)
+{
+    ConstructorRepositoryFactory factory;
+    auto repository = test::make_repository(factory);
+    const auto grammar = parse_grammar("((C (c_not (c_top))))", repository->get_domain(), *repository);
+    EXPECT_EQ(fmt::format("{:*<30}", grammar), "(\n    (C (c_not (c_top)))\n)\n**");
+    EXPECT_EQ(fmt::format("{:.6}", grammar), "(\n    ");
+    const auto& rule = repository->get<DerivationRule<Family, ConceptTag>>(get_data(grammar).rules<ConceptTag>().front());
+    const View<ConstructorOrNonTerminal<Family, ConceptTag>> alternative(rule.alternatives.front(), repository);
+    EXPECT_EQ(fmt::format("{:>17}", alternative), "  (c_not (c_top))");
+    EXPECT_EQ(fmt::format("[{:^17}]", alternative), "[ (c_not (c_top)) ]");
+}
+
 }
