@@ -251,3 +251,23 @@ TEST(GrammarListing, FormattersApplyTheStringSpecificationToTheWholeText)
 }
 
 }
+
+namespace {
+
+TEST(GrammarRepository, SlotLayout)
+{
+    static_assert(RecordKinds::size == 66);
+    static_assert(quon::index_of_v<Concept<Family, velka::kr::dl::NominalTag>, RecordKinds> == 23);
+    static_assert(quon::index_of_v<Role<Family, velka::kr::dl::UniversalTag>, RecordKinds> == 24);
+    static_assert(quon::index_of_v<Numerical<Family, velka::kr::dl::DistanceTag>, RecordKinds> == 48);
+    static_assert(quon::index_of_v<Constructor<Family, ConceptTag>, RecordKinds> == 49);
+    static_assert(quon::index_of_v<ConstructorOrNonTerminal<Family, ConceptTag>, RecordKinds> == 53);
+    static_assert(quon::index_of_v<NonTerminal<Family, ConceptTag>, RecordKinds> == 57);
+    static_assert(quon::index_of_v<DerivationRule<Family, ConceptTag>, RecordKinds> == 61);
+    static_assert(quon::index_of_v<GrammarTag<Family>, RecordKinds> == 65);
+    const auto pointer_tables = []<typename... Xs>(quon::TypeList<Xs...>) { return (0 + ... + int(quon::RepositorySlot<Xs>::pointer_table)); };
+    EXPECT_EQ(pointer_tables(RecordKinds()), 21);
+    EXPECT_EQ(pointer_tables(KindRecords()), 4);
+}
+
+}
