@@ -100,6 +100,16 @@ TEST(RepositorySlot, DeduplicatesByContentIgnoringIndex)
     EXPECT_EQ(slot.find(pair(8, false)), std::nullopt);
 }
 
+TEST(RepositorySlot, ContentHashSeedsWithTheMemberCountAndIgnoresTheIndex)
+{
+    // h = 2 (members); h ^= v + 0x9e3779b9 + (h << 6) + (h >> 2) per member; then + 0x9e3779b9.
+    auto record = pair(7, true);
+    EXPECT_EQ(quon::hash_record_content<PairKind>(record), 0x296bcc0c41u);
+    record.index.value = 99;
+    EXPECT_EQ(quon::hash_record_content<PairKind>(record), 0x296bcc0c41u);
+    EXPECT_EQ(quon::hash_record_content<PairKind>(pair(0xFFFFFFFF, false)), 0x69abcc16b6u);
+}
+
 TEST(RepositorySlot, PointerTableDeduplicatesVariableSizeRecords)
 {
     ListSlot slot(nullptr);

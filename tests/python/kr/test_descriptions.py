@@ -139,3 +139,16 @@ def test_non_text_descriptions_raise_type_error(check, argument):
 def test_columns_count_characters():
     with pytest.raises(ValueError, match="column 21"):
         base.parse_concept('(c_one_of "äöü" "é" x)')
+
+
+def nested_negations(depth):
+    return "(c_not " * (depth - 1) + "(c_top)" + ")" * (depth - 1)
+
+
+@pytest.mark.parametrize("flavour", [base, ext], ids=["base", "ext"])
+def test_nesting_is_bounded_instead_of_exhausting_the_stack(flavour):
+    assert flavour.parse_concept(nested_negations(1000)) is None
+    with pytest.raises(ValueError, match="line 1, column 7002: constructors may be nested at most 1000 levels deep, found .c_top."):
+        flavour.parse_concept(nested_negations(1001))
+    with pytest.raises(ValueError, match="nested at most 1000 levels"):
+        flavour.parse_concept(nested_negations(200000))

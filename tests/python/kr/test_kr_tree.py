@@ -36,11 +36,7 @@ def test_kr_and_dl_hold_exactly_their_submodules():
 
 
 def test_dl_base_functions_come_before_the_flavours():
-    names = own_names(kr.dl.base)
-    functions = [name for name in names if name.startswith("parse_")]
-    assert functions[-2:] == ["parse_concept", "parse_role"]
-    assert set(functions) <= {"parse_grammar", "parse_concept", "parse_role"}
-    assert names[len(functions):] == ["grammar", "cnf_grammar", "semantics"]
+    assert own_names(kr.dl.base) == ["parse_grammar", "parse_concept", "parse_role", "grammar", "cnf_grammar", "semantics"]
 
 
 def test_dl_ext_holds_exactly_its_classes_and_checks_in_order():

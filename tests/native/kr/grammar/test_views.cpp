@@ -237,4 +237,37 @@ TEST(GrammarListing, EmptyGrammarPrintsOpenAndClose)
     EXPECT_EQ(test::make_repository(factory)->get_index(), 1u);
 }
 
+TEST(GrammarListing, FormattersApplyTheStringSpecificationToTheWholeText)
+{
+    ConstructorRepositoryFactory factory;
+    auto repository = test::make_repository(factory);
+    const auto grammar = parse_grammar("((C (c_not (c_top))))", repository->get_domain(), *repository);
+    EXPECT_EQ(fmt::format("{:*<30}", grammar), "(\n    (C (c_not (c_top)))\n)\n**");
+    EXPECT_EQ(fmt::format("{:.6}", grammar), "(\n    ");
+    const auto& rule = repository->get<DerivationRule<Family, ConceptTag>>(get_data(grammar).rules<ConceptTag>().front());
+    const View<ConstructorOrNonTerminal<Family, ConceptTag>> alternative(rule.alternatives.front(), repository);
+    EXPECT_EQ(fmt::format("{:>17}", alternative), "  (c_not (c_top))");
+    EXPECT_EQ(fmt::format("[{:^17}]", alternative), "[ (c_not (c_top)) ]");
+}
+
+}
+
+namespace {
+
+TEST(GrammarRepository, SlotLayout)
+{
+    static_assert(RecordKinds::size == 66);
+    static_assert(quon::index_of_v<Concept<Family, velka::kr::dl::NominalTag>, RecordKinds> == 23);
+    static_assert(quon::index_of_v<Role<Family, velka::kr::dl::UniversalTag>, RecordKinds> == 24);
+    static_assert(quon::index_of_v<Numerical<Family, velka::kr::dl::DistanceTag>, RecordKinds> == 48);
+    static_assert(quon::index_of_v<Constructor<Family, ConceptTag>, RecordKinds> == 49);
+    static_assert(quon::index_of_v<ConstructorOrNonTerminal<Family, ConceptTag>, RecordKinds> == 53);
+    static_assert(quon::index_of_v<NonTerminal<Family, ConceptTag>, RecordKinds> == 57);
+    static_assert(quon::index_of_v<DerivationRule<Family, ConceptTag>, RecordKinds> == 61);
+    static_assert(quon::index_of_v<GrammarTag<Family>, RecordKinds> == 65);
+    const auto pointer_tables = []<typename... Xs>(quon::TypeList<Xs...>) { return (0 + ... + int(quon::RepositorySlot<Xs>::pointer_table)); };
+    EXPECT_EQ(pointer_tables(RecordKinds()), 21);
+    EXPECT_EQ(pointer_tables(KindRecords()), 4);
+}
+
 }

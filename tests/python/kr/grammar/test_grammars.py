@@ -85,6 +85,8 @@ MALFORMED = [
     ("((C (c_not X)))", "line 1, column 12: no rule defines the non-terminal 'X'"),
     ("((X (Y)) (Y ()))", "line 1, column 3: cannot tell whether the non-terminal 'X'"),
     ("((C (c_top)) (R (r_universal or C)))", "line 1, column 33: the role 'R' cannot derive the concept 'C'"),
+    ("((C (" + "c_not (" * 1000 + "c_top" + ")" * 1000 + ")))",
+     "line 1, column 7006: constructors may be nested at most 1000 levels deep, found 'c_top'"),
 ]
 
 

@@ -245,6 +245,14 @@ std::unique_ptr<ConstructorNode> ConstructorParser::parse_framed(std::optional<C
 std::unique_ptr<ConstructorNode> ConstructorParser::parse_body(std::optional<Category> expected)
 {
     const auto token = m_lexer.next();
+    if (m_depth >= max_nesting_depth)
+        throw_syntax_error(token, fmt::format("constructors may be nested at most {} levels deep", max_nesting_depth));
+    struct DepthGuard
+    {
+        std::uint32_t& depth;
+        explicit DepthGuard(std::uint32_t& d) : depth(d) { ++depth; }
+        ~DepthGuard() { --depth; }
+    } guard(m_depth);
     const KeywordInfo* info = token.kind == TokenKind::word ? find_keyword(token.text) : nullptr;
     if (!info)
         throw_syntax_error(token, fmt::format("expected the keyword of {}", expected_constructor(expected)));

@@ -188,9 +188,13 @@ struct ParseOptions
 };
 
 /// Recursive-descent reader of constructors over a Lexer, for use inside other readers.
+/// Constructors nested deeper than `max_nesting_depth` are refused, so that a hostile
+/// description cannot exhaust the stack of the reader or of the code walking its tree.
 class ConstructorParser
 {
 public:
+    static constexpr std::uint32_t max_nesting_depth = 1000;
+
     ConstructorParser(Lexer& lexer, ParseOptions options) : m_lexer(lexer), m_options(options) {}
 
     /// Reads "(" body ")"; `expected` restricts the category.
@@ -207,6 +211,7 @@ private:
 
     Lexer& m_lexer;
     ParseOptions m_options;
+    std::uint32_t m_depth = 0;
 };
 
 /// Parses a whole description holding one constructor of the given category, framed or
