@@ -263,6 +263,20 @@ inline std::vector<GroundLiteralView<formalism::DerivedTag>> get_derived_literal
     return literal_views(condition.get_data().derived_literals, condition.get_repository());
 }
 
+/// Every static literal of a condition holds in `static_atoms` (an atom beyond
+/// the bit count is false); true for a condition without static literals.
+inline bool all_static_literals_hold(const ConditionView& condition, const DynamicBitset& static_atoms)
+{
+    const auto& repository = condition.get_repository();
+    for (const auto literal : condition.get_data().static_literals)
+    {
+        const auto& record = repository.get(literal);
+        if (static_atoms.test(record.atom.value) != record.polarity)
+            return false;
+    }
+    return true;
+}
+
 /// The fluent facts that must hold.
 template<typename Tag>
 std::vector<FDRFactView<Tag>> get_fact_list_1(const ConditionView& condition)

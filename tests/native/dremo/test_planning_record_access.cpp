@@ -132,6 +132,14 @@ TYPED_TEST(PlanningRecordAccess, GoalListsHoldEveryKindOfLiteral)
     EXPECT_EQ(text(get_atom(derived[0])), "(reachable a)");
     EXPECT_TRUE(get_polarity(derived[0]));
 
+    EXPECT_TRUE(all_static_literals_hold(goal, task->get_static_atoms()));
+    DynamicBitset closed_a = task->get_static_atoms();
+    for (const auto& literal : statics)
+        if (!get_polarity(literal))
+            closed_a.set(get_atom(literal).get_index().value);
+    EXPECT_FALSE(all_static_literals_hold(goal, closed_a));
+    EXPECT_FALSE(all_static_literals_hold(goal, DynamicBitset {}));  // (road a b) lies beyond an empty set
+
     EXPECT_EQ(texts(get_fact_list_1<Tag>(goal)), (std::vector<std::string> { "(at b)" }));
     EXPECT_EQ(texts(get_fact_list_2<Tag>(goal)), (std::vector<std::string> { "(at a)" }));
 }
