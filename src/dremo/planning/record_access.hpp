@@ -71,12 +71,14 @@ bool get_polarity(const GroundLiteralView<P>& literal)
     return literal.get_data().polarity;
 }
 
-/// A fluent fact {variable, value} of a task of `Tag`, with the repository it resolves in.
+/// A fluent fact {variable, value} of a task of `Tag`, with the repository of the
+/// chain that holds its variable (ground) or its atom (lifted); std::out_of_range
+/// when the chain holds neither.
 template<typename Tag>
 class FDRFactView
 {
 public:
-    FDRFactView(FDRFactData fact, const quon::formalism::Repository* repository) : m_fact(fact), m_repository(repository) {}
+    FDRFactView(FDRFactData fact, const quon::formalism::Repository* repository) : m_fact(fact), m_repository(&owner_of(fact, *repository)) {}
 
     const FDRFactData& get_data() const noexcept { return m_fact; }
     std::uint32_t get_variable() const noexcept { return m_fact.variable.value; }
@@ -100,6 +102,14 @@ public:
     }
 
 private:
+    static const quon::formalism::Repository& owner_of(const FDRFactData& fact, const quon::formalism::Repository& repository)
+    {
+        if constexpr (std::is_same_v<Tag, LiftedTag>)
+            return repository.get_owner(formalism::GroundAtomIndex<formalism::FluentTag> { fact.variable.value });
+        else
+            return repository.get_owner(fact.variable);
+    }
+
     FDRFactData m_fact;
     const quon::formalism::Repository* m_repository;
 };

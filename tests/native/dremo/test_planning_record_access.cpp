@@ -153,6 +153,8 @@ TEST(PlanningRecordAccessErrors, ValueZeroHasNoAtomAndBadPositionsThrow)
     EXPECT_FALSE(none.get_atom().has_value());
     const auto beyond = make_fact_view<GroundTag>(FDRFactData { df::FDRVariableIndex { 0 }, 2 }, repository);
     EXPECT_THROW(beyond.get_atom(), std::out_of_range);
+    EXPECT_THROW(make_fact_view<GroundTag>(FDRFactData { df::FDRVariableIndex { 999 }, 1 }, repository), std::out_of_range);
+    EXPECT_THROW(make_fact_view<LiftedTag>(FDRFactData { df::FDRVariableIndex { 999 }, 1 }, repository), std::out_of_range);
 
     const auto goal_facts = get_fact_list_1<GroundTag>(get_goal(*task));
     ASSERT_EQ(goal_facts.size(), 1u);
