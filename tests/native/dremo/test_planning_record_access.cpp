@@ -163,3 +163,48 @@ TEST(PlanningRecordAccessErrors, ValueZeroHasNoAtomAndBadPositionsThrow)
     EXPECT_THROW(get_object(atom, 1), std::out_of_range);
     EXPECT_THROW(quon::formalism::make_view(df::ObjectIndex { 99 }, repository), std::out_of_range);
 }
+
+namespace {
+
+/// For every reachable state: its fluent facts and derived atoms as text, read through record access.
+template<typename Tag>
+std::set<std::pair<std::vector<std::string>, std::vector<std::string>>> state_space_texts(std::shared_ptr<Task<Tag>> task)
+{
+    auto execution = std::make_shared<quon::ExecutionContext>();
+    auto states = std::make_shared<StateRepository<Tag>>(0, task, std::make_shared<AxiomEvaluator<Tag>>(0, task, execution));
+    SuccessorGenerator<Tag> generator(0, task, execution, states);
+    std::vector<Node<Tag>> open { generator.get_initial_node() };
+    std::set<std::uint32_t> seen { 0 };
+    std::set<std::pair<std::vector<std::string>, std::vector<std::string>>> result;
+    while (!open.empty())
+    {
+        const auto node = open.back();
+        open.pop_back();
+        auto fluent = texts(get_state_fluent_facts(node.get_state()));
+        std::sort(fluent.begin(), fluent.end());
+        // Ranges hold what they iterate over: the state view may go first.
+        auto derived_range = get_state_derived_atoms(StateView<Tag>(node.get_state()));
+        auto derived = texts(derived_range);
+        std::sort(derived.begin(), derived.end());
+        result.emplace(fluent, derived);
+        for (const auto& successor : generator.get_labeled_successor_nodes(node))
+            if (seen.insert(successor.get_node().get_state().get_index().value).second)
+                open.push_back(successor.get_node());
+    }
+    return result;
+}
+
+}
+
+TEST(PlanningRecordAccessStateSpace, GroundAndLiftedStatesHoldTheSameAtoms)
+{
+    const std::string dir = std::string(RORAVOZ_DATA_DIR) + "/blocks-derived/";
+    const auto domain = dfp::PlanningDomain::from_file(dir + "domain.pddl");
+    const auto problem = dfp::Problem::from_file(domain, dir + "p01.pddl");
+    auto lifted = std::make_shared<Task<LiftedTag>>(problem.repository, problem.task.get_index());
+    const auto lifted_texts = state_space_texts(lifted);
+    const auto ground_texts = state_space_texts(ground(lifted));
+    EXPECT_GT(lifted_texts.size(), 5u);
+    EXPECT_EQ(lifted_texts, ground_texts);
+    EXPECT_TRUE(std::any_of(lifted_texts.begin(), lifted_texts.end(), [](const auto& state) { return !state.second.empty(); }));
+}
