@@ -376,10 +376,13 @@ private:
 template<typename K>
 using RecordView = View<Index<K>, Repository>;
 
+/// The view of record `index`, with the repository of the chain that holds it, so
+/// that views of one record compare equal whichever repository they were made from.
+/// std::out_of_range for an index beyond the chain's records.
 template<IsRecordKind K>
 RecordView<K> make_view(Index<K> index, const Repository& repository)
 {
-    return RecordView<K>(index, &repository);
+    return RecordView<K>(index, &repository.get_owner(index));
 }
 
 /// The repository holding the binding of a ground action and (schema index << 32 | binding index).

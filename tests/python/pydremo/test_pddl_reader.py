@@ -109,6 +109,9 @@ def test_constants_are_numbered_before_task_objects():
     assert [(o.get_name(), int(o.get_index())) for o in objects] == [("home", 0), ("depot", 1), ("r1", 2), ("r2", 3), ("field", 4)]
     assert problem.get_num_objects() == 5
     assert names(domain.get_domain().get_constants()) == ["home", "depot"]
+    # A constant reached through the problem is the same view as through the domain.
+    assert objects[:2] == domain.get_domain().get_constants()
+    assert hash(objects[0]) == hash(domain.get_domain().get_constants()[0])
     # Two problems of one domain number their objects alike.
     other = pydremo.Problem.from_text(domain, """(define (problem q) (:domain d)
       (:objects x - robot) (:init (at x depot)) (:goal (at x home)))""")

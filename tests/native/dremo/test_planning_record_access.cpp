@@ -1,0 +1,210 @@
+#include "dremo/formalism/planning_domain.hpp"
+#include "dremo/planning/record_access.hpp"
+#include "dremo/planning/successor_generator.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace dremo::planning;
+namespace df = dremo::formalism;
+namespace dfp = dremo::formalism::planning;
+
+namespace {
+
+// A constant `base`, a static `road`, a derived `reachable` and a goal of every kind.
+const char* domain_text = R"((define (domain trips)
+  (:requirements :typing :negative-preconditions :derived-predicates)
+  (:types place)
+  (:constants base - place)
+  (:predicates (at ?p - place) (visited ?p - place) (road ?a ?b - place) (closed ?p - place) (reachable ?p - place))
+  (:derived (reachable ?p - place) (visited ?p))
+  (:action go
+    :parameters (?from ?to - place)
+    :precondition (and (at ?from) (road ?from ?to))
+    :effect (and (not (at ?from)) (at ?to) (visited ?to))))
+)";
+
+const char* problem_text = R"((define (problem p) (:domain trips)
+  (:objects a b - place)
+  (:init (at base) (road base a) (road a b) (closed b))
+  (:goal (and (at b) (not (at a)) (road a b) (not (closed a)) (reachable a))))
+)";
+
+struct Loaded
+{
+    dfp::PlanningDomain domain = dfp::PlanningDomain::from_text(domain_text);
+    dfp::Problem problem = dfp::Problem::from_text(domain, problem_text);
+    std::shared_ptr<Task<LiftedTag>> lifted = std::make_shared<Task<LiftedTag>>(problem.repository, problem.task.get_index());
+};
+
+template<typename Tag>
+std::shared_ptr<Task<Tag>> task_of(const Loaded& loaded)
+{
+    if constexpr (std::is_same_v<Tag, GroundTag>)
+        return ground(loaded.lifted);
+    else
+        return loaded.lifted;
+}
+
+template<df::IsPredicateKind P>
+std::string text(const GroundAtomView<P>& atom)
+{
+    std::string result = "(" + get_predicate(atom).get_data().name;
+    for (std::size_t i = 0; i < atom.get_data().objects.size(); ++i)
+        result += " " + atom.get_repository().get(df::ObjectIndex { get_object(atom, i) }).name;
+    return result + ")";
+}
+
+template<typename Range>
+std::vector<std::string> texts(const Range& range)
+{
+    std::vector<std::string> result;
+    for (const auto element : range)
+    {
+        if constexpr (requires { element.get_atom(); })
+            result.push_back(text(*element.get_atom()));
+        else
+            result.push_back(text(element));
+    }
+    return result;
+}
+
+template<typename Tag>
+class PlanningRecordAccess : public testing::Test
+{
+};
+using Tags = testing::Types<GroundTag, LiftedTag>;
+TYPED_TEST_SUITE(PlanningRecordAccess, Tags);
+
+}
+
+TYPED_TEST(PlanningRecordAccess, StateAtomsAndFactsResolveToTheSameAtomsForBothTags)
+{
+    using Tag = TypeParam;
+    Loaded loaded;
+    auto task = task_of<Tag>(loaded);
+    auto execution = std::make_shared<quon::ExecutionContext>();
+    auto states = std::make_shared<StateRepository<Tag>>(0, task, std::make_shared<AxiomEvaluator<Tag>>(0, task, execution));
+    SuccessorGenerator<Tag> generator(0, task, execution, states);
+
+    const auto initial = generator.get_initial_node().get_state();
+    EXPECT_EQ(get_num_objects(initial), 3u);
+    EXPECT_EQ(texts(get_state_static_atoms(initial)), (std::vector<std::string> { "(road base a)", "(road a b)", "(closed b)" }));
+    EXPECT_EQ(texts(get_state_fluent_facts(initial)), (std::vector<std::string> { "(at base)" }));
+    EXPECT_TRUE(texts(get_state_derived_atoms(initial)).empty());
+
+    const auto successors = generator.get_labeled_successor_nodes(generator.get_initial_node());
+    ASSERT_EQ(successors.size(), 1u);
+    const auto next = successors[0].get_node().get_state();
+    auto fluent = texts(get_state_fluent_facts(next));
+    std::sort(fluent.begin(), fluent.end());
+    EXPECT_EQ(fluent, (std::vector<std::string> { "(at a)", "(visited a)" }));
+    EXPECT_EQ(texts(get_state_derived_atoms(next)), (std::vector<std::string> { "(reachable a)" }));
+    for (const auto fact : get_state_fluent_facts(next))
+        EXPECT_EQ(fact.get_value(), 1u);
+
+    // Views of one record compare equal whichever repository of the chain they come from.
+    const auto base = quon::formalism::make_view(*loaded.domain.find_constant("base"), loaded.problem.get_repository());
+    EXPECT_EQ(base, quon::formalism::make_view(*loaded.domain.find_constant("base"), loaded.domain.get_repository()));
+    EXPECT_EQ(&base.get_repository(), &loaded.domain.get_repository());
+}
+
+TYPED_TEST(PlanningRecordAccess, GoalListsHoldEveryKindOfLiteral)
+{
+    using Tag = TypeParam;
+    Loaded loaded;
+    auto task = task_of<Tag>(loaded);
+    const auto goal = get_goal(*task);
+
+    const auto statics = get_static_literals(goal);
+    ASSERT_EQ(statics.size(), 2u);
+    std::set<std::pair<std::string, bool>> static_texts;
+    for (const auto& literal : statics)
+        static_texts.emplace(text(get_atom(literal)), get_polarity(literal));
+    EXPECT_EQ(static_texts, (std::set<std::pair<std::string, bool>> { { "(road a b)", true }, { "(closed a)", false } }));
+
+    const auto derived = get_derived_literals(goal);
+    ASSERT_EQ(derived.size(), 1u);
+    EXPECT_EQ(text(get_atom(derived[0])), "(reachable a)");
+    EXPECT_TRUE(get_polarity(derived[0]));
+
+    EXPECT_TRUE(all_static_literals_hold(goal, task->get_static_atoms()));
+    DynamicBitset closed_a = task->get_static_atoms();
+    for (const auto& literal : statics)
+        if (!get_polarity(literal))
+            closed_a.set(get_atom(literal).get_index().value);
+    EXPECT_FALSE(all_static_literals_hold(goal, closed_a));
+    EXPECT_FALSE(all_static_literals_hold(goal, DynamicBitset {}));  // (road a b) lies beyond an empty set
+
+    EXPECT_EQ(texts(get_fact_list_1<Tag>(goal)), (std::vector<std::string> { "(at b)" }));
+    EXPECT_EQ(texts(get_fact_list_2<Tag>(goal)), (std::vector<std::string> { "(at a)" }));
+}
+
+TEST(PlanningRecordAccessErrors, ValueZeroHasNoAtomAndBadPositionsThrow)
+{
+    Loaded loaded;
+    auto task = ground(loaded.lifted);
+    const auto& repository = *task->get_repository();
+    const auto none = make_fact_view<GroundTag>(FDRFactData { df::FDRVariableIndex { 0 }, 0 }, repository);
+    EXPECT_FALSE(none.get_atom().has_value());
+    const auto beyond = make_fact_view<GroundTag>(FDRFactData { df::FDRVariableIndex { 0 }, 2 }, repository);
+    EXPECT_THROW(beyond.get_atom(), std::out_of_range);
+    EXPECT_THROW(make_fact_view<GroundTag>(FDRFactData { df::FDRVariableIndex { 999 }, 1 }, repository), std::out_of_range);
+    EXPECT_THROW(make_fact_view<LiftedTag>(FDRFactData { df::FDRVariableIndex { 999 }, 1 }, repository), std::out_of_range);
+
+    const auto goal_facts = get_fact_list_1<GroundTag>(get_goal(*task));
+    ASSERT_EQ(goal_facts.size(), 1u);
+    const auto atom = *goal_facts[0].get_atom();
+    EXPECT_EQ(get_object(atom, 0), 2u);
+    EXPECT_THROW(get_object(atom, 1), std::out_of_range);
+    EXPECT_THROW(quon::formalism::make_view(df::ObjectIndex { 99 }, repository), std::out_of_range);
+}
+
+namespace {
+
+/// For every reachable state: its fluent facts and derived atoms as text, read through record access.
+template<typename Tag>
+std::set<std::pair<std::vector<std::string>, std::vector<std::string>>> state_space_texts(std::shared_ptr<Task<Tag>> task)
+{
+    auto execution = std::make_shared<quon::ExecutionContext>();
+    auto states = std::make_shared<StateRepository<Tag>>(0, task, std::make_shared<AxiomEvaluator<Tag>>(0, task, execution));
+    SuccessorGenerator<Tag> generator(0, task, execution, states);
+    std::vector<Node<Tag>> open { generator.get_initial_node() };
+    std::set<std::uint32_t> seen { 0 };
+    std::set<std::pair<std::vector<std::string>, std::vector<std::string>>> result;
+    while (!open.empty())
+    {
+        const auto node = open.back();
+        open.pop_back();
+        auto fluent = texts(get_state_fluent_facts(node.get_state()));
+        std::sort(fluent.begin(), fluent.end());
+        // Ranges hold what they iterate over: the state view may go first.
+        auto derived_range = get_state_derived_atoms(StateView<Tag>(node.get_state()));
+        auto derived = texts(derived_range);
+        std::sort(derived.begin(), derived.end());
+        result.emplace(fluent, derived);
+        for (const auto& successor : generator.get_labeled_successor_nodes(node))
+            if (seen.insert(successor.get_node().get_state().get_index().value).second)
+                open.push_back(successor.get_node());
+    }
+    return result;
+}
+
+}
+
+TEST(PlanningRecordAccessStateSpace, GroundAndLiftedStatesHoldTheSameAtoms)
+{
+    const std::string dir = std::string(RORAVOZ_DATA_DIR) + "/blocks-derived/";
+    const auto domain = dfp::PlanningDomain::from_file(dir + "domain.pddl");
+    const auto problem = dfp::Problem::from_file(domain, dir + "p01.pddl");
+    auto lifted = std::make_shared<Task<LiftedTag>>(problem.repository, problem.task.get_index());
+    const auto lifted_texts = state_space_texts(lifted);
+    const auto ground_texts = state_space_texts(ground(lifted));
+    EXPECT_GT(lifted_texts.size(), 5u);
+    EXPECT_EQ(lifted_texts, ground_texts);
+    EXPECT_TRUE(std::any_of(lifted_texts.begin(), lifted_texts.end(), [](const auto& state) { return !state.second.empty(); }));
+}
