@@ -89,7 +89,7 @@ struct quon::Hash<velka::graphs::PyObjectProperty>
     }
 };
 
-/// Formats the object's repr() under a string format specification.
+/// Formats the object's repr() with a string's formatting options (fill, alignment, width, precision).
 template<>
 struct fmt::formatter<velka::graphs::PyObjectProperty> : fmt::formatter<std::string_view>
 {
