@@ -22,6 +22,7 @@ namespace velka::kr::dl::grammar::base {
 namespace {
 
 using parser::Category;
+using parser::category_of;
 using parser::ConstructorNode;
 using parser::Lexer;
 using parser::NonTerminalReference;
@@ -32,19 +33,6 @@ using parser::TokenKind;
 
 /// A rule alternative or a constructor argument: a nested constructor or a non-terminal.
 using Term = parser::Argument;
-
-template<typename C>
-constexpr Category category_of()
-{
-    if constexpr (std::is_same_v<C, ConceptTag>)
-        return Category::concept_;
-    else if constexpr (std::is_same_v<C, RoleTag>)
-        return Category::role;
-    else if constexpr (std::is_same_v<C, BooleanTag>)
-        return Category::boolean;
-    else
-        return Category::numerical;
-}
 
 std::optional<Category> category_from_word(std::string_view word)
 {

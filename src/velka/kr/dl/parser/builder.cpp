@@ -10,24 +10,12 @@ namespace {
 
 using grammar::parser::Argument;
 using grammar::parser::Category;
+using grammar::parser::category_of;
 using grammar::parser::ConstructorNode;
 using grammar::parser::Keyword;
 using grammar::parser::NonTerminalReference;
 using grammar::parser::QuotedName;
 using grammar::parser::throw_error_at;
-
-template<typename C>
-constexpr Category category_of()
-{
-    if constexpr (std::is_same_v<C, ConceptTag>)
-        return Category::concept_;
-    else if constexpr (std::is_same_v<C, RoleTag>)
-        return Category::role;
-    else if constexpr (std::is_same_v<C, BooleanTag>)
-        return Category::boolean;
-    else
-        return Category::numerical;
-}
 
 template<typename F>
 class Builder

@@ -11,11 +11,14 @@
 // A description may give its outermost constructor with or without the parentheses.
 // The extension dialect adds the register and argument keywords.
 
+#include "velka/kr/dl/tags.hpp"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -30,6 +33,20 @@ enum class Category : std::uint8_t
 };
 
 std::string_view category_name(Category category) noexcept;
+
+/// The category of the constructor category tag C.
+template<typename C>
+constexpr Category category_of()
+{
+    if constexpr (std::is_same_v<C, ConceptTag>)
+        return Category::concept_;
+    else if constexpr (std::is_same_v<C, RoleTag>)
+        return Category::role;
+    else if constexpr (std::is_same_v<C, BooleanTag>)
+        return Category::boolean;
+    else
+        return Category::numerical;
+}
 
 enum class Dialect : std::uint8_t
 {
