@@ -40,40 +40,61 @@ struct is_dynamic_graph<DynamicGraph<V, E>> : std::true_type
 template<typename G>
 inline constexpr bool is_dynamic_graph_v = is_dynamic_graph<G>::value;
 
-/// The graph's vertices and edges as index ranges, and the out-edge ranges.
-template<typename V, typename E>
-std::pair<IndexIterator, IndexIterator> vertices(const StaticGraph<V, E>& g)
+template<typename G>
+struct is_adapted_graph : is_dynamic_graph<G>
 {
-    const auto r = g.get_vertex_indices();
-    return { r.begin(), r.end() };
-}
+};
 template<typename V, typename E>
-std::size_t num_vertices(const StaticGraph<V, E>& g)
+struct is_adapted_graph<StaticGraph<V, E>> : std::true_type
+{
+};
+template<typename G>
+struct is_adapted_graph<BackwardStaticGraphView<G>> : std::true_type
+{
+};
+
+/// The graph kinds presented to the Boost Graph Library.
+template<typename G>
+concept AdaptedGraph = is_adapted_graph<G>::value;
+
+/// The graph's vertices and edges as index ranges, and the out-edge ranges. The ranges
+/// of a dynamic graph are references into it, the others are values that own nothing.
+template<AdaptedGraph G>
+auto vertices(const G& g)
+{
+    const auto& r = g.get_vertex_indices();
+    return std::make_pair(r.begin(), r.end());
+}
+template<AdaptedGraph G>
+std::size_t num_vertices(const G& g)
 {
     return g.get_num_vertices();
 }
-template<typename V, typename E>
-std::pair<IndexIterator, IndexIterator> edges(const StaticGraph<V, E>& g)
+template<AdaptedGraph G>
+auto edges(const G& g)
 {
-    const auto r = g.get_edge_indices();
-    return { r.begin(), r.end() };
+    const auto& r = g.get_edge_indices();
+    return std::make_pair(r.begin(), r.end());
 }
-template<typename V, typename E>
-std::size_t num_edges(const StaticGraph<V, E>& g)
+template<AdaptedGraph G>
+std::size_t num_edges(const G& g)
 {
     return g.get_num_edges();
 }
-template<typename V, typename E>
-std::pair<IndexIterator, IndexIterator> out_edges(std::uint32_t v, const StaticGraph<V, E>& g)
+template<AdaptedGraph G>
+auto out_edges(std::uint32_t v, const G& g)
 {
-    const auto r = g.get_out_edge_indices(v);
-    return { r.begin(), r.end() };
+    const auto& r = g.get_out_edge_indices(v);
+    return std::make_pair(r.begin(), r.end());
 }
-template<typename V, typename E>
-std::uint32_t out_degree(std::uint32_t v, const StaticGraph<V, E>& g)
+template<AdaptedGraph G>
+std::uint32_t out_degree(std::uint32_t v, const G& g)
 {
     return g.get_out_degree(v);
 }
+
+// Edge endpoints: the static kinds read their records unchecked (the algorithms only
+// pass edges they were handed), the dynamic graph looks its edge up.
 template<typename V, typename E>
 std::uint32_t source(std::uint32_t e, const StaticGraph<V, E>& g)
 {
@@ -84,40 +105,6 @@ std::uint32_t target(std::uint32_t e, const StaticGraph<V, E>& g)
 {
     return g.get_edges()[e].target;
 }
-
-template<typename G>
-std::pair<IndexIterator, IndexIterator> vertices(const BackwardStaticGraphView<G>& g)
-{
-    const auto r = g.get_vertex_indices();
-    return { r.begin(), r.end() };
-}
-template<typename G>
-std::size_t num_vertices(const BackwardStaticGraphView<G>& g)
-{
-    return g.get_num_vertices();
-}
-template<typename G>
-std::pair<IndexIterator, IndexIterator> edges(const BackwardStaticGraphView<G>& g)
-{
-    const auto r = g.get_edge_indices();
-    return { r.begin(), r.end() };
-}
-template<typename G>
-std::size_t num_edges(const BackwardStaticGraphView<G>& g)
-{
-    return g.get_num_edges();
-}
-template<typename G>
-std::pair<const std::uint32_t*, const std::uint32_t*> out_edges(std::uint32_t v, const BackwardStaticGraphView<G>& g)
-{
-    const auto r = g.get_out_edge_indices(v);
-    return { r.begin(), r.end() };
-}
-template<typename G>
-std::uint32_t out_degree(std::uint32_t v, const BackwardStaticGraphView<G>& g)
-{
-    return g.get_out_degree(v);
-}
 template<typename G>
 std::uint32_t source(std::uint32_t e, const BackwardStaticGraphView<G>& g)
 {
@@ -127,40 +114,6 @@ template<typename G>
 std::uint32_t target(std::uint32_t e, const BackwardStaticGraphView<G>& g)
 {
     return g.get_graph().get_edges()[e].source;
-}
-
-template<typename V, typename E>
-auto vertices(const DynamicGraph<V, E>& g)
-{
-    const auto r = g.get_vertex_indices();
-    return std::make_pair(r.begin(), r.end());
-}
-template<typename V, typename E>
-std::size_t num_vertices(const DynamicGraph<V, E>& g)
-{
-    return g.get_num_vertices();
-}
-template<typename V, typename E>
-auto edges(const DynamicGraph<V, E>& g)
-{
-    const auto r = g.get_edge_indices();
-    return std::make_pair(r.begin(), r.end());
-}
-template<typename V, typename E>
-std::size_t num_edges(const DynamicGraph<V, E>& g)
-{
-    return g.get_num_edges();
-}
-template<typename V, typename E>
-auto out_edges(std::uint32_t v, const DynamicGraph<V, E>& g)
-{
-    const auto& r = g.get_out_edge_indices(v);
-    return std::make_pair(r.begin(), r.end());
-}
-template<typename V, typename E>
-std::uint32_t out_degree(std::uint32_t v, const DynamicGraph<V, E>& g)
-{
-    return g.get_out_degree(v);
 }
 template<typename V, typename E>
 std::uint32_t source(std::uint32_t e, const DynamicGraph<V, E>& g)
