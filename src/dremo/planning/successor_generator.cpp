@@ -36,6 +36,17 @@ struct SuccessorGenerator<Tag>::Scratch
 {
     explicit Scratch(const AtomRegistry& registry) : atoms(registry) {}
 
+    /// Copies the state's fluent and derived blocks: interning successors may move the
+    /// repository's storage while they are read.
+    void load_source(const StateRepository<Tag>& repository, std::uint32_t state)
+    {
+        repository.check_index(state);
+        const auto fluent = repository.get_fluent_blocks(state);
+        const auto derived = repository.get_derived_blocks(state);
+        source.assign(fluent.begin(), fluent.end());
+        source_derived.assign(derived.begin(), derived.end());
+    }
+
     std::vector<std::uint64_t> source;
     std::vector<std::uint64_t> source_derived;
     std::vector<std::uint64_t> successor;
@@ -101,12 +112,7 @@ void SuccessorGenerator<GroundTag>::expand(std::uint32_t state, std::vector<Tran
     out.clear();
     auto& s = *m_scratch;
     auto& repository = *m_state_repository;
-    repository.check_index(state);
-    // Copies: interning successors may move the repository's storage.
-    const auto fluent = repository.get_fluent_blocks(state);
-    const auto derived = repository.get_derived_blocks(state);
-    s.source.assign(fluent.begin(), fluent.end());
-    s.source_derived.assign(derived.begin(), derived.end());
+    s.load_source(repository, state);
     const auto num_variables = m_task->get_num_variables();
     s.source.resize(DynamicBitset::num_blocks_for(num_variables), 0);
 
@@ -155,11 +161,7 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
     auto& s = *m_scratch;
     auto& repository = *m_state_repository;
     auto& task = *m_task;
-    repository.check_index(state);
-    const auto fluent = repository.get_fluent_blocks(state);
-    const auto derived = repository.get_derived_blocks(state);
-    s.source.assign(fluent.begin(), fluent.end());
-    s.source_derived.assign(derived.begin(), derived.end());
+    s.load_source(repository, state);
     s.atoms.assign(PredicateKind::Fluent, s.source);
     s.atoms.assign(PredicateKind::Derived, s.source_derived);
 
