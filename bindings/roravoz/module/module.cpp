@@ -1,4 +1,5 @@
 #include "module/submodules.hpp"
+#include "python_interrupt.hpp"
 
 namespace nb = nanobind;
 
@@ -6,6 +7,7 @@ namespace roravoz::bindings {
 
 void bind_top_level_module(nb::module_& m)
 {
+    roravoz::shared::install_python_interrupt_hook();
     auto graphs = m.def_submodule("graphs");
     bind_graphs_module(graphs);
     auto datasets = m.def_submodule("datasets");

@@ -1,6 +1,7 @@
 #include "dremo/planning/search.hpp"
 
 #include "common/flat_hash.hpp"
+#include "dremo/planning/interrupt.hpp"
 
 #include <algorithm>
 #include <deque>
@@ -187,6 +188,7 @@ RunResult<Tag> breadth_first(SuccessorGenerator<Tag>& generator,
     double layer_g = -1.0;
     while (!queue.empty())
     {
+        poll_interrupt();
         if (limits.out_of_time())
             return { SearchStatus::OUT_OF_TIME, std::nullopt, result.pruned_any };
         const auto state = queue.front();
