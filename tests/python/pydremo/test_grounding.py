@@ -2,6 +2,7 @@
 
 import signal
 import threading
+import time
 
 import pytest
 
@@ -73,24 +74,28 @@ def big_lifted_task(num_objects):
 
 @pytest.mark.skipif(threading.current_thread() is not threading.main_thread(), reason="signals reach the main thread only")
 def test_grounding_stops_on_keyboard_interrupt_and_can_run_again():
-    num_objects = 56
+    num_objects = 64
     lifted = big_lifted_task(num_objects)
 
     def interrupt(signum, frame):
         raise KeyboardInterrupt
 
-    completed = False
     previous = signal.signal(signal.SIGALRM, interrupt)
     try:
+        start = time.perf_counter()
         signal.setitimer(signal.ITIMER_REAL, 0.2)
         with pytest.raises(KeyboardInterrupt):
             pydremo.ground(lifted)
-            completed = True  # a handler run only after the call returned comes too late
+        interrupted_after = time.perf_counter() - start
     finally:
         signal.setitimer(signal.ITIMER_REAL, 0)
         signal.signal(signal.SIGALRM, previous)
-    assert not completed
 
+    start = time.perf_counter()
     task = pydremo.ground(lifted)
+    full_grounding = time.perf_counter() - start
     assert task.get_num_actions() == num_objects ** 3
     assert task.get_num_variables() == num_objects ** 3
+    # A handler that runs only once the call has returned would come after all the
+    # work: the interrupted call stops well before a whole grounding.
+    assert interrupted_after < full_grounding / 2
