@@ -10,15 +10,6 @@ namespace dremo::planning {
 
 namespace {
 
-std::vector<std::uint32_t> objects_of(const std::vector<Term>& terms, std::span<const std::uint32_t> binding)
-{
-    std::vector<std::uint32_t> result;
-    result.reserve(terms.size());
-    for (const auto& term : terms)
-        result.push_back(term.is_variable ? binding[term.value] : term.value);
-    return result;
-}
-
 /// Ground atoms written in the ground task's positions: fluent atoms as their
 /// variable, derived atoms as themselves when reachable.
 class PositionResolver

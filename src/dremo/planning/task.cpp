@@ -49,15 +49,6 @@ std::vector<std::uint32_t> stratify(const TaskModel& model)
     return result;
 }
 
-std::vector<std::uint32_t> objects_of(const std::vector<Term>& terms, std::span<const std::uint32_t> binding)
-{
-    std::vector<std::uint32_t> result;
-    result.reserve(terms.size());
-    for (const auto& t : terms)
-        result.push_back(t.is_variable ? binding[t.value] : t.value);
-    return result;
-}
-
 }
 
 TaskBase::TaskBase(std::shared_ptr<dfp::Repository> repository,
