@@ -68,12 +68,3 @@ struct Problem
 };
 
 }
-
-namespace dremo::formalism::planning {
-
-/// The cost of `action` under `binding` (one object per parameter) in `task`: its
-/// constant plus the :init values of its cost functions. A missing value throws
-/// std::invalid_argument.
-double evaluate_cost(const Repository& repository, TaskIndex task, const quon::Data<Action>& action, const std::vector<std::uint32_t>& binding);
-
-}

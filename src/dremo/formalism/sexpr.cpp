@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cctype>
 #include <stdexcept>
 
@@ -26,6 +27,20 @@ void fail(const std::string& source, std::uint32_t line, const std::string& mess
 namespace {
 
 constexpr std::uint32_t max_depth = 256;
+
+std::string printable(std::string_view text)
+{
+    std::string result;
+    for (const char c : text)
+    {
+        const auto code = static_cast<unsigned char>(c);
+        if (code < 0x20 || code == 0x7f)
+            result += fmt::format("\\x{:02x}", code);
+        else
+            result += c;
+    }
+    return result;
+}
 
 class Reader
 {
@@ -77,14 +92,13 @@ private:
 
     static bool is_delimiter(char c) { return std::isspace(static_cast<unsigned char>(c)) || c == '(' || c == ')' || c == ';'; }
 
+    /// The token at the reading position, control characters spelled out (`\x00`).
     std::string peek_token() const
     {
         std::size_t end = m_pos;
         while (end < m_text.size() && !is_delimiter(m_text[end]))
             ++end;
-        if (end == m_pos)
-            return std::string(1, m_text[m_pos]);
-        return std::string(m_text.substr(m_pos, end - m_pos));
+        return printable(m_text.substr(m_pos, std::max<std::size_t>(end - m_pos, 1)));
     }
 
     SExpr read_list()
@@ -122,6 +136,9 @@ private:
         while (!at_end() && !is_delimiter(m_text[m_pos]))
         {
             const auto c = static_cast<unsigned char>(m_text[m_pos]);
+            // A variable glued to a name, as in `(aircraft?a)`, is a token of its own.
+            if (c == '?' && m_pos > start)
+                break;
             if (c < 0x20 || c == 0x7f)
                 fail(m_source, m_line, fmt::format("Invalid character (code {}) in '{}'", int(c), std::string(m_text.substr(start, m_pos - start))));
             symbol.symbol.push_back(static_cast<char>(std::tolower(c)));

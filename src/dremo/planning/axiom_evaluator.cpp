@@ -4,16 +4,6 @@
 
 namespace dremo::planning {
 
-namespace {
-
-bool test_bit(std::span<const std::uint64_t> blocks, std::uint32_t pos) noexcept
-{
-    const auto i = pos / 64;
-    return i < blocks.size() && ((blocks[i] >> (pos % 64)) & 1U);
-}
-
-}
-
 template<typename Tag>
 AxiomEvaluator<Tag>::AxiomEvaluator(unsigned int number, std::shared_ptr<Task<Tag>> task, std::shared_ptr<quon::ExecutionContext> execution_context) :
     m_number(number), m_task(std::move(task)), m_execution_context(std::move(execution_context))

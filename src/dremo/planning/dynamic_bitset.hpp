@@ -8,6 +8,13 @@
 
 namespace dremo::planning {
 
+/// Bit `pos` of packed 64-bit blocks; positions past the blocks read as unset.
+inline bool test_bit(std::span<const std::uint64_t> blocks, std::size_t pos) noexcept
+{
+    const auto block = pos / 64;
+    return block < blocks.size() && ((blocks[block] >> (pos % 64)) & 1U);
+}
+
 /// A growable set of small numbers stored as 64-bit blocks plus a bit count.
 /// Positions at or beyond the bit count read as unset.
 class DynamicBitset

@@ -31,12 +31,6 @@ std::optional<Clock::time_point> deadline_after(const std::optional<std::chrono:
     return now + std::chrono::duration_cast<Clock::duration>(*max_time);
 }
 
-bool test_bit(std::span<const std::uint64_t> blocks, std::uint32_t pos) noexcept
-{
-    const auto i = pos / 64;
-    return i < blocks.size() && ((blocks[i] >> (pos % 64)) & 1U);
-}
-
 /// The goal test of a search: a given strategy, or the task's goal read straight from the state's bits.
 template<typename Tag>
 class GoalTest

@@ -8,12 +8,6 @@ namespace dremo::planning {
 
 namespace {
 
-bool test_bit(const std::vector<std::uint64_t>& blocks, std::uint32_t pos) noexcept
-{
-    const auto i = pos / 64;
-    return i < blocks.size() && ((blocks[i] >> (pos % 64)) & 1U);
-}
-
 void set_bit(std::vector<std::uint64_t>& blocks, std::uint32_t pos)
 {
     const auto i = pos / 64;

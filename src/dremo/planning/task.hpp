@@ -135,6 +135,9 @@ public:
     const std::string& get_schema_name(std::uint32_t schema) const { return m_model->schemas.at(schema).name; }
 
     double evaluate_cost(const SchemaModel& schema, std::span<const std::uint32_t> binding) const;
+    /// The formalism index of a schema's ground action under a binding, recorded in
+    /// the repository the first time; tasks built from a model alone use `local_number`.
+    std::uint32_t record_ground_action(std::uint32_t schema_index, const std::vector<std::uint32_t>& binding, std::uint32_t local_number) const;
 
 protected:
     using ActionCreator = std::function<std::uint32_t(std::uint32_t, const std::vector<std::uint32_t>&)>;
@@ -222,10 +225,30 @@ private:
     std::deque<ActionData> m_actions;
 };
 
+/// What grounding computes; Task<GroundTag> indexes it.
+struct GroundTaskParts
+{
+    /// The fluent atom of each variable, ascending.
+    std::vector<std::uint32_t> variable_atoms;
+    /// Formalism index of each variable's FDRVariable record (empty without a repository).
+    std::vector<std::uint32_t> variable_records;
+    /// In ascending formalism index.
+    std::vector<ActionData> actions;
+    std::vector<AxiomData> axioms;
+    std::vector<std::vector<std::uint32_t>> ground_axiom_strata;
+    std::vector<std::uint32_t> derived_atoms;
+    GoalData goal;
+    DynamicBitset initial;
+    formalism::planning::FDRTaskIndex fdr_task;
+};
+
 template<>
 class Task<GroundTag> : public TaskBase
 {
 public:
+    /// Shares the lifted task's repository, model, atoms and static atoms.
+    Task(std::shared_ptr<Task<LiftedTag>> lifted, GroundTaskParts parts);
+
     const std::shared_ptr<Task<LiftedTag>>& get_lifted_task() const noexcept { return m_lifted; }
     /// The FDR task record in the repository (none for tasks built from a model alone).
     formalism::planning::FDRTaskIndex get_fdr_task_index() const noexcept { return m_fdr_task; }
@@ -252,9 +275,6 @@ public:
     DynamicBitset get_initial_fluent_positions() const { return m_initial; }
 
 private:
-    friend std::shared_ptr<Task<GroundTag>> ground(const std::shared_ptr<Task<LiftedTag>>& lifted);
-    explicit Task(std::shared_ptr<Task<LiftedTag>> lifted);
-
     std::shared_ptr<Task<LiftedTag>> m_lifted;
     formalism::planning::FDRTaskIndex m_fdr_task;
     std::vector<std::uint32_t> m_variable_atoms;

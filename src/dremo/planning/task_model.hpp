@@ -6,6 +6,7 @@
 // axiom evaluation work on it only.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,16 @@ struct Term
     static Term object(std::uint32_t index) { return Term { index, false }; }
     friend bool operator==(const Term&, const Term&) = default;
 };
+
+/// The objects of `terms` under `binding` (one object per parameter position).
+inline std::vector<std::uint32_t> objects_of(const std::vector<Term>& terms, std::span<const std::uint32_t> binding)
+{
+    std::vector<std::uint32_t> result;
+    result.reserve(terms.size());
+    for (const auto& term : terms)
+        result.push_back(term.is_variable ? binding[term.value] : term.value);
+    return result;
+}
 
 struct AtomPattern
 {

@@ -1,9 +1,11 @@
 #include "dremo/formalism/planning_domain.hpp"
+#include "dremo/planning/action_cost.hpp"
 
 #include <gtest/gtest.h>
 
 using namespace dremo::formalism;
 using namespace dremo::formalism::planning;
+using dremo::planning::evaluate_cost;
 
 namespace {
 

@@ -40,13 +40,16 @@ DOMAIN_ERRORS = [
     ("(define (domain d)\n (:requirements :strips :durative-actions))", 2, "Unsupported requirement ':durative-actions'"),
     ("(define (domain d)\n (:requirements :fancy))", 2, "Unknown requirement ':fancy'"),
     ("(define (domain d)\n (:requirements :numeric-fluents))", 2, "Unsupported requirement ':numeric-fluents'"),
-    ("(define (domain d)\n (:types a a))", 2, "Duplicate type 'a'"),
     ("(define (domain d)\n (:types a - b b - a))", 2, "Cyclic type hierarchy"),
     ("(define (domain d)\n (:constants c - truck))", 2, "Undeclared type 'truck'"),
     ("(define (domain d)\n (:constants c c))", 2, "Duplicate constant 'c'"),
     ("(define (domain d)\n (:predicates (p ?x)\n (p ?y)))", 3, "Duplicate predicate 'p'"),
     ("(define (domain d)\n (:predicates (p ?x - vehicle)))", 2, "Undeclared type 'vehicle'"),
-    ("(define (domain d)\n (:predicates (p ?x ?x)))", 2, "Duplicate variable '?x'"),
+    # Declarations may repeat a placeholder; parameter lists and quantifiers may not.
+    ("(define (domain d) (:predicates (p ?x ?x))\n (:action a :parameters (?x ?x) :effect (p ?x ?x)))", 2, "Duplicate variable '?x'"),
+    ("(define (domain d) (:predicates (p ?x) (q ?x ?y))\n (:derived (q ?x ?x) (p ?x)))", 2, "Duplicate variable '?x'"),
+    ("(define (domain d) (:predicates (p ?x))\n (:action a :parameters ()\n :precondition (exists (?y ?y) (p ?y)) :effect (p ?y)))", 3,
+     "Duplicate variable '?y'"),
     ("(define (domain d)\n (:predicates (p x)))", 2, "Expected a variable such as '?x' but found 'x'"),
     ("(define (domain d)\n (:predicates (p))\n (:predicates (q)))", 3, "Duplicate section ':predicates'"),
     ("(define (domain d)\n (:strange))", 2, "Unknown section ':strange'"),
@@ -167,3 +170,28 @@ def test_mutated_input_loads_or_raises_value_error():
             pydremo.Problem.from_text(domain, problem_text if mutate_domain else text)
         except ValueError as error:
             assert str(error).startswith("<domain>:" if mutate_domain else "<problem>:"), str(error)
+
+
+def test_paths_with_a_nul_byte_are_refused(tmp_path, domain):
+    domain_file = tmp_path / "domain.pddl"
+    domain_file.write_text(DOMAIN)
+    problem_file = tmp_path / "p01.pddl"
+    problem_file.write_text(problem(""))
+    # The truncated path names an existing, readable file: it must not be opened.
+    with pytest.raises(ValueError, match="embedded null byte"):
+        pydremo.PlanningDomain.from_file(str(domain_file) + "\0.anything")
+    with pytest.raises(ValueError, match="embedded null byte"):
+        pydremo.Problem.from_file(domain, str(problem_file) + "\0.anything")
+    with pytest.raises(ValueError, match="embedded null byte"):
+        pydremo.LiftedTask.from_file(domain, str(problem_file) + "\0.anything")
+
+
+@pytest.mark.parametrize("text,message", [
+    ("\0(define (domain d))", "<domain>:1: Expected '(' but found '\\x00'"),
+    ("\x01abc", "<domain>:1: Expected '(' but found '\\x01abc'"),
+    ("(define (domain d)) \0 tail", "<domain>:1: Unexpected text after the closing ')': '\\x00'"),
+])
+def test_control_characters_are_spelled_out_in_messages(text, message):
+    with pytest.raises(ValueError) as error:
+        pydremo.PlanningDomain.from_text(text)
+    assert str(error.value) == message

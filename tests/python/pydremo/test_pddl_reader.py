@@ -1,10 +1,15 @@
 """Well-formed PDDL: requirements, predicate kinds, object numbering, views and indices."""
 
 import gc
+import pathlib
+import sys
 
 import pytest
 
 import pydremo
+
+sys.path.insert(0, str(pathlib.Path(__file__).parent))
+from planning_helpers import explore, make_context
 
 BLOCKS = """; four-operator blocks
 (define (domain BLOCKS)
@@ -200,3 +205,43 @@ def test_index_classes(cls):
     assert repr(index) == f"{cls.__name__}(3)"
     with pytest.raises(TypeError):
         index < 4  # noqa: B015
+
+
+# Shapes of published domain files that other planners read: each parses, and
+# grounds to the state count the intended reading gives.
+READER_GAPS = {
+    "repeated placeholders in declarations": ("""(define (domain d) (:requirements :equality :action-costs)
+      (:predicates (in ?obj ?obj) (free ?obj))
+      (:functions (distance ?p ?p) - number (total-cost) - number)
+      (:action put :parameters (?a ?b) :precondition (and (free ?a) (not (= ?a ?b)))
+        :effect (and (in ?a ?b) (not (free ?a)) (increase (total-cost) (distance ?a ?b)))))""",
+        """(define (problem p) (:domain d) (:objects x y)
+      (:init (free x) (free y) (= (distance x y) 1) (= (distance y x) 2)) (:goal (in x y)))""", 4),
+    "a type declared again takes the later parent": ("""(define (domain d) (:requirements :typing)
+      (:types surface area - object area - surface)
+      (:predicates (painted ?s - surface))
+      (:action paint :parameters (?s - surface) :precondition (not (painted ?s)) :effect (painted ?s)))""",
+        """(define (problem p) (:domain d) (:objects a1 - area s1 - surface) (:init) (:goal (painted a1)))""", 4),
+    "a variable glued to a name": ("""(define (domain d)
+      (:predicates (aircraft?a) (flying?a) (linked?a?b))
+      (:action fly :parameters (?a?b) :precondition (and (aircraft?a) (linked?a ?b)) :effect (flying?a)))""",
+        """(define (problem p) (:domain d) (:objects p1 p2)
+      (:init (aircraft p1) (aircraft p2) (linked p1 p2) (linked p2 p1)) (:goal (flying p1)))""", 4),
+}
+
+
+@pytest.mark.parametrize("case", sorted(READER_GAPS))
+def test_shapes_other_planners_read(case):
+    domain_text, problem_text, num_states = READER_GAPS[case]
+    domain = pydremo.PlanningDomain.from_text(domain_text)
+    lifted = pydremo.LiftedTask.from_text(domain, problem_text)
+    ground_states, _ = explore(make_context(pydremo.ground(lifted))[2])
+    lifted_states, _ = explore(make_context(lifted)[2])
+    assert len(ground_states) == len(lifted_states) == num_states
+
+
+def test_a_type_declared_again_keeps_its_number_and_takes_the_later_parent():
+    domain = pydremo.PlanningDomain.from_text("""(define (domain d) (:requirements :typing)
+      (:types area - object surface - object area - surface) (:predicates (p ?x - surface)))""")
+    problem = pydremo.Problem.from_text(domain, "(define (problem p) (:domain d) (:objects a - area) (:init (p a)) (:goal (p a)))")
+    assert problem.get_static_atoms() == ["(p a)"]
