@@ -1,3 +1,4 @@
+#include "dremo/planning/interrupt.hpp"
 #include "velka/datasets/state_graph.hpp"
 
 #include <algorithm>
@@ -61,9 +62,11 @@ StateGraphGenerationResult<Tag> generate_state_graph_result(TaskSearchContext<Ta
                 status = dremo::planning::SearchStatus::OUT_OF_TIME;
                 break;
             }
+            dremo::planning::poll_interrupt();
             generator.expand(state_of_vertex[vertex], transitions);
             for (const auto& transition : transitions)
             {
+                dremo::planning::poll_interrupt();
                 const auto target = find_or_add_vertex(transition.successor);
                 if (target == no_vertex)
                 {
@@ -75,7 +78,9 @@ StateGraphGenerationResult<Tag> generate_state_graph_result(TaskSearchContext<Ta
         }
     }
 
-    return StateGraphGenerationResult<Tag> { std::make_unique<StateGraph<Tag>>(builder), status };
+    // The builder's edges come in source order: the graph takes its records without
+    // hashing a label again, so the time limit covers nearly all of the run.
+    return StateGraphGenerationResult<Tag> { std::make_unique<StateGraph<Tag>>(std::move(builder)), status };
 }
 
 template<typename Tag>
