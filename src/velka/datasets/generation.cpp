@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace velka::datasets {
@@ -20,7 +21,12 @@ StateGraphGenerationResult<Tag> generate_state_graph_result(TaskSearchContext<Ta
 {
     context.check_complete();
     const auto start_time = std::chrono::steady_clock::now();
-    const auto out_of_time = [&] { return options.max_time && std::chrono::steady_clock::now() - start_time > *options.max_time; };
+    // Turning the builder into the graph after the loop costs time proportional to the
+    // graph, which grows about linearly with the time spent in the loop: a few percent of it
+    // when expansion is cheapest. The loop stops when 95% of the limit has passed, so that the
+    // whole call keeps within the limit.
+    const auto loop_time = options.max_time ? std::optional(*options.max_time - std::max(*options.max_time, std::chrono::nanoseconds(0)) / 20) : std::nullopt;
+    const auto out_of_time = [&] { return loop_time && std::chrono::steady_clock::now() - start_time > *loop_time; };
 
     graphs::StaticGraphBuilder<StateGraphVertexLabel<Tag>, StateGraphEdgeLabel> builder;
     auto status = dremo::planning::SearchStatus::EXHAUSTED;
