@@ -5,6 +5,7 @@
 // are vectors indexed by vertex (static graphs, views) or maps keyed by vertex (dynamic
 // graphs). A vertex index that is not in the graph throws std::out_of_range.
 
+#include "dremo/planning/interrupt.hpp"
 #include "velka/graphs/bgl/graph_traits.hpp"
 #include "velka/graphs/bgl/traversal_visitor.hpp"
 
@@ -268,8 +269,13 @@ DistanceMatrix<G> floyd_warshall_all_pairs_shortest_paths(const G& g, EdgeWeight
     {
         distances.assign(g.get_num_vertices(), std::vector<double>(g.get_num_vertices(), infinite_distance));
     }
-    boost::floyd_warshall_all_pairs_shortest_paths(g, distances, make_weight_map(weights), std::less<double>(),
-                                                   boost::closed_plus<double>(infinite_distance), infinite_distance, 0.0);
+    // The combination runs n^3 times: it is where the algorithm can be interrupted.
+    const auto combine = [plus = boost::closed_plus<double>(infinite_distance)](double a, double b)
+    {
+        dremo::planning::poll_interrupt();
+        return plus(a, b);
+    };
+    boost::floyd_warshall_all_pairs_shortest_paths(g, distances, make_weight_map(weights), std::less<double>(), combine, infinite_distance, 0.0);
     return distances;
 }
 
