@@ -117,3 +117,18 @@ def test_memory_running_out_during_import_gives_import_error(package, mib):
     assert lines[-1] == "alive"
     if mib >= 256:
         assert lines[0] == "imported"
+
+
+def test_an_object_that_is_no_module_is_replaced_by_the_submodule():
+    code, lines = run(
+        """
+        import sys
+        sys.modules["roravoz._roravoz.datasets"] = object()
+        import roravoz
+        from roravoz import _roravoz
+        print(type(sys.modules["roravoz._roravoz.datasets"]).__name__, sys.modules["roravoz._roravoz.datasets"] is _roravoz.datasets)
+        print(_roravoz.datasets.StateGraphGenerationOptions().max_num_states)
+        """
+    )
+    assert code == 0
+    assert lines == ["module True", "4294967295"]
