@@ -2,6 +2,7 @@
 
 Each case runs in a fresh interpreter, since an extension initialises once per process."""
 
+import os
 import subprocess
 import sys
 import textwrap
@@ -109,6 +110,7 @@ print("alive")
 
 # Limits from too small to load the shared libraries, through the few MiB where registration
 # used to run out of memory inside nanobind, to enough for the whole import.
+@pytest.mark.skipif("libasan" in os.environ.get("LD_PRELOAD", ""), reason="AddressSanitizer cannot run under an address-space limit")
 @pytest.mark.parametrize("package", ["pydremo", "roravoz"])
 @pytest.mark.parametrize("mib", [1, 5, 6.25, 6.5, 7, 8, 12, 24, 256])
 def test_memory_running_out_during_import_gives_import_error(package, mib):
