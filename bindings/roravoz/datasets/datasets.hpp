@@ -2,7 +2,6 @@
 
 #include <nanobind/nanobind.h>
 
-
 namespace roravoz::bindings::datasets {
 
 void bind_datasets_enums(nanobind::module_& m);

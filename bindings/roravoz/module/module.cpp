@@ -28,5 +28,6 @@ bool module_body_ran = false;
 // NB_MODULE gives multi-phase initialisation with a single exec slot; the exec
 // step turns a Python error into ImportError("Encountered an error while
 // initializing the extension.") chained to the original, and any other
-// std::exception into ImportError carrying its own message.
+// std::exception into ImportError carrying its own message. run_module_body keeps
+// every failure of the body on that path instead of inside nanobind.
 NB_MODULE(_roravoz, m) { roravoz::shared::run_module_body(m, module_body_ran, &roravoz::bindings::bind_top_level_module); }

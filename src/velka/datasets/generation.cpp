@@ -25,7 +25,9 @@ StateGraphGenerationResult<Tag> generate_state_graph_result(TaskSearchContext<Ta
     // graph, which grows about linearly with the time spent in the loop: a few percent of it
     // when expansion is cheapest. The loop stops when 95% of the limit has passed, so that the
     // whole call keeps within the limit.
-    const auto loop_time = options.max_time ? std::optional(*options.max_time - std::max(*options.max_time, std::chrono::nanoseconds(0)) / 20) : std::nullopt;
+    std::optional<std::chrono::nanoseconds> loop_time;
+    if (options.max_time)
+        loop_time = *options.max_time - std::max(*options.max_time, std::chrono::nanoseconds(0)) / 20;
     const auto out_of_time = [&] { return loop_time && std::chrono::steady_clock::now() - start_time > *loop_time; };
 
     graphs::StaticGraphBuilder<StateGraphVertexLabel<Tag>, StateGraphEdgeLabel> builder;
