@@ -1,12 +1,9 @@
 #include "bindings.hpp"
 #include "dremo/planning/serialized.hpp"
+#include "max_time.hpp"
 
-#include <nanobind/stl/chrono.h>
 #include <nanobind/stl/optional.h>
 #include <nanobind/stl/shared_ptr.h>
-
-#include <cmath>
-#include <stdexcept>
 
 namespace nb = nanobind;
 
@@ -16,25 +13,12 @@ using namespace dremo::planning;
 
 namespace {
 
-/// max_time accepts None, a datetime.timedelta or seconds as a float.
 template<typename Options>
 void bind_limits(nb::class_<Options>& c)
 {
-    c.def_rw("max_num_states", &Options::max_num_states, "Most states the search may reach.")
-        .def_prop_rw(
-            "max_time",
-            [](const Options& self) { return self.max_time; },
-            [](Options& self, std::optional<std::chrono::duration<double>> value) {
-                if (value && (!std::isfinite(value->count()) || value->count() < 0 || value->count() > 9.2e9))
-                    throw std::invalid_argument("max_time must be a finite, non-negative duration.");
-                if (value)
-                    self.max_time = std::chrono::duration_cast<std::chrono::nanoseconds>(*value);
-                else
-                    self.max_time.reset();
-            },
-            nb::arg("value").none(),
-            "Time limit of the search, or None.")
-        .def_rw("start_node", &Options::start_node, nb::arg("value").none(), "Where the search starts; the initial node when None.")
+    c.def_rw("max_num_states", &Options::max_num_states, "Most states the search may reach.");
+    roravoz::shared::def_max_time(c, &Options::max_time, "Time limit of the search: a datetime.timedelta, a float of seconds, or None.");
+    c.def_rw("start_node", &Options::start_node, nb::arg("value").none(), "Where the search starts; the initial node when None.")
         .def_rw("goal_strategy", &Options::goal_strategy, nb::arg("value").none(), "The goal test; the task's goal when None.");
 }
 

@@ -26,8 +26,17 @@ void bind_task_classes_of(nb::module_& m)
         .def(nb::init<>())
         .def_rw("tasks", &TaskClass<Tag>::tasks);
 
-    nb::class_<Context>(m, tag_class_name<Tag>("TaskSearchContext").c_str())
-        .def(nb::new_([]() { return std::shared_ptr<Context>(new Context()); }))
+    nb::class_<Context> context_class(m, tag_class_name<Tag>("TaskSearchContext").c_str());
+    // nb::new_ names the class parameter "cls" only when the function has named arguments;
+    // this is its zero-argument form spelled out with that name.
+    nb::detail::wrap_base_new(context_class, false);
+    context_class.def_static(
+        "__new__",
+        [](nb::handle) { return std::shared_ptr<Context>(new Context()); },
+        "cls"_a,
+        nb::call_policy<nb::detail::new_returntype_fixup_policy>());
+    context_class.def("__init__", [](nb::handle) {});
+    context_class
         .def(nb::new_([](std::shared_ptr<Task> task, std::shared_ptr<quon::ExecutionContext> execution_context)
                       { return velka::datasets::create_task_search_context<Tag>(std::move(task), std::move(execution_context)); }),
              "task"_a,

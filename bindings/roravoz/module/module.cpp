@@ -1,4 +1,5 @@
 #include "module/submodules.hpp"
+#include "module_body.hpp"
 #include "python_interrupt.hpp"
 
 namespace nb = nanobind;
@@ -18,8 +19,15 @@ void bind_top_level_module(nb::module_& m)
 
 }
 
+namespace {
+
+bool module_body_ran = false;
+
+}
+
 // NB_MODULE gives multi-phase initialisation with a single exec slot; the exec
 // step turns a Python error into ImportError("Encountered an error while
 // initializing the extension.") chained to the original, and any other
-// std::exception into ImportError carrying its own message.
-NB_MODULE(_roravoz, m) { roravoz::bindings::bind_top_level_module(m); }
+// std::exception into ImportError carrying its own message. run_module_body keeps
+// every failure of the body on that path instead of inside nanobind.
+NB_MODULE(_roravoz, m) { roravoz::shared::run_module_body(m, module_body_ran, &roravoz::bindings::bind_top_level_module); }

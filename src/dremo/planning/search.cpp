@@ -96,8 +96,11 @@ public:
         if (m_arity == 2)
         {
             for (std::size_t i = 0; i < m_atoms.size(); ++i)
+            {
+                poll_interrupt();
                 for (std::size_t j = i + 1; j < m_atoms.size(); ++j)
                     novel |= m_pairs.insert((std::uint64_t(m_atoms[i]) << 32) | m_atoms[j]).second;
+            }
             return novel;
         }
         std::vector<std::uint32_t> tuple;
@@ -122,6 +125,8 @@ private:
         bool novel = false;
         for (std::size_t i = from; i < m_atoms.size(); ++i)
         {
+            // A state with many atoms has very many wide tuples.
+            poll_interrupt();
             tuple.push_back(m_atoms[i]);
             if (tuple.size() >= 2)
                 novel |= m_tuples.insert(tuple).second;
@@ -198,6 +203,7 @@ RunResult<Tag> breadth_first(SuccessorGenerator<Tag>& generator,
         generator.expand(state, transitions);
         for (const auto& t : transitions)
         {
+            poll_interrupt();
             const auto succ_g = g + t.action->cost;
             std::optional<LabeledNode<Tag>> labeled;
             if (handler)

@@ -1,4 +1,5 @@
 #include "dremo/planning/goal_strategy.hpp"
+#include "dremo/planning/interrupt.hpp"
 #include "velka/datasets/state_graph.hpp"
 
 #include <cmath>
@@ -34,6 +35,7 @@ std::vector<double> compute_goal_distances(const Graph& graph, const std::vector
         }
     while (!queue.empty())
     {
+        dremo::planning::poll_interrupt();
         const auto [distance, v] = queue.top();
         queue.pop();
         if (distance > distances[v])
@@ -76,6 +78,7 @@ std::unique_ptr<AnnotatedStateGraph<Tag>> annotate_state_graph(TaskSearchContext
     std::vector<bool> is_goal(n, false);
     for (std::uint32_t v = 0; v < n; ++v)
     {
+        dremo::planning::poll_interrupt();
         const auto& state = forward.get_vertex_property(v).state;
         // The goal test reads the state's atoms in the numbering of the context's task.
         if (state.get_state_repository()->get_task() != context.task)
@@ -87,6 +90,7 @@ std::unique_ptr<AnnotatedStateGraph<Tag>> annotate_state_graph(TaskSearchContext
     graphs::StaticGraphBuilder<AnnotatedStateGraphVertexLabel<Tag>, StateGraphEdgeLabel> builder;
     for (std::uint32_t v = 0; v < n; ++v)
     {
+        dremo::planning::poll_interrupt();
         const auto& state = forward.get_vertex_property(v).state;
         const bool unsolvable = std::isinf(distances[v]);
         // The initial state of the repository that holds the state, so that a graph generated
@@ -100,8 +104,11 @@ std::unique_ptr<AnnotatedStateGraph<Tag>> annotate_state_graph(TaskSearchContext
                                                                  unsolvable });
     }
     for (const auto e : forward.get_edge_indices())
+    {
+        dremo::planning::poll_interrupt();
         builder.add_directed_edge(forward.get_source(e), forward.get_target(e), forward.get_edge_property(e));
-    return std::make_unique<AnnotatedStateGraph<Tag>>(builder);
+    }
+    return std::make_unique<AnnotatedStateGraph<Tag>>(std::move(builder));
 }
 
 template std::unique_ptr<AnnotatedStateGraph<dremo::planning::GroundTag>>

@@ -1,9 +1,11 @@
+#include "dremo/planning/interrupt.hpp"
 #include "velka/datasets/state_graph.hpp"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace velka::datasets {
@@ -19,7 +21,14 @@ StateGraphGenerationResult<Tag> generate_state_graph_result(TaskSearchContext<Ta
 {
     context.check_complete();
     const auto start_time = std::chrono::steady_clock::now();
-    const auto out_of_time = [&] { return options.max_time && std::chrono::steady_clock::now() - start_time > *options.max_time; };
+    // Turning the builder into the graph after the loop costs time proportional to the
+    // graph, which grows about linearly with the time spent in the loop: a few percent of it
+    // when expansion is cheapest. The loop stops when 95% of the limit has passed, so that the
+    // whole call keeps within the limit.
+    std::optional<std::chrono::nanoseconds> loop_time;
+    if (options.max_time)
+        loop_time = *options.max_time - std::max(*options.max_time, std::chrono::nanoseconds(0)) / 20;
+    const auto out_of_time = [&] { return loop_time && std::chrono::steady_clock::now() - start_time > *loop_time; };
 
     graphs::StaticGraphBuilder<StateGraphVertexLabel<Tag>, StateGraphEdgeLabel> builder;
     auto status = dremo::planning::SearchStatus::EXHAUSTED;
@@ -61,9 +70,11 @@ StateGraphGenerationResult<Tag> generate_state_graph_result(TaskSearchContext<Ta
                 status = dremo::planning::SearchStatus::OUT_OF_TIME;
                 break;
             }
+            dremo::planning::poll_interrupt();
             generator.expand(state_of_vertex[vertex], transitions);
             for (const auto& transition : transitions)
             {
+                dremo::planning::poll_interrupt();
                 const auto target = find_or_add_vertex(transition.successor);
                 if (target == no_vertex)
                 {
@@ -75,7 +86,9 @@ StateGraphGenerationResult<Tag> generate_state_graph_result(TaskSearchContext<Ta
         }
     }
 
-    return StateGraphGenerationResult<Tag> { std::make_unique<StateGraph<Tag>>(builder), status };
+    // The builder's edges come in source order: the graph takes its records without
+    // hashing a label again, so the time limit covers nearly all of the run.
+    return StateGraphGenerationResult<Tag> { std::make_unique<StateGraph<Tag>>(std::move(builder)), status };
 }
 
 template<typename Tag>

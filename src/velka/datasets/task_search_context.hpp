@@ -64,8 +64,10 @@ struct TaskSearchContext
     TaskSearchContext(TaskSearchContext&&) = delete;
     TaskSearchContext& operator=(TaskSearchContext&&) = delete;
 
-    /// Throws std::invalid_argument naming the first empty member; a search would
-    /// dereference it.
+    /// Throws std::invalid_argument naming the first empty member (a search would
+    /// dereference it) or the first planning object built for another task than the
+    /// context's (a search would explore that other task, and its states could not be
+    /// read in the numbering of this one).
     void check_complete() const
     {
         if (!task)
@@ -78,6 +80,12 @@ struct TaskSearchContext
             throw std::invalid_argument("The task search context has no state repository.");
         if (!successor_generator)
             throw std::invalid_argument("The task search context has no successor generator.");
+        if (axiom_evaluator->get_task() != task)
+            throw std::invalid_argument("The task search context's axiom evaluator belongs to another task than the context's task.");
+        if (state_repository->get_task() != task)
+            throw std::invalid_argument("The task search context's state repository belongs to another task than the context's task.");
+        if (successor_generator->get_task() != task)
+            throw std::invalid_argument("The task search context's successor generator belongs to another task than the context's task.");
     }
 };
 

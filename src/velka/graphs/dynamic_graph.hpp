@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -62,7 +64,8 @@ private:
 /// Mutable directed multigraph. Vertices and edges keep their numbers for life; numbers
 /// of removed vertices and edges are reused, most recently freed first. Every operation
 /// given a number that is not live throws std::out_of_range "phmap at(): lookup
-/// non-existent key", except `contains_vertex` and `contains_edge`.
+/// non-existent key", except `contains_vertex` and `contains_edge`, and `remove_vertex`
+/// and `remove_edge`, whose message names the missing vertex or edge.
 template<typename V, typename E>
 class DynamicGraph
 {
@@ -141,6 +144,8 @@ public:
 
     void remove_edge(std::uint32_t e)
     {
+        if (!contains_edge(e))
+            throw std::out_of_range("The graph has no edge " + std::to_string(e) + ".");
         const auto& edge = m_edges.at(e);
         m_out_edges.at(edge.source).erase(e);
         m_in_edges.at(edge.target).erase(e);
@@ -150,6 +155,8 @@ public:
 
     void remove_vertex(std::uint32_t v)
     {
+        if (!contains_vertex(v))
+            throw std::out_of_range("The graph has no vertex " + std::to_string(v) + ".");
         const auto& out = m_out_edges.at(v);
         const auto& in = m_in_edges.at(v);
         // One set, so that a self-loop (in both) is removed once.

@@ -96,6 +96,9 @@ class StaticGraphBuilder : public detail::StaticGraphRecords<StaticGraphBuilder<
 {
     using Base = detail::StaticGraphRecords<StaticGraphBuilder<V, E>, V, E>;
 
+    template<typename, typename>
+    friend class StaticGraph;
+
 public:
     using typename Base::EdgeType;
     using typename Base::VertexType;
@@ -127,6 +130,21 @@ public:
         const auto forward = add_directed_edge(lhs, rhs, property);
         const auto backward = add_directed_edge(rhs, lhs, property);
         return { forward, backward };
+    }
+
+    /// True when every edge names vertices the builder has and the edges come numbered in
+    /// source order, so that a static graph keeps every number.
+    bool is_grouped_by_source() const noexcept
+    {
+        const auto n = this->m_vertices.size();
+        std::uint32_t previous_source = 0;
+        for (const auto& edge : this->m_edges)
+        {
+            if (edge.source >= n || edge.target >= n || edge.source < previous_source)
+                return false;
+            previous_source = edge.source;
+        }
+        return true;
     }
 
     void clear() noexcept
@@ -193,6 +211,31 @@ public:
                 p = this->m_edge_properties.insert(builder_edge_properties[edge.property_index]).first;
             this->m_edges.push_back(EdgeType { e, edge.source, edge.target, p });
         }
+    }
+
+    /// Takes the property stores of a builder whose edges already come in source order (a
+    /// breadth-first generator adds them so), without hashing any property again; the
+    /// result equals the copy's. Any other builder is copied. The builder is left empty.
+    explicit StaticGraph(StaticGraphBuilder<V, E>&& builder)
+    {
+        if (!builder.is_grouped_by_source())
+        {
+            *this = StaticGraph(static_cast<const StaticGraphBuilder<V, E>&>(builder));
+            builder.clear();
+            return;
+        }
+        const auto n = builder.m_vertices.size();
+        this->m_vertices.reserve(n);
+        for (const auto& vertex : builder.m_vertices)
+            this->m_vertices.push_back(VertexType { vertex.index, vertex.property_index });
+        this->m_edges.reserve(builder.m_edges.size());
+        for (const auto& edge : builder.m_edges)
+            this->m_edges.push_back(EdgeType { edge.index, edge.source, edge.target, edge.property_index });
+        m_out_offsets = detail::group_edges(n, builder.m_edges, [](const auto& edge) { return edge.source; });
+        this->m_vertex_properties = std::move(builder.m_vertex_properties);
+        this->m_edge_properties = std::move(builder.m_edge_properties);
+        // A moved-from property store has no storage left to clear.
+        builder = StaticGraphBuilder<V, E>();
     }
 
     StaticGraph(const StaticGraph&) = delete;
@@ -295,6 +338,7 @@ public:
 
     BidirectionalStaticGraph() : m_backward(m_forward) {}
     explicit BidirectionalStaticGraph(const StaticGraphBuilder<V, E>& builder) : m_forward(builder), m_backward(m_forward) {}
+    explicit BidirectionalStaticGraph(StaticGraphBuilder<V, E>&& builder) : m_forward(std::move(builder)), m_backward(m_forward) {}
     explicit BidirectionalStaticGraph(ForwardGraph graph) : m_forward(std::move(graph)), m_backward(m_forward) {}
 
     BidirectionalStaticGraph(const BidirectionalStaticGraph&) = delete;

@@ -31,6 +31,56 @@ std::vector<std::uint32_t> sorted(const Range& range)
     return v;
 }
 
+/// Every record and property of two graphs, for comparing a moved build with a copied one.
+std::vector<std::uint32_t> contents(const Graph& graph)
+{
+    std::vector<std::uint32_t> values;
+    for (const auto v : graph.get_vertex_indices())
+        values.insert(values.end(), { graph.get_vertex(v).property_index, graph.get_vertex_property(v) });
+    for (const auto e : graph.get_edge_indices())
+        values.insert(values.end(), { graph.get_source(e), graph.get_target(e), graph.get_edge(e).property_index, graph.get_edge_property(e) });
+    values.insert(values.end(), graph.get_out_offsets().begin(), graph.get_out_offsets().end());
+    return values;
+}
+
+Builder make_builder(const std::vector<std::pair<std::uint32_t, std::uint32_t>>& edges)
+{
+    Builder builder;
+    for (const auto property : { 7u, 8u, 7u })
+        builder.add_vertex(property);
+    for (std::uint32_t e = 0; e < edges.size(); ++e)
+        builder.add_directed_edge(edges[e].first, edges[e].second, 100 + e % 2);
+    return builder;
+}
+
+TEST(StaticGraph, BuildingFromAMovedBuilderGivesTheCopysGraphAndEmptiesTheBuilder)
+{
+    const std::vector<std::vector<std::pair<std::uint32_t, std::uint32_t>>> cases {
+        { { 0, 1 }, { 0, 2 }, { 1, 1 }, { 2, 0 } },  // grouped by source: the records are taken over
+        { { 2, 0 }, { 0, 1 }, { 1, 1 }, { 0, 2 } },  // not grouped: copied
+        {},
+    };
+    for (const auto& edges : cases)
+    {
+        const auto source = make_builder(edges);
+        const Graph copied(source);
+        auto moved_from = make_builder(edges);
+        const Bidirectional moved(std::move(moved_from));
+        EXPECT_EQ(contents(moved.get_forward_graph()), contents(copied));
+        EXPECT_EQ(moved.get_backward_graph().get_in_edges(), Bidirectional(source).get_backward_graph().get_in_edges());
+        EXPECT_EQ(moved_from.get_num_vertices(), 0u);
+        EXPECT_EQ(moved_from.get_num_edges(), 0u);
+        EXPECT_EQ(moved_from.add_vertex(9), 0u);
+        EXPECT_EQ(moved_from.get_vertex_property(0), 9u);
+    }
+}
+
+TEST(StaticGraph, AMovedBuilderWithAnEdgeToAMissingVertexIsRefused)
+{
+    auto builder = make_builder({ { 0, 5 } });
+    EXPECT_THROW(Graph(std::move(builder)), std::out_of_range);
+}
+
 TEST(StaticGraph, GroupsEdgesBySourceAndBuildsTheBackwardView)
 {
     Builder builder;

@@ -371,3 +371,31 @@ def test_empty_state_graph_classes():
         datasets.GroundDynamicAnnotatedStateGraph().get_vertex_property(0)
     with pytest.raises(TypeError):
         datasets.GroundStateGraph().get_forward_graph().get_out_degree(-1)
+
+
+@pytest.mark.parametrize("tag", TAGS)
+@pytest.mark.parametrize(
+    "member, refused",
+    [
+        ("successor_generator", "successor generator"),
+        ("state_repository", "state repository"),
+        ("axiom_evaluator", "axiom evaluator"),
+        # The planning objects stay those of the old task.
+        ("task", "axiom evaluator"),
+    ],
+)
+def test_context_with_a_member_of_another_task_is_refused(switch, tag, member, refused):
+    context = switch.context(tag)
+    graph = generate(tag, context)
+    other = load("blocks4", "p01.pddl").context(tag)
+    own = getattr(context, member)
+    setattr(context, member, getattr(other, member))
+    message = rf"^The task search context's {refused} belongs to another task than the context's task\.$"
+    with pytest.raises(ValueError, match=message):
+        generate(tag, context)
+    with pytest.raises(ValueError, match=message):
+        generate_result(tag, context, datasets.StateGraphGenerationOptions())
+    with pytest.raises(ValueError, match=message):
+        annotate(tag, context, graph, UNIT)
+    setattr(context, member, own)
+    assert generate(tag, context).get_forward_graph().get_num_vertices() == 4

@@ -45,6 +45,24 @@ def test_full_context_returns_what_it_was_built_from(switch, prefix):
             setattr(context, name, None)
 
 
+@pytest.mark.parametrize("prefix", TAGS)
+def test_both_new_overloads_take_the_class_as_cls(switch, prefix):
+    cls = getattr(datasets, f"{prefix}TaskSearchContext")
+
+    class Context(cls):
+        pass
+
+    empty = cls.__new__(cls=cls)
+    assert type(empty) is cls and empty.task is None
+    assert type(cls.__new__(cls=Context)) is Context
+    task = task_of(switch, prefix)
+    full = cls.__new__(cls=cls, task=task, execution_context=switch.execution_context)
+    assert full.task is task
+    signatures = [line for line in cls.__new__.__doc__.splitlines() if line.startswith("__new__(")]
+    parameter_names = [[p.split(":")[0].strip() for p in line.split("(")[1].split(")")[0].split(",")] for line in signatures]
+    assert parameter_names == [["cls"], ["cls", "task", "execution_context"]]
+
+
 def test_contexts_do_not_accept_the_other_tag(switch):
     with pytest.raises(TypeError):
         datasets.GroundTaskSearchContext(switch.lifted, switch.execution_context)

@@ -260,8 +260,6 @@ def test_dynamic_graph_edges_and_degrees():
         lambda g: g.get_in_edge_indices(0),
         lambda g: g.get_out_degree(0),
         lambda g: g.get_in_degree(0),
-        lambda g: g.remove_vertex(0),
-        lambda g: g.remove_edge(0),
     ],
 )
 def test_dynamic_graph_missing_numbers_raise_index_error(call):
@@ -270,6 +268,27 @@ def test_dynamic_graph_missing_numbers_raise_index_error(call):
         call(graph)
     assert not graph.contains_vertex(0)
     assert not graph.contains_edge(0)
+
+
+@pytest.mark.parametrize(
+    "remove, number, message",
+    [
+        ("remove_vertex", 2, "The graph has no vertex 2."),
+        ("remove_vertex", 7, "The graph has no vertex 7."),
+        ("remove_vertex", 4294967295, "The graph has no vertex 4294967295."),
+        ("remove_edge", 1, "The graph has no edge 1."),
+        ("remove_edge", 5, "The graph has no edge 5."),
+    ],
+)
+def test_dynamic_graph_remove_names_what_is_missing_and_changes_nothing(remove, number, message):
+    # Vertex 2 and edge 1 (1 -> 2) were live once and are gone.
+    graph, _ = make_dynamic(3, [(0, 1), (1, 2)])
+    graph.remove_vertex(2)
+    with pytest.raises(IndexError, match=f"^{re.escape(message)}$"):
+        getattr(graph, remove)(number)
+    assert sorted(graph.get_vertex_indices()) == [0, 1]
+    assert sorted(graph.get_edge_indices()) == [0]
+    assert graph.add_vertex("new") == 2
 
 
 @pytest.mark.parametrize("add", [lambda g, a: g.add_directed_edge(a, 9), lambda g, a: g.add_directed_edge(9, a),

@@ -39,10 +39,28 @@ def test_dijkstra_conventions_for_sources_and_unreached_vertices():
     assert graphs.dijkstra_shortest_paths(graph, [1.0], [0, 2]) == ([0, 0, 2, 3], [0.0, 1.0, 0.0, INF])
 
 
-@pytest.mark.parametrize("weight", [math.inf, math.nan])
-def test_dijkstra_edges_that_never_shorten_a_path(weight):
+def test_dijkstra_edge_of_infinite_weight_never_shortens_a_path():
     graph = graphs.StaticGraph(make_builder(2, [(0, 1)]))
-    assert graphs.dijkstra_shortest_paths(graph, [weight], [0]) == ([0, 1], [0.0, INF])
+    assert graphs.dijkstra_shortest_paths(graph, [math.inf], [0]) == ([0, 1], [0.0, INF])
+
+
+NAN_MESSAGE = r"^The graph may not contain an edge with a NaN weight\.$"
+
+
+@pytest.mark.parametrize(
+    "make_graph, weights",
+    [
+        (lambda: graphs.StaticGraph(make_builder(3, [(0, 1), (1, 2)])), [1.0, math.nan]),
+        (lambda: graphs.BidirectionalStaticGraph(make_builder(3, [(1, 0), (2, 1)])).get_backward_graph(), [1.0, -math.nan]),
+        (lambda: make_dynamic(3, [(0, 1), (1, 2)])[0], {0: 1.0, 1: math.nan}),
+    ],
+)
+def test_dijkstra_refuses_a_nan_weight_of_an_examined_edge(make_graph, weights):
+    graph = make_graph()
+    with pytest.raises(ValueError, match=NAN_MESSAGE):
+        graphs.dijkstra_shortest_paths(graph, weights, [0])
+    # An edge that no source reaches is never examined, as with a negative weight.
+    assert graphs.dijkstra_shortest_paths(graph, weights, [2])[1][2] == 0.0
 
 
 def test_dijkstra_negative_weights_raise_only_when_examined():

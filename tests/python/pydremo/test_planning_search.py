@@ -50,8 +50,9 @@ def test_brfs_reports_unsolvable_and_limits(make_task):
     options.max_num_states = 2**32 - 1
     options.max_time = datetime.timedelta(0)
     assert pydremo.find_solution_brfs(task, generator, options).status == pydremo.SearchStatus.OUT_OF_TIME
-    with pytest.raises(ValueError):
-        options.max_time = -1.0
+    # A negative limit has passed already, as in every other option class.
+    options.max_time = -1.0
+    assert pydremo.find_solution_brfs(task, generator, options).status == pydremo.SearchStatus.OUT_OF_TIME
 
 
 @BOTH

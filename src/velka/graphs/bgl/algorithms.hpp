@@ -5,6 +5,7 @@
 // are vectors indexed by vertex (static graphs, views) or maps keyed by vertex (dynamic
 // graphs). A vertex index that is not in the graph throws std::out_of_range.
 
+#include "dremo/planning/interrupt.hpp"
 #include "velka/graphs/bgl/graph_traits.hpp"
 #include "velka/graphs/bgl/traversal_visitor.hpp"
 
@@ -16,11 +17,14 @@
 #include <boost/graph/strong_components.hpp>
 #include <boost/pending/queue.hpp>
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <limits>
 #include <span>
 #include <stack>
+#include <stdexcept>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -206,10 +210,33 @@ auto make_weight_map(gtl::flat_hash_map<std::uint32_t, T>& weights)
     return HashMapMap<T>(weights);
 }
 
+namespace detail {
+
+/// Refuses a NaN weight where Boost refuses a negative one: when the edge is examined.
+/// Compared with NaN, every distance would stay as it is, hiding the bad input.
+template<typename WeightMap>
+class NanWeightCheck : public boost::default_dijkstra_visitor
+{
+public:
+    explicit NanWeightCheck(WeightMap weights) : m_weights(weights) {}
+
+    template<typename Edge, typename Graph>
+    void examine_edge(Edge e, const Graph&)
+    {
+        if (std::isnan(get(m_weights, e)))
+            throw std::invalid_argument("The graph may not contain an edge with a NaN weight.");
+    }
+
+private:
+    WeightMap m_weights;
+};
+
+}
+
 /// (predecessors, distances) from several sources with non-negative weights per edge
 /// index. Every source and every unreached vertex is its own predecessor; unreached
 /// vertices keep `infinite_distance`. Throws boost::negative_edge on a negative weight of
-/// an examined edge.
+/// an examined edge and std::invalid_argument on a NaN one.
 template<typename G>
 std::pair<VertexValues<G, std::uint32_t>, VertexValues<G, double>>
 dijkstra_shortest_paths(const G& g, EdgeWeights<G>& weights, std::span<const std::uint32_t> sources)
@@ -218,9 +245,11 @@ dijkstra_shortest_paths(const G& g, EdgeWeights<G>& weights, std::span<const std
     auto distances = make_vertex_values<G>(g, infinite_distance);
     auto colors = make_vertex_values<G>(g, boost::white_color);
     const VertexPositions<G> positions(g);
+    const auto weight_map = make_weight_map(weights);
     boost::dijkstra_shortest_paths(g, sources.begin(), sources.end(), make_property_map(predecessors), make_property_map(distances),
-                                   make_weight_map(weights), positions.map(), std::less<double>(), std::plus<double>(),
-                                   infinite_distance, 0.0, boost::default_dijkstra_visitor(), make_property_map(colors));
+                                   weight_map, positions.map(), std::less<double>(), std::plus<double>(),
+                                   infinite_distance, 0.0, detail::NanWeightCheck<std::remove_const_t<decltype(weight_map)>>(weight_map),
+                                   make_property_map(colors));
     return { std::move(predecessors), std::move(distances) };
 }
 
@@ -240,8 +269,13 @@ DistanceMatrix<G> floyd_warshall_all_pairs_shortest_paths(const G& g, EdgeWeight
     {
         distances.assign(g.get_num_vertices(), std::vector<double>(g.get_num_vertices(), infinite_distance));
     }
-    boost::floyd_warshall_all_pairs_shortest_paths(g, distances, make_weight_map(weights), std::less<double>(),
-                                                   boost::closed_plus<double>(infinite_distance), infinite_distance, 0.0);
+    // The combination runs n^3 times: it is where the algorithm can be interrupted.
+    const auto combine = [plus = boost::closed_plus<double>(infinite_distance)](double a, double b)
+    {
+        dremo::planning::poll_interrupt();
+        return plus(a, b);
+    };
+    boost::floyd_warshall_all_pairs_shortest_paths(g, distances, make_weight_map(weights), std::less<double>(), combine, infinite_distance, 0.0);
     return distances;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/to_uint.hpp"
+#include "dremo/planning/interrupt.hpp"
 
 #include <algorithm>
 #include <compare>
@@ -34,6 +35,7 @@ void refine_colors(std::vector<std::uint32_t>& colors,
         entries.clear();
         for (std::uint64_t item = 0; item < num_items; ++item)
         {
+            dremo::planning::poll_interrupt();
             entries.emplace_back(item, Signature {});
             make_signature(item, colors, entries.back().second);
         }

@@ -1,6 +1,7 @@
 #include "velka/graphs/weisfeiler_leman/compute_certificate.hpp"
 
 #include "common/hash.hpp"
+#include "dremo/planning/interrupt.hpp"
 #include "velka/graphs/color_refinement/color_table.hpp"
 #include "velka/graphs/color_refinement/refinement.hpp"
 
@@ -106,6 +107,7 @@ std::vector<std::uint32_t> compute_initial_colors(const VertexNeighborhoods& nei
     InitialKey<K> key;
     for (std::uint64_t j = 0; j < num_tuples; ++j)
     {
+        dremo::planning::poll_interrupt();
         const auto t = decode_tuple_index<K>(j, n);
         for (std::size_t a = 0; a < K; ++a)
         {
