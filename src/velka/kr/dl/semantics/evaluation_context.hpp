@@ -1,0 +1,205 @@
+#pragma once
+
+// Evaluation contexts: one planning state bound to the Builder that lends temporaries and
+// the DenotationRepository that interns results. StateFacts is what evaluation reads of
+// the state: the object count, its static, fluent and derived atoms, and its task's goal.
+
+#include "dremo/planning/atom_registry.hpp"
+#include "dremo/planning/state_repository.hpp"
+#include "dremo/planning/task.hpp"
+#include "velka/kr/dl/semantics/builder.hpp"
+#include "velka/kr/dl/semantics/denotation_repository.hpp"
+
+#include <bit>
+#include <cstdint>
+#include <span>
+#include <type_traits>
+#include <vector>
+
+namespace velka::kr::dl::semantics {
+
+template<typename Derived, typename Tag>
+class BaseEvaluationContext
+{
+public:
+    using State = dremo::planning::StateView<Tag>;
+
+    BaseEvaluationContext(State state, Builder& builder, DenotationRepository& denotation_repository) :
+        m_state(std::move(state)), m_builder(&builder), m_denotation_repository(&denotation_repository)
+    {
+    }
+
+    const State& get_state() const noexcept { return m_state; }
+    Builder& get_builder() const noexcept { return *m_builder; }
+    DenotationRepository& get_denotation_repository() const noexcept { return *m_denotation_repository; }
+
+private:
+    State m_state;
+    Builder* m_builder;
+    DenotationRepository* m_denotation_repository;
+};
+
+template<typename F, typename Tag>
+class EvaluationContext : public BaseEvaluationContext<EvaluationContext<F, Tag>, Tag>
+{
+public:
+    using BaseEvaluationContext<EvaluationContext<F, Tag>, Tag>::BaseEvaluationContext;
+};
+
+template<typename P>
+constexpr dremo::planning::PredicateKind predicate_kind_of() noexcept
+{
+    if constexpr (std::is_same_v<P, dremo::formalism::StaticTag>)
+        return dremo::planning::PredicateKind::Static;
+    else if constexpr (std::is_same_v<P, dremo::formalism::FluentTag>)
+        return dremo::planning::PredicateKind::Fluent;
+    else
+        return dremo::planning::PredicateKind::Derived;
+}
+
+/// What evaluation reads of one state. Fluent positions are FDR variables in ground
+/// states (each standing for the one atom of its binary variable) and fluent atoms in
+/// lifted ones, so both give the same atoms.
+struct StateFacts
+{
+    std::uint32_t num_objects = 0;
+    const dremo::planning::AtomRegistry* atoms = nullptr;
+    std::span<const std::uint64_t> static_atoms;
+    std::span<const std::uint64_t> fluent_positions;
+    std::span<const std::uint64_t> derived_atoms;
+    /// Ground: the atom of each variable; lifted: empty (a position is its atom).
+    std::span<const std::uint32_t> fluent_atoms_of_variables;
+    bool positions_are_variables = false;
+    const dremo::planning::GoalData* goal = nullptr;
+
+    std::uint32_t fluent_atom(std::uint32_t position) const noexcept
+    {
+        return positions_are_variables ? fluent_atoms_of_variables[position] : position;
+    }
+
+    /// Calls fn(predicate, objects) for every atom of kind P in the state.
+    template<typename P, typename Fn>
+    void for_each_state_atom(Fn&& fn) const
+    {
+        constexpr auto kind = predicate_kind_of<P>();
+        const auto visit = [&](std::span<const std::uint64_t> blocks, auto&& atom_of) {
+            for (std::size_t i = 0; i < blocks.size(); ++i)
+                for (auto bits = blocks[i]; bits; bits &= bits - 1)
+                {
+                    const auto position = static_cast<std::uint32_t>(i * 64 + std::countr_zero(bits));
+                    const auto atom = atom_of(position);
+                    fn(atoms->predicate(kind, atom), atoms->objects(kind, atom));
+                }
+        };
+        if constexpr (std::is_same_v<P, dremo::formalism::StaticTag>)
+            visit(static_atoms, [](std::uint32_t a) { return a; });
+        else if constexpr (std::is_same_v<P, dremo::formalism::DerivedTag>)
+            visit(derived_atoms, [](std::uint32_t a) { return a; });
+        else
+            visit(fluent_positions, [this](std::uint32_t p) { return fluent_atom(p); });
+    }
+
+    /// Calls fn(predicate, objects) for every goal atom of kind P that the goal lists with
+    /// `polarity`: static and derived literals of that polarity, or the fluent facts that
+    /// must hold (true) or must not hold (false).
+    template<typename P, typename Fn>
+    void for_each_goal_atom(bool polarity, Fn&& fn) const
+    {
+        constexpr auto kind = predicate_kind_of<P>();
+        if constexpr (std::is_same_v<P, dremo::formalism::StaticTag>)
+        {
+            for (const auto& [atom, literal_polarity] : goal->static_literals)
+                if (literal_polarity == polarity)
+                    fn(atoms->predicate(kind, atom), atoms->objects(kind, atom));
+        }
+        else if constexpr (std::is_same_v<P, dremo::formalism::DerivedTag>)
+        {
+            for (const auto atom : polarity ? goal->dynamic.positive_derived : goal->dynamic.negative_derived)
+                fn(atoms->predicate(kind, atom), atoms->objects(kind, atom));
+        }
+        else
+        {
+            for (const auto position : polarity ? goal->dynamic.positive_fluent : goal->dynamic.negative_fluent)
+            {
+                const auto atom = fluent_atom(position);
+                fn(atoms->predicate(kind, atom), atoms->objects(kind, atom));
+            }
+        }
+    }
+};
+
+/// The facts of a state; reads the state's storage in place.
+template<typename Tag>
+StateFacts make_state_facts(const dremo::planning::StateView<Tag>& state)
+{
+    const auto& states = *state.get_state_repository();
+    const auto& task = *states.get_task();
+    StateFacts facts;
+    facts.num_objects = task.get_num_objects();
+    facts.atoms = &task.get_atoms();
+    facts.static_atoms = task.get_static_atoms().blocks();
+    facts.fluent_positions = states.get_fluent_blocks(state.get_index().value);
+    facts.derived_atoms = states.get_derived_blocks(state.get_index().value);
+    if constexpr (std::is_same_v<Tag, dremo::planning::GroundTag>)
+    {
+        facts.fluent_atoms_of_variables = task.get_variable_atoms();
+        facts.positions_are_variables = true;
+    }
+    facts.goal = &task.get_goal();
+    return facts;
+}
+
+/// Working memory of evaluations: the breadth-first search of distances, and the stacks of
+/// the iterative walk over a constructor tree (pending constructors and the temporaries of
+/// finished children). Emptied after every evaluation; its capacity is kept.
+class EvaluationScratch
+{
+public:
+    struct WalkNode
+    {
+        std::uint8_t category;
+        bool expanded;
+        std::uint32_t index;
+    };
+
+    std::vector<std::uint32_t> queue;
+    std::vector<std::uint32_t> distances;
+    std::vector<WalkNode> walk;
+    std::vector<PooledDenotation<ConceptTag>> concepts;
+    std::vector<PooledDenotation<RoleTag>> roles;
+    std::vector<PooledDenotation<BooleanTag>> booleans;
+    std::vector<PooledDenotation<NumericalTag>> numericals;
+
+    /// `queue` emptied, `distances` = n entries of the unreachable distance.
+    void reset_distances(std::uint32_t n)
+    {
+        queue.clear();
+        queue.reserve(n);
+        distances.assign(n, unreachable_distance);
+    }
+
+    /// Gives every temporary back and empties the walk.
+    void release_all() noexcept
+    {
+        walk.clear();
+        concepts.clear();
+        roles.clear();
+        booleans.clear();
+        numericals.clear();
+    }
+
+    template<typename C>
+    std::vector<PooledDenotation<C>>& stack() noexcept
+    {
+        if constexpr (std::is_same_v<C, ConceptTag>)
+            return concepts;
+        else if constexpr (std::is_same_v<C, RoleTag>)
+            return roles;
+        else if constexpr (std::is_same_v<C, BooleanTag>)
+            return booleans;
+        else
+            return numericals;
+    }
+};
+
+}
