@@ -7,6 +7,7 @@
 
 #include "velka/kr/dl/semantics/denotation.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <type_traits>
@@ -88,7 +89,9 @@ public:
     /// Makes one more record and puts it on the free stack.
     void grow()
     {
-        m_free.reserve(m_owned.size() + 1);
+        // The free stack can always take every record back without allocating.
+        if (m_free.capacity() < m_owned.size() + 1)
+            m_free.reserve(std::max<std::size_t>(8, 2 * (m_owned.size() + 1)));
         m_owned.push_back(std::make_unique<Denotation<C>>());
         m_free.push_back(m_owned.back().get());
     }

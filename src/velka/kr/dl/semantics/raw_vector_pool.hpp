@@ -11,6 +11,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <algorithm>
+#include <limits>
 #include <memory>
 #include <span>
 #include <stdexcept>
@@ -42,13 +44,14 @@ public:
             std::uint64_t size = m_pages.empty() ? FirstPageSize : 2 * m_pages.back().size;
             while (size < need)
                 size *= 2;
-            m_items.reserve(m_items.size() + 1);
             Page page;
             page.buffer = std::make_unique<std::byte[]>(size);  // zero-filled
             page.size = size;
             m_pages.push_back(std::move(page));
         }
-        m_items.reserve(m_items.size() + 1);
+        // Room for the new item first, so that nothing can fail once the page is written.
+        if (m_items.size() == m_items.capacity())
+            m_items.reserve(std::max<std::size_t>(64, 2 * m_items.capacity()));
         auto& page = m_pages.back();
         std::byte* start = page.buffer.get() + page.used;
         const auto length = static_cast<Size>(len);
