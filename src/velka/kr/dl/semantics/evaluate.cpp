@@ -1,6 +1,8 @@
 #include "velka/kr/dl/semantics/evaluate.hpp"
 
 #include <array>
+#include <tuple>
+#include <utility>
 #include <string>
 #include <type_traits>
 
@@ -26,14 +28,6 @@ decltype(auto) with_category(std::uint8_t category, Fn&& f)
         default: return f.template operator()<NumericalTag>();
     }
 }
-
-template<typename I>
-struct IndexTarget;
-template<typename X>
-struct IndexTarget<quon::Index<X>>
-{
-    using type = X;
-};
 
 template<typename F, typename M>
 struct ChildCategory
@@ -107,9 +101,10 @@ void evaluate_kind(ConceptTag, TopTag, const R&, const StateFacts&, const Operan
 template<typename P, typename R>
 void evaluate_kind(ConceptTag, AtomicStateTag<P>, const R& record, const StateFacts& facts, const Operands&, BitsetSpan result)
 {
-    facts.for_each_state_atom<P>([&](std::uint32_t predicate, std::span<const std::uint32_t> objects) {
-        if (predicate == record.predicate.value && !objects.empty())
+    facts.for_each_state_atom<P>(record.predicate.value, [&](std::span<const std::uint32_t> objects) {
+        if (!objects.empty())
             result.set(objects[0]);
+        return true;
     });
     if (!record.polarity)
         result.flip_all();
@@ -118,9 +113,10 @@ void evaluate_kind(ConceptTag, AtomicStateTag<P>, const R& record, const StateFa
 template<typename P, typename R>
 void evaluate_kind(ConceptTag, AtomicGoalTag<P>, const R& record, const StateFacts& facts, const Operands&, BitsetSpan result)
 {
-    facts.for_each_goal_atom<P>(record.polarity, [&](std::uint32_t predicate, std::span<const std::uint32_t> objects) {
-        if (predicate == record.predicate.value && !objects.empty())
+    facts.for_each_goal_atom<P>(record.predicate.value, record.polarity, [&](std::span<const std::uint32_t> objects) {
+        if (!objects.empty())
             result.set(objects[0]);
+        return true;
     });
 }
 
@@ -281,9 +277,10 @@ void evaluate_kind(RoleTag, UniversalTag, const R&, const StateFacts&, const Ope
 template<typename P, typename R>
 void evaluate_kind(RoleTag, AtomicStateTag<P>, const R& record, const StateFacts& facts, const Operands&, Denotation<RoleTag>& result)
 {
-    facts.for_each_state_atom<P>([&](std::uint32_t predicate, std::span<const std::uint32_t> objects) {
-        if (predicate == record.predicate.value && objects.size() >= 2)
+    facts.for_each_state_atom<P>(record.predicate.value, [&](std::span<const std::uint32_t> objects) {
+        if (objects.size() >= 2)
             result.row(objects[0]).set(objects[1]);
+        return true;
     });
     if (!record.polarity)
         for (std::uint32_t a = 0; a < result.num_objects; ++a)
@@ -293,9 +290,10 @@ void evaluate_kind(RoleTag, AtomicStateTag<P>, const R& record, const StateFacts
 template<typename P, typename R>
 void evaluate_kind(RoleTag, AtomicGoalTag<P>, const R& record, const StateFacts& facts, const Operands&, Denotation<RoleTag>& result)
 {
-    facts.for_each_goal_atom<P>(record.polarity, [&](std::uint32_t predicate, std::span<const std::uint32_t> objects) {
-        if (predicate == record.predicate.value && objects.size() >= 2)
+    facts.for_each_goal_atom<P>(record.predicate.value, record.polarity, [&](std::span<const std::uint32_t> objects) {
+        if (objects.size() >= 2)
             result.row(objects[0]).set(objects[1]);
+        return true;
     });
 }
 
@@ -397,7 +395,7 @@ template<typename P, typename R>
 bool evaluate_kind(BooleanTag, AtomicStateTag<P>, const R& record, const StateFacts& facts, const Operands&, EvaluationScratch&)
 {
     bool found = false;
-    facts.for_each_state_atom<P>([&](std::uint32_t predicate, std::span<const std::uint32_t>) { found = found || predicate == record.predicate.value; });
+    facts.for_each_state_atom<P>(record.predicate.value, [&](std::span<const std::uint32_t>) { return !(found = true); });
     return found == record.polarity;
 }
 
@@ -405,7 +403,7 @@ template<typename P, typename R>
 bool evaluate_kind(BooleanTag, AtomicGoalTag<P>, const R& record, const StateFacts& facts, const Operands&, EvaluationScratch&)
 {
     bool found = false;
-    facts.for_each_goal_atom<P>(record.polarity, [&](std::uint32_t predicate, std::span<const std::uint32_t>) { found = found || predicate == record.predicate.value; });
+    facts.for_each_goal_atom<P>(record.predicate.value, record.polarity, [&](std::span<const std::uint32_t>) { return !(found = true); });
     return found;
 }
 
@@ -462,10 +460,23 @@ std::uint32_t evaluate_kind(NumericalTag, DistanceTag, const R&, const StateFact
 // ---------------------------------------------------------------------------------------
 // The walk.
 
+template<typename F, typename Record>
+constexpr bool has_children()
+{
+    using Members = decltype(std::declval<const Record&>().identifying_members());
+    return []<std::size_t... Is>(std::index_sequence<Is...>) {
+        return ((ChildCategory<F, std::remove_cvref_t<std::tuple_element_t<Is, Members>>>::is_child
+                 || requires { typename std::remove_cvref_t<std::tuple_element_t<Is, Members>>::Alternatives; })
+                || ...);
+    }(std::make_index_sequence<std::tuple_size_v<Members>>());
+}
+
 template<typename F>
 class TreeEvaluation
 {
 public:
+    using WalkNode = EvaluationScratch::WalkNode;
+
     TreeEvaluation(const BasicConstructorRepository<F>& repository, const StateFacts& facts, Builder& builder, EvaluationScratch& scratch) :
         m_repository(repository), m_facts(facts), m_builder(builder), m_scratch(scratch)
     {
@@ -475,12 +486,18 @@ public:
     PooledDenotation<C> run(quon::Index<Constructor<F, C>> root)
     {
         auto& walk = m_scratch.walk;
-        walk.push_back({ category_number<C>, false, root.value });
+        walk.push_back(resolve(category_number<C>, root.value));
         while (!walk.empty())
         {
             const auto node = walk.back();
             walk.pop_back();
-            with_category(node.category, [&]<typename D>() { step<D>(node); });
+            switch (node.category)
+            {
+                case 0: (this->*handlers<ConceptTag>[node.kind])(node); break;
+                case 1: (this->*handlers<RoleTag>[node.kind])(node); break;
+                case 2: (this->*handlers<BooleanTag>[node.kind])(node); break;
+                default: (this->*handlers<NumericalTag>[node.kind])(node); break;
+            }
         }
         auto& results = m_scratch.stack<C>();
         auto result = std::move(results.back());
@@ -489,32 +506,51 @@ public:
     }
 
 private:
-    template<typename C>
-    void step(const EvaluationScratch::WalkNode& node)
+    using Handler = void (TreeEvaluation::*)(WalkNode);
+
+    /// One handler per kind of category C, indexed by kind number.
+    template<typename C, typename Kinds = category_kinds_t<F, C>>
+    static constexpr auto make_handlers()
     {
-        const auto& constructor = m_repository.template get<Constructor<F, C>>(quon::Index<Constructor<F, C>> { node.index });
-        constructor.value.visit([&](auto kind_index) {
-            using X = typename IndexTarget<decltype(kind_index)>::type;
-            const auto& record = m_repository.template get<X>(kind_index);
-            if (node.expanded)
-                combine<X>(record);
-            else
-                expand(node, record);
+        return []<typename... Xs>(quon::TypeList<Xs...>) { return std::array<Handler, sizeof...(Xs)> { &TreeEvaluation::process<Xs>... }; }(Kinds {});
+    }
+    template<typename C>
+    static constexpr auto handlers = make_handlers<C>();
+
+    /// The walk node of the constructor `index` of a category: its variant read, an empty
+    /// one refused.
+    WalkNode resolve(std::uint8_t category, std::uint32_t index) const
+    {
+        return with_category(category, [&]<typename C>() {
+            const auto& value = m_repository.template get<Constructor<F, C>>(quon::Index<Constructor<F, C>> { index }).value;
+            if (!value.has_value())
+                throw std::runtime_error("variant::apply: no value");
+            return WalkNode { category, value.tag(), false, value.value() };
         });
     }
 
-    /// Puts the node back as expanded and its children above it, the first child on top.
-    template<typename Record>
-    void expand(EvaluationScratch::WalkNode node, const Record& record)
+    /// A kind without children is computed at once; others first put themselves back,
+    /// expanded, with their children above them (the first child on top).
+    template<typename X>
+    void process(WalkNode node)
     {
-        std::array<EvaluationScratch::WalkNode, 3> children {};
-        std::size_t count = 0;
-        for_each_child<F>(record, [&](std::uint8_t category, std::uint32_t index) { children[count++] = { category, false, index }; });
-        node.expanded = true;
-        auto& walk = m_scratch.walk;
-        walk.push_back(node);
-        while (count > 0)
-            walk.push_back(children[--count]);
+        const auto& record = m_repository.template get<X>(quon::Index<X> { node.kind_index });
+        if constexpr (has_children<F, quon::Data<X>>())
+        {
+            if (!node.expanded)
+            {
+                std::array<WalkNode, 3> children {};
+                std::size_t count = 0;
+                for_each_child<F>(record, [&](std::uint8_t category, std::uint32_t index) { children[count++] = resolve(category, index); });
+                node.expanded = true;
+                auto& walk = m_scratch.walk;
+                walk.push_back(node);
+                while (count > 0)
+                    walk.push_back(children[--count]);
+                return;
+            }
+        }
+        combine<X>(record);
     }
 
     template<typename X>
@@ -525,18 +561,22 @@ private:
 
         std::size_t num_concepts = 0;
         std::size_t num_roles = 0;
-        for_each_child<F>(record, [&](std::uint8_t category, std::uint32_t) { ++(category == category_number<ConceptTag> ? num_concepts : num_roles); });
+        Operands ops;
         auto& concepts = m_scratch.concepts;
         auto& roles = m_scratch.roles;
-        Operands ops;
-        for (std::size_t i = 0; i < num_concepts; ++i)
-            ops.concepts[i] = concepts[concepts.size() - num_concepts + i].get();
-        for (std::size_t i = 0; i < num_roles; ++i)
-            ops.roles[i] = roles[roles.size() - num_roles + i].get();
-
+        if constexpr (has_children<F, quon::Data<X>>())
+        {
+            for_each_child<F>(record, [&](std::uint8_t category, std::uint32_t) { ++(category == category_number<ConceptTag> ? num_concepts : num_roles); });
+            for (std::size_t i = 0; i < num_concepts; ++i)
+                ops.concepts[i] = concepts[concepts.size() - num_concepts + i].get();
+            for (std::size_t i = 0; i < num_roles; ++i)
+                ops.roles[i] = roles[roles.size() - num_roles + i].get();
+        }
         const auto release_children = [&] {
-            concepts.resize(concepts.size() - num_concepts);
-            roles.resize(roles.size() - num_roles);
+            for (std::size_t i = 0; i < num_concepts; ++i)
+                concepts.pop_back();
+            for (std::size_t i = 0; i < num_roles; ++i)
+                roles.pop_back();
         };
         if constexpr (std::is_same_v<C, ConceptTag> || std::is_same_v<C, RoleTag>)
         {

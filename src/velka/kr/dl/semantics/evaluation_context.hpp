@@ -77,18 +77,19 @@ struct StateFacts
         return positions_are_variables ? fluent_atoms_of_variables[position] : position;
     }
 
-    /// Calls fn(predicate, objects) for every atom of kind P in the state.
+    /// Calls fn(objects) for every atom of kind P with predicate `predicate` in the state,
+    /// until fn returns false.
     template<typename P, typename Fn>
-    void for_each_state_atom(Fn&& fn) const
+    void for_each_state_atom(std::uint32_t predicate, Fn&& fn) const
     {
         constexpr auto kind = predicate_kind_of<P>();
         const auto visit = [&](std::span<const std::uint64_t> blocks, auto&& atom_of) {
             for (std::size_t i = 0; i < blocks.size(); ++i)
                 for (auto bits = blocks[i]; bits; bits &= bits - 1)
                 {
-                    const auto position = static_cast<std::uint32_t>(i * 64 + std::countr_zero(bits));
-                    const auto atom = atom_of(position);
-                    fn(atoms->predicate(kind, atom), atoms->objects(kind, atom));
+                    const auto atom = atom_of(static_cast<std::uint32_t>(i * 64 + std::countr_zero(bits)));
+                    if (atoms->predicate(kind, atom) == predicate && !fn(atoms->objects(kind, atom)))
+                        return;
                 }
         };
         if constexpr (std::is_same_v<P, dremo::formalism::StaticTag>)
@@ -99,31 +100,31 @@ struct StateFacts
             visit(fluent_positions, [this](std::uint32_t p) { return fluent_atom(p); });
     }
 
-    /// Calls fn(predicate, objects) for every goal atom of kind P that the goal lists with
-    /// `polarity`: static and derived literals of that polarity, or the fluent facts that
-    /// must hold (true) or must not hold (false).
+    /// Calls fn(objects) for every goal atom of kind P with predicate `predicate` that the
+    /// goal lists with `polarity` (static and derived literals of that polarity, or the
+    /// fluent facts that must hold (true) or must not hold (false)), until fn returns false.
     template<typename P, typename Fn>
-    void for_each_goal_atom(bool polarity, Fn&& fn) const
+    void for_each_goal_atom(std::uint32_t predicate, bool polarity, Fn&& fn) const
     {
         constexpr auto kind = predicate_kind_of<P>();
+        const auto visit = [&](std::uint32_t atom) { return atoms->predicate(kind, atom) != predicate || fn(atoms->objects(kind, atom)); };
         if constexpr (std::is_same_v<P, dremo::formalism::StaticTag>)
         {
             for (const auto& [atom, literal_polarity] : goal->static_literals)
-                if (literal_polarity == polarity)
-                    fn(atoms->predicate(kind, atom), atoms->objects(kind, atom));
+                if (literal_polarity == polarity && !visit(atom))
+                    return;
         }
         else if constexpr (std::is_same_v<P, dremo::formalism::DerivedTag>)
         {
             for (const auto atom : polarity ? goal->dynamic.positive_derived : goal->dynamic.negative_derived)
-                fn(atoms->predicate(kind, atom), atoms->objects(kind, atom));
+                if (!visit(atom))
+                    return;
         }
         else
         {
             for (const auto position : polarity ? goal->dynamic.positive_fluent : goal->dynamic.negative_fluent)
-            {
-                const auto atom = fluent_atom(position);
-                fn(atoms->predicate(kind, atom), atoms->objects(kind, atom));
-            }
+                if (!visit(fluent_atom(position)))
+                    return;
         }
     }
 };
@@ -155,11 +156,14 @@ StateFacts make_state_facts(const dremo::planning::StateView<Tag>& state)
 class EvaluationScratch
 {
 public:
+    /// A constructor to evaluate: its category, the kind number of its variant and the
+    /// index of its kind record; `expanded` once its children are on the walk above it.
     struct WalkNode
     {
         std::uint8_t category;
+        std::uint8_t kind;
         bool expanded;
-        std::uint32_t index;
+        std::uint32_t kind_index;
     };
 
     std::vector<std::uint32_t> queue;
