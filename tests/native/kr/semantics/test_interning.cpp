@@ -141,6 +141,28 @@ TEST(Evaluation, TailBitsStayClearSoComplementsInternLikeTheirEquals)
     EXPECT_EQ(e.denotations->size<RoleTag>(), 1u);
 }
 
+TEST(Evaluation, ATaskWithoutObjectsGivesEmptyDenotations)
+{
+    const auto task = Task::from_texts(R"((define (domain d) (:predicates (p)) (:action a :parameters () :precondition (p) :effect (not (p)))))",
+                                       "(define (problem p) (:domain d) (:init (p)) (:goal (and)))");
+    Evaluator e(task->domain);
+    for (const auto& [text, expected] : std::vector<std::pair<std::string, std::string>> {
+             { "(c_top)", "concept{}" },
+             { "(c_not (c_bot))", "concept{}" },
+             { "(r_universal)", "role{}" },
+             { "(r_reflexive_transitive_closure (r_universal))", "role{}" },
+             { "(n_count (c_top))", "0" },
+             { "(n_distance (c_top) (r_universal) (c_top))", "4294967295" },
+             { "(b_atomic_state \"p\" true)", "true" },
+         })
+    {
+        EXPECT_EQ(e.evaluate_text(text, task->ground.state(0)), expected) << text;
+        EXPECT_EQ(e.evaluate_text(text, task->lifted.state(0)), expected) << text;
+    }
+    EXPECT_EQ(e.denotations->size<ConceptTag>(), 1u);
+    EXPECT_EQ(e.denotations->get_pool().size(), 1u) << "no words: one pool vector of length 0";
+}
+
 TEST(Evaluation, AWarmEvaluationBorrowsNoNewRecords)
 {
     const auto task = Task::from_files(std::string(RORAVOZ_DATA_DIR) + "/blocks4/domain.pddl", std::string(RORAVOZ_DATA_DIR) + "/blocks4/p01.pddl");

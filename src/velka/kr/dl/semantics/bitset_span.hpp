@@ -10,6 +10,19 @@
 
 namespace velka::kr::dl::semantics {
 
+/// Set bits of a word. Without a population-count instruction in the target, the
+/// compiler would call a library routine; the arithmetic form is faster than that call.
+constexpr std::uint32_t count_bits(std::uint32_t v) noexcept
+{
+#if defined(__POPCNT__)
+    return static_cast<std::uint32_t>(std::popcount(v));
+#else
+    v = v - ((v >> 1) & 0x55555555u);
+    v = (v & 0x33333333u) + ((v >> 2) & 0x33333333u);
+    return (((v + (v >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24;
+#endif
+}
+
 constexpr std::uint32_t num_words(std::uint32_t n) noexcept { return (n + 31) / 32; }
 
 /// Mask of the valid bits of the last word of an n-bit set (all ones when n is a multiple of 32).
@@ -35,7 +48,7 @@ struct ConstBitsetSpan
     {
         std::uint64_t c = 0;
         for (std::uint32_t w = 0, end = num_words(); w < end; ++w)
-            c += std::popcount(words[w]);
+            c += count_bits(words[w]);
         return c;
     }
     bool is_subset_of(const std::uint32_t* other) const noexcept

@@ -78,7 +78,7 @@ inline std::uint64_t count_pairs(const Denotation<RoleTag>& role) noexcept
 {
     std::uint64_t c = 0;
     for (const auto w : role.bits)
-        c += std::popcount(w);
+        c += count_bits(w);
     return c;
 }
 

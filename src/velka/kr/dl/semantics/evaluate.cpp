@@ -174,7 +174,7 @@ void restrict_number(const Operands& ops, bool qualified, BitsetSpan result, Com
         {
             const auto concept_words = ops.concept_(0).words;
             for (std::uint32_t w = 0, end = row.num_words(); w < end; ++w)
-                count += std::popcount(row.words[w] & concept_words[w]);
+                count += count_bits(row.words[w] & concept_words[w]);
         }
         else
             count = row.count();
