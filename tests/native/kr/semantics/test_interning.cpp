@@ -101,7 +101,7 @@ TEST(Builder, RecordsAreReusedLastInFirstOutAndReacquiredRecordsAreZeroed)
     auto& pool = builder.get_pool<RoleTag>();
     Denotation<RoleTag>* first = nullptr;
     {
-        auto handle = pool.acquire_empty(100);
+        auto handle = pool.acquire(100);
         first = handle.get();
         EXPECT_EQ(pool.num_owned(), 1u);
         for (auto& w : handle->bits)
@@ -110,12 +110,12 @@ TEST(Builder, RecordsAreReusedLastInFirstOutAndReacquiredRecordsAreZeroed)
         EXPECT_FALSE(handle);
     }
     EXPECT_EQ(pool.num_free(), 1u);
-    const auto again = pool.acquire_empty(10);
+    const auto again = pool.acquire(10);
     EXPECT_EQ(again.get(), first);
     EXPECT_EQ(pool.num_owned(), 1u);
     EXPECT_EQ(again->bits, std::vector<std::uint32_t>(10, 0));
     EXPECT_EQ(again->index.value, no_denotation_index);
-    const auto none = pool.acquire_empty(0);
+    const auto none = pool.acquire(0);
     EXPECT_TRUE(none->bits.empty());
 }
 

@@ -75,7 +75,7 @@ public:
     }
 
     /// Concept pool: the empty set over n objects; role pool: the empty relation.
-    PooledDenotation<C> acquire_empty(std::uint32_t n)
+    PooledDenotation<C> acquire(std::uint32_t n)
         requires(std::is_same_v<C, ConceptTag> || std::is_same_v<C, RoleTag>)
     {
         auto* record = pop();

@@ -580,7 +580,7 @@ private:
         };
         if constexpr (std::is_same_v<C, ConceptTag> || std::is_same_v<C, RoleTag>)
         {
-            auto result = m_builder.get_pool<C>().acquire_empty(m_facts.num_objects);
+            auto result = m_builder.get_pool<C>().acquire(m_facts.num_objects);
             if constexpr (std::is_same_v<C, ConceptTag>)
                 evaluate_kind(C {}, T {}, record, m_facts, ops, result->span());
             else

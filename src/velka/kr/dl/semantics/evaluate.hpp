@@ -50,6 +50,20 @@ void check_same_planning_domain(const BasicConstructorRepository<F>& repository,
     throw std::invalid_argument("The constructor repository was made for another planning domain than the state's task.");
 }
 
+/// The empty set over the objects of the context's state, from the context's builder.
+template<typename F, typename Tag>
+PooledDenotation<ConceptTag> acquire_concept_denotation(const EvaluationContext<F, Tag>& context)
+{
+    return context.get_builder().template get_pool<ConceptTag>().acquire(context.get_state().get_state_repository()->get_task()->get_num_objects());
+}
+
+/// The empty relation over the objects of the context's state, from the context's builder.
+template<typename F, typename Tag>
+PooledDenotation<RoleTag> acquire_role_denotation(const EvaluationContext<F, Tag>& context)
+{
+    return context.get_builder().template get_pool<RoleTag>().acquire(context.get_state().get_state_repository()->get_task()->get_num_objects());
+}
+
 /// The temporary denotation of a constructor in the context's state; the caller releases it.
 template<typename F, typename Tag, typename C>
 PooledDenotation<C> evaluate_constructor(const ConstructorView<F, C>& view, const EvaluationContext<F, Tag>& context, EvaluationScratch& scratch)
