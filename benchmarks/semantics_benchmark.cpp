@@ -350,6 +350,9 @@ int main(int argc, char** argv)
         fillers_feature.size = 3;
         features.push_back(fillers_feature);
 
+        // SEMANTICS_BENCHMARK_ONLY=<text> keeps the features whose text contains it (for profiling).
+        if (const char* only = std::getenv("SEMANTICS_BENCHMARK_ONLY"))
+            std::erase_if(features, [&](const Feature& f) { return f.text.find(only) == std::string::npos; });
         std::printf("%s: %zu features\n", name.c_str(), features.size());
         run<dp::GroundTag>("ground", problem, features, *constructors);
         run<dp::LiftedTag>("lifted", problem, features, *constructors);

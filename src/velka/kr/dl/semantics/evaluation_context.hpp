@@ -10,6 +10,8 @@
 #include "velka/kr/dl/semantics/builder.hpp"
 #include "velka/kr/dl/semantics/denotation_repository.hpp"
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <span>
@@ -57,6 +59,72 @@ constexpr dremo::planning::PredicateKind predicate_kind_of() noexcept
         return dremo::planning::PredicateKind::Derived;
 }
 
+/// For each predicate, the positions of an atom source (static atoms, fluent positions or
+/// derived atoms of one task) whose atom has that predicate, as a bit mask over the
+/// positions, so that the atomic kinds visit only the atoms of their predicate. Kept for
+/// the task of one state repository and extended when its positions grow.
+class PredicatePositions
+{
+public:
+    /// The mask of a predicate, or an empty one for a predicate without positions.
+    std::span<const std::uint64_t> mask(dremo::planning::PredicateKind kind, std::uint32_t predicate) const noexcept
+    {
+        const auto& masks = m_sources[std::size_t(kind)].masks;
+        if (predicate >= masks.size())
+            return {};
+        return masks[predicate];
+    }
+
+    /// Makes the masks fit the task of the state repository numbered `owner`, whose
+    /// sources have the given numbers of positions; `atom_of` maps a position to its atom.
+    template<typename AtomOf>
+    void update(std::uint32_t owner,
+                const dremo::planning::AtomRegistry& atoms,
+                const std::array<std::uint32_t, 3>& bounds,
+                AtomOf&& atom_of)
+    {
+        if (owner != m_owner)
+        {
+            for (auto& source : m_sources)
+            {
+                source.bound = 0;
+                for (auto& mask : source.masks)
+                    mask.clear();
+            }
+            m_owner = owner;
+        }
+        for (std::size_t k = 0; k < 3; ++k)
+        {
+            auto& source = m_sources[k];
+            const auto kind = static_cast<dremo::planning::PredicateKind>(k);
+            for (auto position = source.bound; position < bounds[k]; ++position)
+            {
+                const auto atom = atom_of(kind, position);
+                if (!atoms.contains_index(kind, atom))
+                    continue;
+                const auto predicate = atoms.predicate(kind, atom);
+                if (predicate >= source.masks.size())
+                    source.masks.resize(predicate + 1);
+                auto& mask = source.masks[predicate];
+                if (mask.size() <= position / 64)
+                    mask.resize(position / 64 + 1, 0);
+                mask[position / 64] |= std::uint64_t(1) << (position % 64);
+            }
+            source.bound = std::max(source.bound, bounds[k]);
+        }
+    }
+
+private:
+    struct Source
+    {
+        std::uint32_t bound = 0;
+        std::vector<std::vector<std::uint64_t>> masks;
+    };
+
+    std::uint32_t m_owner = 0xFFFFFFFF;
+    std::array<Source, 3> m_sources;
+};
+
 /// What evaluation reads of one state. Fluent positions are FDR variables in ground
 /// states (each standing for the one atom of its binary variable) and fluent atoms in
 /// lifted ones, so both give the same atoms.
@@ -71,6 +139,7 @@ struct StateFacts
     std::span<const std::uint32_t> fluent_atoms_of_variables;
     bool positions_are_variables = false;
     const dremo::planning::GoalData* goal = nullptr;
+    const PredicatePositions* predicate_positions = nullptr;
 
     std::uint32_t fluent_atom(std::uint32_t position) const noexcept
     {
@@ -84,13 +153,12 @@ struct StateFacts
     {
         constexpr auto kind = predicate_kind_of<P>();
         const auto visit = [&](std::span<const std::uint64_t> blocks, auto&& atom_of) {
-            for (std::size_t i = 0; i < blocks.size(); ++i)
-                for (auto bits = blocks[i]; bits; bits &= bits - 1)
-                {
-                    const auto atom = atom_of(static_cast<std::uint32_t>(i * 64 + std::countr_zero(bits)));
-                    if (atoms->predicate(kind, atom) == predicate && !fn(atoms->objects(kind, atom)))
+            const auto mask = predicate_positions->mask(kind, predicate);
+            const auto end = std::min(blocks.size(), mask.size());
+            for (std::size_t i = 0; i < end; ++i)
+                for (auto bits = blocks[i] & mask[i]; bits; bits &= bits - 1)
+                    if (!fn(atoms->objects(kind, atom_of(static_cast<std::uint32_t>(i * 64 + std::countr_zero(bits))))))
                         return;
-                }
         };
         if constexpr (std::is_same_v<P, dremo::formalism::StaticTag>)
             visit(static_atoms, [](std::uint32_t a) { return a; });
@@ -129,9 +197,10 @@ struct StateFacts
     }
 };
 
-/// The facts of a state; reads the state's storage in place.
+/// The facts of a state; reads the state's storage in place. `positions` is brought up to
+/// date for the state's task.
 template<typename Tag>
-StateFacts make_state_facts(const dremo::planning::StateView<Tag>& state)
+StateFacts make_state_facts(const dremo::planning::StateView<Tag>& state, PredicatePositions& positions)
 {
     const auto& states = *state.get_state_repository();
     const auto& task = *states.get_task();
@@ -147,6 +216,14 @@ StateFacts make_state_facts(const dremo::planning::StateView<Tag>& state)
         facts.positions_are_variables = true;
     }
     facts.goal = &task.get_goal();
+    const auto& atoms = task.get_atoms();
+    const std::array<std::uint32_t, 3> bounds { static_cast<std::uint32_t>(task.get_static_atoms().size()),
+                                                task.get_num_fluent_positions(),
+                                                atoms.index_bound(dremo::planning::PredicateKind::Derived) };
+    positions.update(states.get_unique_number(), atoms, bounds, [&](dremo::planning::PredicateKind kind, std::uint32_t position) {
+        return kind == dremo::planning::PredicateKind::Fluent ? facts.fluent_atom(position) : position;
+    });
+    facts.predicate_positions = &positions;
     return facts;
 }
 
@@ -173,6 +250,7 @@ public:
     std::vector<PooledDenotation<RoleTag>> roles;
     std::vector<PooledDenotation<BooleanTag>> booleans;
     std::vector<PooledDenotation<NumericalTag>> numericals;
+    PredicatePositions predicate_positions;
 
     /// `queue` emptied, `distances` = n entries of the unreachable distance.
     void reset_distances(std::uint32_t n)
