@@ -2,7 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
 #include <vector>
+
+// Counts the allocations of the test program, to show that warm evaluations make none.
+namespace {
+std::atomic<std::uint64_t> allocations { 0 };
+}
+
+void* operator new(std::size_t size)
+{
+    ++allocations;
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace semantics_test {
 namespace {
@@ -170,11 +188,23 @@ TEST(Evaluation, AWarmEvaluationBorrowsNoNewRecords)
     Evaluator e(task->domain);
     const auto view = e.parse<NumericalTag>(
         R"((n_distance (c_atomic_state "clear") (r_transitive_closure (r_atomic_state "on")) (c_some (r_inverse (r_atomic_state "on")) (c_top))))");
+    const auto role = e.parse<RoleTag>(R"((r_reflexive_transitive_closure (r_or (r_atomic_state "on") (r_inverse (r_atomic_state "on")))))");
     e.evaluate(view, task->ground.state(0));
     const auto owned = e.builder.get_pool<ConceptTag>().num_owned() + e.builder.get_pool<RoleTag>().num_owned();
     for (std::uint32_t s = 0; s < task->ground.states->size(); ++s)
+    {
         e.evaluate(view, task->ground.state(s));
+        e.evaluate(role, task->ground.state(s));
+    }
     EXPECT_EQ(e.builder.get_pool<ConceptTag>().num_owned() + e.builder.get_pool<RoleTag>().num_owned(), owned);
+    // Every denotation is interned now: a second pass allocates nothing at all.
+    const auto before = allocations.load();
+    for (std::uint32_t s = 0; s < task->ground.states->size(); ++s)
+    {
+        e.evaluate(view, task->ground.state(s));
+        e.evaluate(role, task->ground.state(s));
+    }
+    EXPECT_EQ(allocations.load(), before);
 }
 
 }
