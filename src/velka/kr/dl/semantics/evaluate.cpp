@@ -1,10 +1,10 @@
 #include "velka/kr/dl/semantics/evaluate.hpp"
 
 #include <array>
-#include <tuple>
-#include <utility>
 #include <string>
+#include <tuple>
 #include <type_traits>
+#include <utility>
 
 namespace velka::kr::dl::semantics {
 namespace {
