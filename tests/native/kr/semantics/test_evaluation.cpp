@@ -5,6 +5,7 @@
 #include <pthread.h>
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -314,12 +315,12 @@ TEST(EvaluationErrors, ConstructorsOfAnotherDomainOrRepository)
     expect_nothing_left_over(e);
 }
 
-/// Runs f on a thread with a 256 KiB stack.
-void run_with_small_stack(std::function<void()> f)
+/// Runs f on a thread with a stack of the given size (256 KiB by default).
+void run_with_small_stack(std::function<void()> f, std::size_t stack_size = 256 * 1024)
 {
     pthread_attr_t attributes;
     pthread_attr_init(&attributes);
-    pthread_attr_setstacksize(&attributes, 256 * 1024);
+    pthread_attr_setstacksize(&attributes, stack_size);
     pthread_t thread;
     auto* task = new std::function<void()>(std::move(f));
     ASSERT_EQ(pthread_create(
@@ -371,9 +372,12 @@ TEST(Evaluation, DeepNestingNeedsLittleStack)
     std::string text = "(c_top)";
     for (int level = 1; level < 1000; ++level)
         text = "(c_not " + text + ")";
-    const auto deep = e.parse<ConceptTag>(text);
+    // The reader recurses over the nesting; it gets a large stack of its own here.
+    std::optional<ConstructorView<BaseFamilyTag, ConceptTag>> deep;
+    run_with_small_stack([&] { deep = e.parse<ConceptTag>(text); }, std::size_t(64) << 20);
+    ASSERT_TRUE(deep);
     std::string deep_text;
-    run_with_small_stack([&] { deep_text = to_string(e.evaluate(deep, task.ground.state(0))); });
+    run_with_small_stack([&] { deep_text = to_string(e.evaluate(*deep, task.ground.state(0))); });
     EXPECT_EQ(deep_text, "concept{}");
 }
 

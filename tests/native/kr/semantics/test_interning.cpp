@@ -7,11 +7,13 @@
 #include <new>
 #include <vector>
 
-// Counts the allocations of the test program, to show that warm evaluations make none.
+// Counts the allocations of the test program, to show that warm evaluations make none
+// (not under AddressSanitizer, which owns operator new).
 namespace {
 std::atomic<std::uint64_t> allocations { 0 };
 }
 
+#if !defined(__SANITIZE_ADDRESS__)
 void* operator new(std::size_t size)
 {
     ++allocations;
@@ -21,6 +23,7 @@ void* operator new(std::size_t size)
 }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#endif
 
 namespace semantics_test {
 namespace {
