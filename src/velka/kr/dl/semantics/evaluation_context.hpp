@@ -48,6 +48,9 @@ public:
     using BaseEvaluationContext<EvaluationContext<F, Tag>, Tag>::BaseEvaluationContext;
 };
 
+using GroundEvaluationContext = EvaluationContext<BaseFamilyTag, dremo::planning::GroundTag>;
+using LiftedEvaluationContext = EvaluationContext<BaseFamilyTag, dremo::planning::LiftedTag>;
+
 template<typename P>
 constexpr dremo::planning::PredicateKind predicate_kind_of() noexcept
 {
