@@ -1,0 +1,290 @@
+#pragma once
+
+// Evaluation contexts: one planning state bound to the Builder that lends temporaries and
+// the DenotationRepository that interns results. StateFacts is what evaluation reads of
+// the state: the object count, its static, fluent and derived atoms, and its task's goal.
+
+#include "dremo/planning/atom_registry.hpp"
+#include "dremo/planning/state_repository.hpp"
+#include "dremo/planning/task.hpp"
+#include "velka/kr/dl/semantics/builder.hpp"
+#include "velka/kr/dl/semantics/denotation_repository.hpp"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <span>
+#include <type_traits>
+#include <vector>
+
+namespace velka::kr::dl::semantics {
+
+template<typename Derived, typename Tag>
+class BaseEvaluationContext
+{
+public:
+    using State = dremo::planning::StateView<Tag>;
+
+    BaseEvaluationContext(State state, Builder& builder, DenotationRepository& denotation_repository) :
+        m_state(std::move(state)), m_builder(&builder), m_denotation_repository(&denotation_repository)
+    {
+    }
+
+    const State& get_state() const noexcept { return m_state; }
+    Builder& get_builder() const noexcept { return *m_builder; }
+    DenotationRepository& get_denotation_repository() const noexcept { return *m_denotation_repository; }
+
+private:
+    State m_state;
+    Builder* m_builder;
+    DenotationRepository* m_denotation_repository;
+};
+
+template<typename F, typename Tag>
+class EvaluationContext : public BaseEvaluationContext<EvaluationContext<F, Tag>, Tag>
+{
+public:
+    using BaseEvaluationContext<EvaluationContext<F, Tag>, Tag>::BaseEvaluationContext;
+};
+
+using GroundEvaluationContext = EvaluationContext<BaseFamilyTag, dremo::planning::GroundTag>;
+using LiftedEvaluationContext = EvaluationContext<BaseFamilyTag, dremo::planning::LiftedTag>;
+
+template<typename P>
+constexpr dremo::planning::PredicateKind predicate_kind_of() noexcept
+{
+    if constexpr (std::is_same_v<P, dremo::formalism::StaticTag>)
+        return dremo::planning::PredicateKind::Static;
+    else if constexpr (std::is_same_v<P, dremo::formalism::FluentTag>)
+        return dremo::planning::PredicateKind::Fluent;
+    else
+        return dremo::planning::PredicateKind::Derived;
+}
+
+/// For each predicate, the positions of an atom source (static atoms, fluent positions or
+/// derived atoms of one task) whose atom has that predicate, as a bit mask over the
+/// positions, so that the atomic kinds visit only the atoms of their predicate. Kept for
+/// the task of one state repository and extended when its positions grow.
+class PredicatePositions
+{
+public:
+    /// The mask of a predicate, or an empty one for a predicate without positions.
+    std::span<const std::uint64_t> mask(dremo::planning::PredicateKind kind, std::uint32_t predicate) const noexcept
+    {
+        const auto& masks = m_sources[std::size_t(kind)].masks;
+        if (predicate >= masks.size())
+            return {};
+        return masks[predicate];
+    }
+
+    /// Makes the masks fit the task of the state repository numbered `owner`, whose
+    /// sources have the given numbers of positions; `atom_of` maps a position to its atom.
+    template<typename AtomOf>
+    void update(std::uint32_t owner,
+                const dremo::planning::AtomRegistry& atoms,
+                const std::array<std::uint32_t, 3>& bounds,
+                AtomOf&& atom_of)
+    {
+        if (owner != m_owner)
+        {
+            for (auto& source : m_sources)
+            {
+                source.bound = 0;
+                for (auto& mask : source.masks)
+                    mask.clear();
+            }
+            m_owner = owner;
+        }
+        for (std::size_t k = 0; k < 3; ++k)
+        {
+            auto& source = m_sources[k];
+            const auto kind = static_cast<dremo::planning::PredicateKind>(k);
+            for (auto position = source.bound; position < bounds[k]; ++position)
+            {
+                const auto atom = atom_of(kind, position);
+                if (!atoms.contains_index(kind, atom))
+                    continue;
+                const auto predicate = atoms.predicate(kind, atom);
+                if (predicate >= source.masks.size())
+                    source.masks.resize(predicate + 1);
+                auto& mask = source.masks[predicate];
+                if (mask.size() <= position / 64)
+                    mask.resize(position / 64 + 1, 0);
+                mask[position / 64] |= std::uint64_t(1) << (position % 64);
+            }
+            source.bound = std::max(source.bound, bounds[k]);
+        }
+    }
+
+private:
+    struct Source
+    {
+        std::uint32_t bound = 0;
+        std::vector<std::vector<std::uint64_t>> masks;
+    };
+
+    std::uint32_t m_owner = 0xFFFFFFFF;
+    std::array<Source, 3> m_sources;
+};
+
+/// What evaluation reads of one state. Fluent positions are FDR variables in ground
+/// states (each standing for the one atom of its binary variable) and fluent atoms in
+/// lifted ones, so both give the same atoms.
+struct StateFacts
+{
+    std::uint32_t num_objects = 0;
+    const dremo::planning::AtomRegistry* atoms = nullptr;
+    std::span<const std::uint64_t> static_atoms;
+    std::span<const std::uint64_t> fluent_positions;
+    std::span<const std::uint64_t> derived_atoms;
+    /// Ground: the atom of each variable; lifted: empty (a position is its atom).
+    std::span<const std::uint32_t> fluent_atoms_of_variables;
+    bool positions_are_variables = false;
+    const dremo::planning::GoalData* goal = nullptr;
+    const PredicatePositions* predicate_positions = nullptr;
+
+    std::uint32_t fluent_atom(std::uint32_t position) const noexcept
+    {
+        return positions_are_variables ? fluent_atoms_of_variables[position] : position;
+    }
+
+    /// Calls fn(objects) for every atom of kind P with predicate `predicate` in the state,
+    /// until fn returns false.
+    template<typename P, typename Fn>
+    void for_each_state_atom(std::uint32_t predicate, Fn&& fn) const
+    {
+        constexpr auto kind = predicate_kind_of<P>();
+        const auto visit = [&](std::span<const std::uint64_t> blocks, auto&& atom_of) {
+            const auto mask = predicate_positions->mask(kind, predicate);
+            const auto end = std::min(blocks.size(), mask.size());
+            for (std::size_t i = 0; i < end; ++i)
+                for (auto bits = blocks[i] & mask[i]; bits; bits &= bits - 1)
+                    if (!fn(atoms->objects(kind, atom_of(static_cast<std::uint32_t>(i * 64 + std::countr_zero(bits))))))
+                        return;
+        };
+        if constexpr (std::is_same_v<P, dremo::formalism::StaticTag>)
+            visit(static_atoms, [](std::uint32_t a) { return a; });
+        else if constexpr (std::is_same_v<P, dremo::formalism::DerivedTag>)
+            visit(derived_atoms, [](std::uint32_t a) { return a; });
+        else
+            visit(fluent_positions, [this](std::uint32_t p) { return fluent_atom(p); });
+    }
+
+    /// Calls fn(objects) for every goal atom of kind P with predicate `predicate` that the
+    /// goal lists with `polarity` (static and derived literals of that polarity, or the
+    /// fluent facts that must hold (true) or must not hold (false)), until fn returns false.
+    template<typename P, typename Fn>
+    void for_each_goal_atom(std::uint32_t predicate, bool polarity, Fn&& fn) const
+    {
+        constexpr auto kind = predicate_kind_of<P>();
+        const auto visit = [&](std::uint32_t atom) { return atoms->predicate(kind, atom) != predicate || fn(atoms->objects(kind, atom)); };
+        if constexpr (std::is_same_v<P, dremo::formalism::StaticTag>)
+        {
+            for (const auto& [atom, literal_polarity] : goal->static_literals)
+                if (literal_polarity == polarity && !visit(atom))
+                    return;
+        }
+        else if constexpr (std::is_same_v<P, dremo::formalism::DerivedTag>)
+        {
+            for (const auto atom : polarity ? goal->dynamic.positive_derived : goal->dynamic.negative_derived)
+                if (!visit(atom))
+                    return;
+        }
+        else
+        {
+            for (const auto position : polarity ? goal->dynamic.positive_fluent : goal->dynamic.negative_fluent)
+                if (!visit(fluent_atom(position)))
+                    return;
+        }
+    }
+};
+
+/// The facts of a state; reads the state's storage in place. `positions` is brought up to
+/// date for the state's task.
+template<typename Tag>
+StateFacts make_state_facts(const dremo::planning::StateView<Tag>& state, PredicatePositions& positions)
+{
+    const auto& states = *state.get_state_repository();
+    const auto& task = *states.get_task();
+    StateFacts facts;
+    facts.num_objects = task.get_num_objects();
+    facts.atoms = &task.get_atoms();
+    facts.static_atoms = task.get_static_atoms().blocks();
+    facts.fluent_positions = states.get_fluent_blocks(state.get_index().value);
+    facts.derived_atoms = states.get_derived_blocks(state.get_index().value);
+    if constexpr (std::is_same_v<Tag, dremo::planning::GroundTag>)
+    {
+        facts.fluent_atoms_of_variables = task.get_variable_atoms();
+        facts.positions_are_variables = true;
+    }
+    facts.goal = &task.get_goal();
+    const auto& atoms = task.get_atoms();
+    const std::array<std::uint32_t, 3> bounds { static_cast<std::uint32_t>(task.get_static_atoms().size()),
+                                                task.get_num_fluent_positions(),
+                                                atoms.index_bound(dremo::planning::PredicateKind::Derived) };
+    positions.update(states.get_unique_number(), atoms, bounds, [&](dremo::planning::PredicateKind kind, std::uint32_t position) {
+        return kind == dremo::planning::PredicateKind::Fluent ? facts.fluent_atom(position) : position;
+    });
+    facts.predicate_positions = &positions;
+    return facts;
+}
+
+/// Working memory of evaluations: the breadth-first search of distances, and the stacks of
+/// the iterative walk over a constructor tree (pending constructors and the temporaries of
+/// finished children). Emptied after every evaluation; its capacity is kept.
+class EvaluationScratch
+{
+public:
+    /// A constructor to evaluate: its category, the kind number of its variant and the
+    /// index of its kind record; `expanded` once its children are on the walk above it.
+    struct WalkNode
+    {
+        std::uint8_t category;
+        std::uint8_t kind;
+        bool expanded;
+        std::uint32_t kind_index;
+    };
+
+    std::vector<std::uint32_t> queue;
+    std::vector<std::uint32_t> distances;
+    std::vector<WalkNode> walk;
+    std::vector<PooledDenotation<ConceptTag>> concepts;
+    std::vector<PooledDenotation<RoleTag>> roles;
+    std::vector<PooledDenotation<BooleanTag>> booleans;
+    std::vector<PooledDenotation<NumericalTag>> numericals;
+    PredicatePositions predicate_positions;
+
+    /// `queue` emptied, `distances` = n entries of the unreachable distance.
+    void reset_distances(std::uint32_t n)
+    {
+        queue.clear();
+        queue.reserve(n);
+        distances.assign(n, unreachable_distance);
+    }
+
+    /// Gives every temporary back and empties the walk.
+    void release_all() noexcept
+    {
+        walk.clear();
+        concepts.clear();
+        roles.clear();
+        booleans.clear();
+        numericals.clear();
+    }
+
+    template<typename C>
+    std::vector<PooledDenotation<C>>& stack() noexcept
+    {
+        if constexpr (std::is_same_v<C, ConceptTag>)
+            return concepts;
+        else if constexpr (std::is_same_v<C, RoleTag>)
+            return roles;
+        else if constexpr (std::is_same_v<C, BooleanTag>)
+            return booleans;
+        else
+            return numericals;
+    }
+};
+
+}
