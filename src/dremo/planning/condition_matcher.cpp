@@ -9,7 +9,16 @@ void AtomSet::clear(PredicateKind kind)
 {
     const auto k = std::size_t(kind);
     for (const auto p : m_used_predicates[k])
-        m_by_predicate[k][p].clear();
+    {
+        auto& group = m_by_predicate[k][p];
+        for (const auto atom : group.atoms)
+        {
+            const auto objects = m_registry->objects(kind, atom);
+            for (std::size_t i = 0; i < objects.size(); ++i)
+                group.by_argument[i][objects[i]].clear();
+        }
+        group.atoms.clear();
+    }
     m_used_predicates[k].clear();
     m_truth[k].clear();
 }
@@ -24,9 +33,20 @@ void AtomSet::add(PredicateKind kind, std::uint32_t atom)
     auto& groups = m_by_predicate[k];
     if (predicate >= groups.size())
         groups.resize(std::size_t(predicate) + 1);
-    if (groups[predicate].empty())
+    auto& group = groups[predicate];
+    if (group.atoms.empty())
         m_used_predicates[k].push_back(predicate);
-    groups[predicate].push_back(atom);
+    group.atoms.push_back(atom);
+    const auto objects = m_registry->objects(kind, atom);
+    if (group.by_argument.size() < objects.size())
+        group.by_argument.resize(objects.size());
+    for (std::size_t i = 0; i < objects.size(); ++i)
+    {
+        auto& by_object = group.by_argument[i];
+        if (objects[i] >= by_object.size())
+            by_object.resize(std::size_t(objects[i]) + 1);
+        by_object[objects[i]].push_back(atom);
+    }
 }
 
 void AtomSet::assign(PredicateKind kind, const DynamicBitset& bits) { assign(kind, std::span<const std::uint64_t>(bits.blocks())); }
@@ -42,15 +62,37 @@ void AtomSet::assign(PredicateKind kind, std::span<const std::uint64_t> blocks)
 
 bool AtomSet::contains(PredicateKind kind, std::uint32_t predicate, std::span<const std::uint32_t> objects) const
 {
-    const auto atom = m_registry->find(kind, predicate, objects);
-    return atom && contains(kind, *atom);
+    const auto& atoms = atoms_of(kind, predicate);
+    if (objects.empty())
+        return !atoms.empty() && m_registry->objects(kind, atoms.front()).empty();
+    // The smallest group of atoms that agree on one argument is usually tiny; a
+    // large one is cheaper to settle through the registry.
+    std::span<const std::uint32_t> candidates(atoms);
+    for (std::uint32_t i = 0; i < objects.size() && candidates.size() > 1; ++i)
+    {
+        const auto group = atoms_with(kind, predicate, i, objects[i]);
+        if (group.size() < candidates.size())
+            candidates = group;
+    }
+    if (candidates.size() > 16)
+    {
+        const auto atom = m_registry->find(kind, predicate, objects);
+        return atom && contains(kind, *atom);
+    }
+    for (const auto atom : candidates)
+    {
+        const auto atom_objects = m_registry->objects(kind, atom);
+        if (atom_objects.size() == objects.size() && std::equal(atom_objects.begin(), atom_objects.end(), objects.begin()))
+            return true;
+    }
+    return false;
 }
 
 const std::vector<std::uint32_t>& AtomSet::atoms_of(PredicateKind kind, std::uint32_t predicate) const
 {
     static const std::vector<std::uint32_t> none;
     const auto& groups = m_by_predicate[std::size_t(kind)];
-    return predicate < groups.size() ? groups[predicate] : none;
+    return predicate < groups.size() ? groups[predicate].atoms : none;
 }
 
 namespace {
@@ -122,8 +164,12 @@ ConditionMatcher::ConditionMatcher(const ConditionPattern& condition,
         if (!e.lhs.is_variable && !e.rhs.is_variable && (e.lhs.value == e.rhs.value) != e.polarity)
             m_satisfiable = false;
 
-    // Greedy join order: the literal with most bound parameters first; a literal
-    // whose parameters are all bound becomes a membership check.
+    // Greedy join order: a literal whose parameters are all bound becomes a
+    // membership check; otherwise the literal with most known arguments (bound
+    // parameters and constants) and fewest unbound parameters comes next, so
+    // that every step after the first reads an argument group. Between literals
+    // with nothing known, fluent ones (a state holds few) go before static ones,
+    // and smaller static predicates before larger ones.
     std::vector<bool> bound(m_domains.size(), false);
     for (std::uint32_t i = 0; i < num_given && i < bound.size(); ++i)
         bound[i] = true;
@@ -136,16 +182,20 @@ ConditionMatcher::ConditionMatcher(const ConditionPattern& condition,
     while (!pending.empty())
     {
         std::size_t best = 0;
-        long best_score = -1;
+        double best_score = -1e300;
         for (std::size_t j = 0; j < pending.size(); ++j)
         {
             const auto& literal = m_literals[pending[j]];
             const auto vars = variables_of(literal.atom.terms);
-            long num_bound = 0;
+            long num_free = 0;
             for (const auto v : vars)
-                num_bound += bound[v] ? 1 : 0;
-            const long num_free = long(vars.size()) - num_bound;
-            const long score = (num_free == 0 ? 1000000 : 0) + num_bound * 1000 - num_free * 10 + (literal.atom.kind == PredicateKind::Static ? 0 : 1);
+                num_free += bound[v] ? 0 : 1;
+            long num_known = 0;
+            for (const auto& t : literal.atom.terms)
+                num_known += (!t.is_variable || bound[t.value]) ? 1 : 0;
+            double score = (num_free == 0 ? 1e9 : 0.0) + double(num_known) * 1e6 - double(num_free) * 1e4;
+            if (literal.atom.kind == PredicateKind::Static)
+                score -= 1.0 + double(static_atoms.atoms_of(PredicateKind::Static, literal.atom.predicate).size()) / 1e6;
             if (score > best_score)
             {
                 best_score = score;
@@ -154,14 +204,19 @@ ConditionMatcher::ConditionMatcher(const ConditionPattern& condition,
         }
         const auto index = pending[best];
         pending.erase(pending.begin() + long(best));
-        const auto vars = variables_of(m_literals[index].atom.terms);
+        const auto& atom = m_literals[index].atom;
+        const auto vars = variables_of(atom.terms);
         const bool all_bound = std::all_of(vars.begin(), vars.end(), [&](std::uint32_t v) { return bound[v]; });
         if (all_bound)
         {
             checks_by_step.back().push_back(Check { Check::Kind::Literal, index });
             continue;
         }
-        m_join_order.push_back(index);
+        JoinStep step { index, {} };
+        for (std::uint32_t i = 0; i < atom.terms.size(); ++i)
+            if (!atom.terms[i].is_variable || bound[atom.terms[i].value])
+                step.known_positions.push_back(i);
+        m_join_order.push_back(std::move(step));
         for (const auto v : vars)
             bound[v] = true;
         checks_by_step.emplace_back();
@@ -181,7 +236,7 @@ ConditionMatcher::ConditionMatcher(const ConditionPattern& condition,
             return std::size_t(0);
         for (std::size_t s = 0; s < m_join_order.size(); ++s)
         {
-            for (const auto v : variables_of(m_literals[m_join_order[s]].atom.terms))
+            for (const auto v : variables_of(m_literals[m_join_order[s].literal].atom.terms))
                 b[v] = true;
             if (covered())
                 return s + 1;
@@ -202,17 +257,25 @@ ConditionMatcher::ConditionMatcher(const ConditionPattern& condition,
     m_checks = std::move(checks_by_step);
 }
 
-bool ConditionMatcher::Search::literal_holds(const LiteralPattern& literal)
+bool ConditionMatcher::Search::literal_holds(const LiteralPattern& literal) const
 {
-    scratch.clear();
-    for (const auto& t : literal.atom.terms)
-        scratch.push_back(value_of(t));
+    const auto& terms = literal.atom.terms;
+    std::uint32_t local[inline_parameters];
+    std::vector<std::uint32_t> heap;
+    std::uint32_t* objects = local;
+    if (terms.size() > inline_parameters)
+    {
+        heap.resize(terms.size());
+        objects = heap.data();
+    }
+    for (std::size_t i = 0; i < terms.size(); ++i)
+        objects[i] = value_of(terms[i]);
     const auto kind = literal.atom.kind;
     const AtomSet& source = kind == PredicateKind::Static ? *self->m_static_atoms : *atoms;
-    return source.contains(kind, literal.atom.predicate, scratch) == literal.polarity;
+    return source.contains(kind, literal.atom.predicate, std::span<const std::uint32_t>(objects, terms.size())) == literal.polarity;
 }
 
-bool ConditionMatcher::Search::checks_hold(std::size_t stage)
+bool ConditionMatcher::Search::checks_hold(std::size_t stage) const
 {
     for (const auto& check : self->m_checks[stage])
     {

@@ -4,6 +4,7 @@
 #include "dremo/planning/dynamic_bitset.hpp"
 #include "dremo/planning/task_model.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -12,7 +13,10 @@
 namespace dremo::planning {
 
 /// The atoms a condition is matched against: per kind, a truth set over atom
-/// numbers and the true atoms grouped by predicate.
+/// numbers, the true atoms grouped by predicate, and per predicate and argument
+/// position the true atoms grouped by the object at that position. The groups
+/// are kept as atoms come and go, so a join looks up the atoms that agree with an
+/// argument it has bound instead of scanning the predicate.
 class AtomSet
 {
 public:
@@ -29,19 +33,38 @@ public:
     bool contains(PredicateKind kind, std::uint32_t atom) const noexcept { return m_truth[std::size_t(kind)].test(atom); }
     bool contains(PredicateKind kind, std::uint32_t predicate, std::span<const std::uint32_t> objects) const;
     const std::vector<std::uint32_t>& atoms_of(PredicateKind kind, std::uint32_t predicate) const;
+    /// The true atoms of a predicate whose argument at `position` is `object`.
+    std::span<const std::uint32_t> atoms_with(PredicateKind kind, std::uint32_t predicate, std::uint32_t position, std::uint32_t object) const noexcept
+    {
+        const auto& groups = m_by_predicate[std::size_t(kind)];
+        if (predicate >= groups.size() || position >= groups[predicate].by_argument.size())
+            return {};
+        const auto& by_object = groups[predicate].by_argument[position];
+        return object < by_object.size() ? std::span<const std::uint32_t>(by_object[object]) : std::span<const std::uint32_t>();
+    }
     const DynamicBitset& truth(PredicateKind kind) const noexcept { return m_truth[std::size_t(kind)]; }
 
 private:
+    struct PredicateGroup
+    {
+        std::vector<std::uint32_t> atoms;
+        std::vector<std::vector<std::vector<std::uint32_t>>> by_argument;  ///< [position][object]
+    };
+
     const AtomRegistry* m_registry;
     std::array<DynamicBitset, num_predicate_kinds> m_truth;
-    std::array<std::vector<std::vector<std::uint32_t>>, num_predicate_kinds> m_by_predicate;
+    std::array<std::vector<PredicateGroup>, num_predicate_kinds> m_by_predicate;
     std::array<std::vector<std::uint32_t>, num_predicate_kinds> m_used_predicates;
 };
 
 /// Enumerates the bindings of a condition's parameters under which the
 /// condition holds in an atom set: a backtracking join over the positive
-/// literals (most-bound literal first), parameter domains pre-filtered by the
-/// unary static literals, the remaining checks as soon as their parameters are bound.
+/// literals, ordered once so that each literal after the first shares bound
+/// arguments with the earlier ones. A join step reads only the atoms that agree
+/// with the smallest group of its bound arguments; parameter domains are
+/// pre-filtered by the unary static literals, and the remaining checks run as
+/// soon as their parameters are bound. Matching allocates nothing for
+/// conditions of up to `inline_parameters` parameters.
 class ConditionMatcher
 {
 public:
@@ -62,17 +85,28 @@ public:
     {
         if (!m_satisfiable)
             return;
-        Search search { this, &atoms, relaxed, std::vector<std::uint32_t>(m_domains.size(), unbound) };
-        for (std::size_t i = 0; i < given.size() && i < search.binding.size(); ++i)
-            search.binding[i] = given[i];
+        const auto n = m_domains.size();
+        std::uint32_t local[inline_parameters];
+        std::vector<std::uint32_t> heap;
+        std::uint32_t* binding = local;
+        if (n > inline_parameters)
+        {
+            heap.resize(n);
+            binding = heap.data();
+        }
+        std::fill(binding, binding + n, unbound);
+        for (std::size_t i = 0; i < given.size() && i < n; ++i)
+            binding[i] = given[i];
         for (std::uint32_t i = 0; i < m_num_given; ++i)
-            if (!m_domain_sets[i].test(search.binding[i]))
+            if (!m_domain_sets[i].test(binding[i]))
                 return;
+        Search search { this, &atoms, relaxed, binding, n };
         search.run(0, emit);
     }
 
 private:
     static constexpr std::uint32_t unbound = 0xFFFFFFFF;
+    static constexpr std::size_t inline_parameters = 32;
 
     struct Check
     {
@@ -80,16 +114,24 @@ private:
         std::uint32_t index;
     };
 
+    /// A positive literal joined at one step, and the argument positions whose
+    /// objects are known when the step starts (constants and earlier bindings).
+    struct JoinStep
+    {
+        std::uint32_t literal;
+        std::vector<std::uint32_t> known_positions;
+    };
+
     struct Search
     {
         const ConditionMatcher* self;
         const AtomSet* atoms;
         bool relaxed;
-        std::vector<std::uint32_t> binding;
-        std::vector<std::uint32_t> scratch {};
+        std::uint32_t* binding;
+        std::size_t num_parameters;
 
-        bool checks_hold(std::size_t stage);
-        bool literal_holds(const LiteralPattern& literal);
+        bool checks_hold(std::size_t stage) const;
+        bool literal_holds(const LiteralPattern& literal) const;
         std::uint32_t value_of(const Term& term) const { return term.is_variable ? binding[term.value] : term.value; }
 
         template<typename Emit>
@@ -97,63 +139,76 @@ private:
         {
             if (!checks_hold(step))
                 return;
-            if (step < self->m_join_order.size())
+            if (step == self->m_join_order.size())
             {
-                const auto& literal = self->m_literals[self->m_join_order[step]];
-                const auto kind = literal.atom.kind;
-                const AtomSet& source = kind == PredicateKind::Static ? *self->m_static_atoms : *atoms;
-                const auto& registry = source.registry();
-                std::uint32_t newly[16];
-                std::vector<std::uint32_t> newly_many;
-                for (const auto atom : source.atoms_of(kind, literal.atom.predicate))
+                enumerate_free(0, emit);
+                return;
+            }
+            const auto& join = self->m_join_order[step];
+            const auto& literal = self->m_literals[join.literal];
+            const auto kind = literal.atom.kind;
+            const auto predicate = literal.atom.predicate;
+            const AtomSet& source = kind == PredicateKind::Static ? *self->m_static_atoms : *atoms;
+            const auto& registry = source.registry();
+
+            std::span<const std::uint32_t> candidates(source.atoms_of(kind, predicate));
+            for (const auto position : join.known_positions)
+            {
+                const auto group = source.atoms_with(kind, predicate, position, value_of(literal.atom.terms[position]));
+                if (group.size() < candidates.size())
+                    candidates = group;
+                if (candidates.empty())
+                    return;
+            }
+
+            std::uint32_t newly[16];
+            std::vector<std::uint32_t> newly_many;
+            for (const auto atom : candidates)
+            {
+                const auto objects = registry.objects(kind, atom);
+                if (objects.size() != literal.atom.terms.size())
+                    continue;
+                std::size_t num_new = 0;
+                bool ok = true;
+                for (std::size_t i = 0; i < objects.size(); ++i)
                 {
-                    const auto objects = registry.objects(kind, atom);
-                    if (objects.size() != literal.atom.terms.size())
-                        continue;
-                    std::size_t num_new = 0;
-                    bool ok = true;
-                    for (std::size_t i = 0; i < objects.size(); ++i)
+                    const auto& term = literal.atom.terms[i];
+                    if (!term.is_variable)
                     {
-                        const auto& term = literal.atom.terms[i];
-                        if (!term.is_variable)
-                        {
-                            if (term.value != objects[i])
-                            {
-                                ok = false;
-                                break;
-                            }
-                            continue;
-                        }
-                        auto& slot = binding[term.value];
-                        if (slot == unbound)
-                        {
-                            if (!self->m_domain_sets[term.value].test(objects[i]))
-                            {
-                                ok = false;
-                                break;
-                            }
-                            slot = objects[i];
-                            if (num_new < 16)
-                                newly[num_new] = term.value;
-                            else
-                                newly_many.push_back(term.value);
-                            ++num_new;
-                        }
-                        else if (slot != objects[i])
+                        if (term.value != objects[i])
                         {
                             ok = false;
                             break;
                         }
+                        continue;
                     }
-                    if (ok)
-                        run(step + 1, emit);
-                    for (std::size_t i = 0; i < num_new; ++i)
-                        binding[i < 16 ? newly[i] : newly_many[i - 16]] = unbound;
-                    newly_many.clear();
+                    auto& slot = binding[term.value];
+                    if (slot == unbound)
+                    {
+                        if (!self->m_domain_sets[term.value].test(objects[i]))
+                        {
+                            ok = false;
+                            break;
+                        }
+                        slot = objects[i];
+                        if (num_new < 16)
+                            newly[num_new] = term.value;
+                        else
+                            newly_many.push_back(term.value);
+                        ++num_new;
+                    }
+                    else if (slot != objects[i])
+                    {
+                        ok = false;
+                        break;
+                    }
                 }
-                return;
+                if (ok)
+                    run(step + 1, emit);
+                for (std::size_t i = 0; i < num_new; ++i)
+                    binding[i < 16 ? newly[i] : newly_many[i - 16]] = unbound;
+                newly_many.clear();
             }
-            enumerate_free(0, emit);
         }
 
         template<typename Emit>
@@ -162,7 +217,7 @@ private:
             if (i == self->m_free_parameters.size())
             {
                 if (checks_hold(self->m_join_order.size() + 1))
-                    emit(std::span<const std::uint32_t>(binding));
+                    emit(std::span<const std::uint32_t>(binding, num_parameters));
                 return;
             }
             const auto p = self->m_free_parameters[i];
@@ -181,7 +236,7 @@ private:
     std::vector<DynamicBitset> m_domain_sets;
     std::uint32_t m_num_given;
     const AtomSet* m_static_atoms;
-    std::vector<std::uint32_t> m_join_order;        ///< positive literals joined, in order
+    std::vector<JoinStep> m_join_order;             ///< positive literals joined, in order
     std::vector<std::uint32_t> m_free_parameters;   ///< parameters no joined literal binds
     std::vector<std::vector<Check>> m_checks;       ///< per stage: before join step i, or after enumeration (last)
     bool m_satisfiable = true;

@@ -52,10 +52,20 @@ struct SuccessorGenerator<Tag>::Scratch
     std::vector<std::uint64_t> successor;
     std::vector<std::uint32_t> candidates;
     std::vector<std::uint32_t> adds;
-    std::vector<std::uint32_t> dels;
     std::vector<std::uint32_t> bindings;
     std::vector<std::uint32_t> order;
+    std::vector<std::uint32_t> objects;
+    std::vector<char> effect_fires;
     AtomSet atoms;
+
+    /// The objects of an atom pattern under a binding, in a reused buffer.
+    std::span<const std::uint32_t> objects_of(const AtomPattern& pattern, std::span<const std::uint32_t> binding)
+    {
+        objects.clear();
+        for (const auto& t : pattern.terms)
+            objects.push_back(t.is_variable ? binding[t.value] : t.value);
+        return objects;
+    }
 };
 
 template<typename Tag>
@@ -137,18 +147,23 @@ void SuccessorGenerator<GroundTag>::expand(std::uint32_t state, std::vector<Tran
         }
         else
         {
-            s.dels = action.del;
-            s.adds = action.add;
-            for (const auto& effect : action.conditional_effects)
-                if (effect.condition.holds(fluent_holds, derived_holds))
-                {
-                    s.dels.insert(s.dels.end(), effect.del.begin(), effect.del.end());
-                    s.adds.insert(s.adds.end(), effect.add.begin(), effect.add.end());
-                }
-            for (const auto v : s.dels)
+            // Conditions read the source state; all deletes go before all adds.
+            const auto& effects = action.conditional_effects;
+            s.effect_fires.resize(effects.size());
+            for (std::size_t e = 0; e < effects.size(); ++e)
+                s.effect_fires[e] = effects[e].condition.holds(fluent_holds, derived_holds);
+            for (const auto v : action.del)
                 reset_bit(s.successor, v);
-            for (const auto v : s.adds)
+            for (std::size_t e = 0; e < effects.size(); ++e)
+                if (s.effect_fires[e])
+                    for (const auto v : effects[e].del)
+                        reset_bit(s.successor, v);
+            for (const auto v : action.add)
                 set_bit(s.successor, v);
+            for (std::size_t e = 0; e < effects.size(); ++e)
+                if (s.effect_fires[e])
+                    for (const auto v : effects[e].add)
+                        set_bit(s.successor, v);
         }
         out.push_back(Transition { &action, repository.get_or_create_state(s.successor).first });
     }
@@ -177,39 +192,38 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
         });
         s.order.resize(count);
         std::iota(s.order.begin(), s.order.end(), 0U);
-        if (arity > 0)
-            std::sort(s.order.begin(), s.order.end(), [&](std::uint32_t a, std::uint32_t b) {
-                return std::lexicographical_compare(s.bindings.begin() + std::size_t(a) * arity,
-                                                    s.bindings.begin() + std::size_t(a + 1) * arity,
-                                                    s.bindings.begin() + std::size_t(b) * arity,
-                                                    s.bindings.begin() + std::size_t(b + 1) * arity);
-            });
+        auto binding_less = [&](std::uint32_t a, std::uint32_t b) {
+            return std::lexicographical_compare(s.bindings.begin() + std::size_t(a) * arity,
+                                                s.bindings.begin() + std::size_t(a + 1) * arity,
+                                                s.bindings.begin() + std::size_t(b) * arity,
+                                                s.bindings.begin() + std::size_t(b + 1) * arity);
+        };
+        if (arity > 0 && !std::is_sorted(s.order.begin(), s.order.end(), binding_less))
+            std::sort(s.order.begin(), s.order.end(), binding_less);
+        const auto& schema_model = model.schemas[schema];
+        const auto& effect_matchers = task.get_effect_matchers()[schema];
         for (const auto b : s.order)
         {
             const std::span<const std::uint32_t> binding(s.bindings.data() + std::size_t(b) * arity, arity);
             const auto& action = task.get_or_create_action(schema, binding);
             s.successor = s.source;
-            s.dels = action.del;
-            s.adds = action.add;
-            const auto& effect_matchers = task.get_effect_matchers()[schema];
+            for (const auto v : action.del)
+                reset_bit(s.successor, v);
+            // Conditional effects read the source state; their adds go last so that they win over deletes.
+            s.adds.clear();
             for (std::uint32_t e = 0; e < effect_matchers.size(); ++e)
             {
-                const auto& effect = model.schemas[schema].conditional_effects[e];
+                const auto& effect = schema_model.conditional_effects[e];
                 effect_matchers[e].match(s.atoms, binding, false, [&](std::span<const std::uint32_t> full) {
                     for (const auto& p : effect.delete_effects)
-                    {
-                        std::vector<std::uint32_t> objects;
-                        for (const auto& t : p.terms)
-                            objects.push_back(t.is_variable ? full[t.value] : t.value);
-                        if (const auto atom = task.get_atoms().find(PredicateKind::Fluent, p.predicate, objects))
-                            s.dels.push_back(*atom);
-                    }
+                        if (const auto atom = task.get_atoms().find(PredicateKind::Fluent, p.predicate, s.objects_of(p, full)))
+                            reset_bit(s.successor, *atom);
                     for (const auto& p : effect.add_effects)
-                        s.adds.push_back(task.instantiate(p, full));
+                        s.adds.push_back(task.intern_fluent(p.predicate, s.objects_of(p, full)));
                 });
             }
-            for (const auto v : s.dels)
-                reset_bit(s.successor, v);
+            for (const auto v : action.add)
+                set_bit(s.successor, v);
             for (const auto v : s.adds)
                 set_bit(s.successor, v);
             out.push_back(Transition { &action, repository.get_or_create_state(s.successor).first });
