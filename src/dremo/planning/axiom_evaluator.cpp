@@ -21,6 +21,37 @@ AxiomEvaluator<Tag>::AxiomEvaluator(unsigned int number, std::shared_ptr<Task<Ta
     if (!m_task)
         throw std::invalid_argument("AxiomEvaluator: the task is empty.");
     m_scratch = std::make_unique<AtomSet>(m_task->get_atoms());
+    const auto& axioms = m_task->get_model().axioms;
+    std::vector<bool> fluent_read;
+    std::vector<bool> derived_read;
+    for (const auto& axiom : axioms)
+    {
+        m_heads_of_axioms.emplace_back(axiom.head, m_task->get_num_objects());
+        AtomSet::mark_predicates(axiom.body, fluent_read, derived_read);
+    }
+    // An empty mark list would mean "group all"; a predicate number no atom has marks "none".
+    fluent_read.resize(fluent_read.size() + 1, false);
+    derived_read.resize(derived_read.size() + 1, false);
+    m_scratch->group_only(PredicateKind::Fluent, std::move(fluent_read));
+    m_scratch->group_only(PredicateKind::Derived, std::move(derived_read));
+    for (const auto& stratum : m_task->get_axiom_strata())
+    {
+        std::vector<bool> head_here;
+        for (const auto x : stratum)
+        {
+            const auto p = axioms[x].head.predicate;
+            if (p >= head_here.size())
+                head_here.resize(std::size_t(p) + 1, false);
+            head_here[p] = true;
+        }
+        bool recursive = false;
+        for (const auto x : stratum)
+            for (const auto& literal : axioms[x].body.literals)
+                recursive = recursive
+                            || (literal.atom.kind == PredicateKind::Derived && literal.atom.predicate < head_here.size()
+                                && head_here[literal.atom.predicate]);
+        m_recursive.push_back(recursive);
+    }
 }
 
 template<>
@@ -30,8 +61,10 @@ void AxiomEvaluator<GroundTag>::evaluate(std::span<const std::uint64_t> fluent, 
     const auto& axioms = m_task->get_axioms();
     auto fluent_holds = [&](std::uint32_t v) { return test_bit(fluent, v); };
     auto derived_holds = [&](std::uint32_t a) { return derived.test(a); };
-    for (const auto& stratum : m_task->get_ground_axiom_strata())
+    const auto& strata = m_task->get_ground_axiom_strata();
+    for (std::size_t s = 0; s < strata.size(); ++s)
     {
+        const auto& stratum = strata[s];
         for (bool changed = true; changed;)
         {
             changed = false;
@@ -41,7 +74,7 @@ void AxiomEvaluator<GroundTag>::evaluate(std::span<const std::uint64_t> fluent, 
                 if (!derived.test(axiom.head) && axiom.body.holds(fluent_holds, derived_holds))
                 {
                     derived.set(axiom.head);
-                    changed = true;
+                    changed = m_recursive[s];
                 }
             }
         }
@@ -54,23 +87,26 @@ void AxiomEvaluator<LiftedTag>::evaluate(std::span<const std::uint64_t> fluent, 
     auto& atoms = *m_scratch;
     atoms.assign(PredicateKind::Fluent, fluent);
     atoms.clear(PredicateKind::Derived);
-    const auto& model = m_task->get_model();
-    std::vector<std::uint32_t> heads;
-    for (const auto& stratum : m_task->get_axiom_strata())
+    auto& heads = m_heads;
+    const auto& strata = m_task->get_axiom_strata();
+    for (std::size_t s = 0; s < strata.size(); ++s)
     {
         for (bool changed = true; changed;)
         {
             heads.clear();
-            for (const auto x : stratum)
+            for (const auto x : strata[s])
+            {
+                auto& head = m_heads_of_axioms[x];
                 m_task->get_axiom_matchers()[x].match(atoms, {}, false, [&](std::span<const std::uint32_t> binding) {
-                    heads.push_back(m_task->instantiate(model.axioms[x].head, binding));
+                    heads.push_back(head.intern(m_task->get_atoms(), binding));
                 });
+            }
             changed = false;
             for (const auto h : heads)
                 if (!atoms.contains(PredicateKind::Derived, h))
                 {
                     atoms.add(PredicateKind::Derived, h);
-                    changed = true;
+                    changed = m_recursive[s];
                 }
         }
     }

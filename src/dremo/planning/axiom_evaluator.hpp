@@ -30,6 +30,11 @@ private:
     std::shared_ptr<Task<Tag>> m_task;
     std::shared_ptr<quon::ExecutionContext> m_execution_context;
     mutable std::unique_ptr<AtomSet> m_scratch;  // lifted matching
+    mutable std::vector<std::uint32_t> m_heads;
+    mutable std::vector<PatternAtoms> m_heads_of_axioms;
+    /// Per stratum of the task's axioms: whether a body reads a head of the same
+    /// stratum. Other strata reach their fixpoint in one pass.
+    std::vector<bool> m_recursive;
 };
 
 template<>

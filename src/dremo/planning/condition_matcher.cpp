@@ -23,13 +23,35 @@ void AtomSet::clear(PredicateKind kind)
     m_truth[k].clear();
 }
 
+void AtomSet::mark_predicates(const ConditionPattern& condition, std::vector<bool>& fluent, std::vector<bool>& derived)
+{
+    for (const auto& literal : condition.literals)
+    {
+        if (literal.atom.kind == PredicateKind::Static)
+            continue;
+        auto& marks = literal.atom.kind == PredicateKind::Fluent ? fluent : derived;
+        if (literal.atom.predicate >= marks.size())
+            marks.resize(std::size_t(literal.atom.predicate) + 1, false);
+        marks[literal.atom.predicate] = true;
+    }
+}
+
 void AtomSet::add(PredicateKind kind, std::uint32_t atom)
 {
     const auto k = std::size_t(kind);
     if (m_truth[k].test(atom))
         return;
     m_truth[k].set(atom);
+    group(kind, atom);
+}
+
+void AtomSet::group(PredicateKind kind, std::uint32_t atom)
+{
+    const auto k = std::size_t(kind);
     const auto predicate = m_registry->predicate(kind, atom);
+    const auto& grouped = m_grouped[k];
+    if (!grouped.empty() && (predicate >= grouped.size() || !grouped[predicate]))
+        return;
     auto& groups = m_by_predicate[k];
     if (predicate >= groups.size())
         groups.resize(std::size_t(predicate) + 1);
@@ -54,10 +76,15 @@ void AtomSet::assign(PredicateKind kind, const DynamicBitset& bits) { assign(kin
 void AtomSet::assign(PredicateKind kind, std::span<const std::uint64_t> blocks)
 {
     clear(kind);
-    m_truth[std::size_t(kind)].resize(blocks.size() * 64);
+    auto& truth = m_truth[std::size_t(kind)];
+    truth.resize(blocks.size() * 64);
     for (std::size_t i = 0; i < blocks.size(); ++i)
         for (auto b = blocks[i]; b; b &= b - 1)
-            add(kind, static_cast<std::uint32_t>(i * 64 + std::countr_zero(b)));
+        {
+            const auto atom = static_cast<std::uint32_t>(i * 64 + std::countr_zero(b));
+            truth.set(atom);
+            group(kind, atom);
+        }
 }
 
 bool AtomSet::contains(PredicateKind kind, std::uint32_t predicate, std::span<const std::uint32_t> objects) const
@@ -293,6 +320,58 @@ bool ConditionMatcher::Search::checks_hold(std::size_t stage) const
             return false;
     }
     return true;
+}
+
+PatternAtoms::PatternAtoms(const AtomPattern& pattern, std::uint32_t num_objects) : m_pattern(&pattern), m_num_objects(num_objects)
+{
+    m_variables = variables_of(pattern.terms);
+    std::size_t size = 1;
+    for (std::size_t i = 0; i < m_variables.size() && size <= max_table_size; ++i)
+        size *= std::max<std::size_t>(num_objects, 1);
+    if (size <= max_table_size)
+        m_table.assign(size, absent);
+}
+
+std::span<const std::uint32_t> PatternAtoms::objects_of(std::span<const std::uint32_t> binding)
+{
+    m_objects.clear();
+    for (const auto& t : m_pattern->terms)
+        m_objects.push_back(t.is_variable ? binding[t.value] : t.value);
+    return m_objects;
+}
+
+std::size_t PatternAtoms::slot_of(std::span<const std::uint32_t> binding) const noexcept
+{
+    std::size_t slot = 0;
+    for (const auto v : m_variables)
+    {
+        if (binding[v] >= m_num_objects)
+            return m_table.size();
+        slot = slot * m_num_objects + binding[v];
+    }
+    return slot;
+}
+
+std::uint32_t PatternAtoms::intern(AtomRegistry& registry, std::span<const std::uint32_t> binding)
+{
+    const auto slot = slot_of(binding);
+    if (slot >= m_table.size())
+        return registry.intern(m_pattern->kind, m_pattern->predicate, objects_of(binding));
+    auto& atom = m_table[slot];
+    if (atom == absent)
+        atom = registry.intern(m_pattern->kind, m_pattern->predicate, objects_of(binding));
+    return atom;
+}
+
+std::optional<std::uint32_t> PatternAtoms::find(const AtomRegistry& registry, std::span<const std::uint32_t> binding)
+{
+    const auto slot = slot_of(binding);
+    if (slot < m_table.size() && m_table[slot] != absent)
+        return m_table[slot];
+    const auto atom = registry.find(m_pattern->kind, m_pattern->predicate, objects_of(binding));
+    if (atom && slot < m_table.size())
+        m_table[slot] = *atom;
+    return atom;
 }
 
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -23,6 +24,12 @@ public:
     explicit AtomSet(const AtomRegistry& registry) : m_registry(&registry) {}
 
     const AtomRegistry& registry() const noexcept { return *m_registry; }
+
+    /// Groups only the atoms of the predicates the set's readers join or check;
+    /// the others are only in the truth set.
+    void group_only(PredicateKind kind, std::vector<bool> predicates) { m_grouped[std::size_t(kind)] = std::move(predicates); }
+    /// Marks the predicates of a condition's fluent and derived literals in `fluent` and `derived`.
+    static void mark_predicates(const ConditionPattern& condition, std::vector<bool>& fluent, std::vector<bool>& derived);
 
     void clear(PredicateKind kind);
     void add(PredicateKind kind, std::uint32_t atom);
@@ -51,7 +58,10 @@ private:
         std::vector<std::vector<std::vector<std::uint32_t>>> by_argument;  ///< [position][object]
     };
 
+    void group(PredicateKind kind, std::uint32_t atom);
+
     const AtomRegistry* m_registry;
+    std::array<std::vector<bool>, num_predicate_kinds> m_grouped;  ///< empty: all
     std::array<DynamicBitset, num_predicate_kinds> m_truth;
     std::array<std::vector<PredicateGroup>, num_predicate_kinds> m_by_predicate;
     std::array<std::vector<std::uint32_t>, num_predicate_kinds> m_used_predicates;
@@ -240,6 +250,33 @@ private:
     std::vector<std::uint32_t> m_free_parameters;   ///< parameters no joined literal binds
     std::vector<std::vector<Check>> m_checks;       ///< per stage: before join step i, or after enumeration (last)
     bool m_satisfiable = true;
+};
+
+/// The atom numbers of the instances of one atom pattern, remembered per
+/// binding of the pattern's variables in a table indexed by their objects
+/// while that table stays small; larger patterns ask the registry each time.
+class PatternAtoms
+{
+public:
+    PatternAtoms(const AtomPattern& pattern, std::uint32_t num_objects);
+
+    /// The instance's number; the instance is numbered if it is new.
+    std::uint32_t intern(AtomRegistry& registry, std::span<const std::uint32_t> binding);
+    /// The instance's number if the registry knows the instance.
+    std::optional<std::uint32_t> find(const AtomRegistry& registry, std::span<const std::uint32_t> binding);
+
+private:
+    static constexpr std::uint32_t absent = 0xFFFFFFFF;
+    static constexpr std::size_t max_table_size = std::size_t(1) << 16;
+
+    std::span<const std::uint32_t> objects_of(std::span<const std::uint32_t> binding);
+    std::size_t slot_of(std::span<const std::uint32_t> binding) const noexcept;
+
+    const AtomPattern* m_pattern;
+    std::uint32_t m_num_objects;
+    std::vector<std::uint32_t> m_variables;  ///< distinct variables of the pattern
+    std::vector<std::uint32_t> m_table;      ///< empty when too large
+    std::vector<std::uint32_t> m_objects;
 };
 
 }

@@ -54,18 +54,45 @@ struct SuccessorGenerator<Tag>::Scratch
     std::vector<std::uint32_t> adds;
     std::vector<std::uint32_t> bindings;
     std::vector<std::uint32_t> order;
-    std::vector<std::uint32_t> objects;
     std::vector<char> effect_fires;
     AtomSet atoms;
 
-    /// The objects of an atom pattern under a binding, in a reused buffer.
-    std::span<const std::uint32_t> objects_of(const AtomPattern& pattern, std::span<const std::uint32_t> binding)
+    /// The lifted task's ground actions by (schema, binding), looked up without
+    /// copying the binding; the task makes an action the first time it is missed.
+    struct ActionCache
     {
-        objects.clear();
-        for (const auto& t : pattern.terms)
-            objects.push_back(t.is_variable ? binding[t.value] : t.value);
-        return objects;
-    }
+        struct Hash
+        {
+            const ActionCache* self;
+            std::uint64_t operator()(std::uint32_t i) const noexcept { return self->hashes[i]; }
+        };
+        std::vector<const ActionData*> actions;
+        std::vector<std::uint64_t> hashes;
+        gtl::detail::RawTable<std::uint32_t, gtl::detail::IdentityKey, Hash> table { Hash { this } };
+
+        template<typename Make>
+        const ActionData& get(std::uint32_t schema, std::span<const std::uint32_t> binding, Make&& make)
+        {
+            std::uint64_t h = schema;
+            for (const auto o : binding)
+                quon::hash_combine(h, o);
+            const auto slot = table.find_slot(h, [&](std::uint32_t i) {
+                const auto& a = *actions[i];
+                return a.schema == schema && std::equal(a.binding.begin(), a.binding.end(), binding.begin(), binding.end());
+            });
+            if (slot != table.capacity())
+                return *actions[table.slot(slot)];
+            const ActionData& action = make();
+            actions.push_back(&action);
+            hashes.push_back(h);
+            table.insert_new(h, static_cast<std::uint32_t>(actions.size() - 1));
+            return action;
+        }
+    };
+    ActionCache action_cache;
+    /// Per schema, per conditional effect: its delete and add patterns.
+    std::vector<std::vector<std::pair<std::vector<PatternAtoms>, std::vector<PatternAtoms>>>> effect_atoms;
+
 };
 
 template<typename Tag>
@@ -85,6 +112,31 @@ SuccessorGenerator<Tag>::SuccessorGenerator(unsigned int number,
     if (m_state_repository->get_task() != m_task)
         throw std::invalid_argument("SuccessorGenerator: the state repository belongs to another task.");
     m_scratch = std::make_unique<Scratch>(m_task->get_atoms());
+    std::vector<bool> fluent_read;
+    std::vector<bool> derived_read;
+    for (const auto& schema : m_task->get_model().schemas)
+    {
+        AtomSet::mark_predicates(schema.precondition, fluent_read, derived_read);
+        for (const auto& effect : schema.conditional_effects)
+            AtomSet::mark_predicates(effect.condition, fluent_read, derived_read);
+    }
+    // An empty mark list would mean "group all"; a predicate number no atom has marks "none".
+    fluent_read.resize(fluent_read.size() + 1, false);
+    derived_read.resize(derived_read.size() + 1, false);
+    m_scratch->atoms.group_only(PredicateKind::Fluent, std::move(fluent_read));
+    m_scratch->atoms.group_only(PredicateKind::Derived, std::move(derived_read));
+    for (const auto& schema : m_task->get_model().schemas)
+    {
+        auto& effects = m_scratch->effect_atoms.emplace_back();
+        for (const auto& effect : schema.conditional_effects)
+        {
+            auto& [deletes, adds] = effects.emplace_back();
+            for (const auto& p : effect.delete_effects)
+                deletes.emplace_back(p, m_task->get_num_objects());
+            for (const auto& p : effect.add_effects)
+                adds.emplace_back(p, m_task->get_num_objects());
+        }
+    }
 }
 
 template<typename Tag>
@@ -200,12 +252,11 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
         };
         if (arity > 0 && !std::is_sorted(s.order.begin(), s.order.end(), binding_less))
             std::sort(s.order.begin(), s.order.end(), binding_less);
-        const auto& schema_model = model.schemas[schema];
         const auto& effect_matchers = task.get_effect_matchers()[schema];
         for (const auto b : s.order)
         {
             const std::span<const std::uint32_t> binding(s.bindings.data() + std::size_t(b) * arity, arity);
-            const auto& action = task.get_or_create_action(schema, binding);
+            const auto& action = s.action_cache.get(schema, binding, [&]() -> const ActionData& { return task.get_or_create_action(schema, binding); });
             s.successor = s.source;
             for (const auto v : action.del)
                 reset_bit(s.successor, v);
@@ -213,13 +264,13 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
             s.adds.clear();
             for (std::uint32_t e = 0; e < effect_matchers.size(); ++e)
             {
-                const auto& effect = schema_model.conditional_effects[e];
+                auto& [deletes, adds] = s.effect_atoms[schema][e];
                 effect_matchers[e].match(s.atoms, binding, false, [&](std::span<const std::uint32_t> full) {
-                    for (const auto& p : effect.delete_effects)
-                        if (const auto atom = task.get_atoms().find(PredicateKind::Fluent, p.predicate, s.objects_of(p, full)))
+                    for (auto& p : deletes)
+                        if (const auto atom = p.find(task.get_atoms(), full))
                             reset_bit(s.successor, *atom);
-                    for (const auto& p : effect.add_effects)
-                        s.adds.push_back(task.intern_fluent(p.predicate, s.objects_of(p, full)));
+                    for (auto& p : adds)
+                        s.adds.push_back(p.intern(task.get_atoms(), full));
                 });
             }
             for (const auto v : action.add)
