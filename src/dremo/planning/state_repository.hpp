@@ -96,6 +96,8 @@ public:
     {
         if (!m_has_axioms)
             return {};
+        if (m_fixed_derived_width)
+            return { m_derived_words.data() + std::size_t(index) * *m_fixed_derived_width, *m_fixed_derived_width };
         return { m_derived_words.data() + m_derived_offsets[index], m_derived_words.data() + m_derived_offsets[index + 1] };
     }
     DynamicBitset get_fluent_positions(std::uint32_t index) const;
@@ -137,9 +139,10 @@ private:
     std::uint32_t m_unique_number;
     std::shared_ptr<Task<Tag>> m_task;
     std::shared_ptr<AxiomEvaluator<Tag>> m_axiom_evaluator;
-    // Ground states all have the same number of blocks and need no offsets;
-    // tasks without axioms store no derived atoms.
+    // Ground states all have the same number of fluent and derived blocks and
+    // need no offsets; tasks without axioms store no derived atoms.
     std::optional<std::size_t> m_fixed_width;
+    std::optional<std::size_t> m_fixed_derived_width;
     bool m_has_axioms;
     std::uint32_t m_size = 0;
     std::vector<std::uint64_t> m_padded;
