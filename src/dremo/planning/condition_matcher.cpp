@@ -329,7 +329,7 @@ PatternAtoms::PatternAtoms(const AtomPattern& pattern, std::uint32_t num_objects
     for (std::size_t i = 0; i < m_variables.size() && size <= max_table_size; ++i)
         size *= std::max<std::size_t>(num_objects, 1);
     if (size <= max_table_size)
-        m_table.assign(size, absent);
+        m_table_size = size;
 }
 
 std::span<const std::uint32_t> PatternAtoms::objects_of(std::span<const std::uint32_t> binding)
@@ -340,8 +340,10 @@ std::span<const std::uint32_t> PatternAtoms::objects_of(std::span<const std::uin
     return m_objects;
 }
 
-std::size_t PatternAtoms::slot_of(std::span<const std::uint32_t> binding) const noexcept
+std::size_t PatternAtoms::slot_of(std::span<const std::uint32_t> binding)
 {
+    if (m_table.size() != m_table_size)
+        m_table.assign(m_table_size, absent);
     std::size_t slot = 0;
     for (const auto v : m_variables)
     {

@@ -267,15 +267,17 @@ public:
 
 private:
     static constexpr std::uint32_t absent = 0xFFFFFFFF;
-    static constexpr std::size_t max_table_size = std::size_t(1) << 16;
+    static constexpr std::size_t max_table_size = std::size_t(1) << 12;
 
     std::span<const std::uint32_t> objects_of(std::span<const std::uint32_t> binding);
-    std::size_t slot_of(std::span<const std::uint32_t> binding) const noexcept;
+    /// The table slot of a binding, or the table size when the binding has no slot.
+    std::size_t slot_of(std::span<const std::uint32_t> binding);
 
     const AtomPattern* m_pattern;
     std::uint32_t m_num_objects;
     std::vector<std::uint32_t> m_variables;  ///< distinct variables of the pattern
-    std::vector<std::uint32_t> m_table;      ///< empty when too large
+    std::size_t m_table_size = 0;            ///< 0 when too large
+    std::vector<std::uint32_t> m_table;      ///< allocated at first use
     std::vector<std::uint32_t> m_objects;
 };
 
