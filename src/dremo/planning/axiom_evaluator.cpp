@@ -1,5 +1,6 @@
 #include "dremo/planning/axiom_evaluator.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace dremo::planning {
@@ -52,6 +53,51 @@ AxiomEvaluator<Tag>::AxiomEvaluator(unsigned int number, std::shared_ptr<Task<Ta
                                 && head_here[literal.atom.predicate]);
         m_recursive.push_back(recursive);
     }
+    if constexpr (std::is_same_v<Tag, GroundTag>)
+    {
+        const auto& ground_axioms = m_task->get_axioms();
+        const auto& strata = m_task->get_ground_axiom_strata();
+        m_base_conditions.resize(ground_axioms.size());
+        m_num_waits.assign(ground_axioms.size(), 0);
+        for (std::size_t s = 0; s < strata.size() && s < m_recursive.size(); ++s)
+        {
+            if (!m_recursive[s])
+                continue;
+            std::vector<bool> head_here;
+            for (const auto x : strata[s])
+            {
+                const auto h = ground_axioms[x].head;
+                if (h >= head_here.size())
+                    head_here.resize(std::size_t(h) + 1, false);
+                head_here[h] = true;
+            }
+            for (const auto x : strata[s])
+            {
+                const auto& body = ground_axioms[x].body;
+                auto& base = m_base_conditions[x];
+                base.positive_fluent = body.positive_fluent;
+                base.negative_fluent = body.negative_fluent;
+                base.negative_derived = body.negative_derived;
+                std::vector<std::uint32_t> waits;
+                for (const auto a : body.positive_derived)
+                    if (a < head_here.size() && head_here[a])
+                        waits.push_back(a);
+                    else
+                        base.positive_derived.push_back(a);
+                std::sort(waits.begin(), waits.end());
+                waits.erase(std::unique(waits.begin(), waits.end()), waits.end());
+                m_num_waits[x] = static_cast<std::uint32_t>(waits.size());
+                for (const auto a : waits)
+                {
+                    if (a >= m_waiting_axioms.size())
+                        m_waiting_axioms.resize(std::size_t(a) + 1);
+                    m_waiting_axioms[a].push_back(x);
+                }
+            }
+        }
+        m_waits_left.resize(ground_axioms.size());
+        m_base_holds.resize(ground_axioms.size());
+    }
 }
 
 template<>
@@ -65,18 +111,42 @@ void AxiomEvaluator<GroundTag>::evaluate(std::span<const std::uint64_t> fluent, 
     for (std::size_t s = 0; s < strata.size(); ++s)
     {
         const auto& stratum = strata[s];
-        for (bool changed = true; changed;)
+        if (!m_recursive[s])
         {
-            changed = false;
             for (const auto x : stratum)
             {
                 const auto& axiom = axioms[x];
                 if (!derived.test(axiom.head) && axiom.body.holds(fluent_holds, derived_holds))
-                {
                     derived.set(axiom.head);
-                    changed = m_recursive[s];
-                }
             }
+            continue;
+        }
+        m_queue.clear();
+        auto fire = [&](std::uint32_t x) {
+            const auto head = axioms[x].head;
+            if (!derived.test(head))
+            {
+                derived.set(head);
+                m_queue.push_back(head);
+            }
+        };
+        for (const auto x : stratum)
+        {
+            m_waits_left[x] = m_num_waits[x];
+            m_base_holds[x] = m_base_conditions[x].holds(fluent_holds, derived_holds);
+        }
+        for (const auto x : stratum)
+            if (m_base_holds[x] && m_waits_left[x] == 0)
+                fire(x);
+        while (!m_queue.empty())
+        {
+            const auto atom = m_queue.back();
+            m_queue.pop_back();
+            if (atom >= m_waiting_axioms.size())
+                continue;
+            for (const auto x : m_waiting_axioms[atom])
+                if (m_base_holds[x] && --m_waits_left[x] == 0)
+                    fire(x);
         }
     }
 }

@@ -115,12 +115,6 @@ bool AtomSet::contains(PredicateKind kind, std::uint32_t predicate, std::span<co
     return false;
 }
 
-const std::vector<std::uint32_t>& AtomSet::atoms_of(PredicateKind kind, std::uint32_t predicate) const
-{
-    static const std::vector<std::uint32_t> none;
-    const auto& groups = m_by_predicate[std::size_t(kind)];
-    return predicate < groups.size() ? groups[predicate].atoms : none;
-}
 
 namespace {
 
@@ -282,6 +276,40 @@ ConditionMatcher::ConditionMatcher(const ConditionPattern& condition,
         checks_by_step[stage_of(vars)].push_back(Check { Check::Kind::Equality, i });
     }
     m_checks = std::move(checks_by_step);
+
+    // Static checks become bit tables over argument tuples while the tables stay small.
+    constexpr std::size_t max_table_bits = std::size_t(1) << 18;
+    for (auto& stage : m_checks)
+        for (auto& check : stage)
+        {
+            if (check.kind != Check::Kind::Literal || m_literals[check.index].atom.kind != PredicateKind::Static)
+                continue;
+            const auto& atom = m_literals[check.index].atom;
+            const auto& atoms = static_atoms.atoms_of(PredicateKind::Static, atom.predicate);
+            const auto& registry = static_atoms.registry();
+            std::uint32_t radix = 1;
+            for (const auto a : atoms)
+                for (const auto o : registry.objects(PredicateKind::Static, a))
+                    radix = std::max(radix, o + 1);
+            std::size_t bits = 1;
+            for (std::size_t i = 0; i < atom.terms.size() && bits <= max_table_bits; ++i)
+                bits *= radix;
+            if (bits > max_table_bits)
+                continue;
+            StaticTable table { check.index, radix, DynamicBitset(bits) };
+            for (const auto a : atoms)
+            {
+                const auto objects = registry.objects(PredicateKind::Static, a);
+                if (objects.size() != atom.terms.size())
+                    continue;
+                std::size_t slot = 0;
+                for (const auto o : objects)
+                    slot = slot * radix + o;
+                table.holds.set(slot);
+            }
+            check = Check { Check::Kind::StaticTable, static_cast<std::uint32_t>(m_static_tables.size()) };
+            m_static_tables.push_back(std::move(table));
+        }
 }
 
 bool ConditionMatcher::Search::literal_holds(const LiteralPattern& literal) const
@@ -302,25 +330,6 @@ bool ConditionMatcher::Search::literal_holds(const LiteralPattern& literal) cons
     return source.contains(kind, literal.atom.predicate, std::span<const std::uint32_t>(objects, terms.size())) == literal.polarity;
 }
 
-bool ConditionMatcher::Search::checks_hold(std::size_t stage) const
-{
-    for (const auto& check : self->m_checks[stage])
-    {
-        if (check.kind == Check::Kind::Equality)
-        {
-            const auto& e = self->m_equalities[check.index];
-            if ((value_of(e.lhs) == value_of(e.rhs)) != e.polarity)
-                return false;
-            continue;
-        }
-        const auto& literal = self->m_literals[check.index];
-        if (relaxed && !literal.polarity && literal.atom.kind != PredicateKind::Static)
-            continue;
-        if (!literal_holds(literal))
-            return false;
-    }
-    return true;
-}
 
 PatternAtoms::PatternAtoms(const AtomPattern& pattern, std::uint32_t num_objects) : m_pattern(&pattern), m_num_objects(num_objects)
 {

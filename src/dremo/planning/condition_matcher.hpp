@@ -39,7 +39,11 @@ public:
 
     bool contains(PredicateKind kind, std::uint32_t atom) const noexcept { return m_truth[std::size_t(kind)].test(atom); }
     bool contains(PredicateKind kind, std::uint32_t predicate, std::span<const std::uint32_t> objects) const;
-    const std::vector<std::uint32_t>& atoms_of(PredicateKind kind, std::uint32_t predicate) const;
+    const std::vector<std::uint32_t>& atoms_of(PredicateKind kind, std::uint32_t predicate) const noexcept
+    {
+        const auto& groups = m_by_predicate[std::size_t(kind)];
+        return predicate < groups.size() ? groups[predicate].atoms : no_atoms;
+    }
     /// The true atoms of a predicate whose argument at `position` is `object`.
     std::span<const std::uint32_t> atoms_with(PredicateKind kind, std::uint32_t predicate, std::uint32_t position, std::uint32_t object) const noexcept
     {
@@ -59,6 +63,8 @@ private:
     };
 
     void group(PredicateKind kind, std::uint32_t atom);
+
+    static inline const std::vector<std::uint32_t> no_atoms {};
 
     const AtomRegistry* m_registry;
     std::array<std::vector<bool>, num_predicate_kinds> m_grouped;  ///< empty: all
@@ -120,8 +126,17 @@ private:
 
     struct Check
     {
-        enum class Kind : std::uint8_t { Literal, Equality } kind;
-        std::uint32_t index;
+        enum class Kind : std::uint8_t { Literal, Equality, StaticTable } kind;
+        std::uint32_t index;  ///< literal, equality or static table
+    };
+
+    /// A static literal checked with all arguments bound, as a bit table over
+    /// its argument tuples (objects read in base `radix`).
+    struct StaticTable
+    {
+        std::uint32_t literal;
+        std::uint32_t radix;
+        DynamicBitset holds;
     };
 
     /// A positive literal joined at one step, and the argument positions whose
@@ -140,7 +155,48 @@ private:
         std::uint32_t* binding;
         std::size_t num_parameters;
 
-        bool checks_hold(std::size_t stage) const;
+        bool checks_hold(std::size_t stage) const
+        {
+            for (const auto& check : self->m_checks[stage])
+            {
+                switch (check.kind)
+                {
+                    case Check::Kind::Equality:
+                    {
+                        const auto& e = self->m_equalities[check.index];
+                        if ((value_of(e.lhs) == value_of(e.rhs)) != e.polarity)
+                            return false;
+                        break;
+                    }
+                    case Check::Kind::StaticTable:
+                    {
+                        const auto& table = self->m_static_tables[check.index];
+                        const auto& literal = self->m_literals[table.literal];
+                        std::size_t slot = 0;
+                        bool in_range = true;
+                        for (const auto& t : literal.atom.terms)
+                        {
+                            const auto o = value_of(t);
+                            in_range = in_range && o < table.radix;
+                            slot = slot * table.radix + o;
+                        }
+                        if ((in_range && table.holds.test(slot)) != literal.polarity)
+                            return false;
+                        break;
+                    }
+                    case Check::Kind::Literal:
+                    {
+                        const auto& literal = self->m_literals[check.index];
+                        if (relaxed && !literal.polarity && literal.atom.kind != PredicateKind::Static)
+                            break;
+                        if (!literal_holds(literal))
+                            return false;
+                        break;
+                    }
+                }
+            }
+            return true;
+        }
         bool literal_holds(const LiteralPattern& literal) const;
         std::uint32_t value_of(const Term& term) const { return term.is_variable ? binding[term.value] : term.value; }
 
@@ -249,6 +305,7 @@ private:
     std::vector<JoinStep> m_join_order;             ///< positive literals joined, in order
     std::vector<std::uint32_t> m_free_parameters;   ///< parameters no joined literal binds
     std::vector<std::vector<Check>> m_checks;       ///< per stage: before join step i, or after enumeration (last)
+    std::vector<StaticTable> m_static_tables;
     bool m_satisfiable = true;
 };
 

@@ -37,12 +37,7 @@ StateRepository<Tag>::StateRepository(unsigned int number, std::shared_ptr<Task<
         throw std::invalid_argument("StateRepository: the axiom evaluator belongs to another task.");
     m_has_axioms = !m_task->get_model().axioms.empty();
     if constexpr (std::is_same_v<Tag, GroundTag>)
-    {
         m_fixed_width = DynamicBitset::num_blocks_for(m_task->get_num_variables());
-        // Ground axioms derive only the task's reachable derived atoms.
-        const auto& derived = m_task->get_derived_atoms();
-        m_fixed_derived_width = DynamicBitset::num_blocks_for(derived.empty() ? 0 : std::size_t(derived.back()) + 1);
-    }
 }
 
 template<typename Tag>
@@ -76,22 +71,12 @@ std::pair<std::uint32_t, bool> StateRepository<Tag>::get_or_create_state(std::sp
     const auto index = quon::to_uint_checked(size());
     if (index == 0xFFFFFFFF)
         throw std::overflow_error("StateRepository: too many states.");
-    if (m_has_axioms)
+    if (m_has_axioms && std::is_same_v<Tag, LiftedTag>)
     {
         m_axiom_evaluator->evaluate(fluent, m_derived_scratch);
-        if (m_fixed_derived_width)
-        {
-            const auto& blocks = m_derived_scratch.blocks();
-            const auto n = std::min(blocks.size(), *m_fixed_derived_width);
-            m_derived_words.insert(m_derived_words.end(), blocks.begin(), blocks.begin() + long(n));
-            m_derived_words.resize(m_derived_words.size() + (*m_fixed_derived_width - n), 0);
-        }
-        else
-        {
-            const auto derived = trimmed(m_derived_scratch.blocks());
-            m_derived_words.insert(m_derived_words.end(), derived.begin(), derived.end());
-            m_derived_offsets.push_back(m_derived_words.size());
-        }
+        const auto derived = trimmed(m_derived_scratch.blocks());
+        m_derived_words.insert(m_derived_words.end(), derived.begin(), derived.end());
+        m_derived_offsets.push_back(m_derived_words.size());
     }
     m_fluent_words.insert(m_fluent_words.end(), fluent.begin(), fluent.end());
     if (!m_fixed_width)

@@ -92,13 +92,25 @@ public:
             return { m_fluent_words.data() + std::size_t(index) * *m_fixed_width, *m_fixed_width };
         return { m_fluent_words.data() + m_fluent_offsets[index], m_fluent_words.data() + m_fluent_offsets[index + 1] };
     }
-    std::span<const std::uint64_t> get_derived_blocks(std::uint32_t index) const noexcept
+    /// The derived atoms of a state. Ground states do not store them: they are
+    /// evaluated again from the fluent part, and the span stays valid until the
+    /// next call for another state.
+    std::span<const std::uint64_t> get_derived_blocks(std::uint32_t index) const
     {
         if (!m_has_axioms)
             return {};
-        if (m_fixed_derived_width)
-            return { m_derived_words.data() + std::size_t(index) * *m_fixed_derived_width, *m_fixed_derived_width };
-        return { m_derived_words.data() + m_derived_offsets[index], m_derived_words.data() + m_derived_offsets[index + 1] };
+        if constexpr (std::is_same_v<Tag, GroundTag>)
+        {
+            if (index != m_evaluated_state)
+            {
+                m_evaluated_state = 0xFFFFFFFF;
+                m_axiom_evaluator->evaluate(get_fluent_blocks(index), m_evaluated_derived);
+                m_evaluated_state = index;
+            }
+            return m_evaluated_derived.blocks();
+        }
+        else
+            return { m_derived_words.data() + m_derived_offsets[index], m_derived_words.data() + m_derived_offsets[index + 1] };
     }
     DynamicBitset get_fluent_positions(std::uint32_t index) const;
     DynamicBitset get_derived_atoms(std::uint32_t index) const;
@@ -139,10 +151,9 @@ private:
     std::uint32_t m_unique_number;
     std::shared_ptr<Task<Tag>> m_task;
     std::shared_ptr<AxiomEvaluator<Tag>> m_axiom_evaluator;
-    // Ground states all have the same number of fluent and derived blocks and
-    // need no offsets; tasks without axioms store no derived atoms.
+    // Ground states all have the same number of blocks and need no offsets;
+    // only lifted states of tasks with axioms store derived atoms.
     std::optional<std::size_t> m_fixed_width;
-    std::optional<std::size_t> m_fixed_derived_width;
     bool m_has_axioms;
     std::uint32_t m_size = 0;
     std::vector<std::uint64_t> m_padded;
@@ -153,6 +164,8 @@ private:
     gtl::detail::RawTable<std::uint32_t, gtl::detail::IdentityKey, StateHash> m_table;
     std::optional<std::uint32_t> m_initial;
     DynamicBitset m_derived_scratch;
+    mutable std::uint32_t m_evaluated_state = 0xFFFFFFFF;
+    mutable DynamicBitset m_evaluated_derived;
 };
 
 extern template class StateRepository<GroundTag>;
