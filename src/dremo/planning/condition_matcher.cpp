@@ -18,6 +18,7 @@ void AtomSet::clear(PredicateKind kind)
                 group.by_argument[i][objects[i]].clear();
         }
         group.atoms.clear();
+        group.listed = false;
     }
     m_used_predicates[k].clear();
     m_truth[k].clear();
@@ -56,8 +57,15 @@ void AtomSet::group(PredicateKind kind, std::uint32_t atom)
     if (predicate >= groups.size())
         groups.resize(std::size_t(predicate) + 1);
     auto& group = groups[predicate];
-    if (group.atoms.empty())
+    if (!group.listed)
+    {
         m_used_predicates[k].push_back(predicate);
+        group.listed = true;
+    }
+    auto& position = m_position[k];
+    if (atom >= position.size())
+        position.resize(std::size_t(atom) + 1);
+    position[atom] = static_cast<std::uint32_t>(group.atoms.size());
     group.atoms.push_back(atom);
     const auto objects = m_registry->objects(kind, atom);
     if (group.by_argument.size() < objects.size())
@@ -71,20 +79,54 @@ void AtomSet::group(PredicateKind kind, std::uint32_t atom)
     }
 }
 
+void AtomSet::ungroup(PredicateKind kind, std::uint32_t atom)
+{
+    const auto k = std::size_t(kind);
+    const auto predicate = m_registry->predicate(kind, atom);
+    const auto& grouped = m_grouped[k];
+    if (!grouped.empty() && (predicate >= grouped.size() || !grouped[predicate]))
+        return;
+    auto& group = m_by_predicate[k][predicate];
+    auto& position = m_position[k];
+    const auto at = position[atom];
+    const auto last = group.atoms.back();
+    group.atoms[at] = last;
+    position[last] = at;
+    group.atoms.pop_back();
+    const auto objects = m_registry->objects(kind, atom);
+    for (std::size_t i = 0; i < objects.size(); ++i)
+    {
+        auto& bucket = group.by_argument[i][objects[i]];
+        *std::find(bucket.begin(), bucket.end(), atom) = bucket.back();
+        bucket.pop_back();
+    }
+}
+
 void AtomSet::assign(PredicateKind kind, const DynamicBitset& bits) { assign(kind, std::span<const std::uint64_t>(bits.blocks())); }
 
 void AtomSet::assign(PredicateKind kind, std::span<const std::uint64_t> blocks)
 {
-    clear(kind);
     auto& truth = m_truth[std::size_t(kind)];
-    truth.resize(blocks.size() * 64);
-    for (std::size_t i = 0; i < blocks.size(); ++i)
-        for (auto b = blocks[i]; b; b &= b - 1)
+    if (truth.size() < blocks.size() * 64)
+        truth.resize(blocks.size() * 64);
+    const auto n = truth.num_blocks();
+    for (std::size_t i = 0; i < n; ++i)
+    {
+        const auto before = truth.blocks()[i];
+        const auto after = i < blocks.size() ? blocks[i] : 0;
+        for (auto b = before & ~after; b; b &= b - 1)
+        {
+            const auto atom = static_cast<std::uint32_t>(i * 64 + std::countr_zero(b));
+            truth.reset(atom);
+            ungroup(kind, atom);
+        }
+        for (auto b = after & ~before; b; b &= b - 1)
         {
             const auto atom = static_cast<std::uint32_t>(i * 64 + std::countr_zero(b));
             truth.set(atom);
             group(kind, atom);
         }
+    }
 }
 
 bool AtomSet::contains(PredicateKind kind, std::uint32_t predicate, std::span<const std::uint32_t> objects) const

@@ -33,7 +33,8 @@ public:
 
     void clear(PredicateKind kind);
     void add(PredicateKind kind, std::uint32_t atom);
-    /// Replaces the atoms of a kind by the set bits of `bits`.
+    /// Replaces the atoms of a kind by the set bits of `bits`, touching only the
+    /// atoms that differ: successive states of a search share most atoms.
     void assign(PredicateKind kind, const DynamicBitset& bits);
     void assign(PredicateKind kind, std::span<const std::uint64_t> blocks);
 
@@ -58,11 +59,13 @@ public:
 private:
     struct PredicateGroup
     {
+        bool listed = false;  ///< in m_used_predicates
         std::vector<std::uint32_t> atoms;
         std::vector<std::vector<std::vector<std::uint32_t>>> by_argument;  ///< [position][object]
     };
 
     void group(PredicateKind kind, std::uint32_t atom);
+    void ungroup(PredicateKind kind, std::uint32_t atom);
 
     static inline const std::vector<std::uint32_t> no_atoms {};
 
@@ -71,6 +74,7 @@ private:
     std::array<DynamicBitset, num_predicate_kinds> m_truth;
     std::array<std::vector<PredicateGroup>, num_predicate_kinds> m_by_predicate;
     std::array<std::vector<std::uint32_t>, num_predicate_kinds> m_used_predicates;
+    std::array<std::vector<std::uint32_t>, num_predicate_kinds> m_position;  ///< of each grouped atom in its group's list
 };
 
 /// Enumerates the bindings of a condition's parameters under which the
