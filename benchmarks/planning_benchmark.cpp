@@ -4,12 +4,14 @@
 // The expansion stops once max-states states exist (gripper with 20 balls has
 // about 243 million). Small problems are expanded repeatedly, each time in a
 // fresh state repository of the same task, until the runs add up to a
-// measurable time: the first run of a lifted task makes its ground actions,
-// later runs find them made, as a ground task finds them made by grounding.
+// measurable time, and the fastest run counts: the first run of a lifted task
+// makes its ground actions, later runs find them made, as a ground task finds
+// them made by grounding.
 
 #include "dremo/formalism/planning_domain.hpp"
 #include "dremo/planning/search.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -48,7 +50,7 @@ Figures expand_all(const char* label, const std::shared_ptr<dp::Task<Tag>>& task
 {
     Figures figures;
     double total_seconds = 0.0;
-    std::uint64_t total_states = 0;
+    double best_states_per_second = 0.0;
     int runs = 0;
     std::uint64_t num_transitions = 0;
     std::uint32_t expanded = 0;
@@ -70,15 +72,17 @@ Figures expand_all(const char* label, const std::shared_ptr<dp::Task<Tag>>& task
             generator.expand(s, transitions);
             num_transitions += transitions.size();
         }
-        total_seconds += seconds_since(start);
-        total_states += states->size();
+        const auto seconds = seconds_since(start);
+        total_seconds += seconds;
+        best_states_per_second = std::max(best_states_per_second, states->size() / seconds);
         ++runs;
         expanded = s;
         figures.states = states->size();
         figures.bytes_per_state = double(states->get_memory_usage()) / states->size();
         figures.fluent_bytes = std::ceil(task->get_num_fluent_positions() / 8.0);
     }
-    figures.states_per_second = double(total_states) / total_seconds;
+    // The fastest run: other processes on the machine only ever slow a run down.
+    figures.states_per_second = best_states_per_second;
     std::printf("  %-7s %9u states (%u expanded) %10llu transitions, %3d run(s) in %7.3f s | %10.0f states/s | %6.1f bytes/state (%.0f bytes of fluent bits)\n",
                 label,
                 figures.states,

@@ -155,30 +155,69 @@ template<>
 void AxiomEvaluator<LiftedTag>::evaluate(std::span<const std::uint64_t> fluent, DynamicBitset& derived) const
 {
     auto& atoms = *m_scratch;
-    atoms.assign(PredicateKind::Fluent, fluent);
-    atoms.clear(PredicateKind::Derived);
-    auto& heads = m_heads;
     const auto& strata = m_task->get_axiom_strata();
-    for (std::size_t s = 0; s < strata.size(); ++s)
-    {
-        for (bool changed = true; changed;)
+    m_previous_heads.resize(strata.size());
+    auto& heads = m_heads;
+    auto match_stratum = [&](std::size_t s) {
+        heads.clear();
+        for (const auto x : strata[s])
         {
-            heads.clear();
-            for (const auto x : strata[s])
+            auto& head = m_heads_of_axioms[x];
+            m_task->get_axiom_matchers()[x].match(atoms, {}, false, [&](std::span<const std::uint32_t> binding) {
+                heads.push_back(head.intern(m_task->get_atoms(), binding));
+            });
+        }
+    };
+    try
+    {
+        atoms.assign(PredicateKind::Fluent, fluent);
+        for (std::size_t s = 0; s < strata.size(); ++s)
+        {
+            auto& previous = m_previous_heads[s];
+            if (m_recursive[s])
             {
-                auto& head = m_heads_of_axioms[x];
-                m_task->get_axiom_matchers()[x].match(atoms, {}, false, [&](std::span<const std::uint32_t> binding) {
-                    heads.push_back(head.intern(m_task->get_atoms(), binding));
-                });
-            }
-            changed = false;
-            for (const auto h : heads)
-                if (!atoms.contains(PredicateKind::Derived, h))
+                for (const auto a : previous)
+                    atoms.remove(PredicateKind::Derived, a);
+                previous.clear();
+                for (bool changed = true; changed;)
                 {
+                    match_stratum(s);
+                    changed = false;
+                    for (const auto h : heads)
+                        if (!atoms.contains(PredicateKind::Derived, h))
+                        {
+                            atoms.add(PredicateKind::Derived, h);
+                            previous.push_back(h);
+                            changed = true;
+                        }
+                }
+                continue;
+            }
+            // The bodies read lower strata only, which are up to date.
+            match_stratum(s);
+            for (const auto h : heads)
+                m_new_heads.set(h);
+            for (const auto a : previous)
+                if (!m_new_heads.test(a))
+                    atoms.remove(PredicateKind::Derived, a);
+            previous.clear();
+            for (const auto h : heads)
+                if (m_new_heads.test(h))
+                {
+                    m_new_heads.reset(h);
+                    previous.push_back(h);
                     atoms.add(PredicateKind::Derived, h);
-                    changed = m_recursive[s];
                 }
         }
+    }
+    catch (...)
+    {
+        atoms.clear(PredicateKind::Fluent);
+        atoms.clear(PredicateKind::Derived);
+        for (auto& previous : m_previous_heads)
+            previous.clear();
+        m_new_heads.clear();
+        throw;
     }
     derived = atoms.truth(PredicateKind::Derived);
 }

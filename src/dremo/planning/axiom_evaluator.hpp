@@ -32,6 +32,10 @@ private:
     mutable std::unique_ptr<AtomSet> m_scratch;  // lifted matching
     mutable std::vector<std::uint32_t> m_heads;
     mutable std::vector<PatternAtoms> m_heads_of_axioms;
+    // Lifted tasks: the scratch set keeps the previous state's derived atoms;
+    // a stratum replaces its own atoms by the difference to its new heads.
+    mutable std::vector<std::vector<std::uint32_t>> m_previous_heads;  ///< per stratum
+    mutable DynamicBitset m_new_heads;
     /// Per stratum of the task's axioms: whether a body reads a head of the same
     /// stratum. Other strata reach their fixpoint in one pass.
     std::vector<bool> m_recursive;

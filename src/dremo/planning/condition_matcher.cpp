@@ -46,6 +46,15 @@ void AtomSet::add(PredicateKind kind, std::uint32_t atom)
     group(kind, atom);
 }
 
+void AtomSet::remove(PredicateKind kind, std::uint32_t atom)
+{
+    const auto k = std::size_t(kind);
+    if (!m_truth[k].test(atom))
+        return;
+    m_truth[k].reset(atom);
+    ungroup(kind, atom);
+}
+
 void AtomSet::group(PredicateKind kind, std::uint32_t atom)
 {
     const auto k = std::size_t(kind);

@@ -33,6 +33,7 @@ public:
 
     void clear(PredicateKind kind);
     void add(PredicateKind kind, std::uint32_t atom);
+    void remove(PredicateKind kind, std::uint32_t atom);
     /// Replaces the atoms of a kind by the set bits of `bits`, touching only the
     /// atoms that differ: successive states of a search share most atoms.
     void assign(PredicateKind kind, const DynamicBitset& bits);
