@@ -284,10 +284,22 @@ ConditionMatcher::ConditionMatcher(const ConditionPattern& condition,
             checks_by_step.back().push_back(Check { Check::Kind::Literal, index });
             continue;
         }
-        JoinStep step { index, {} };
+        JoinStep step { index, {}, {}, {} };
+        std::vector<bool> bound_here = bound;
         for (std::uint32_t i = 0; i < atom.terms.size(); ++i)
-            if (!atom.terms[i].is_variable || bound[atom.terms[i].value])
+        {
+            const auto& term = atom.terms[i];
+            if (!term.is_variable || bound[term.value])
                 step.known_positions.push_back(i);
+            if (term.is_variable && !bound_here[term.value])
+            {
+                step.bindings.push_back({ i, term.value });
+                step.new_variables.push_back(term.value);
+                bound_here[term.value] = true;
+            }
+            else
+                step.comparisons.push_back({ i, term });
+        }
         m_join_order.push_back(std::move(step));
         for (const auto v : vars)
             bound[v] = true;

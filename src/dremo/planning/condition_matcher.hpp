@@ -148,8 +148,21 @@ private:
     /// objects are known when the step starts (constants and earlier bindings).
     struct JoinStep
     {
+        struct Binding
+        {
+            std::uint32_t position;
+            std::uint32_t variable;
+        };
+        struct Comparison
+        {
+            std::uint32_t position;
+            Term term;  ///< a constant or a variable bound earlier (possibly by this step)
+        };
         std::uint32_t literal;
         std::vector<std::uint32_t> known_positions;
+        std::vector<Binding> bindings;        ///< first occurrences of the variables this step binds
+        std::vector<Comparison> comparisons;  ///< the other argument positions
+        std::vector<std::uint32_t> new_variables;
     };
 
     struct Search
@@ -232,54 +245,35 @@ private:
                     return;
             }
 
-            std::uint32_t newly[16];
-            std::vector<std::uint32_t> newly_many;
+            const auto arity = literal.atom.terms.size();
             for (const auto atom : candidates)
             {
                 const auto objects = registry.objects(kind, atom);
-                if (objects.size() != literal.atom.terms.size())
+                if (objects.size() != arity)
                     continue;
-                std::size_t num_new = 0;
                 bool ok = true;
-                for (std::size_t i = 0; i < objects.size(); ++i)
+                for (const auto& b : join.bindings)
                 {
-                    const auto& term = literal.atom.terms[i];
-                    if (!term.is_variable)
-                    {
-                        if (term.value != objects[i])
-                        {
-                            ok = false;
-                            break;
-                        }
-                        continue;
-                    }
-                    auto& slot = binding[term.value];
-                    if (slot == unbound)
-                    {
-                        if (!self->m_domain_sets[term.value].test(objects[i]))
-                        {
-                            ok = false;
-                            break;
-                        }
-                        slot = objects[i];
-                        if (num_new < 16)
-                            newly[num_new] = term.value;
-                        else
-                            newly_many.push_back(term.value);
-                        ++num_new;
-                    }
-                    else if (slot != objects[i])
+                    const auto object = objects[b.position];
+                    if (!self->m_domain_sets[b.variable].test(object))
                     {
                         ok = false;
                         break;
                     }
+                    binding[b.variable] = object;
                 }
                 if (ok)
+                    for (const auto& c : join.comparisons)
+                        if (value_of(c.term) != objects[c.position])
+                        {
+                            ok = false;
+                            break;
+                        }
+                if (ok)
                     run(step + 1, emit);
-                for (std::size_t i = 0; i < num_new; ++i)
-                    binding[i < 16 ? newly[i] : newly_many[i - 16]] = unbound;
-                newly_many.clear();
             }
+            for (const auto v : join.new_variables)
+                binding[v] = unbound;
         }
 
         template<typename Emit>

@@ -58,9 +58,33 @@ struct SuccessorGenerator<Tag>::Scratch
     AtomSet atoms;
 
     /// The lifted task's ground actions by (schema, binding), looked up without
-    /// copying the binding; the task makes an action the first time it is missed.
+    /// copying the binding: in a table indexed by the binding's objects where
+    /// the schema's table stays small, else by hash. The task makes an action
+    /// the first time it is missed.
     struct ActionCache
     {
+        static constexpr std::size_t max_table_size = std::size_t(1) << 14;
+
+        struct SchemaTable
+        {
+            std::size_t size = 0;  ///< 0: the schema's bindings are too many for a table
+            std::vector<const ActionData*> actions;  ///< allocated at first use
+        };
+        std::vector<SchemaTable> tables;
+        std::uint32_t num_objects = 0;
+
+        void prepare(const TaskModel& model)
+        {
+            num_objects = model.num_objects;
+            for (const auto& schema : model.schemas)
+            {
+                std::size_t size = 1;
+                for (std::uint32_t i = 0; i < schema.arity() && size <= max_table_size; ++i)
+                    size *= std::max<std::uint32_t>(num_objects, 1);
+                tables.push_back(SchemaTable { size <= max_table_size ? size : 0, {} });
+            }
+        }
+
         struct Hash
         {
             const ActionCache* self;
@@ -68,24 +92,46 @@ struct SuccessorGenerator<Tag>::Scratch
         };
         std::vector<const ActionData*> actions;
         std::vector<std::uint64_t> hashes;
-        gtl::detail::RawTable<std::uint32_t, gtl::detail::IdentityKey, Hash> table { Hash { this } };
+        gtl::detail::RawTable<std::uint32_t, gtl::detail::IdentityKey, Hash> by_hash { Hash { this } };
 
         template<typename Make>
         const ActionData& get(std::uint32_t schema, std::span<const std::uint32_t> binding, Make&& make)
         {
+            auto& table = tables[schema];
+            if (table.size != 0)
+            {
+                std::size_t slot = 0;
+                for (const auto o : binding)
+                    slot = slot * num_objects + o;
+                if (slot < table.size)
+                {
+                    if (table.actions.empty())
+                        table.actions.assign(table.size, nullptr);
+                    auto& action = table.actions[slot];
+                    if (!action)
+                        action = &get_hashed(schema, binding, make);
+                    return *action;
+                }
+            }
+            return get_hashed(schema, binding, make);
+        }
+
+        template<typename Make>
+        const ActionData& get_hashed(std::uint32_t schema, std::span<const std::uint32_t> binding, Make&& make)
+        {
             std::uint64_t h = schema;
             for (const auto o : binding)
                 quon::hash_combine(h, o);
-            const auto slot = table.find_slot(h, [&](std::uint32_t i) {
+            const auto slot = by_hash.find_slot(h, [&](std::uint32_t i) {
                 const auto& a = *actions[i];
                 return a.schema == schema && std::equal(a.binding.begin(), a.binding.end(), binding.begin(), binding.end());
             });
-            if (slot != table.capacity())
-                return *actions[table.slot(slot)];
+            if (slot != by_hash.capacity())
+                return *actions[by_hash.slot(slot)];
             const ActionData& action = make();
             actions.push_back(&action);
             hashes.push_back(h);
-            table.insert_new(h, static_cast<std::uint32_t>(actions.size() - 1));
+            by_hash.insert_new(h, static_cast<std::uint32_t>(actions.size() - 1));
             return action;
         }
     };
@@ -112,6 +158,7 @@ SuccessorGenerator<Tag>::SuccessorGenerator(unsigned int number,
     if (m_state_repository->get_task() != m_task)
         throw std::invalid_argument("SuccessorGenerator: the state repository belongs to another task.");
     m_scratch = std::make_unique<Scratch>(m_task->get_atoms());
+    m_scratch->action_cache.prepare(m_task->get_model());
     std::vector<bool> fluent_read;
     std::vector<bool> derived_read;
     for (const auto& schema : m_task->get_model().schemas)
