@@ -54,7 +54,8 @@ Figures expand_all(const char* label, const std::shared_ptr<dp::Task<Tag>>& task
     int runs = 0;
     std::uint64_t num_transitions = 0;
     std::uint32_t expanded = 0;
-    while (total_seconds < min_seconds)
+    // At least three runs unless one run takes long.
+    while (total_seconds < min_seconds || (runs < 3 && total_seconds < 1.0))
     {
         auto context = std::make_shared<quon::ExecutionContext>();
         auto evaluator = std::make_shared<dp::AxiomEvaluator<Tag>>(0, task, context);
