@@ -284,7 +284,7 @@ ConditionMatcher::ConditionMatcher(const ConditionPattern& condition,
             checks_by_step.back().push_back(Check { Check::Kind::Literal, index });
             continue;
         }
-        JoinStep step { index, {}, {}, {} };
+        JoinStep step { index, {}, {}, {}, {}, 0 };
         std::vector<bool> bound_here = bound;
         for (std::uint32_t i = 0; i < atom.terms.size(); ++i)
         {
@@ -300,6 +300,9 @@ ConditionMatcher::ConditionMatcher(const ConditionPattern& condition,
             else
                 step.comparisons.push_back({ i, term });
         }
+        for (std::uint32_t b = 0; b < step.bindings.size(); ++b)
+            if (m_domains[step.bindings[b].variable].size() < m_domains[step.bindings[step.narrowest_binding].variable].size())
+                step.narrowest_binding = b;
         m_join_order.push_back(std::move(step));
         for (const auto v : vars)
             bound[v] = true;

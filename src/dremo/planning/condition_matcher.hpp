@@ -163,6 +163,7 @@ private:
         std::vector<Binding> bindings;        ///< first occurrences of the variables this step binds
         std::vector<Comparison> comparisons;  ///< the other argument positions
         std::vector<std::uint32_t> new_variables;
+        std::uint32_t narrowest_binding = 0;  ///< the binding whose parameter has the fewest objects
     };
 
     struct Search
@@ -235,6 +236,36 @@ private:
             const AtomSet& source = kind == PredicateKind::Static ? *self->m_static_atoms : *atoms;
             const auto& registry = source.registry();
 
+            const auto arity = literal.atom.terms.size();
+            auto try_atoms = [&](std::span<const std::uint32_t> candidates) {
+                for (const auto atom : candidates)
+                {
+                    const auto objects = registry.objects(kind, atom);
+                    if (objects.size() != arity)
+                        continue;
+                    bool ok = true;
+                    for (const auto& b : join.bindings)
+                    {
+                        const auto object = objects[b.position];
+                        if (!self->m_domain_sets[b.variable].test(object))
+                        {
+                            ok = false;
+                            break;
+                        }
+                        binding[b.variable] = object;
+                    }
+                    if (ok)
+                        for (const auto& c : join.comparisons)
+                            if (value_of(c.term) != objects[c.position])
+                            {
+                                ok = false;
+                                break;
+                            }
+                    if (ok)
+                        run(step + 1, emit);
+                }
+            };
+
             std::span<const std::uint32_t> candidates(source.atoms_of(kind, predicate));
             for (const auto position : join.known_positions)
             {
@@ -244,34 +275,17 @@ private:
                 if (candidates.empty())
                     return;
             }
-
-            const auto arity = literal.atom.terms.size();
-            for (const auto atom : candidates)
+            // With nothing known, a parameter of a few objects picks the atoms
+            // through their groups instead of a scan of the predicate.
+            const auto& narrowest = join.bindings.empty() ? join.bindings.end() : join.bindings.begin() + join.narrowest_binding;
+            if (join.known_positions.empty() && narrowest != join.bindings.end()
+                && 2 * self->m_domains[narrowest->variable].size() < candidates.size())
             {
-                const auto objects = registry.objects(kind, atom);
-                if (objects.size() != arity)
-                    continue;
-                bool ok = true;
-                for (const auto& b : join.bindings)
-                {
-                    const auto object = objects[b.position];
-                    if (!self->m_domain_sets[b.variable].test(object))
-                    {
-                        ok = false;
-                        break;
-                    }
-                    binding[b.variable] = object;
-                }
-                if (ok)
-                    for (const auto& c : join.comparisons)
-                        if (value_of(c.term) != objects[c.position])
-                        {
-                            ok = false;
-                            break;
-                        }
-                if (ok)
-                    run(step + 1, emit);
+                for (const auto object : self->m_domains[narrowest->variable])
+                    try_atoms(source.atoms_with(kind, predicate, narrowest->position, object));
             }
+            else
+                try_atoms(candidates);
             for (const auto v : join.new_variables)
                 binding[v] = unbound;
         }
