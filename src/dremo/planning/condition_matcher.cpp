@@ -415,28 +415,12 @@ std::span<const std::uint32_t> PatternAtoms::objects_of(std::span<const std::uin
     return m_objects;
 }
 
-std::size_t PatternAtoms::slot_of(std::span<const std::uint32_t> binding)
-{
-    if (m_table.size() != m_table_size)
-        m_table.assign(m_table_size, absent);
-    std::size_t slot = 0;
-    for (const auto v : m_variables)
-    {
-        if (binding[v] >= m_num_objects)
-            return m_table.size();
-        slot = slot * m_num_objects + binding[v];
-    }
-    return slot;
-}
 
-std::uint32_t PatternAtoms::intern(AtomRegistry& registry, std::span<const std::uint32_t> binding)
+std::uint32_t PatternAtoms::intern_missing(AtomRegistry& registry, std::span<const std::uint32_t> binding, std::size_t slot)
 {
-    const auto slot = slot_of(binding);
-    if (slot >= m_table.size())
-        return registry.intern(m_pattern->kind, m_pattern->predicate, objects_of(binding));
-    auto& atom = m_table[slot];
-    if (atom == absent)
-        atom = registry.intern(m_pattern->kind, m_pattern->predicate, objects_of(binding));
+    const auto atom = registry.intern(m_pattern->kind, m_pattern->predicate, objects_of(binding));
+    if (slot < m_table.size())
+        m_table[slot] = atom;
     return atom;
 }
 
