@@ -1,12 +1,17 @@
 // Breadth-first expansion of the reachable state space of ground and lifted
-// tasks: states per second and bytes per state.
+// tasks: states per second and bytes per state, then a table of all problems.
 // Usage: planning_benchmark [data-dir] [folder/problem[:max-states] ...]
 // The expansion stops once max-states states exist (gripper with 20 balls has
-// about 243 million).
+// about 243 million). Small problems are expanded repeatedly, each time in a
+// fresh state repository of the same task, until the runs add up to a
+// measurable time, and the fastest run counts: the first run of a lifted task
+// makes its ground actions, later runs find them made, as a ground task finds
+// them made by grounding.
 
 #include "dremo/formalism/planning_domain.hpp"
 #include "dremo/planning/search.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -23,39 +28,81 @@ using Clock = std::chrono::steady_clock;
 
 double seconds_since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
-template<typename Tag>
-void expand_all(const char* label, const std::shared_ptr<dp::Task<Tag>>& task, double setup_seconds, std::uint32_t max_states)
-{
-    auto context = std::make_shared<quon::ExecutionContext>();
-    auto evaluator = std::make_shared<dp::AxiomEvaluator<Tag>>(0, task, context);
-    auto states = std::make_shared<dp::StateRepository<Tag>>(0, task, evaluator);
-    dp::SuccessorGenerator<Tag> generator(0, task, context, states);
+constexpr double min_seconds = 0.3;
 
-    const auto start = Clock::now();
-    std::vector<dp::Transition> transitions;
+struct Figures
+{
+    std::uint32_t states = 0;
+    double states_per_second = 0.0;
+    double bytes_per_state = 0.0;
+    double fluent_bytes = 0.0;
+};
+
+struct Row
+{
+    std::string problem;
+    Figures ground;
+    Figures lifted;
+};
+
+template<typename Tag>
+Figures expand_all(const char* label, const std::shared_ptr<dp::Task<Tag>>& task, std::uint32_t max_states)
+{
+    Figures figures;
+    double total_seconds = 0.0;
+    double best_states_per_second = 0.0;
+    int runs = 0;
     std::uint64_t num_transitions = 0;
-    states->get_initial_state_index();
-    // States are numbered in creation order, so visiting them by index is a breadth-first expansion.
-    std::uint32_t s = 0;
-    for (; s < states->size() && states->size() < max_states; ++s)
+    std::uint32_t expanded = 0;
+    // At least three runs unless one run takes long.
+    while (total_seconds < min_seconds || (runs < 3 && total_seconds < 1.0))
     {
-        generator.expand(s, transitions);
-        num_transitions += transitions.size();
+        auto context = std::make_shared<quon::ExecutionContext>();
+        auto evaluator = std::make_shared<dp::AxiomEvaluator<Tag>>(0, task, context);
+        auto states = std::make_shared<dp::StateRepository<Tag>>(0, task, evaluator);
+        dp::SuccessorGenerator<Tag> generator(0, task, context, states);
+
+        const auto start = Clock::now();
+        std::vector<dp::Transition> transitions;
+        num_transitions = 0;
+        states->get_initial_state_index();
+        // States are numbered in creation order, so visiting them by index is a breadth-first expansion.
+        std::uint32_t s = 0;
+        for (; s < states->size() && states->size() < max_states; ++s)
+        {
+            generator.expand(s, transitions);
+            num_transitions += transitions.size();
+        }
+        const auto seconds = seconds_since(start);
+        total_seconds += seconds;
+        best_states_per_second = std::max(best_states_per_second, states->size() / seconds);
+        ++runs;
+        expanded = s;
+        figures.states = states->size();
+        figures.bytes_per_state = double(states->get_memory_usage()) / states->size();
+        figures.fluent_bytes = std::ceil(task->get_num_fluent_positions() / 8.0);
     }
-    const auto elapsed = seconds_since(start);
-    const auto n = states->size();
-    const double fluent_bytes = std::ceil(task->get_num_fluent_positions() / 8.0);
-    const double bytes_per_state = double(states->get_memory_usage()) / n;
-    std::printf("  %-7s setup %7.3f s | %9u states (%u expanded) %10llu transitions in %7.3f s | %10.0f states/s | %6.1f bytes/state (%.0f bytes of fluent bits)\n",
+    // The fastest run: other processes on the machine only ever slow a run down.
+    figures.states_per_second = best_states_per_second;
+    std::printf("  %-7s %9u states (%u expanded) %10llu transitions, %3d run(s) in %7.3f s | %10.0f states/s | %6.1f bytes/state (%.0f bytes of fluent bits)\n",
                 label,
-                setup_seconds,
-                n,
-                s,
+                figures.states,
+                expanded,
                 static_cast<unsigned long long>(num_transitions),
-                elapsed,
-                n / elapsed,
-                bytes_per_state,
-                fluent_bytes);
+                runs,
+                total_seconds,
+                figures.states_per_second,
+                figures.bytes_per_state,
+                figures.fluent_bytes);
+    return figures;
+}
+
+std::string with_thousands(double value)
+{
+    auto digits = std::to_string(static_cast<unsigned long long>(std::llround(value)));
+    for (auto i = static_cast<long>(digits.size()) - 3; i > 0; i -= 3)
+        digits.insert(static_cast<std::size_t>(i), ",");
+    return digits;
 }
 
 }
@@ -64,10 +111,14 @@ int main(int argc, char** argv)
 {
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     std::string data = argc > 1 ? argv[1] : RORAVOZ_DATA_DIR;
-    std::vector<std::string> problems { "blocks4/bench-7", "blocks4/bench-8", "gripper/bench-20:3000000" };
+    std::vector<std::string> problems { "blocks3/p03",      "blocks4/bench-7",       "blocks4/bench-8",  "blocks-derived/p03", "childsnack/p03",
+                                        "delivery/p03",     "ferry/p03",             "gripper/bench-20:3000000",       "logistics/p03",
+                                        "miconic/bench-8",  "spanner/p03",           "visitall/p03",     "transport-fuel/bench-1",
+                                        "lights/bench-1",   "elevators/bench-1" };
     if (argc > 2)
         problems.assign(argv + 2, argv + argc);
 
+    std::vector<Row> rows;
     for (auto name : problems)
     {
         std::uint32_t max_states = 0xFFFFFFFF;
@@ -80,21 +131,23 @@ int main(int argc, char** argv)
         std::printf("%s%s\n", name.c_str(), max_states == 0xFFFFFFFF ? "" : (" (first " + std::to_string(max_states) + " states)").c_str());
         try
         {
-            auto start = Clock::now();
             const auto domain = dfp::PlanningDomain::from_file(data + "/" + folder + "/domain.pddl");
-            const auto problem = dfp::Problem::from_file(domain, data + "/" + name + ".pddl");
-            auto lifted = std::make_shared<dp::Task<dp::LiftedTag>>(problem.repository, problem.task.get_index());
-            std::printf("  loaded in %.3f s\n", seconds_since(start));
-            start = Clock::now();
-            auto ground = dp::ground(lifted);
-            const auto ground_setup = seconds_since(start);
-            std::printf("  grounded: %u variables, %zu actions, %zu axioms\n", ground->get_num_variables(), ground->get_actions().size(), ground->get_axioms().size());
-            expand_all<dp::GroundTag>("ground", ground, ground_setup, max_states);
-            // A fresh lifted task, so that the ground run's atoms do not help it.
-            start = Clock::now();
-            const auto problem2 = dfp::Problem::from_file(domain, data + "/" + name + ".pddl");
-            auto lifted2 = std::make_shared<dp::Task<dp::LiftedTag>>(problem2.repository, problem2.task.get_index());
-            expand_all<dp::LiftedTag>("lifted", lifted2, seconds_since(start), max_states);
+            // Each kind reads the problem itself, so that the ground run's atoms and actions do not help the lifted one.
+            auto read_lifted = [&] {
+                const auto problem = dfp::Problem::from_file(domain, data + "/" + name + ".pddl");
+                return std::make_shared<dp::Task<dp::LiftedTag>>(problem.repository, problem.task.get_index());
+            };
+            const auto start = Clock::now();
+            auto ground = dp::ground(read_lifted());
+            std::printf("  read and grounded in %.3f s: %u variables, %zu actions, %zu axioms\n",
+                        seconds_since(start),
+                        ground->get_num_variables(),
+                        ground->get_actions().size(),
+                        ground->get_axioms().size());
+            Row row { name + (max_states == 0xFFFFFFFF ? "" : " (first " + with_thousands(max_states) + ")"), {}, {} };
+            row.ground = expand_all<dp::GroundTag>("ground", ground, max_states);
+            row.lifted = expand_all<dp::LiftedTag>("lifted", read_lifted(), max_states);
+            rows.push_back(row);
         }
         catch (const std::exception& e)
         {
@@ -102,5 +155,19 @@ int main(int argc, char** argv)
             return 1;
         }
     }
+
+    std::printf("\nratio = ground states/s / lifted states/s; bytes/state count storage and index, by capacity\n\n");
+    std::printf("| problem | states | ground states/s | lifted states/s | ratio | ground bytes/state | lifted bytes/state | fluent bits (bytes) |\n");
+    std::printf("| --- | ---: | ---: | ---: | ---: | ---: | ---: | ---: |\n");
+    for (const auto& row : rows)
+        std::printf("| %s | %s | %s | %s | %.2f | %.1f | %.1f | %.0f |\n",
+                    row.problem.c_str(),
+                    with_thousands(row.ground.states).c_str(),
+                    with_thousands(row.ground.states_per_second).c_str(),
+                    with_thousands(row.lifted.states_per_second).c_str(),
+                    row.ground.states_per_second / row.lifted.states_per_second,
+                    row.ground.bytes_per_state,
+                    row.lifted.bytes_per_state,
+                    row.ground.fluent_bytes);
     return 0;
 }

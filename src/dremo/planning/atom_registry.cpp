@@ -6,10 +6,10 @@ AtomRegistry::AtomRegistry(Creator creator) : m_creator(std::move(creator)) {}
 
 std::uint32_t AtomRegistry::intern(PredicateKind kind, std::uint32_t predicate, std::span<const std::uint32_t> objects)
 {
+    if (const auto known = find(kind, predicate, objects))
+        return *known;
     auto& t = m_tables[std::size_t(kind)];
     Key key { predicate, std::vector<std::uint32_t>(objects.begin(), objects.end()) };
-    if (const auto it = t.numbers.find(key); it != t.numbers.end())
-        return it->second;
     const auto atom = m_creator ? m_creator(kind, predicate, objects) : static_cast<std::uint32_t>(t.numbers.size());
     if (atom >= t.predicate.size())
     {

@@ -30,6 +30,25 @@ private:
     std::shared_ptr<Task<Tag>> m_task;
     std::shared_ptr<quon::ExecutionContext> m_execution_context;
     mutable std::unique_ptr<AtomSet> m_scratch;  // lifted matching
+    mutable std::vector<std::uint32_t> m_heads;
+    mutable std::vector<PatternAtoms> m_heads_of_axioms;
+    // Lifted tasks: the scratch set keeps the previous state's derived atoms;
+    // a stratum replaces its own atoms by the difference to its new heads.
+    mutable std::vector<std::vector<std::uint32_t>> m_previous_heads;  ///< per stratum
+    mutable DynamicBitset m_new_heads;
+    /// Per stratum of the task's axioms: whether a body reads a head of the same
+    /// stratum. Other strata reach their fixpoint in one pass.
+    std::vector<bool> m_recursive;
+
+    // Ground tasks: recursive strata run as a worklist. An axiom fires once its
+    // other conditions hold and every derived atom of its own stratum that its
+    // body needs has been derived; each derived atom wakes the axioms waiting on it.
+    std::vector<PropositionCondition> m_base_conditions;        ///< per ground axiom of a recursive stratum
+    std::vector<std::uint32_t> m_num_waits;                     ///< per ground axiom: own-stratum atoms needed
+    std::vector<std::vector<std::uint32_t>> m_waiting_axioms;   ///< per derived atom
+    mutable std::vector<std::uint32_t> m_waits_left;
+    mutable std::vector<char> m_base_holds;
+    mutable std::vector<std::uint32_t> m_queue;
 };
 
 template<>

@@ -9,9 +9,32 @@ void AtomSet::clear(PredicateKind kind)
 {
     const auto k = std::size_t(kind);
     for (const auto p : m_used_predicates[k])
-        m_by_predicate[k][p].clear();
+    {
+        auto& group = m_by_predicate[k][p];
+        for (const auto atom : group.atoms)
+        {
+            const auto objects = m_registry->objects(kind, atom);
+            for (std::size_t i = 0; i < objects.size(); ++i)
+                group.by_argument[i][objects[i]].clear();
+        }
+        group.atoms.clear();
+        group.listed = false;
+    }
     m_used_predicates[k].clear();
     m_truth[k].clear();
+}
+
+void AtomSet::mark_predicates(const ConditionPattern& condition, std::vector<bool>& fluent, std::vector<bool>& derived)
+{
+    for (const auto& literal : condition.literals)
+    {
+        if (literal.atom.kind == PredicateKind::Static)
+            continue;
+        auto& marks = literal.atom.kind == PredicateKind::Fluent ? fluent : derived;
+        if (literal.atom.predicate >= marks.size())
+            marks.resize(std::size_t(literal.atom.predicate) + 1, false);
+        marks[literal.atom.predicate] = true;
+    }
 }
 
 void AtomSet::add(PredicateKind kind, std::uint32_t atom)
@@ -20,38 +43,129 @@ void AtomSet::add(PredicateKind kind, std::uint32_t atom)
     if (m_truth[k].test(atom))
         return;
     m_truth[k].set(atom);
+    group(kind, atom);
+}
+
+void AtomSet::remove(PredicateKind kind, std::uint32_t atom)
+{
+    const auto k = std::size_t(kind);
+    if (!m_truth[k].test(atom))
+        return;
+    m_truth[k].reset(atom);
+    ungroup(kind, atom);
+}
+
+void AtomSet::group(PredicateKind kind, std::uint32_t atom)
+{
+    const auto k = std::size_t(kind);
     const auto predicate = m_registry->predicate(kind, atom);
+    const auto& grouped = m_grouped[k];
+    if (!grouped.empty() && (predicate >= grouped.size() || !grouped[predicate]))
+        return;
     auto& groups = m_by_predicate[k];
     if (predicate >= groups.size())
         groups.resize(std::size_t(predicate) + 1);
-    if (groups[predicate].empty())
+    auto& group = groups[predicate];
+    if (!group.listed)
+    {
         m_used_predicates[k].push_back(predicate);
-    groups[predicate].push_back(atom);
+        group.listed = true;
+    }
+    auto& position = m_position[k];
+    if (atom >= position.size())
+        position.resize(std::size_t(atom) + 1);
+    position[atom] = static_cast<std::uint32_t>(group.atoms.size());
+    group.atoms.push_back(atom);
+    const auto objects = m_registry->objects(kind, atom);
+    if (group.by_argument.size() < objects.size())
+        group.by_argument.resize(objects.size());
+    for (std::size_t i = 0; i < objects.size(); ++i)
+    {
+        auto& by_object = group.by_argument[i];
+        if (objects[i] >= by_object.size())
+            by_object.resize(std::size_t(objects[i]) + 1);
+        by_object[objects[i]].push_back(atom);
+    }
+}
+
+void AtomSet::ungroup(PredicateKind kind, std::uint32_t atom)
+{
+    const auto k = std::size_t(kind);
+    const auto predicate = m_registry->predicate(kind, atom);
+    const auto& grouped = m_grouped[k];
+    if (!grouped.empty() && (predicate >= grouped.size() || !grouped[predicate]))
+        return;
+    auto& group = m_by_predicate[k][predicate];
+    auto& position = m_position[k];
+    const auto at = position[atom];
+    const auto last = group.atoms.back();
+    group.atoms[at] = last;
+    position[last] = at;
+    group.atoms.pop_back();
+    const auto objects = m_registry->objects(kind, atom);
+    for (std::size_t i = 0; i < objects.size(); ++i)
+    {
+        auto& bucket = group.by_argument[i][objects[i]];
+        *std::find(bucket.begin(), bucket.end(), atom) = bucket.back();
+        bucket.pop_back();
+    }
 }
 
 void AtomSet::assign(PredicateKind kind, const DynamicBitset& bits) { assign(kind, std::span<const std::uint64_t>(bits.blocks())); }
 
 void AtomSet::assign(PredicateKind kind, std::span<const std::uint64_t> blocks)
 {
-    clear(kind);
-    m_truth[std::size_t(kind)].resize(blocks.size() * 64);
-    for (std::size_t i = 0; i < blocks.size(); ++i)
-        for (auto b = blocks[i]; b; b &= b - 1)
-            add(kind, static_cast<std::uint32_t>(i * 64 + std::countr_zero(b)));
+    auto& truth = m_truth[std::size_t(kind)];
+    if (truth.size() < blocks.size() * 64)
+        truth.resize(blocks.size() * 64);
+    const auto n = truth.num_blocks();
+    for (std::size_t i = 0; i < n; ++i)
+    {
+        const auto before = truth.blocks()[i];
+        const auto after = i < blocks.size() ? blocks[i] : 0;
+        for (auto b = before & ~after; b; b &= b - 1)
+        {
+            const auto atom = static_cast<std::uint32_t>(i * 64 + std::countr_zero(b));
+            truth.reset(atom);
+            ungroup(kind, atom);
+        }
+        for (auto b = after & ~before; b; b &= b - 1)
+        {
+            const auto atom = static_cast<std::uint32_t>(i * 64 + std::countr_zero(b));
+            truth.set(atom);
+            group(kind, atom);
+        }
+    }
 }
 
 bool AtomSet::contains(PredicateKind kind, std::uint32_t predicate, std::span<const std::uint32_t> objects) const
 {
-    const auto atom = m_registry->find(kind, predicate, objects);
-    return atom && contains(kind, *atom);
+    const auto& atoms = atoms_of(kind, predicate);
+    if (objects.empty())
+        return !atoms.empty() && m_registry->objects(kind, atoms.front()).empty();
+    // The smallest group of atoms that agree on one argument is usually tiny; a
+    // large one is cheaper to settle through the registry.
+    std::span<const std::uint32_t> candidates(atoms);
+    for (std::uint32_t i = 0; i < objects.size() && candidates.size() > 1; ++i)
+    {
+        const auto group = atoms_with(kind, predicate, i, objects[i]);
+        if (group.size() < candidates.size())
+            candidates = group;
+    }
+    if (candidates.size() > 16)
+    {
+        const auto atom = m_registry->find(kind, predicate, objects);
+        return atom && contains(kind, *atom);
+    }
+    for (const auto atom : candidates)
+    {
+        const auto atom_objects = m_registry->objects(kind, atom);
+        if (atom_objects.size() == objects.size() && std::equal(atom_objects.begin(), atom_objects.end(), objects.begin()))
+            return true;
+    }
+    return false;
 }
 
-const std::vector<std::uint32_t>& AtomSet::atoms_of(PredicateKind kind, std::uint32_t predicate) const
-{
-    static const std::vector<std::uint32_t> none;
-    const auto& groups = m_by_predicate[std::size_t(kind)];
-    return predicate < groups.size() ? groups[predicate] : none;
-}
 
 namespace {
 
@@ -122,8 +236,12 @@ ConditionMatcher::ConditionMatcher(const ConditionPattern& condition,
         if (!e.lhs.is_variable && !e.rhs.is_variable && (e.lhs.value == e.rhs.value) != e.polarity)
             m_satisfiable = false;
 
-    // Greedy join order: the literal with most bound parameters first; a literal
-    // whose parameters are all bound becomes a membership check.
+    // Greedy join order: a literal whose parameters are all bound becomes a
+    // membership check; otherwise the literal with most known arguments (bound
+    // parameters and constants) and fewest unbound parameters comes next, so
+    // that every step after the first reads an argument group. Between literals
+    // with nothing known, fluent ones (a state holds few) go before static ones,
+    // and smaller static predicates before larger ones.
     std::vector<bool> bound(m_domains.size(), false);
     for (std::uint32_t i = 0; i < num_given && i < bound.size(); ++i)
         bound[i] = true;
@@ -136,16 +254,20 @@ ConditionMatcher::ConditionMatcher(const ConditionPattern& condition,
     while (!pending.empty())
     {
         std::size_t best = 0;
-        long best_score = -1;
+        double best_score = -1e300;
         for (std::size_t j = 0; j < pending.size(); ++j)
         {
             const auto& literal = m_literals[pending[j]];
             const auto vars = variables_of(literal.atom.terms);
-            long num_bound = 0;
+            long num_free = 0;
             for (const auto v : vars)
-                num_bound += bound[v] ? 1 : 0;
-            const long num_free = long(vars.size()) - num_bound;
-            const long score = (num_free == 0 ? 1000000 : 0) + num_bound * 1000 - num_free * 10 + (literal.atom.kind == PredicateKind::Static ? 0 : 1);
+                num_free += bound[v] ? 0 : 1;
+            long num_known = 0;
+            for (const auto& t : literal.atom.terms)
+                num_known += (!t.is_variable || bound[t.value]) ? 1 : 0;
+            double score = (num_free == 0 ? 1e9 : 0.0) + double(num_known) * 1e6 - double(num_free) * 1e4;
+            if (literal.atom.kind == PredicateKind::Static)
+                score -= 1.0 + double(static_atoms.atoms_of(PredicateKind::Static, literal.atom.predicate).size()) / 1e6;
             if (score > best_score)
             {
                 best_score = score;
@@ -154,14 +276,34 @@ ConditionMatcher::ConditionMatcher(const ConditionPattern& condition,
         }
         const auto index = pending[best];
         pending.erase(pending.begin() + long(best));
-        const auto vars = variables_of(m_literals[index].atom.terms);
+        const auto& atom = m_literals[index].atom;
+        const auto vars = variables_of(atom.terms);
         const bool all_bound = std::all_of(vars.begin(), vars.end(), [&](std::uint32_t v) { return bound[v]; });
         if (all_bound)
         {
             checks_by_step.back().push_back(Check { Check::Kind::Literal, index });
             continue;
         }
-        m_join_order.push_back(index);
+        JoinStep step { index, {}, {}, {}, {}, 0 };
+        std::vector<bool> bound_here = bound;
+        for (std::uint32_t i = 0; i < atom.terms.size(); ++i)
+        {
+            const auto& term = atom.terms[i];
+            if (!term.is_variable || bound[term.value])
+                step.known_positions.push_back(i);
+            if (term.is_variable && !bound_here[term.value])
+            {
+                step.bindings.push_back({ i, term.value });
+                step.new_variables.push_back(term.value);
+                bound_here[term.value] = true;
+            }
+            else
+                step.comparisons.push_back({ i, term });
+        }
+        for (std::uint32_t b = 0; b < step.bindings.size(); ++b)
+            if (m_domains[step.bindings[b].variable].size() < m_domains[step.bindings[step.narrowest_binding].variable].size())
+                step.narrowest_binding = b;
+        m_join_order.push_back(std::move(step));
         for (const auto v : vars)
             bound[v] = true;
         checks_by_step.emplace_back();
@@ -181,7 +323,7 @@ ConditionMatcher::ConditionMatcher(const ConditionPattern& condition,
             return std::size_t(0);
         for (std::size_t s = 0; s < m_join_order.size(); ++s)
         {
-            for (const auto v : variables_of(m_literals[m_join_order[s]].atom.terms))
+            for (const auto v : variables_of(m_literals[m_join_order[s].literal].atom.terms))
                 b[v] = true;
             if (covered())
                 return s + 1;
@@ -200,36 +342,97 @@ ConditionMatcher::ConditionMatcher(const ConditionPattern& condition,
         checks_by_step[stage_of(vars)].push_back(Check { Check::Kind::Equality, i });
     }
     m_checks = std::move(checks_by_step);
+
+    // Static checks become bit tables over argument tuples while the tables stay small.
+    constexpr std::size_t max_table_bits = std::size_t(1) << 18;
+    for (auto& stage : m_checks)
+        for (auto& check : stage)
+        {
+            if (check.kind != Check::Kind::Literal || m_literals[check.index].atom.kind != PredicateKind::Static)
+                continue;
+            const auto& atom = m_literals[check.index].atom;
+            const auto& atoms = static_atoms.atoms_of(PredicateKind::Static, atom.predicate);
+            const auto& registry = static_atoms.registry();
+            std::uint32_t radix = 1;
+            for (const auto a : atoms)
+                for (const auto o : registry.objects(PredicateKind::Static, a))
+                    radix = std::max(radix, o + 1);
+            std::size_t bits = 1;
+            for (std::size_t i = 0; i < atom.terms.size() && bits <= max_table_bits; ++i)
+                bits *= radix;
+            if (bits > max_table_bits)
+                continue;
+            StaticTable table { check.index, radix, DynamicBitset(bits) };
+            for (const auto a : atoms)
+            {
+                const auto objects = registry.objects(PredicateKind::Static, a);
+                if (objects.size() != atom.terms.size())
+                    continue;
+                std::size_t slot = 0;
+                for (const auto o : objects)
+                    slot = slot * radix + o;
+                table.holds.set(slot);
+            }
+            check = Check { Check::Kind::StaticTable, static_cast<std::uint32_t>(m_static_tables.size()) };
+            m_static_tables.push_back(std::move(table));
+        }
 }
 
-bool ConditionMatcher::Search::literal_holds(const LiteralPattern& literal)
+bool ConditionMatcher::Search::literal_holds(const LiteralPattern& literal) const
 {
-    scratch.clear();
-    for (const auto& t : literal.atom.terms)
-        scratch.push_back(value_of(t));
+    const auto& terms = literal.atom.terms;
+    std::uint32_t local[inline_parameters];
+    std::vector<std::uint32_t> heap;
+    std::uint32_t* objects = local;
+    if (terms.size() > inline_parameters)
+    {
+        heap.resize(terms.size());
+        objects = heap.data();
+    }
+    for (std::size_t i = 0; i < terms.size(); ++i)
+        objects[i] = value_of(terms[i]);
     const auto kind = literal.atom.kind;
     const AtomSet& source = kind == PredicateKind::Static ? *self->m_static_atoms : *atoms;
-    return source.contains(kind, literal.atom.predicate, scratch) == literal.polarity;
+    return source.contains(kind, literal.atom.predicate, std::span<const std::uint32_t>(objects, terms.size())) == literal.polarity;
 }
 
-bool ConditionMatcher::Search::checks_hold(std::size_t stage)
+
+PatternAtoms::PatternAtoms(const AtomPattern& pattern, std::uint32_t num_objects) : m_pattern(&pattern), m_num_objects(num_objects)
 {
-    for (const auto& check : self->m_checks[stage])
-    {
-        if (check.kind == Check::Kind::Equality)
-        {
-            const auto& e = self->m_equalities[check.index];
-            if ((value_of(e.lhs) == value_of(e.rhs)) != e.polarity)
-                return false;
-            continue;
-        }
-        const auto& literal = self->m_literals[check.index];
-        if (relaxed && !literal.polarity && literal.atom.kind != PredicateKind::Static)
-            continue;
-        if (!literal_holds(literal))
-            return false;
-    }
-    return true;
+    m_variables = variables_of(pattern.terms);
+    std::size_t size = 1;
+    for (std::size_t i = 0; i < m_variables.size() && size <= max_table_size; ++i)
+        size *= std::max<std::size_t>(num_objects, 1);
+    if (size <= max_table_size)
+        m_table_size = size;
+}
+
+std::span<const std::uint32_t> PatternAtoms::objects_of(std::span<const std::uint32_t> binding)
+{
+    m_objects.clear();
+    for (const auto& t : m_pattern->terms)
+        m_objects.push_back(t.is_variable ? binding[t.value] : t.value);
+    return m_objects;
+}
+
+
+std::uint32_t PatternAtoms::intern_missing(AtomRegistry& registry, std::span<const std::uint32_t> binding, std::size_t slot)
+{
+    const auto atom = registry.intern(m_pattern->kind, m_pattern->predicate, objects_of(binding));
+    if (slot < m_table.size())
+        m_table[slot] = atom;
+    return atom;
+}
+
+std::optional<std::uint32_t> PatternAtoms::find(const AtomRegistry& registry, std::span<const std::uint32_t> binding)
+{
+    const auto slot = slot_of(binding);
+    if (slot < m_table.size() && m_table[slot] != absent)
+        return m_table[slot];
+    const auto atom = registry.find(m_pattern->kind, m_pattern->predicate, objects_of(binding));
+    if (atom && slot < m_table.size())
+        m_table[slot] = *atom;
+    return atom;
 }
 
 }

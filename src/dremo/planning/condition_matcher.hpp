@@ -4,15 +4,20 @@
 #include "dremo/planning/dynamic_bitset.hpp"
 #include "dremo/planning/task_model.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
 namespace dremo::planning {
 
 /// The atoms a condition is matched against: per kind, a truth set over atom
-/// numbers and the true atoms grouped by predicate.
+/// numbers, the true atoms grouped by predicate, and per predicate and argument
+/// position the true atoms grouped by the object at that position. The groups
+/// are kept as atoms come and go, so a join looks up the atoms that agree with an
+/// argument it has bound instead of scanning the predicate.
 class AtomSet
 {
 public:
@@ -20,28 +25,67 @@ public:
 
     const AtomRegistry& registry() const noexcept { return *m_registry; }
 
+    /// Groups only the atoms of the predicates the set's readers join or check;
+    /// the others are only in the truth set.
+    void group_only(PredicateKind kind, std::vector<bool> predicates) { m_grouped[std::size_t(kind)] = std::move(predicates); }
+    /// Marks the predicates of a condition's fluent and derived literals in `fluent` and `derived`.
+    static void mark_predicates(const ConditionPattern& condition, std::vector<bool>& fluent, std::vector<bool>& derived);
+
     void clear(PredicateKind kind);
     void add(PredicateKind kind, std::uint32_t atom);
-    /// Replaces the atoms of a kind by the set bits of `bits`.
+    void remove(PredicateKind kind, std::uint32_t atom);
+    /// Replaces the atoms of a kind by the set bits of `bits`, touching only the
+    /// atoms that differ: successive states of a search share most atoms.
     void assign(PredicateKind kind, const DynamicBitset& bits);
     void assign(PredicateKind kind, std::span<const std::uint64_t> blocks);
 
     bool contains(PredicateKind kind, std::uint32_t atom) const noexcept { return m_truth[std::size_t(kind)].test(atom); }
     bool contains(PredicateKind kind, std::uint32_t predicate, std::span<const std::uint32_t> objects) const;
-    const std::vector<std::uint32_t>& atoms_of(PredicateKind kind, std::uint32_t predicate) const;
+    const std::vector<std::uint32_t>& atoms_of(PredicateKind kind, std::uint32_t predicate) const noexcept
+    {
+        const auto& groups = m_by_predicate[std::size_t(kind)];
+        return predicate < groups.size() ? groups[predicate].atoms : no_atoms;
+    }
+    /// The true atoms of a predicate whose argument at `position` is `object`.
+    std::span<const std::uint32_t> atoms_with(PredicateKind kind, std::uint32_t predicate, std::uint32_t position, std::uint32_t object) const noexcept
+    {
+        const auto& groups = m_by_predicate[std::size_t(kind)];
+        if (predicate >= groups.size() || position >= groups[predicate].by_argument.size())
+            return {};
+        const auto& by_object = groups[predicate].by_argument[position];
+        return object < by_object.size() ? std::span<const std::uint32_t>(by_object[object]) : std::span<const std::uint32_t>();
+    }
     const DynamicBitset& truth(PredicateKind kind) const noexcept { return m_truth[std::size_t(kind)]; }
 
 private:
+    struct PredicateGroup
+    {
+        bool listed = false;  ///< in m_used_predicates
+        std::vector<std::uint32_t> atoms;
+        std::vector<std::vector<std::vector<std::uint32_t>>> by_argument;  ///< [position][object]
+    };
+
+    void group(PredicateKind kind, std::uint32_t atom);
+    void ungroup(PredicateKind kind, std::uint32_t atom);
+
+    static inline const std::vector<std::uint32_t> no_atoms {};
+
     const AtomRegistry* m_registry;
+    std::array<std::vector<bool>, num_predicate_kinds> m_grouped;  ///< empty: all
     std::array<DynamicBitset, num_predicate_kinds> m_truth;
-    std::array<std::vector<std::vector<std::uint32_t>>, num_predicate_kinds> m_by_predicate;
+    std::array<std::vector<PredicateGroup>, num_predicate_kinds> m_by_predicate;
     std::array<std::vector<std::uint32_t>, num_predicate_kinds> m_used_predicates;
+    std::array<std::vector<std::uint32_t>, num_predicate_kinds> m_position;  ///< of each grouped atom in its group's list
 };
 
 /// Enumerates the bindings of a condition's parameters under which the
 /// condition holds in an atom set: a backtracking join over the positive
-/// literals (most-bound literal first), parameter domains pre-filtered by the
-/// unary static literals, the remaining checks as soon as their parameters are bound.
+/// literals, ordered once so that each literal after the first shares bound
+/// arguments with the earlier ones. A join step reads only the atoms that agree
+/// with the smallest group of its bound arguments; parameter domains are
+/// pre-filtered by the unary static literals, and the remaining checks run as
+/// soon as their parameters are bound. Matching allocates nothing for
+/// conditions of up to `inline_parameters` parameters.
 class ConditionMatcher
 {
 public:
@@ -62,22 +106,64 @@ public:
     {
         if (!m_satisfiable)
             return;
-        Search search { this, &atoms, relaxed, std::vector<std::uint32_t>(m_domains.size(), unbound) };
-        for (std::size_t i = 0; i < given.size() && i < search.binding.size(); ++i)
-            search.binding[i] = given[i];
+        const auto n = m_domains.size();
+        std::uint32_t local[inline_parameters];
+        std::vector<std::uint32_t> heap;
+        std::uint32_t* binding = local;
+        if (n > inline_parameters)
+        {
+            heap.resize(n);
+            binding = heap.data();
+        }
+        std::fill(binding, binding + n, unbound);
+        for (std::size_t i = 0; i < given.size() && i < n; ++i)
+            binding[i] = given[i];
         for (std::uint32_t i = 0; i < m_num_given; ++i)
-            if (!m_domain_sets[i].test(search.binding[i]))
+            if (!m_domain_sets[i].test(binding[i]))
                 return;
+        Search search { this, &atoms, relaxed, binding, n };
         search.run(0, emit);
     }
 
 private:
     static constexpr std::uint32_t unbound = 0xFFFFFFFF;
+    static constexpr std::size_t inline_parameters = 32;
 
     struct Check
     {
-        enum class Kind : std::uint8_t { Literal, Equality } kind;
-        std::uint32_t index;
+        enum class Kind : std::uint8_t { Literal, Equality, StaticTable } kind;
+        std::uint32_t index;  ///< literal, equality or static table
+    };
+
+    /// A static literal checked with all arguments bound, as a bit table over
+    /// its argument tuples (objects read in base `radix`).
+    struct StaticTable
+    {
+        std::uint32_t literal;
+        std::uint32_t radix;
+        DynamicBitset holds;
+    };
+
+    /// A positive literal joined at one step, and the argument positions whose
+    /// objects are known when the step starts (constants and earlier bindings).
+    struct JoinStep
+    {
+        struct Binding
+        {
+            std::uint32_t position;
+            std::uint32_t variable;
+        };
+        struct Comparison
+        {
+            std::uint32_t position;
+            Term term;  ///< a constant or a variable bound earlier (possibly by this step)
+        };
+        std::uint32_t literal;
+        std::vector<std::uint32_t> known_positions;
+        std::vector<Binding> bindings;        ///< first occurrences of the variables this step binds
+        std::vector<Comparison> comparisons;  ///< the other argument positions
+        std::vector<std::uint32_t> new_variables;
+        std::uint32_t narrowest_binding = 0;  ///< the binding whose parameter has the fewest objects
     };
 
     struct Search
@@ -85,11 +171,52 @@ private:
         const ConditionMatcher* self;
         const AtomSet* atoms;
         bool relaxed;
-        std::vector<std::uint32_t> binding;
-        std::vector<std::uint32_t> scratch {};
+        std::uint32_t* binding;
+        std::size_t num_parameters;
 
-        bool checks_hold(std::size_t stage);
-        bool literal_holds(const LiteralPattern& literal);
+        bool checks_hold(std::size_t stage) const
+        {
+            for (const auto& check : self->m_checks[stage])
+            {
+                switch (check.kind)
+                {
+                    case Check::Kind::Equality:
+                    {
+                        const auto& e = self->m_equalities[check.index];
+                        if ((value_of(e.lhs) == value_of(e.rhs)) != e.polarity)
+                            return false;
+                        break;
+                    }
+                    case Check::Kind::StaticTable:
+                    {
+                        const auto& table = self->m_static_tables[check.index];
+                        const auto& literal = self->m_literals[table.literal];
+                        std::size_t slot = 0;
+                        bool in_range = true;
+                        for (const auto& t : literal.atom.terms)
+                        {
+                            const auto o = value_of(t);
+                            in_range = in_range && o < table.radix;
+                            slot = slot * table.radix + o;
+                        }
+                        if ((in_range && table.holds.test(slot)) != literal.polarity)
+                            return false;
+                        break;
+                    }
+                    case Check::Kind::Literal:
+                    {
+                        const auto& literal = self->m_literals[check.index];
+                        if (relaxed && !literal.polarity && literal.atom.kind != PredicateKind::Static)
+                            break;
+                        if (!literal_holds(literal))
+                            return false;
+                        break;
+                    }
+                }
+            }
+            return true;
+        }
+        bool literal_holds(const LiteralPattern& literal) const;
         std::uint32_t value_of(const Term& term) const { return term.is_variable ? binding[term.value] : term.value; }
 
         template<typename Emit>
@@ -97,63 +224,70 @@ private:
         {
             if (!checks_hold(step))
                 return;
-            if (step < self->m_join_order.size())
+            if (step == self->m_join_order.size())
             {
-                const auto& literal = self->m_literals[self->m_join_order[step]];
-                const auto kind = literal.atom.kind;
-                const AtomSet& source = kind == PredicateKind::Static ? *self->m_static_atoms : *atoms;
-                const auto& registry = source.registry();
-                std::uint32_t newly[16];
-                std::vector<std::uint32_t> newly_many;
-                for (const auto atom : source.atoms_of(kind, literal.atom.predicate))
+                enumerate_free(0, emit);
+                return;
+            }
+            const auto& join = self->m_join_order[step];
+            const auto& literal = self->m_literals[join.literal];
+            const auto kind = literal.atom.kind;
+            const auto predicate = literal.atom.predicate;
+            const AtomSet& source = kind == PredicateKind::Static ? *self->m_static_atoms : *atoms;
+            const auto& registry = source.registry();
+
+            const auto arity = literal.atom.terms.size();
+            auto try_atoms = [&](std::span<const std::uint32_t> candidates) {
+                for (const auto atom : candidates)
                 {
                     const auto objects = registry.objects(kind, atom);
-                    if (objects.size() != literal.atom.terms.size())
+                    if (objects.size() != arity)
                         continue;
-                    std::size_t num_new = 0;
                     bool ok = true;
-                    for (std::size_t i = 0; i < objects.size(); ++i)
+                    for (const auto& b : join.bindings)
                     {
-                        const auto& term = literal.atom.terms[i];
-                        if (!term.is_variable)
-                        {
-                            if (term.value != objects[i])
-                            {
-                                ok = false;
-                                break;
-                            }
-                            continue;
-                        }
-                        auto& slot = binding[term.value];
-                        if (slot == unbound)
-                        {
-                            if (!self->m_domain_sets[term.value].test(objects[i]))
-                            {
-                                ok = false;
-                                break;
-                            }
-                            slot = objects[i];
-                            if (num_new < 16)
-                                newly[num_new] = term.value;
-                            else
-                                newly_many.push_back(term.value);
-                            ++num_new;
-                        }
-                        else if (slot != objects[i])
+                        const auto object = objects[b.position];
+                        if (!self->m_domain_sets[b.variable].test(object))
                         {
                             ok = false;
                             break;
                         }
+                        binding[b.variable] = object;
                     }
                     if (ok)
+                        for (const auto& c : join.comparisons)
+                            if (value_of(c.term) != objects[c.position])
+                            {
+                                ok = false;
+                                break;
+                            }
+                    if (ok)
                         run(step + 1, emit);
-                    for (std::size_t i = 0; i < num_new; ++i)
-                        binding[i < 16 ? newly[i] : newly_many[i - 16]] = unbound;
-                    newly_many.clear();
                 }
-                return;
+            };
+
+            std::span<const std::uint32_t> candidates(source.atoms_of(kind, predicate));
+            for (const auto position : join.known_positions)
+            {
+                const auto group = source.atoms_with(kind, predicate, position, value_of(literal.atom.terms[position]));
+                if (group.size() < candidates.size())
+                    candidates = group;
+                if (candidates.empty())
+                    return;
             }
-            enumerate_free(0, emit);
+            // With nothing known, a parameter of a few objects picks the atoms
+            // through their groups instead of a scan of the predicate.
+            const auto& narrowest = join.bindings.empty() ? join.bindings.end() : join.bindings.begin() + join.narrowest_binding;
+            if (join.known_positions.empty() && narrowest != join.bindings.end()
+                && 2 * self->m_domains[narrowest->variable].size() < candidates.size())
+            {
+                for (const auto object : self->m_domains[narrowest->variable])
+                    try_atoms(source.atoms_with(kind, predicate, narrowest->position, object));
+            }
+            else
+                try_atoms(candidates);
+            for (const auto v : join.new_variables)
+                binding[v] = unbound;
         }
 
         template<typename Emit>
@@ -162,7 +296,7 @@ private:
             if (i == self->m_free_parameters.size())
             {
                 if (checks_hold(self->m_join_order.size() + 1))
-                    emit(std::span<const std::uint32_t>(binding));
+                    emit(std::span<const std::uint32_t>(binding, num_parameters));
                 return;
             }
             const auto p = self->m_free_parameters[i];
@@ -181,10 +315,59 @@ private:
     std::vector<DynamicBitset> m_domain_sets;
     std::uint32_t m_num_given;
     const AtomSet* m_static_atoms;
-    std::vector<std::uint32_t> m_join_order;        ///< positive literals joined, in order
+    std::vector<JoinStep> m_join_order;             ///< positive literals joined, in order
     std::vector<std::uint32_t> m_free_parameters;   ///< parameters no joined literal binds
     std::vector<std::vector<Check>> m_checks;       ///< per stage: before join step i, or after enumeration (last)
+    std::vector<StaticTable> m_static_tables;
     bool m_satisfiable = true;
+};
+
+/// The atom numbers of the instances of one atom pattern, remembered per
+/// binding of the pattern's variables in a table indexed by their objects
+/// while that table stays small; larger patterns ask the registry each time.
+class PatternAtoms
+{
+public:
+    PatternAtoms(const AtomPattern& pattern, std::uint32_t num_objects);
+
+    /// The instance's number; the instance is numbered if it is new.
+    std::uint32_t intern(AtomRegistry& registry, std::span<const std::uint32_t> binding)
+    {
+        const auto slot = slot_of(binding);
+        if (slot < m_table.size() && m_table[slot] != absent)
+            return m_table[slot];
+        return intern_missing(registry, binding, slot);
+    }
+    /// The instance's number if the registry knows the instance.
+    std::optional<std::uint32_t> find(const AtomRegistry& registry, std::span<const std::uint32_t> binding);
+
+private:
+    static constexpr std::uint32_t absent = 0xFFFFFFFF;
+    static constexpr std::size_t max_table_size = std::size_t(1) << 12;
+
+    std::span<const std::uint32_t> objects_of(std::span<const std::uint32_t> binding);
+    std::uint32_t intern_missing(AtomRegistry& registry, std::span<const std::uint32_t> binding, std::size_t slot);
+    /// The table slot of a binding, or the table size when the binding has no slot.
+    std::size_t slot_of(std::span<const std::uint32_t> binding)
+    {
+        if (m_table.size() != m_table_size)
+            m_table.assign(m_table_size, absent);
+        std::size_t slot = 0;
+        for (const auto v : m_variables)
+        {
+            if (binding[v] >= m_num_objects)
+                return m_table.size();
+            slot = slot * m_num_objects + binding[v];
+        }
+        return slot;
+    }
+
+    const AtomPattern* m_pattern;
+    std::uint32_t m_num_objects;
+    std::vector<std::uint32_t> m_variables;  ///< distinct variables of the pattern
+    std::size_t m_table_size = 0;            ///< 0 when too large
+    std::vector<std::uint32_t> m_table;      ///< allocated at first use
+    std::vector<std::uint32_t> m_objects;
 };
 
 }

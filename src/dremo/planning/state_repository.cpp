@@ -37,7 +37,7 @@ StateRepository<Tag>::StateRepository(unsigned int number, std::shared_ptr<Task<
         throw std::invalid_argument("StateRepository: the axiom evaluator belongs to another task.");
     m_has_axioms = !m_task->get_model().axioms.empty();
     if constexpr (std::is_same_v<Tag, GroundTag>)
-        m_fixed_width = DynamicBitset::num_blocks_for(m_task->get_num_variables());
+        m_width = DynamicBitset::num_blocks_for(m_task->get_num_variables());
 }
 
 template<typename Tag>
@@ -52,18 +52,27 @@ std::uint64_t StateRepository<Tag>::hash_blocks(std::span<const std::uint64_t> b
 template<typename Tag>
 std::pair<std::uint32_t, bool> StateRepository<Tag>::get_or_create_state(std::span<const std::uint64_t> fluent)
 {
-    if (m_fixed_width)
+    std::uint64_t h = 0;
+    if constexpr (std::is_same_v<Tag, GroundTag>)
     {
-        m_padded.assign(*m_fixed_width, 0);
-        std::copy_n(fluent.begin(), std::min(fluent.size(), *m_fixed_width), m_padded.begin());
-        fluent = m_padded;
+        m_padded.assign(m_width, 0);
+        std::copy_n(fluent.begin(), std::min(fluent.size(), m_width), m_padded.begin());
+        h = hash_blocks(m_padded);
     }
     else
-        fluent = trimmed(fluent);
-    const auto h = hash_blocks(fluent);
+    {
+        // Copied first: `fluent` may lie in the storage that widening replaces.
+        const auto used = trimmed(fluent);
+        m_padded.assign(used.begin(), used.end());
+        h = hash_blocks(m_padded);
+        if (m_padded.size() > m_width)
+            widen(m_padded.size());
+        m_padded.resize(m_width, 0);
+    }
+    fluent = m_padded;
     const auto slot = m_table.find_slot(h, [&](std::uint32_t i) {
         const auto stored = get_fluent_blocks(i);
-        return stored.size() == fluent.size() && std::equal(stored.begin(), stored.end(), fluent.begin());
+        return std::equal(stored.begin(), stored.end(), fluent.begin());
     });
     if (slot != m_table.capacity())
         return { m_table.slot(slot), false };
@@ -71,7 +80,7 @@ std::pair<std::uint32_t, bool> StateRepository<Tag>::get_or_create_state(std::sp
     const auto index = quon::to_uint_checked(size());
     if (index == 0xFFFFFFFF)
         throw std::overflow_error("StateRepository: too many states.");
-    if (m_has_axioms)
+    if (m_has_axioms && std::is_same_v<Tag, LiftedTag>)
     {
         m_axiom_evaluator->evaluate(fluent, m_derived_scratch);
         const auto derived = trimmed(m_derived_scratch.blocks());
@@ -79,11 +88,28 @@ std::pair<std::uint32_t, bool> StateRepository<Tag>::get_or_create_state(std::sp
         m_derived_offsets.push_back(m_derived_words.size());
     }
     m_fluent_words.insert(m_fluent_words.end(), fluent.begin(), fluent.end());
-    if (!m_fixed_width)
-        m_fluent_offsets.push_back(m_fluent_words.size());
     ++m_size;
     m_table.insert_new(h, index);
     return { index, true };
+}
+
+template<typename Tag>
+std::uint64_t StateRepository<Tag>::hash_of(std::span<const std::uint64_t> blocks) const noexcept
+{
+    if constexpr (std::is_same_v<Tag, GroundTag>)
+        return hash_blocks(blocks);
+    else
+        return hash_blocks(trimmed(blocks));
+}
+
+template<typename Tag>
+void StateRepository<Tag>::widen(std::size_t width)
+{
+    std::vector<std::uint64_t> words(std::size_t(m_size) * width, 0);
+    for (std::size_t i = 0; i < m_size; ++i)
+        std::copy_n(m_fluent_words.data() + i * m_width, m_width, words.data() + i * width);
+    m_fluent_words = std::move(words);
+    m_width = width;
 }
 
 template<typename Tag>
@@ -133,7 +159,7 @@ DynamicBitset StateRepository<Tag>::get_derived_atoms(std::uint32_t index) const
 template<typename Tag>
 std::size_t StateRepository<Tag>::get_memory_usage() const noexcept
 {
-    return (m_fluent_words.capacity() + m_fluent_offsets.capacity() + m_derived_words.capacity() + m_derived_offsets.capacity()) * sizeof(std::uint64_t)
+    return (m_fluent_words.capacity() + m_derived_words.capacity() + m_derived_offsets.capacity()) * sizeof(std::uint64_t)
            + m_table.capacity() * (sizeof(std::uint32_t) + 1);
 }
 

@@ -88,15 +88,27 @@ public:
 
     std::span<const std::uint64_t> get_fluent_blocks(std::uint32_t index) const noexcept
     {
-        if (m_fixed_width)
-            return { m_fluent_words.data() + std::size_t(index) * *m_fixed_width, *m_fixed_width };
-        return { m_fluent_words.data() + m_fluent_offsets[index], m_fluent_words.data() + m_fluent_offsets[index + 1] };
+        return { m_fluent_words.data() + std::size_t(index) * m_width, m_width };
     }
-    std::span<const std::uint64_t> get_derived_blocks(std::uint32_t index) const noexcept
+    /// The derived atoms of a state. Ground states do not store them: they are
+    /// evaluated again from the fluent part, and the span stays valid until the
+    /// next call for another state.
+    std::span<const std::uint64_t> get_derived_blocks(std::uint32_t index) const
     {
         if (!m_has_axioms)
             return {};
-        return { m_derived_words.data() + m_derived_offsets[index], m_derived_words.data() + m_derived_offsets[index + 1] };
+        if constexpr (std::is_same_v<Tag, GroundTag>)
+        {
+            if (index != m_evaluated_state)
+            {
+                m_evaluated_state = 0xFFFFFFFF;
+                m_axiom_evaluator->evaluate(get_fluent_blocks(index), m_evaluated_derived);
+                m_evaluated_state = index;
+            }
+            return m_evaluated_derived.blocks();
+        }
+        else
+            return { m_derived_words.data() + m_derived_offsets[index], m_derived_words.data() + m_derived_offsets[index + 1] };
     }
     DynamicBitset get_fluent_positions(std::uint32_t index) const;
     DynamicBitset get_derived_atoms(std::uint32_t index) const;
@@ -129,27 +141,35 @@ private:
     struct StateHash
     {
         const StateRepository* self = nullptr;
-        std::uint64_t operator()(std::uint32_t i) const noexcept { return hash_blocks(self->get_fluent_blocks(i)); }
+        std::uint64_t operator()(std::uint32_t i) const noexcept { return self->hash_of(self->get_fluent_blocks(i)); }
     };
     static std::uint64_t hash_blocks(std::span<const std::uint64_t> blocks) noexcept;
+    /// Ground states hash all their blocks; lifted ones without trailing zero
+    /// blocks, so that widening the states keeps their hashes.
+    std::uint64_t hash_of(std::span<const std::uint64_t> blocks) const noexcept;
+    /// Gives every stored state `width` fluent blocks.
+    void widen(std::size_t width);
 
     unsigned int m_number;
     std::uint32_t m_unique_number;
     std::shared_ptr<Task<Tag>> m_task;
     std::shared_ptr<AxiomEvaluator<Tag>> m_axiom_evaluator;
-    // Ground states all have the same number of blocks and need no offsets;
-    // tasks without axioms store no derived atoms.
-    std::optional<std::size_t> m_fixed_width;
+    // All states have the same number of fluent blocks and need no offsets:
+    // ground ones as many as the task has variables, lifted ones as many as
+    // the widest state so far. Only lifted states of tasks with axioms store
+    // derived atoms.
+    std::size_t m_width = 0;
     bool m_has_axioms;
     std::uint32_t m_size = 0;
     std::vector<std::uint64_t> m_padded;
     std::vector<std::uint64_t> m_fluent_words;
-    std::vector<std::uint64_t> m_fluent_offsets { 0 };
     std::vector<std::uint64_t> m_derived_words;
     std::vector<std::uint64_t> m_derived_offsets { 0 };
     gtl::detail::RawTable<std::uint32_t, gtl::detail::IdentityKey, StateHash> m_table;
     std::optional<std::uint32_t> m_initial;
     DynamicBitset m_derived_scratch;
+    mutable std::uint32_t m_evaluated_state = 0xFFFFFFFF;
+    mutable DynamicBitset m_evaluated_derived;
 };
 
 extern template class StateRepository<GroundTag>;

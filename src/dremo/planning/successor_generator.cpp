@@ -46,10 +46,93 @@ struct SuccessorGenerator<Tag>::Scratch
     std::vector<std::uint64_t> successor;
     std::vector<std::uint32_t> candidates;
     std::vector<std::uint32_t> adds;
-    std::vector<std::uint32_t> dels;
     std::vector<std::uint32_t> bindings;
     std::vector<std::uint32_t> order;
+    std::vector<char> effect_fires;
     AtomSet atoms;
+
+    /// The lifted task's ground actions by (schema, binding), looked up without
+    /// copying the binding: in a table indexed by the binding's objects where
+    /// the schema's table stays small, else by hash. The task makes an action
+    /// the first time it is missed.
+    struct ActionCache
+    {
+        static constexpr std::size_t max_table_size = std::size_t(1) << 14;
+
+        struct SchemaTable
+        {
+            std::size_t size = 0;  ///< 0: the schema's bindings are too many for a table
+            std::vector<const ActionData*> actions;  ///< allocated at first use
+        };
+        std::vector<SchemaTable> tables;
+        std::uint32_t num_objects = 0;
+
+        void prepare(const TaskModel& model)
+        {
+            num_objects = model.num_objects;
+            for (const auto& schema : model.schemas)
+            {
+                std::size_t size = 1;
+                for (std::uint32_t i = 0; i < schema.arity() && size <= max_table_size; ++i)
+                    size *= std::max<std::uint32_t>(num_objects, 1);
+                tables.push_back(SchemaTable { size <= max_table_size ? size : 0, {} });
+            }
+        }
+
+        struct Hash
+        {
+            const ActionCache* self;
+            std::uint64_t operator()(std::uint32_t i) const noexcept { return self->hashes[i]; }
+        };
+        std::vector<const ActionData*> actions;
+        std::vector<std::uint64_t> hashes;
+        gtl::detail::RawTable<std::uint32_t, gtl::detail::IdentityKey, Hash> by_hash { Hash { this } };
+
+        template<typename Make>
+        const ActionData& get(std::uint32_t schema, std::span<const std::uint32_t> binding, Make&& make)
+        {
+            auto& table = tables[schema];
+            if (table.size != 0)
+            {
+                std::size_t slot = 0;
+                for (const auto o : binding)
+                    slot = slot * num_objects + o;
+                if (slot < table.size)
+                {
+                    if (table.actions.empty())
+                        table.actions.assign(table.size, nullptr);
+                    auto& action = table.actions[slot];
+                    if (!action)
+                        action = &get_hashed(schema, binding, make);
+                    return *action;
+                }
+            }
+            return get_hashed(schema, binding, make);
+        }
+
+        template<typename Make>
+        const ActionData& get_hashed(std::uint32_t schema, std::span<const std::uint32_t> binding, Make&& make)
+        {
+            std::uint64_t h = schema;
+            for (const auto o : binding)
+                quon::hash_combine(h, o);
+            const auto slot = by_hash.find_slot(h, [&](std::uint32_t i) {
+                const auto& a = *actions[i];
+                return a.schema == schema && std::equal(a.binding.begin(), a.binding.end(), binding.begin(), binding.end());
+            });
+            if (slot != by_hash.capacity())
+                return *actions[by_hash.slot(slot)];
+            const ActionData& action = make();
+            actions.push_back(&action);
+            hashes.push_back(h);
+            by_hash.insert_new(h, static_cast<std::uint32_t>(actions.size() - 1));
+            return action;
+        }
+    };
+    ActionCache action_cache;
+    /// Per schema, per conditional effect: its delete and add patterns.
+    std::vector<std::vector<std::pair<std::vector<PatternAtoms>, std::vector<PatternAtoms>>>> effect_atoms;
+
 };
 
 template<typename Tag>
@@ -69,6 +152,32 @@ SuccessorGenerator<Tag>::SuccessorGenerator(unsigned int number,
     if (m_state_repository->get_task() != m_task)
         throw std::invalid_argument("SuccessorGenerator: the state repository belongs to another task.");
     m_scratch = std::make_unique<Scratch>(m_task->get_atoms());
+    m_scratch->action_cache.prepare(m_task->get_model());
+    std::vector<bool> fluent_read;
+    std::vector<bool> derived_read;
+    for (const auto& schema : m_task->get_model().schemas)
+    {
+        AtomSet::mark_predicates(schema.precondition, fluent_read, derived_read);
+        for (const auto& effect : schema.conditional_effects)
+            AtomSet::mark_predicates(effect.condition, fluent_read, derived_read);
+    }
+    // An empty mark list would mean "group all"; a predicate number no atom has marks "none".
+    fluent_read.resize(fluent_read.size() + 1, false);
+    derived_read.resize(derived_read.size() + 1, false);
+    m_scratch->atoms.group_only(PredicateKind::Fluent, std::move(fluent_read));
+    m_scratch->atoms.group_only(PredicateKind::Derived, std::move(derived_read));
+    for (const auto& schema : m_task->get_model().schemas)
+    {
+        auto& effects = m_scratch->effect_atoms.emplace_back();
+        for (const auto& effect : schema.conditional_effects)
+        {
+            auto& [deletes, adds] = effects.emplace_back();
+            for (const auto& p : effect.delete_effects)
+                deletes.emplace_back(p, m_task->get_num_objects());
+            for (const auto& p : effect.add_effects)
+                adds.emplace_back(p, m_task->get_num_objects());
+        }
+    }
 }
 
 template<typename Tag>
@@ -131,18 +240,23 @@ void SuccessorGenerator<GroundTag>::expand(std::uint32_t state, std::vector<Tran
         }
         else
         {
-            s.dels = action.del;
-            s.adds = action.add;
-            for (const auto& effect : action.conditional_effects)
-                if (effect.condition.holds(fluent_holds, derived_holds))
-                {
-                    s.dels.insert(s.dels.end(), effect.del.begin(), effect.del.end());
-                    s.adds.insert(s.adds.end(), effect.add.begin(), effect.add.end());
-                }
-            for (const auto v : s.dels)
+            // Conditions read the source state; all deletes go before all adds.
+            const auto& effects = action.conditional_effects;
+            s.effect_fires.resize(effects.size());
+            for (std::size_t e = 0; e < effects.size(); ++e)
+                s.effect_fires[e] = effects[e].condition.holds(fluent_holds, derived_holds);
+            for (const auto v : action.del)
                 reset_bit(s.successor, v);
-            for (const auto v : s.adds)
+            for (std::size_t e = 0; e < effects.size(); ++e)
+                if (s.effect_fires[e])
+                    for (const auto v : effects[e].del)
+                        reset_bit(s.successor, v);
+            for (const auto v : action.add)
                 set_bit(s.successor, v);
+            for (std::size_t e = 0; e < effects.size(); ++e)
+                if (s.effect_fires[e])
+                    for (const auto v : effects[e].add)
+                        set_bit(s.successor, v);
         }
         out.push_back(Transition { &action, repository.get_or_create_state(s.successor).first });
     }
@@ -171,39 +285,37 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
         });
         s.order.resize(count);
         std::iota(s.order.begin(), s.order.end(), 0U);
-        if (arity > 0)
-            std::sort(s.order.begin(), s.order.end(), [&](std::uint32_t a, std::uint32_t b) {
-                return std::lexicographical_compare(s.bindings.begin() + std::size_t(a) * arity,
-                                                    s.bindings.begin() + std::size_t(a + 1) * arity,
-                                                    s.bindings.begin() + std::size_t(b) * arity,
-                                                    s.bindings.begin() + std::size_t(b + 1) * arity);
-            });
+        auto binding_less = [&](std::uint32_t a, std::uint32_t b) {
+            return std::lexicographical_compare(s.bindings.begin() + std::size_t(a) * arity,
+                                                s.bindings.begin() + std::size_t(a + 1) * arity,
+                                                s.bindings.begin() + std::size_t(b) * arity,
+                                                s.bindings.begin() + std::size_t(b + 1) * arity);
+        };
+        if (arity > 0 && !std::is_sorted(s.order.begin(), s.order.end(), binding_less))
+            std::sort(s.order.begin(), s.order.end(), binding_less);
+        const auto& effect_matchers = task.get_effect_matchers()[schema];
         for (const auto b : s.order)
         {
             const std::span<const std::uint32_t> binding(s.bindings.data() + std::size_t(b) * arity, arity);
-            const auto& action = task.get_or_create_action(schema, binding);
+            const auto& action = s.action_cache.get(schema, binding, [&]() -> const ActionData& { return task.get_or_create_action(schema, binding); });
             s.successor = s.source;
-            s.dels = action.del;
-            s.adds = action.add;
-            const auto& effect_matchers = task.get_effect_matchers()[schema];
+            for (const auto v : action.del)
+                reset_bit(s.successor, v);
+            // Conditional effects read the source state; their adds go last so that they win over deletes.
+            s.adds.clear();
             for (std::uint32_t e = 0; e < effect_matchers.size(); ++e)
             {
-                const auto& effect = model.schemas[schema].conditional_effects[e];
+                auto& [deletes, adds] = s.effect_atoms[schema][e];
                 effect_matchers[e].match(s.atoms, binding, false, [&](std::span<const std::uint32_t> full) {
-                    for (const auto& p : effect.delete_effects)
-                    {
-                        std::vector<std::uint32_t> objects;
-                        for (const auto& t : p.terms)
-                            objects.push_back(t.is_variable ? full[t.value] : t.value);
-                        if (const auto atom = task.get_atoms().find(PredicateKind::Fluent, p.predicate, objects))
-                            s.dels.push_back(*atom);
-                    }
-                    for (const auto& p : effect.add_effects)
-                        s.adds.push_back(task.instantiate(p, full));
+                    for (auto& p : deletes)
+                        if (const auto atom = p.find(task.get_atoms(), full))
+                            reset_bit(s.successor, *atom);
+                    for (auto& p : adds)
+                        s.adds.push_back(p.intern(task.get_atoms(), full));
                 });
             }
-            for (const auto v : s.dels)
-                reset_bit(s.successor, v);
+            for (const auto v : action.add)
+                set_bit(s.successor, v);
             for (const auto v : s.adds)
                 set_bit(s.successor, v);
             out.push_back(Transition { &action, repository.get_or_create_state(s.successor).first });

@@ -29,6 +29,16 @@ def test_ground_and_lifted_state_spaces_agree(domain, problem):
     assert labelled(ground_states, ground_transitions) == labelled(lifted_states, lifted_transitions)
 
 
+@pytest.mark.parametrize("domain, problem", small_problems())
+def test_successors_come_in_schema_then_binding_order(domain, problem):
+    # A fresh repository numbers ground actions in schema order, then binding order,
+    # so ground action index order and the lifted generator's order are one order.
+    lifted_states, lifted_transitions = explore(make_context(load_lifted(domain, problem))[2])
+    ground_states, ground_transitions = explore(make_context(pydremo.ground(load_lifted(domain, problem)))[2])
+    assert lifted_states == ground_states
+    assert lifted_transitions == ground_transitions
+
+
 def atom_args(text):
     return tuple(text.strip("()").split()[1:])
 
