@@ -150,12 +150,12 @@ TEST_P(BuilderErrors, NameTheProblemAndStoreNothing)
 INSTANTIATE_TEST_SUITE_P(
     DlBuilder,
     BuilderErrors,
-    testing::Values(ErrorCase { "(c_and (c_top) (c_atomic_state \"nope\"))", "line 1, column 32: unknown predicate \"nope\"" },
+    testing::Values(ErrorCase { "(c_and (c_top) (c_atomic_state \"nope\"))", "line 1, column 32: the planning domain has no predicate \"nope\"" },
                     ErrorCase { "(c_some (r_atomic_state \"clear\") (c_top))",
                                 "line 1, column 25: predicate \"clear\" has arity 1, but r_atomic_state needs a predicate of arity at least 2" },
                     ErrorCase { "(c_atomic_state \"handempty\")",
                                 "line 1, column 17: predicate \"handempty\" has arity 0, but c_atomic_state needs a predicate of arity at least 1" },
-                    ErrorCase { "(c_and (c_top)\n (c_one_of \"a\" \"zz\"))", "line 2, column 16: unknown object \"zz\"" },
+                    ErrorCase { "(c_and (c_top)\n (c_one_of \"a\" \"zz\"))", "line 2, column 16: the planning domain has no object \"zz\"" },
                     ErrorCase { "(c_register 4)", "line 1, column 13: expected a register identifier from 0 to 3, found '4'" }));
 
 TEST(DlBuilder, BaseFamilyRejectsExtensionKeywords)
