@@ -1,8 +1,11 @@
 #include "velka/kr/dl/constructor_repository.hpp"
+#include "velka/kr/dl/language/walk.hpp"
 #include "velka/kr/dl/parser/builder.hpp"
 
 #include <gtest/gtest.h>
+#include <pthread.h>
 
+#include <exception>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -192,6 +195,75 @@ TEST(ConstructorRepository, FactoryNumbersAndClearKeepsTheNumber)
     EXPECT_EQ(first->get_index(), 0u);
     EXPECT_THROW((first->get<Constructor<ExtFamilyTag, RoleTag>>(index)), std::out_of_range);
     EXPECT_EQ((parse_and_store<ExtFamilyTag, RoleTag>("(r_and (r_universal) (r_atomic_goal \"on\" true))", resolver, *first)), index);
+}
+
+/// Runs f on a thread whose stack holds `bytes`; rethrows what f throws.
+template<typename F>
+void run_with_stack(std::size_t bytes, F&& f)
+{
+    struct Call
+    {
+        std::remove_reference_t<F>* function;
+        std::exception_ptr error;
+    } call { &f, nullptr };
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    pthread_attr_setstacksize(&attributes, bytes);
+    pthread_t thread;
+    const auto started = pthread_create(
+        &thread,
+        &attributes,
+        [](void* argument) -> void*
+        {
+            auto* call = static_cast<Call*>(argument);
+            try
+            {
+                (*call->function)();
+            }
+            catch (...)
+            {
+                call->error = std::current_exception();
+            }
+            return nullptr;
+        },
+        &call);
+    pthread_attr_destroy(&attributes);
+    ASSERT_EQ(started, 0);
+    pthread_join(thread, nullptr);
+    if (call.error)
+        std::rethrow_exception(call.error);
+}
+
+TEST(DlBuilder, DeepestDescriptionStoresAndWalksInASmallStack)
+{
+    Fixture<ExtFamilyTag> fixture;
+    std::string deep;
+    for (int i = 0; i < 998; ++i)
+        deep += "(c_not ";
+    deep += "(c_top)" + std::string(998, ')');
+    const auto description = "(c_and " + deep + " " + deep + ")";  // 1000 levels, both arms shared
+
+    quon::Index<Constructor<ExtFamilyTag, ConceptTag>> root;
+    std::vector<std::uint32_t> visited;
+    run_with_stack(256 * 1024,
+                   [&]
+                   {
+                       root = parse_and_store<ExtFamilyTag, ConceptTag>(description, fixture.resolver, *fixture.repository);
+                       language::walk_constructors_postorder<ConstructorFlavour<ExtFamilyTag>>(
+                           *fixture.repository,
+                           root,
+                           [&](auto index)
+                           {
+                               if constexpr (std::is_same_v<decltype(index), quon::Index<Constructor<ExtFamilyTag, ConceptTag>>>)
+                                   visited.push_back(index.value);
+                               else
+                                   ADD_FAILURE() << "only concepts are stored";
+                           });
+                   });
+    ASSERT_EQ(visited.size(), 1000u) << "each shared constructor once";
+    EXPECT_EQ(visited.front(), 0u) << "the innermost constructor, stored first, comes first";
+    EXPECT_EQ(visited.back(), root.value);
+    EXPECT_TRUE(std::is_sorted(visited.begin(), visited.end())) << "arguments before the constructors holding them";
 }
 
 }
