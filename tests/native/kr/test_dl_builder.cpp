@@ -1,4 +1,5 @@
 #include "velka/kr/dl/constructor_repository.hpp"
+#include "velka/kr/dl/language/constructor_text.hpp"
 #include "velka/kr/dl/language/walk.hpp"
 #include "velka/kr/dl/parser/builder.hpp"
 
@@ -265,5 +266,59 @@ TEST(DlBuilder, DeepestDescriptionStoresAndWalksInASmallStack)
     EXPECT_EQ(visited.back(), root.value);
     EXPECT_TRUE(std::is_sorted(visited.begin(), visited.end())) << "arguments before the constructors holding them";
 }
+
+/// Names of the fake resolver, for the text writers.
+struct FakeNames
+{
+    const FakeResolver& resolver;
+
+    std::string predicate_name(PredicateKind kind, std::uint32_t index) const
+    {
+        for (const auto& [name, predicate] : resolver.predicates)
+            if (predicate.kind == kind && predicate.index == index)
+                return name;
+        throw std::out_of_range("no such predicate");
+    }
+    std::string object_name(std::uint32_t index) const
+    {
+        for (const auto& [name, object] : resolver.objects)
+            if (object == index)
+                return name;
+        throw std::out_of_range("no such object");
+    }
+};
+
+struct TextCase
+{
+    const char* description;
+    const char* framed;
+    const char* prefix;
+};
+
+class ConstructorTexts : public testing::TestWithParam<TextCase>
+{
+};
+
+TEST_P(ConstructorTexts, FramedAndPrefixFormsOfTheSameRecords)
+{
+    Fixture<ExtFamilyTag> fixture;
+    const FakeNames names { fixture.resolver };
+    const auto index = parse_and_store<ExtFamilyTag, ConceptTag>(GetParam().description, fixture.resolver, *fixture.repository);
+    using Flavour = ConstructorFlavour<ExtFamilyTag>;
+    EXPECT_EQ((language::constructor_text<Flavour>(*fixture.repository, names, index, language::framed_text)), GetParam().framed);
+    EXPECT_EQ((language::constructor_text<Flavour>(*fixture.repository, names, index, language::prefix_text)), GetParam().prefix);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DlText,
+    ConstructorTexts,
+    testing::Values(TextCase { "c_some (r_atomic_state \"on\" true) (c_atomic_goal \"clear\" true)",
+                               "(c_some (r_atomic_state \"on\") (c_atomic_goal \"clear\" true))",
+                               "@c_some @r_atomic_state \"on\" @c_atomic_goal \"clear\" true" },
+                    TextCase { "(c_and (c_register 0) (c_not (c_top)))", "(c_and (c_register 0) (c_not (c_top)))", "@c_and @c_register 0 @c_not @c_top" },
+                    TextCase { "(c_at_least 2 (r_inverse (r_universal)) (c_fillers (r_universal)))",
+                               "(c_at_least 2 (r_inverse (r_universal)) (c_fillers (r_universal) ))",
+                               "@c_at_least 2 @r_inverse @r_universal @c_fillers @r_universal " },
+                    TextCase { "(c_one_of \"b\" \"a\")", "(c_one_of \"b\" \"a\")", "@c_one_of \"b\" \"a\"" }));
 
 }
