@@ -54,4 +54,33 @@ TEST(DlSyntax, BooleansAndNumericalsOfBothDialects)
     EXPECT_THROW(base::parse_boolean_ast("(b_nonempty (b_atomic_state \"p\" true))"), std::invalid_argument);
 }
 
+TEST(DlKeywords, TableGeneratedFromTheKindList)
+{
+    namespace language = velka::kr::dl::language;
+    using language::FieldKind;
+    EXPECT_EQ(language::keyword_table().size(), 40u);
+    const auto fields = [](std::string_view keyword)
+    {
+        std::vector<std::pair<FieldKind, bool>> result;
+        for (const auto& field : language::find_keyword(keyword)->fields)
+            result.emplace_back(field.kind, field.optional);
+        return result;
+    };
+    using Fields = std::vector<std::pair<FieldKind, bool>>;
+    EXPECT_EQ(fields("c_at_least"), (Fields { { FieldKind::number, false }, { FieldKind::role_argument, false }, { FieldKind::concept_argument, true } }));
+    EXPECT_EQ(fields("c_atomic_state"), (Fields { { FieldKind::predicate, false }, { FieldKind::polarity, true } }));
+    EXPECT_EQ(fields("b_atomic_state"), (Fields { { FieldKind::predicate, false }, { FieldKind::polarity, false } }));
+    EXPECT_EQ(fields("n_count"), (Fields { { FieldKind::concept_or_role_argument, false } }));
+    EXPECT_EQ(language::find_keyword("r_atomic_goal")->alternatives.size(), 3u);
+    EXPECT_TRUE(language::find_keyword("b_argument")->ext_only);
+    EXPECT_FALSE(language::find_keyword("c_exactly")->ext_only);
+
+    const auto& at_most = *language::find_keyword("c_at_most");
+    EXPECT_EQ(language::select_kind(at_most, 2, std::nullopt)->tag, 14);
+    EXPECT_EQ(language::select_kind(at_most, 3, std::nullopt)->tag, 17);
+    const auto& goal = *language::find_keyword("c_atomic_goal");
+    EXPECT_EQ(language::select_kind(goal, 2, velka::kr::dl::PredicateKind::derived)->tag, 7);
+    EXPECT_EQ(language::select_kind(goal, 1, velka::kr::dl::PredicateKind::derived), nullptr) << "the goal polarity is required";
+}
+
 }

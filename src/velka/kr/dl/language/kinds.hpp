@@ -1,11 +1,13 @@
 #pragma once
 
-// The one list of DL constructor kinds. Every kind is a (category, kind tag) pair; the
-// lists below give the kinds of each category and family in kind order, which is also
-// the tag order of the category's constructor variant. KindTraits gives a kind's
-// keyword, its name and its record shape, for any flavour's argument index type. The
-// keyword table, the reader's field signatures and dispatch, the text writers, the
-// records of every flavour and their Python classes are all derived from this list.
+// The one list of DL constructor kinds: one line per kind, per category in kind order,
+// which is also the tag order of the category's constructor variant. A line gives the
+// kind's tag, its name (after the category name), its keyword (after the category
+// prefix), the family that has it (Base: every family; Ext: the extension family only,
+// listed after the base kinds) and its shape (the record layout for any flavour's
+// argument index type). The keyword table, the reader's field signatures and dispatch,
+// the text writers, the records of every flavour and their Python classes are all
+// derived from these lines: adding a kind is adding a line.
 
 #include "quon/type_list.hpp"
 #include "velka/kr/dl/language/shapes.hpp"
@@ -14,7 +16,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
+#include <utility>
 
 namespace velka::kr::dl {
 
@@ -90,12 +94,21 @@ struct Nullary
     template<template<typename> typename Arg, typename K>
     using data = language::NullaryData<K>;
 };
+/// An atom: a predicate and a polarity, which the text writes.
 template<typename P>
 struct Predicate
 {
     using predicate_tag = P;
+    static constexpr bool text_omits_polarity = false;
     template<template<typename> typename Arg, typename K>
     using data = language::PredicateData<K, P>;
+};
+/// An atom whose text leaves the polarity out; the reader takes it as optional, true
+/// when absent.
+template<typename P>
+struct PredicateWithoutPolarityText : Predicate<P>
+{
+    static constexpr bool text_omits_polarity = true;
 };
 template<typename A>
 struct Unary
@@ -160,85 +173,95 @@ struct Argument
 
 }
 
-/// KindTraits<C, T>: `keyword_suffix` (the keyword is the category prefix and the
-/// suffix), `name` (the kind's name after the category name, e.g. "AtomicStateStatic"),
-/// `shape`, and `text_omits_polarity` (the text leaves the polarity out, and the
-/// reader takes it as optional, true when absent). Kinds that share a keyword are told
-/// apart by their fields (plain and qualified number restrictions) or by the kind of
-/// their predicate (the static, fluent and derived atomic kinds).
+// clang-format off
+#define VELKA_DL_CONCEPT_KINDS(KIND)                                                                                              \
+    KIND(ConceptTag, BotTag, "Bot", "bot", Base, shape::Nullary)                                                                 \
+    KIND(ConceptTag, TopTag, "Top", "top", Base, shape::Nullary)                                                                 \
+    KIND(ConceptTag, AtomicStateTag<StaticTag>, "AtomicStateStatic", "atomic_state", Base, shape::PredicateWithoutPolarityText<StaticTag>) \
+    KIND(ConceptTag, AtomicStateTag<FluentTag>, "AtomicStateFluent", "atomic_state", Base, shape::PredicateWithoutPolarityText<FluentTag>) \
+    KIND(ConceptTag, AtomicStateTag<DerivedTag>, "AtomicStateDerived", "atomic_state", Base, shape::PredicateWithoutPolarityText<DerivedTag>) \
+    KIND(ConceptTag, AtomicGoalTag<StaticTag>, "AtomicGoalStatic", "atomic_goal", Base, shape::Predicate<StaticTag>)            \
+    KIND(ConceptTag, AtomicGoalTag<FluentTag>, "AtomicGoalFluent", "atomic_goal", Base, shape::Predicate<FluentTag>)            \
+    KIND(ConceptTag, AtomicGoalTag<DerivedTag>, "AtomicGoalDerived", "atomic_goal", Base, shape::Predicate<DerivedTag>)         \
+    KIND(ConceptTag, IntersectionTag, "Intersection", "and", Base, shape::Binary<ConceptTag, ConceptTag>)                       \
+    KIND(ConceptTag, UnionTag, "Union", "or", Base, shape::Binary<ConceptTag, ConceptTag>)                                      \
+    KIND(ConceptTag, NegationTag, "Negation", "not", Base, shape::Unary<ConceptTag>)                                            \
+    KIND(ConceptTag, ValueRestrictionTag, "ValueRestriction", "all", Base, shape::Binary<RoleTag, ConceptTag>)                  \
+    KIND(ConceptTag, ExistentialQuantificationTag, "ExistentialQuantification", "some", Base, shape::Binary<RoleTag, ConceptTag>) \
+    KIND(ConceptTag, AtLeastNumberRestrictionTag, "AtLeastNumberRestriction", "at_least", Base, shape::NumberRestriction)       \
+    KIND(ConceptTag, AtMostNumberRestrictionTag, "AtMostNumberRestriction", "at_most", Base, shape::NumberRestriction)          \
+    KIND(ConceptTag, ExactNumberRestrictionTag, "ExactNumberRestriction", "exactly", Base, shape::NumberRestriction)            \
+    KIND(ConceptTag, QualifiedAtLeastNumberRestrictionTag, "QualifiedAtLeastNumberRestriction", "at_least", Base, shape::QualifiedNumberRestriction) \
+    KIND(ConceptTag, QualifiedAtMostNumberRestrictionTag, "QualifiedAtMostNumberRestriction", "at_most", Base, shape::QualifiedNumberRestriction) \
+    KIND(ConceptTag, QualifiedExactNumberRestrictionTag, "QualifiedExactNumberRestriction", "exactly", Base, shape::QualifiedNumberRestriction) \
+    KIND(ConceptTag, RoleValueMapTag, "RoleValueMap", "subset", Base, shape::Binary<RoleTag, RoleTag>)                          \
+    KIND(ConceptTag, AgreementTag, "Agreement", "same_as", Base, shape::Binary<RoleTag, RoleTag>)                               \
+    KIND(ConceptTag, RoleFillersTag, "RoleFillers", "fillers", Base, shape::RoleFillers)                                        \
+    KIND(ConceptTag, OneOfTag, "OneOf", "one_of", Base, shape::ObjectList)                                                      \
+    KIND(ConceptTag, NominalTag, "Nominal", "nominal", Base, shape::Object)                                                     \
+    KIND(ConceptTag, RegisterTag, "Register", "register", Ext, shape::Register<ConceptTag>)                                     \
+    KIND(ConceptTag, ArgumentTag, "Argument", "argument", Ext, shape::Argument<ConceptTag>)
+
+#define VELKA_DL_ROLE_KINDS(KIND)                                                                                                 \
+    KIND(RoleTag, UniversalTag, "Universal", "universal", Base, shape::Nullary)                                                 \
+    KIND(RoleTag, AtomicStateTag<StaticTag>, "AtomicStateStatic", "atomic_state", Base, shape::PredicateWithoutPolarityText<StaticTag>) \
+    KIND(RoleTag, AtomicStateTag<FluentTag>, "AtomicStateFluent", "atomic_state", Base, shape::PredicateWithoutPolarityText<FluentTag>) \
+    KIND(RoleTag, AtomicStateTag<DerivedTag>, "AtomicStateDerived", "atomic_state", Base, shape::PredicateWithoutPolarityText<DerivedTag>) \
+    KIND(RoleTag, AtomicGoalTag<StaticTag>, "AtomicGoalStatic", "atomic_goal", Base, shape::Predicate<StaticTag>)               \
+    KIND(RoleTag, AtomicGoalTag<FluentTag>, "AtomicGoalFluent", "atomic_goal", Base, shape::Predicate<FluentTag>)               \
+    KIND(RoleTag, AtomicGoalTag<DerivedTag>, "AtomicGoalDerived", "atomic_goal", Base, shape::Predicate<DerivedTag>)            \
+    KIND(RoleTag, IntersectionTag, "Intersection", "and", Base, shape::Binary<RoleTag, RoleTag>)                                \
+    KIND(RoleTag, UnionTag, "Union", "or", Base, shape::Binary<RoleTag, RoleTag>)                                               \
+    KIND(RoleTag, ComplementTag, "Complement", "complement", Base, shape::Unary<RoleTag>)                                       \
+    KIND(RoleTag, InverseTag, "Inverse", "inverse", Base, shape::Unary<RoleTag>)                                                \
+    KIND(RoleTag, CompositionTag, "Composition", "composition", Base, shape::Binary<RoleTag, RoleTag>)                          \
+    KIND(RoleTag, TransitiveClosureTag, "TransitiveClosure", "transitive_closure", Base, shape::Unary<RoleTag>)                 \
+    KIND(RoleTag, ReflexiveTransitiveClosureTag, "ReflexiveTransitiveClosure", "reflexive_transitive_closure", Base, shape::Unary<RoleTag>) \
+    KIND(RoleTag, RestrictionTag, "Restriction", "restriction", Base, shape::Binary<RoleTag, ConceptTag>)                       \
+    KIND(RoleTag, IdentityTag, "Identity", "identity", Base, shape::Unary<ConceptTag>)                                          \
+    KIND(RoleTag, RegisterTag, "Register", "register", Ext, shape::Register<RoleTag>)                                           \
+    KIND(RoleTag, ArgumentTag, "Argument", "argument", Ext, shape::Argument<RoleTag>)
+
+#define VELKA_DL_BOOLEAN_KINDS(KIND)                                                                                              \
+    KIND(BooleanTag, AtomicStateTag<StaticTag>, "AtomicStateStatic", "atomic_state", Base, shape::Predicate<StaticTag>)         \
+    KIND(BooleanTag, AtomicStateTag<FluentTag>, "AtomicStateFluent", "atomic_state", Base, shape::Predicate<FluentTag>)         \
+    KIND(BooleanTag, AtomicStateTag<DerivedTag>, "AtomicStateDerived", "atomic_state", Base, shape::Predicate<DerivedTag>)      \
+    KIND(BooleanTag, AtomicGoalTag<StaticTag>, "AtomicGoalStatic", "atomic_goal", Base, shape::Predicate<StaticTag>)            \
+    KIND(BooleanTag, AtomicGoalTag<FluentTag>, "AtomicGoalFluent", "atomic_goal", Base, shape::Predicate<FluentTag>)            \
+    KIND(BooleanTag, AtomicGoalTag<DerivedTag>, "AtomicGoalDerived", "atomic_goal", Base, shape::Predicate<DerivedTag>)         \
+    KIND(BooleanTag, NonemptyTag, "Nonempty", "nonempty", Base, shape::ConceptOrRole)                                           \
+    KIND(BooleanTag, ArgumentTag, "Argument", "argument", Ext, shape::Argument<BooleanTag>)
+
+#define VELKA_DL_NUMERICAL_KINDS(KIND)                                                                                            \
+    KIND(NumericalTag, CountTag, "Count", "count", Base, shape::ConceptOrRole)                                                  \
+    KIND(NumericalTag, DistanceTag, "Distance", "distance", Base, shape::Ternary<ConceptTag, RoleTag, ConceptTag>)              \
+    KIND(NumericalTag, ArgumentTag, "Argument", "argument", Ext, shape::Argument<NumericalTag>)
+// clang-format on
+
+/// KindTraits<C, T>: `name`, `keyword_suffix`, `shape` and `text_omits_polarity` of the
+/// kind of tag T in category C.
 template<typename C, typename T>
 struct KindTraits;
 
-#define VELKA_DL_KIND(CATEGORY, TAG, NAME, SUFFIX, ...)           \
-    template<>                                                   \
-    struct KindTraits<CATEGORY, TAG>                             \
-    {                                                            \
-        static constexpr std::string_view name = NAME;           \
-        static constexpr std::string_view keyword_suffix = SUFFIX; \
-        using shape = __VA_ARGS__;                               \
-        static constexpr bool text_omits_polarity = false;       \
+template<typename Shape>
+inline constexpr bool shape_omits_polarity = requires { requires Shape::text_omits_polarity; };
+
+#define VELKA_DL_KIND_TRAITS(CATEGORY, TAG, NAME, SUFFIX, FAMILY, ...)                                                  \
+    template<>                                                                                                         \
+    struct KindTraits<CATEGORY, TAG>                                                                                   \
+    {                                                                                                                  \
+        static constexpr std::string_view name = NAME;                                                                \
+        static constexpr std::string_view keyword_suffix = SUFFIX;                                                     \
+        using shape = __VA_ARGS__;                                                                                     \
+        static constexpr bool text_omits_polarity = shape_omits_polarity<shape>;                                       \
     };
 
-VELKA_DL_KIND(ConceptTag, BotTag, "Bot", "bot", shape::Nullary)
-VELKA_DL_KIND(ConceptTag, TopTag, "Top", "top", shape::Nullary)
-VELKA_DL_KIND(ConceptTag, IntersectionTag, "Intersection", "and", shape::Binary<ConceptTag, ConceptTag>)
-VELKA_DL_KIND(ConceptTag, UnionTag, "Union", "or", shape::Binary<ConceptTag, ConceptTag>)
-VELKA_DL_KIND(ConceptTag, NegationTag, "Negation", "not", shape::Unary<ConceptTag>)
-VELKA_DL_KIND(ConceptTag, ValueRestrictionTag, "ValueRestriction", "all", shape::Binary<RoleTag, ConceptTag>)
-VELKA_DL_KIND(ConceptTag, ExistentialQuantificationTag, "ExistentialQuantification", "some", shape::Binary<RoleTag, ConceptTag>)
-VELKA_DL_KIND(ConceptTag, AtLeastNumberRestrictionTag, "AtLeastNumberRestriction", "at_least", shape::NumberRestriction)
-VELKA_DL_KIND(ConceptTag, AtMostNumberRestrictionTag, "AtMostNumberRestriction", "at_most", shape::NumberRestriction)
-VELKA_DL_KIND(ConceptTag, ExactNumberRestrictionTag, "ExactNumberRestriction", "exactly", shape::NumberRestriction)
-VELKA_DL_KIND(ConceptTag, QualifiedAtLeastNumberRestrictionTag, "QualifiedAtLeastNumberRestriction", "at_least", shape::QualifiedNumberRestriction)
-VELKA_DL_KIND(ConceptTag, QualifiedAtMostNumberRestrictionTag, "QualifiedAtMostNumberRestriction", "at_most", shape::QualifiedNumberRestriction)
-VELKA_DL_KIND(ConceptTag, QualifiedExactNumberRestrictionTag, "QualifiedExactNumberRestriction", "exactly", shape::QualifiedNumberRestriction)
-VELKA_DL_KIND(ConceptTag, RoleValueMapTag, "RoleValueMap", "subset", shape::Binary<RoleTag, RoleTag>)
-VELKA_DL_KIND(ConceptTag, AgreementTag, "Agreement", "same_as", shape::Binary<RoleTag, RoleTag>)
-VELKA_DL_KIND(ConceptTag, RoleFillersTag, "RoleFillers", "fillers", shape::RoleFillers)
-VELKA_DL_KIND(ConceptTag, OneOfTag, "OneOf", "one_of", shape::ObjectList)
-VELKA_DL_KIND(ConceptTag, NominalTag, "Nominal", "nominal", shape::Object)
-VELKA_DL_KIND(ConceptTag, RegisterTag, "Register", "register", shape::Register<ConceptTag>)
-VELKA_DL_KIND(ConceptTag, ArgumentTag, "Argument", "argument", shape::Argument<ConceptTag>)
+VELKA_DL_CONCEPT_KINDS(VELKA_DL_KIND_TRAITS)
+VELKA_DL_ROLE_KINDS(VELKA_DL_KIND_TRAITS)
+VELKA_DL_BOOLEAN_KINDS(VELKA_DL_KIND_TRAITS)
+VELKA_DL_NUMERICAL_KINDS(VELKA_DL_KIND_TRAITS)
 
-VELKA_DL_KIND(RoleTag, UniversalTag, "Universal", "universal", shape::Nullary)
-VELKA_DL_KIND(RoleTag, IntersectionTag, "Intersection", "and", shape::Binary<RoleTag, RoleTag>)
-VELKA_DL_KIND(RoleTag, UnionTag, "Union", "or", shape::Binary<RoleTag, RoleTag>)
-VELKA_DL_KIND(RoleTag, ComplementTag, "Complement", "complement", shape::Unary<RoleTag>)
-VELKA_DL_KIND(RoleTag, InverseTag, "Inverse", "inverse", shape::Unary<RoleTag>)
-VELKA_DL_KIND(RoleTag, CompositionTag, "Composition", "composition", shape::Binary<RoleTag, RoleTag>)
-VELKA_DL_KIND(RoleTag, TransitiveClosureTag, "TransitiveClosure", "transitive_closure", shape::Unary<RoleTag>)
-VELKA_DL_KIND(RoleTag, ReflexiveTransitiveClosureTag, "ReflexiveTransitiveClosure", "reflexive_transitive_closure", shape::Unary<RoleTag>)
-VELKA_DL_KIND(RoleTag, RestrictionTag, "Restriction", "restriction", shape::Binary<RoleTag, ConceptTag>)
-VELKA_DL_KIND(RoleTag, IdentityTag, "Identity", "identity", shape::Unary<ConceptTag>)
-VELKA_DL_KIND(RoleTag, RegisterTag, "Register", "register", shape::Register<RoleTag>)
-VELKA_DL_KIND(RoleTag, ArgumentTag, "Argument", "argument", shape::Argument<RoleTag>)
-
-VELKA_DL_KIND(BooleanTag, NonemptyTag, "Nonempty", "nonempty", shape::ConceptOrRole)
-VELKA_DL_KIND(BooleanTag, ArgumentTag, "Argument", "argument", shape::Argument<BooleanTag>)
-
-VELKA_DL_KIND(NumericalTag, CountTag, "Count", "count", shape::ConceptOrRole)
-VELKA_DL_KIND(NumericalTag, DistanceTag, "Distance", "distance", shape::Ternary<ConceptTag, RoleTag, ConceptTag>)
-VELKA_DL_KIND(NumericalTag, ArgumentTag, "Argument", "argument", shape::Argument<NumericalTag>)
-
-#undef VELKA_DL_KIND
-
-template<typename C, typename P>
-struct KindTraits<C, AtomicStateTag<P>>
-{
-    static constexpr std::string_view keyword_suffix = "atomic_state";
-    static std::string name_string() { return "AtomicState" + std::string(PredicateTagTraits<P>::name); }
-    using shape = shape::Predicate<P>;
-    static constexpr bool text_omits_polarity = std::is_same_v<C, ConceptTag> || std::is_same_v<C, RoleTag>;
-};
-
-template<typename C, typename P>
-struct KindTraits<C, AtomicGoalTag<P>>
-{
-    static constexpr std::string_view keyword_suffix = "atomic_goal";
-    static std::string name_string() { return "AtomicGoal" + std::string(PredicateTagTraits<P>::name); }
-    using shape = shape::Predicate<P>;
-    static constexpr bool text_omits_polarity = false;
-};
+#undef VELKA_DL_KIND_TRAITS
 
 /// The kind's keyword in the DL text syntax, e.g. "c_and".
 template<typename C, typename T>
@@ -251,108 +274,84 @@ std::string keyword()
 template<typename C, typename T>
 std::string kind_name()
 {
-    if constexpr (requires { KindTraits<C, T>::name; })
-        return std::string(CategoryTraits<C>::name) + std::string(KindTraits<C, T>::name);
-    else
-        return std::string(CategoryTraits<C>::name) + KindTraits<C, T>::name_string();
+    return std::string(CategoryTraits<C>::name) + std::string(KindTraits<C, T>::name);
 }
 
-/// Kind tags of each category in kind order, for the base family ...
-using BaseConceptTags = quon::TypeList<BotTag,
-                                       TopTag,
-                                       AtomicStateTag<StaticTag>,
-                                       AtomicStateTag<FluentTag>,
-                                       AtomicStateTag<DerivedTag>,
-                                       AtomicGoalTag<StaticTag>,
-                                       AtomicGoalTag<FluentTag>,
-                                       AtomicGoalTag<DerivedTag>,
-                                       IntersectionTag,
-                                       UnionTag,
-                                       NegationTag,
-                                       ValueRestrictionTag,
-                                       ExistentialQuantificationTag,
-                                       AtLeastNumberRestrictionTag,
-                                       AtMostNumberRestrictionTag,
-                                       ExactNumberRestrictionTag,
-                                       QualifiedAtLeastNumberRestrictionTag,
-                                       QualifiedAtMostNumberRestrictionTag,
-                                       QualifiedExactNumberRestrictionTag,
-                                       RoleValueMapTag,
-                                       AgreementTag,
-                                       RoleFillersTag,
-                                       OneOfTag,
-                                       NominalTag>;
-using BaseRoleTags = quon::TypeList<UniversalTag,
-                                    AtomicStateTag<StaticTag>,
-                                    AtomicStateTag<FluentTag>,
-                                    AtomicStateTag<DerivedTag>,
-                                    AtomicGoalTag<StaticTag>,
-                                    AtomicGoalTag<FluentTag>,
-                                    AtomicGoalTag<DerivedTag>,
-                                    IntersectionTag,
-                                    UnionTag,
-                                    ComplementTag,
-                                    InverseTag,
-                                    CompositionTag,
-                                    TransitiveClosureTag,
-                                    ReflexiveTransitiveClosureTag,
-                                    RestrictionTag,
-                                    IdentityTag>;
-using BaseBooleanTags = quon::TypeList<AtomicStateTag<StaticTag>,
-                                       AtomicStateTag<FluentTag>,
-                                       AtomicStateTag<DerivedTag>,
-                                       AtomicGoalTag<StaticTag>,
-                                       AtomicGoalTag<FluentTag>,
-                                       AtomicGoalTag<DerivedTag>,
-                                       NonemptyTag>;
-using BaseNumericalTags = quon::TypeList<CountTag, DistanceTag>;
+// Kind tags of each category in kind order: every line for the extension family, the
+// Base lines for the base family.
+#define VELKA_DL_EXT_TAG(CATEGORY, TAG, NAME, SUFFIX, FAMILY, ...) quon::TypeList<TAG>,
+#define VELKA_DL_BASE_TAG(CATEGORY, TAG, NAME, SUFFIX, FAMILY, ...) VELKA_DL_BASE_TAG_##FAMILY(TAG)
+#define VELKA_DL_BASE_TAG_Base(TAG) quon::TypeList<TAG>,
+#define VELKA_DL_BASE_TAG_Ext(TAG)
 
-/// ... and the extension family's additions appended to each category.
+using BaseConceptTags = quon::concat_t<VELKA_DL_CONCEPT_KINDS(VELKA_DL_BASE_TAG) quon::TypeList<>>;
+using BaseRoleTags = quon::concat_t<VELKA_DL_ROLE_KINDS(VELKA_DL_BASE_TAG) quon::TypeList<>>;
+using BaseBooleanTags = quon::concat_t<VELKA_DL_BOOLEAN_KINDS(VELKA_DL_BASE_TAG) quon::TypeList<>>;
+using BaseNumericalTags = quon::concat_t<VELKA_DL_NUMERICAL_KINDS(VELKA_DL_BASE_TAG) quon::TypeList<>>;
+using ExtConceptTags = quon::concat_t<VELKA_DL_CONCEPT_KINDS(VELKA_DL_EXT_TAG) quon::TypeList<>>;
+using ExtRoleTags = quon::concat_t<VELKA_DL_ROLE_KINDS(VELKA_DL_EXT_TAG) quon::TypeList<>>;
+using ExtBooleanTags = quon::concat_t<VELKA_DL_BOOLEAN_KINDS(VELKA_DL_EXT_TAG) quon::TypeList<>>;
+using ExtNumericalTags = quon::concat_t<VELKA_DL_NUMERICAL_KINDS(VELKA_DL_EXT_TAG) quon::TypeList<>>;
+
+#undef VELKA_DL_EXT_TAG
+#undef VELKA_DL_BASE_TAG
+#undef VELKA_DL_BASE_TAG_Base
+#undef VELKA_DL_BASE_TAG_Ext
+
 template<typename F, typename C>
 struct CategoryKindTags;
 
-template<>
-struct CategoryKindTags<BaseFamilyTag, ConceptTag>
-{
-    using type = BaseConceptTags;
-};
-template<>
-struct CategoryKindTags<BaseFamilyTag, RoleTag>
-{
-    using type = BaseRoleTags;
-};
-template<>
-struct CategoryKindTags<BaseFamilyTag, BooleanTag>
-{
-    using type = BaseBooleanTags;
-};
-template<>
-struct CategoryKindTags<BaseFamilyTag, NumericalTag>
-{
-    using type = BaseNumericalTags;
-};
-template<>
-struct CategoryKindTags<ExtFamilyTag, ConceptTag>
-{
-    using type = quon::concat_t<BaseConceptTags, quon::TypeList<RegisterTag, ArgumentTag>>;
-};
-template<>
-struct CategoryKindTags<ExtFamilyTag, RoleTag>
-{
-    using type = quon::concat_t<BaseRoleTags, quon::TypeList<RegisterTag, ArgumentTag>>;
-};
-template<>
-struct CategoryKindTags<ExtFamilyTag, BooleanTag>
-{
-    using type = quon::concat_t<BaseBooleanTags, quon::TypeList<ArgumentTag>>;
-};
-template<>
-struct CategoryKindTags<ExtFamilyTag, NumericalTag>
-{
-    using type = quon::concat_t<BaseNumericalTags, quon::TypeList<ArgumentTag>>;
-};
+#define VELKA_DL_FAMILY_TAGS(FAMILY, PREFIX)                 \
+    template<>                                               \
+    struct CategoryKindTags<FAMILY, ConceptTag>              \
+    {                                                        \
+        using type = PREFIX##ConceptTags;                    \
+    };                                                       \
+    template<>                                               \
+    struct CategoryKindTags<FAMILY, RoleTag>                 \
+    {                                                        \
+        using type = PREFIX##RoleTags;                       \
+    };                                                       \
+    template<>                                               \
+    struct CategoryKindTags<FAMILY, BooleanTag>              \
+    {                                                        \
+        using type = PREFIX##BooleanTags;                    \
+    };                                                       \
+    template<>                                               \
+    struct CategoryKindTags<FAMILY, NumericalTag>            \
+    {                                                        \
+        using type = PREFIX##NumericalTags;                  \
+    };
+
+VELKA_DL_FAMILY_TAGS(BaseFamilyTag, Base)
+VELKA_DL_FAMILY_TAGS(ExtFamilyTag, Ext)
+
+#undef VELKA_DL_FAMILY_TAGS
 
 template<typename F, typename C>
 using category_kind_tags_t = typename CategoryKindTags<F, C>::type;
+
+namespace detail {
+template<typename Prefix, typename List>
+struct IsPrefix : std::false_type
+{
+};
+template<typename... Ps, typename... Ls>
+    requires(sizeof...(Ps) <= sizeof...(Ls))
+struct IsPrefix<quon::TypeList<Ps...>, quon::TypeList<Ls...>>
+{
+    template<std::size_t... I>
+    static constexpr bool check(std::index_sequence<I...>)
+    {
+        using Full = std::tuple<Ls...>;
+        return (std::is_same_v<Ps, std::tuple_element_t<I, Full>> && ...);
+    }
+    static constexpr bool value = check(std::index_sequence_for<Ps...>());
+};
+}
+
+// A base kind has the same tag in both families: the extension lines come last.
+static_assert(detail::IsPrefix<BaseConceptTags, ExtConceptTags>::value && detail::IsPrefix<BaseRoleTags, ExtRoleTags>::value
+              && detail::IsPrefix<BaseBooleanTags, ExtBooleanTags>::value && detail::IsPrefix<BaseNumericalTags, ExtNumericalTags>::value);
 
 }
