@@ -38,3 +38,13 @@ using ExtConstructorRepository = BasicConstructorRepository<ExtFamilyTag>;
 using ExtConstructorRepositoryFactory = BasicConstructorRepositoryFactory<ExtFamilyTag>;
 
 }
+
+// Instantiated once, in constructor_repository.cpp.
+extern template class velka::kr::dl::language::RepositoryFactory<velka::kr::dl::BasicConstructorRepository<velka::kr::BaseFamilyTag>>;
+extern template class velka::kr::dl::language::RepositoryFactory<velka::kr::dl::BasicConstructorRepository<velka::kr::ExtFamilyTag>>;
+extern template class velka::kr::dl::language::FlavourRepository<velka::kr::dl::ConstructorFlavour<velka::kr::BaseFamilyTag>,
+                                                                  velka::kr::dl::constructor_record_kinds_t<velka::kr::BaseFamilyTag>,
+                                                                  velka::kr::dl::FormalismContext>;
+extern template class velka::kr::dl::language::FlavourRepository<velka::kr::dl::ConstructorFlavour<velka::kr::ExtFamilyTag>,
+                                                                  velka::kr::dl::constructor_record_kinds_t<velka::kr::ExtFamilyTag>,
+                                                                  velka::kr::dl::FormalismContext>;

@@ -333,24 +333,7 @@ private:
        storing pass walks each alternative in text order, storing arguments before the
        constructors that hold them. */
 
-    void check_constructor(NodeId id)
-    {
-        const auto& node = m_forest[id];
-        language::with_kind_record<GrammarFlavour>(node,
-                                                   *m_kinds[id.value].kind,
-                                                   [&]<typename X>()
-                                                   {
-                                                       language::make_record<X>(node,
-                                                                                m_domain,
-                                                                                m_kinds[id.value],
-                                                                                [&]<typename M>(std::size_t i) -> M
-                                                                                {
-                                                                                    if constexpr (std::is_same_v<M, ConceptOrRoleArgument>)
-                                                                                        check_concept_or_role(node, node.arguments.at(i));
-                                                                                    return M {};
-                                                                                });
-                                                   });
-    }
+    void check_constructor(NodeId id) { build_node(id, false); }
 
     void check_concept_or_role(const ConstructorNode& node, const Term& argument)
     {
@@ -400,11 +383,13 @@ private:
                 dispatch(category(name.name),
                          [&]<typename C>() { m_name_results[id.value][i] = store_argument<C>(non_terminal<C>(name.name)).value; });
             },
-            [&](NodeId id) { m_results[id.value] = store_node(id); });
+            [&](NodeId id) { m_results[id.value] = build_node(id, true); });
         return m_results[root.value];
     }
 
-    std::uint32_t store_node(NodeId id)
+    /// Builds the record of a constructor whose arguments are stored (or, when checking,
+    /// only checks it); returns the constructor-or-non-terminal that holds it.
+    std::uint32_t build_node(NodeId id, bool store)
     {
         const auto& node = m_forest[id];
         std::uint32_t result = 0;
@@ -419,6 +404,10 @@ private:
                                                        [&]<typename M>(std::size_t i) -> M
                                                        {
                                                            const auto& argument = node.arguments.at(i);
+                                                           if constexpr (std::is_same_v<M, ConceptOrRoleArgument>)
+                                                               check_concept_or_role(node, argument);
+                                                           if (!store)
+                                                               return M {};
                                                            const auto value = as_name(argument) ? m_name_results[id.value][i]
                                                                                                 : m_results[as_constructor(argument)->value];
                                                            if constexpr (std::is_same_v<M, ConceptOrRoleArgument>)
@@ -430,8 +419,8 @@ private:
                                                            else
                                                                return M { value };
                                                        });
-                const auto constructor = m_repository.get_or_create_constructor(std::move(record));
-                result = store_argument<typename KindOf<X>::category>(constructor).value;
+                if (store)
+                    result = store_argument<typename KindOf<X>::category>(m_repository.get_or_create_constructor(std::move(record))).value;
             });
         return result;
     }

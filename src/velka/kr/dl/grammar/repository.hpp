@@ -55,3 +55,9 @@ std::uint64_t hash_view(const View<X>& view) noexcept
 }
 
 }
+
+// Instantiated once, in repository.cpp.
+extern template class velka::kr::dl::language::FlavourRepository<velka::kr::dl::grammar::GrammarFlavour,
+                                                                  velka::kr::dl::grammar::RecordKinds,
+                                                                  velka::kr::dl::grammar::DomainContext>;
+extern template class velka::kr::dl::language::RepositoryFactory<velka::kr::dl::grammar::ConstructorRepository>;

@@ -11,6 +11,7 @@
 #include "velka/kr/dl/name_resolver.hpp"
 #include "velka/kr/dl/parser/syntax.hpp"
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <type_traits>
@@ -48,26 +49,21 @@ ResolvedKind resolve_kind(const ConstructorNode& node, const NameResolver& names
 [[noreturn]] void throw_not_in_family(const ConstructorNode& node);
 
 /// Calls f.template operator()<X>() for the kind record X of `kind` in the flavour;
-/// a kind the flavour's family lacks is refused.
+/// a kind the flavour's family lacks is refused. The kinds are dispatched through a
+/// table of one small function per kind, generated from the kind list.
 template<typename Flavour, typename F>
 void with_kind_record(const ConstructorNode& node, const KindEntry& kind, F&& f)
 {
+    using Function = std::remove_reference_t<F>;
     with_category(kind.category,
                   [&]<typename C>()
                   {
-                      std::size_t position = 0;
-                      bool found = false;
-                      quon::for_each_type(category_kinds_t<Flavour, C> {},
-                                          [&]<typename X>()
-                                          {
-                                              if (position++ == kind.tag)
-                                              {
-                                                  found = true;
-                                                  f.template operator()<X>();
-                                              }
-                                          });
-                      if (!found)
+                      using Call = void (*)(Function&);
+                      static constexpr auto table = []<typename... Xs>(quon::TypeList<Xs...>)
+                      { return std::array<Call, sizeof...(Xs)> { +[](Function& g) { g.template operator()<Xs>(); }... }; }(category_kinds_t<Flavour, C> {});
+                      if (kind.tag >= table.size())
                           throw_not_in_family(node);
+                      table[kind.tag](f);
                   });
 }
 

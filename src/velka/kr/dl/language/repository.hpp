@@ -30,12 +30,9 @@ public:
     using flavour = Flavour;
     using context_argument = typename Context::argument_type;
 
-    FlavourRepository(const FlavourRepository* parent, context_argument context, std::uint64_t index) :
-        Slots(parent),
-        Context(std::move(context)),
-        m_index(index)
-    {
-    }
+    /// Defined in repository_impl.hpp: each flavour instantiates its repository in one
+    /// unit, so the code for its slots is compiled once.
+    FlavourRepository(const FlavourRepository* parent, context_argument context, std::uint64_t index);
 
     std::uint64_t get_index() const noexcept { return m_index; }
 
@@ -61,13 +58,8 @@ template<typename Repository>
 class RepositoryFactory
 {
 public:
-    std::shared_ptr<Repository> create(typename Repository::context_argument context)
-    {
-        const auto index = m_next_index++;
-        auto repository = std::make_shared<Repository>(nullptr, std::move(context), index);
-        repository->clear();
-        return repository;
-    }
+    /// Defined in repository_impl.hpp, with the repository.
+    std::shared_ptr<Repository> create(typename Repository::context_argument context);
 
     std::uint64_t get_next_index() const noexcept { return m_next_index; }
 
