@@ -2,6 +2,12 @@
 
 namespace velka::kr::dl::grammar {
 
+template<typename X>
+void GrammarText::append_kind(const quon::Data<X>& record, std::vector<TextPiece>& pieces) const
+{
+    language::append_kind_body<X>(pieces, record, m_repository.get_domain(), "", false);  // a constructor-or-non-terminal frames itself
+}
+
 void GrammarText::expand(const TextPending& pending, std::vector<TextPiece>& pieces) const
 {
     pending.visit(
@@ -10,7 +16,9 @@ void GrammarText::expand(const TextPending& pending, std::vector<TextPiece>& pie
             using X = index_target_t<decltype(index)>;
             using C = category_of_t<X>;
             const auto& record = m_repository.get<X>(index);
-            if constexpr (std::is_same_v<X, Constructor<Family, C>>)
+            if constexpr (KindRecordType<X>)
+                append_kind<X>(record, pieces);
+            else if constexpr (std::is_same_v<X, Constructor<Family, C>>)
                 record.value.visit(
                     [&](auto kind_index)
                     {

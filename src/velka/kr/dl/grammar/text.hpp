@@ -19,15 +19,11 @@ namespace velka::kr::dl::grammar {
 using language::bool_to_string;
 using language::write_quoted;
 
-/// The records a grammar text expands: category records and constructor-or-non-terminals.
-using TextPending = quon::IndexVariant<quon::Index<Constructor<Family, ConceptTag>>,
-                                       quon::Index<Constructor<Family, RoleTag>>,
-                                       quon::Index<Constructor<Family, BooleanTag>>,
-                                       quon::Index<Constructor<Family, NumericalTag>>,
-                                       Argument<ConceptTag>,
-                                       Argument<RoleTag>,
-                                       Argument<BooleanTag>,
-                                       Argument<NumericalTag>>;
+/// The records a grammar text expands: category records, constructor-or-non-terminals
+/// and kind records. Every view prints through it, so the writers of the kinds are
+/// compiled once, in text.cpp.
+using TextPending =
+    language::index_variant_of_t<quon::concat_t<per_category_t<Constructor>, per_category_t<ConstructorOrNonTerminal>, KindRecords>>;
 
 using TextPiece = language::TextPiece<TextPending>;
 
@@ -40,10 +36,7 @@ public:
     void expand(const TextPending& pending, std::vector<TextPiece>& pieces) const;
 
     template<typename X>
-    void append_kind(const quon::Data<X>& record, std::vector<TextPiece>& pieces) const
-    {
-        language::append_kind_body<X>(pieces, record, m_repository.get_domain(), "", false);  // a constructor-or-non-terminal frames itself
-    }
+    void append_kind(const quon::Data<X>& record, std::vector<TextPiece>& pieces) const;
 
 private:
     const ConstructorRepository& m_repository;
@@ -52,29 +45,17 @@ private:
 /// Writes the pieces and everything they expand to.
 std::string write_pieces(const ConstructorRepository& repository, std::vector<TextPiece> pieces);
 
-/// Text of a kind record, unframed.
-template<typename X>
-std::string kind_body_text(const ConstructorRepository& repository, const quon::Data<X>& record)
-{
-    std::vector<TextPiece> pieces;
-    GrammarText(repository).append_kind(record, pieces);
-    return write_pieces(repository, std::move(pieces));
-}
-
 /// The text of a view: a framed constructor for the kind and category views, the bare
 /// name for a non-terminal, and either of the two for a constructor-or-non-terminal.
 template<typename X>
 std::string to_text(const View<X>& view)
 {
-    const auto& repository = view.get_repository();
-    if constexpr (KindRecordType<X>)
-        return "(" + kind_body_text<X>(repository, get_data(view)) + ")";
-    else if constexpr (std::is_same_v<X, NonTerminal<Family, category_of_t<X>>>)
+    if constexpr (std::is_same_v<X, NonTerminal<Family, category_of_t<X>>>)
         return get_data(view).name;
     else
     {
-        constexpr bool framed = std::is_same_v<X, Constructor<Family, category_of_t<X>>>;
-        return write_pieces(repository, { TextPiece::record(TextPending(view.get_index()), framed) });
+        constexpr bool framed = !std::is_same_v<X, ConstructorOrNonTerminal<Family, category_of_t<X>>>;
+        return write_pieces(view.get_repository(), { TextPiece::record(TextPending(view.get_index()), framed) });
     }
 }
 

@@ -145,6 +145,20 @@ using kind_shape_data_t = typename KindTraits<typename KindOf<X>::category, type
     KindOf<X>::flavour::template argument,
     X>;
 
+namespace detail {
+template<typename List>
+struct IndexVariantOf;
+template<typename... Xs>
+struct IndexVariantOf<quon::TypeList<Xs...>>
+{
+    using type = quon::IndexVariant<quon::Index<Xs>...>;
+};
+}
+
+/// A variant over the indices of the record kinds of a list.
+template<typename List>
+using index_variant_of_t = typename detail::IndexVariantOf<List>::type;
+
 /// Category of a per-category record (Constructor, NonTerminal, ...).
 template<typename X>
 using category_of_t = typename X::category;
