@@ -4,6 +4,9 @@
 // R names the repository type; the view keeps a pointer to it, or, when R is a
 // std::shared_ptr, a share of it (such views keep their repository alive).
 
+#include "common/hash.hpp"
+
+#include <cstdint>
 #include <memory>
 #include <tuple>
 #include <type_traits>
@@ -64,5 +67,23 @@ private:
     Handle m_repository;
     I m_index;
 };
+
+/// Hash of a view by its identity: the index, hashed as an index, and the number of the
+/// repository that holds it. The view's class plays no part.
+constexpr std::uint64_t hash_view_identity(std::uint32_t index, std::uint64_t repository_number) noexcept
+{
+    std::uint64_t seed = 2;
+    hash_combine(seed, hash_u32_member_tuple(index));
+    hash_combine(seed, repository_number);
+    return seed + golden_ratio_32;
+}
+
+/// Hash of a view of a numbered repository (the hash Python sees for every view class).
+template<typename I, typename R>
+    requires requires(const typename View<I, R>::Repository& r) { r.get_index(); }
+std::uint64_t hash_view(const View<I, R>& view) noexcept
+{
+    return hash_view_identity(view.get_index().value, view.get_repository().get_index());
+}
 
 }

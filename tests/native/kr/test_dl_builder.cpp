@@ -1,8 +1,12 @@
 #include "velka/kr/dl/constructor_repository.hpp"
+#include "velka/kr/dl/language/constructor_text.hpp"
+#include "velka/kr/dl/language/walk.hpp"
 #include "velka/kr/dl/parser/builder.hpp"
 
 #include <gtest/gtest.h>
+#include <pthread.h>
 
+#include <exception>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -150,12 +154,12 @@ TEST_P(BuilderErrors, NameTheProblemAndStoreNothing)
 INSTANTIATE_TEST_SUITE_P(
     DlBuilder,
     BuilderErrors,
-    testing::Values(ErrorCase { "(c_and (c_top) (c_atomic_state \"nope\"))", "line 1, column 32: unknown predicate \"nope\"" },
+    testing::Values(ErrorCase { "(c_and (c_top) (c_atomic_state \"nope\"))", "line 1, column 32: the planning domain has no predicate \"nope\"" },
                     ErrorCase { "(c_some (r_atomic_state \"clear\") (c_top))",
                                 "line 1, column 25: predicate \"clear\" has arity 1, but r_atomic_state needs a predicate of arity at least 2" },
                     ErrorCase { "(c_atomic_state \"handempty\")",
                                 "line 1, column 17: predicate \"handempty\" has arity 0, but c_atomic_state needs a predicate of arity at least 1" },
-                    ErrorCase { "(c_and (c_top)\n (c_one_of \"a\" \"zz\"))", "line 2, column 16: unknown object \"zz\"" },
+                    ErrorCase { "(c_and (c_top)\n (c_one_of \"a\" \"zz\"))", "line 2, column 16: the planning domain has no object \"zz\"" },
                     ErrorCase { "(c_register 4)", "line 1, column 13: expected a register identifier from 0 to 3, found '4'" }));
 
 TEST(DlBuilder, BaseFamilyRejectsExtensionKeywords)
@@ -193,5 +197,128 @@ TEST(ConstructorRepository, FactoryNumbersAndClearKeepsTheNumber)
     EXPECT_THROW((first->get<Constructor<ExtFamilyTag, RoleTag>>(index)), std::out_of_range);
     EXPECT_EQ((parse_and_store<ExtFamilyTag, RoleTag>("(r_and (r_universal) (r_atomic_goal \"on\" true))", resolver, *first)), index);
 }
+
+/// Runs f on a thread whose stack holds `bytes`; rethrows what f throws.
+template<typename F>
+void run_with_stack(std::size_t bytes, F&& f)
+{
+    struct Call
+    {
+        std::remove_reference_t<F>* function;
+        std::exception_ptr error;
+    } call { &f, nullptr };
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    pthread_attr_setstacksize(&attributes, bytes);
+    pthread_t thread;
+    const auto started = pthread_create(
+        &thread,
+        &attributes,
+        [](void* argument) -> void*
+        {
+            auto* call = static_cast<Call*>(argument);
+            try
+            {
+                (*call->function)();
+            }
+            catch (...)
+            {
+                call->error = std::current_exception();
+            }
+            return nullptr;
+        },
+        &call);
+    pthread_attr_destroy(&attributes);
+    ASSERT_EQ(started, 0);
+    pthread_join(thread, nullptr);
+    if (call.error)
+        std::rethrow_exception(call.error);
+}
+
+TEST(DlBuilder, DeepestDescriptionStoresAndWalksInASmallStack)
+{
+    Fixture<ExtFamilyTag> fixture;
+    std::string deep;
+    for (int i = 0; i < 998; ++i)
+        deep += "(c_not ";
+    deep += "(c_top)" + std::string(998, ')');
+    const auto description = "(c_and " + deep + " " + deep + ")";  // 1000 levels, both arms shared
+
+    quon::Index<Constructor<ExtFamilyTag, ConceptTag>> root;
+    std::vector<std::uint32_t> visited;
+    run_with_stack(256 * 1024,
+                   [&]
+                   {
+                       root = parse_and_store<ExtFamilyTag, ConceptTag>(description, fixture.resolver, *fixture.repository);
+                       language::walk_constructors_postorder<ConstructorFlavour<ExtFamilyTag>>(
+                           *fixture.repository,
+                           root,
+                           [&](auto index)
+                           {
+                               if constexpr (std::is_same_v<decltype(index), quon::Index<Constructor<ExtFamilyTag, ConceptTag>>>)
+                                   visited.push_back(index.value);
+                               else
+                                   ADD_FAILURE() << "only concepts are stored";
+                           });
+                   });
+    ASSERT_EQ(visited.size(), 1000u) << "each shared constructor once";
+    EXPECT_EQ(visited.front(), 0u) << "the innermost constructor, stored first, comes first";
+    EXPECT_EQ(visited.back(), root.value);
+    EXPECT_TRUE(std::is_sorted(visited.begin(), visited.end())) << "arguments before the constructors holding them";
+}
+
+/// Names of the fake resolver, for the text writers.
+struct FakeNames
+{
+    const FakeResolver& resolver;
+
+    std::string predicate_name(PredicateKind kind, std::uint32_t index) const
+    {
+        for (const auto& [name, predicate] : resolver.predicates)
+            if (predicate.kind == kind && predicate.index == index)
+                return name;
+        throw std::out_of_range("no such predicate");
+    }
+    std::string object_name(std::uint32_t index) const
+    {
+        for (const auto& [name, object] : resolver.objects)
+            if (object == index)
+                return name;
+        throw std::out_of_range("no such object");
+    }
+};
+
+struct TextCase
+{
+    const char* description;
+    const char* framed;
+    const char* prefix;
+};
+
+class ConstructorTexts : public testing::TestWithParam<TextCase>
+{
+};
+
+TEST_P(ConstructorTexts, FramedAndPrefixFormsOfTheSameRecords)
+{
+    Fixture<ExtFamilyTag> fixture;
+    const FakeNames names { fixture.resolver };
+    const auto index = parse_and_store<ExtFamilyTag, ConceptTag>(GetParam().description, fixture.resolver, *fixture.repository);
+    using Flavour = ConstructorFlavour<ExtFamilyTag>;
+    EXPECT_EQ((language::constructor_text<Flavour>(*fixture.repository, names, index, language::framed_text)), GetParam().framed);
+    EXPECT_EQ((language::constructor_text<Flavour>(*fixture.repository, names, index, language::prefix_text)), GetParam().prefix);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DlText,
+    ConstructorTexts,
+    testing::Values(TextCase { "c_some (r_atomic_state \"on\" true) (c_atomic_goal \"clear\" true)",
+                               "(c_some (r_atomic_state \"on\") (c_atomic_goal \"clear\" true))",
+                               "@c_some @r_atomic_state \"on\" @c_atomic_goal \"clear\" true" },
+                    TextCase { "(c_and (c_register 0) (c_not (c_top)))", "(c_and (c_register 0) (c_not (c_top)))", "@c_and @c_register 0 @c_not @c_top" },
+                    TextCase { "(c_at_least 2 (r_inverse (r_universal)) (c_fillers (r_universal)))",
+                               "(c_at_least 2 (r_inverse (r_universal)) (c_fillers (r_universal) ))",
+                               "@c_at_least 2 @r_inverse @r_universal @c_fillers @r_universal " },
+                    TextCase { "(c_one_of \"b\" \"a\")", "(c_one_of \"b\" \"a\")", "@c_one_of \"b\" \"a\"" }));
 
 }

@@ -11,105 +11,64 @@
 #include "quon/index.hpp"
 #include "quon/index_variant.hpp"
 #include "quon/type_list.hpp"
-#include "velka/kr/dl/kinds.hpp"
+#include "velka/kr/dl/grammar/kind_records.hpp"
+#include "velka/kr/dl/language/records.hpp"
 
 namespace velka::kr::dl {
 
+using language::KindOf;
+using language::KindRecordType;
+
+template<typename F>
+struct ConstructorFlavour;
+
 template<typename F, typename T>
-struct Concept
+struct Concept : language::KindRecordBase<ConstructorFlavour<F>, ConceptTag, T>
 {
 };
 template<typename F, typename T>
-struct Role
+struct Role : language::KindRecordBase<ConstructorFlavour<F>, RoleTag, T>
 {
 };
 template<typename F, typename T>
-struct Boolean
+struct Boolean : language::KindRecordBase<ConstructorFlavour<F>, BooleanTag, T>
 {
 };
 template<typename F, typename T>
-struct Numerical
+struct Numerical : language::KindRecordBase<ConstructorFlavour<F>, NumericalTag, T>
 {
 };
 template<typename F, typename C>
-struct Constructor
+struct Constructor : language::ConstructorRecordBase<ConstructorFlavour<F>, C>
 {
 };
 
-namespace grammar {
-template<typename F, typename T>
-struct Concept;
-}
-
 /// The record kind of tag T in category C of family F.
 template<typename F, typename C, typename T>
-struct KindRecord;
-template<typename F, typename T>
-struct KindRecord<F, ConceptTag, T>
+struct KindRecord
 {
-    using type = Concept<F, T>;
+    using type = typename language::KindTemplates<Concept, Role, Boolean, Numerical, F>::template Pick<C, T>::type;
 };
 template<>
 struct KindRecord<ExtFamilyTag, ConceptTag, RegisterTag>
 {
     using type = grammar::Concept<ExtFamilyTag, RegisterTag>;
 };
-template<typename F, typename T>
-struct KindRecord<F, RoleTag, T>
-{
-    using type = Role<F, T>;
-};
-template<typename F, typename T>
-struct KindRecord<F, BooleanTag, T>
-{
-    using type = Boolean<F, T>;
-};
-template<typename F, typename T>
-struct KindRecord<F, NumericalTag, T>
-{
-    using type = Numerical<F, T>;
-};
 
 template<typename F, typename C, typename T>
 using kind_t = typename KindRecord<F, C, T>::type;
 
-/// Family, category and tag of a kind record.
-template<typename X>
-struct KindOf;
-template<typename F, typename T>
-struct KindOf<Concept<F, T>>
+/// The flavours whose arguments are indices of category records.
+template<typename F>
+struct ConstructorFlavour
 {
     using family = F;
-    using category = ConceptTag;
-    using tag = T;
-};
-template<>
-struct KindOf<grammar::Concept<ExtFamilyTag, RegisterTag>>
-{
-    using family = ExtFamilyTag;
-    using category = ConceptTag;
-    using tag = RegisterTag;
-};
-template<typename F, typename T>
-struct KindOf<Role<F, T>>
-{
-    using family = F;
-    using category = RoleTag;
-    using tag = T;
-};
-template<typename F, typename T>
-struct KindOf<Boolean<F, T>>
-{
-    using family = F;
-    using category = BooleanTag;
-    using tag = T;
-};
-template<typename F, typename T>
-struct KindOf<Numerical<F, T>>
-{
-    using family = F;
-    using category = NumericalTag;
-    using tag = T;
+    template<typename C, typename T>
+    using kind = kind_t<F, C, T>;
+    template<typename C>
+    using constructor = Constructor<F, C>;
+    template<typename C>
+    using argument = quon::Index<Constructor<F, C>>;
 };
 
 /// Arguments of these flavours are indices of category records.
@@ -120,82 +79,29 @@ struct ConstructorArgument
     using type = quon::Index<Constructor<F, C>>;
 };
 
-namespace detail {
-template<typename F, typename C, typename Tags>
-struct CategoryKinds;
-template<typename F, typename C, typename... Ts>
-struct CategoryKinds<F, C, quon::TypeList<Ts...>>
-{
-    using type = quon::TypeList<kind_t<F, C, Ts>...>;
-    using variant = quon::IndexVariant<quon::Index<kind_t<F, C, Ts>>...>;
-};
-}
-
 /// The kind records of category C in kind order.
 template<typename F, typename C>
-using category_kinds_t = typename detail::CategoryKinds<F, C, category_kind_tags_t<F, C>>::type;
+using category_kinds_t = language::category_kinds_t<ConstructorFlavour<F>, C>;
 
 /// The variant of a Constructor<F, C> record.
 template<typename F, typename C>
-using constructor_variant_t = typename detail::CategoryKinds<F, C, category_kind_tags_t<F, C>>::variant;
+using constructor_variant_t = language::constructor_variant_t<ConstructorFlavour<F>, C>;
 
 /// Every record kind of a constructor repository of family F, in slot order: the kinds of
 /// concepts, roles, booleans and numericals, then the four category records.
 template<typename F>
-using constructor_record_kinds_t = quon::concat_t<category_kinds_t<F, ConceptTag>,
-                                                  category_kinds_t<F, RoleTag>,
-                                                  category_kinds_t<F, BooleanTag>,
-                                                  category_kinds_t<F, NumericalTag>,
-                                                  quon::TypeList<Constructor<F, ConceptTag>,
-                                                                 Constructor<F, RoleTag>,
-                                                                 Constructor<F, BooleanTag>,
-                                                                 Constructor<F, NumericalTag>>>;
+using constructor_record_kinds_t =
+    quon::concat_t<language::kind_records_t<ConstructorFlavour<F>>, language::constructor_records_t<ConstructorFlavour<F>>>;
 
 template<typename X>
-using kind_shape_data_t = typename KindTraits<typename KindOf<X>::category, typename KindOf<X>::tag>::shape::template data<
-    ConstructorArgument<typename KindOf<X>::family>::template type,
-    X>;
+using kind_shape_data_t = language::kind_shape_data_t<X>;
 
 }
 
-namespace quon {
-
-template<typename F, typename T>
-struct Data<velka::kr::dl::Concept<F, T>> : velka::kr::dl::kind_shape_data_t<velka::kr::dl::Concept<F, T>>
-{
-};
+// The extension family's register concept is a grammar-namespace record of this flavour.
+namespace velka::kr::dl::grammar {
 template<>
-struct Data<velka::kr::dl::grammar::Concept<velka::kr::ExtFamilyTag, velka::kr::dl::RegisterTag>> :
-    velka::kr::dl::kind_shape_data_t<velka::kr::dl::grammar::Concept<velka::kr::ExtFamilyTag, velka::kr::dl::RegisterTag>>
+struct Concept<ExtFamilyTag, RegisterTag> : language::KindRecordBase<ConstructorFlavour<ExtFamilyTag>, ConceptTag, RegisterTag>
 {
 };
-template<typename F, typename T>
-struct Data<velka::kr::dl::Role<F, T>> : velka::kr::dl::kind_shape_data_t<velka::kr::dl::Role<F, T>>
-{
-};
-template<typename F, typename T>
-struct Data<velka::kr::dl::Boolean<F, T>> : velka::kr::dl::kind_shape_data_t<velka::kr::dl::Boolean<F, T>>
-{
-};
-template<typename F, typename T>
-struct Data<velka::kr::dl::Numerical<F, T>> : velka::kr::dl::kind_shape_data_t<velka::kr::dl::Numerical<F, T>>
-{
-};
-
-namespace detail {
-template<typename K, typename Variant>
-struct ConstructorDataOf;
-template<typename K, typename... Is>
-struct ConstructorDataOf<K, IndexVariant<Is...>>
-{
-    using type = velka::kr::dl::semantics::ConstructorData<K, Is...>;
-};
-}
-
-template<typename F, typename C>
-struct Data<velka::kr::dl::Constructor<F, C>> :
-    detail::ConstructorDataOf<velka::kr::dl::Constructor<F, C>, velka::kr::dl::constructor_variant_t<F, C>>::type
-{
-};
-
 }

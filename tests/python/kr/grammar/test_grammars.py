@@ -85,6 +85,11 @@ MALFORMED = [
     ("((C (c_not X)))", "line 1, column 12: no rule defines the non-terminal 'X'"),
     ("((X (Y)) (Y ()))", "line 1, column 3: cannot tell whether the non-terminal 'X'"),
     ("((C (c_top)) (R (r_universal or C)))", "line 1, column 33: the role 'R' cannot derive the concept 'C'"),
+    ("((D (c_some C C)) (C (c_top)))",
+     "line 1, column 13: the non-terminal 'C' is used as a role here but is a concept at line 1, column 23"),
+    ("((C\x00D (c_top)))",
+     "line 1, column 3: expected a category (concept, role, boolean or numerical) before the non-terminal '\\x00', found 'C'"),
+    ('((C (c_atomic_state "a\x00b")))', 'line 1, column 21: the planning domain has no predicate "a\\x00b"'),
     ("((C (" + "c_not (" * 1000 + "c_top" + ")" * 1000 + ")))",
      "line 1, column 7006: constructors may be nested at most 1000 levels deep, found 'c_top'"),
 ]

@@ -16,7 +16,7 @@ void bind_grammar_view(nb::module_& module)
         .def("__str__", [](const View& view) { return grammar::to_text(view); })
         .def("__repr__", [](const View& view) { return grammar::to_text(view); })
         .def("__eq__", [](const View& view, const View& other) { return view == other; })
-        .def("__hash__", [](const View& view) { return grammar::hash_view(view); });
+        .def("__hash__", [](const View& view) { return quon::hash_view(view); });
 }
 
 }

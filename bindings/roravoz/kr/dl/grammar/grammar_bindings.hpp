@@ -5,9 +5,6 @@
 
 #include <nanobind/nanobind.h>
 
-#include <deque>
-#include <string>
-
 namespace roravoz::bindings {
 
 void bind_grammar_index_classes(nanobind::module_& module);
@@ -18,12 +15,5 @@ void bind_grammar_other_view_classes(nanobind::module_& module);
 void bind_grammar_constructor_repository(nanobind::module_& module);
 void bind_grammar_view(nanobind::module_& module);
 void bind_grammar_factory(nanobind::module_& module);
-
-/// Keeps a name for the life of the process (class and method names are registered once).
-inline const char* keep_name(std::string name)
-{
-    static std::deque<std::string> names;
-    return names.emplace_back(std::move(name)).c_str();
-}
 
 }

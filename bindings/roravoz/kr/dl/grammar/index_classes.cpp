@@ -1,9 +1,8 @@
-#include "bind_index_class.hpp"
+#include "kr/dl/flavour_binders.hpp"
 #include "kr/dl/grammar/grammar_bindings.hpp"
-#include "velka/kr/dl/grammar/fields.hpp"
+#include "velka/kr/dl/grammar/records.hpp"
 
 namespace roravoz::bindings {
-using binding_helpers::bind_index_class;
 
 void bind_grammar_index_classes(nanobind::module_& module)
 {
@@ -12,13 +11,8 @@ void bind_grammar_index_classes(nanobind::module_& module)
                                       grammar::per_category_t<grammar::Constructor>,
                                       grammar::per_category_t<grammar::NonTerminal>,
                                       grammar::per_category_t<grammar::ConstructorOrNonTerminal>>;
-    quon::for_each_type(IndexKinds {},
-                        [&]<typename X>()
-                        {
-                            const std::string name = grammar::record_name<X>() + "Index";
-                            bind_index_class<X>(module, name.c_str());
-                        });
-    bind_index_class<grammar::GrammarTag<grammar::Family>>(module, "GrammarIndex");
+    dl_flavour::bind_index_classes<IndexKinds>(module);
+    binding_helpers::bind_index_class<grammar::GrammarTag<grammar::Family>>(module, "GrammarIndex");
 }
 
 }

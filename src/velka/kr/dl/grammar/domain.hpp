@@ -7,6 +7,7 @@
 // from, when there is one, is kept alive with it.
 
 #include "velka/kr/dl/formalism_refs.hpp"
+#include "velka/kr/dl/language/keywords.hpp"
 #include "velka/kr/dl/name_resolver.hpp"
 
 #include <cstdint>
@@ -19,23 +20,7 @@
 
 namespace velka::kr::dl::grammar {
 
-template<typename P>
-constexpr PredicateKind predicate_kind_of() noexcept;
-template<>
-constexpr PredicateKind predicate_kind_of<dremo::formalism::StaticTag>() noexcept
-{
-    return PredicateKind::static_;
-}
-template<>
-constexpr PredicateKind predicate_kind_of<dremo::formalism::FluentTag>() noexcept
-{
-    return PredicateKind::fluent;
-}
-template<>
-constexpr PredicateKind predicate_kind_of<dremo::formalism::DerivedTag>() noexcept
-{
-    return PredicateKind::derived;
-}
+using language::predicate_kind_of;
 
 struct PredicateSymbol
 {

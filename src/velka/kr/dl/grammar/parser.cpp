@@ -1,13 +1,13 @@
 #include "velka/kr/dl/grammar/parser.hpp"
 
-#include "velka/kr/dl/grammar/fields.hpp"
+#include "velka/kr/dl/language/reading.hpp"
 #include "velka/kr/dl/parser/syntax.hpp"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -23,12 +23,15 @@ namespace {
 
 using parser::Category;
 using parser::category_of;
+using parser::ConstructorForest;
 using parser::ConstructorNode;
+using parser::NodeId;
 using parser::Lexer;
 using parser::NonTerminalReference;
 using parser::Position;
 using parser::throw_error_at;
 using parser::throw_syntax_error;
+using parser::printable;
 using parser::TokenKind;
 
 /// A rule alternative or a constructor argument: a nested constructor or a non-terminal.
@@ -45,18 +48,7 @@ std::optional<Category> category_from_word(std::string_view word)
 template<typename F>
 decltype(auto) dispatch(Category category, F&& f)
 {
-    switch (category)
-    {
-        case Category::concept_:
-            return f.template operator()<ConceptTag>();
-        case Category::role:
-            return f.template operator()<RoleTag>();
-        case Category::boolean:
-            return f.template operator()<BooleanTag>();
-        case Category::numerical:
-            break;
-    }
-    return f.template operator()<NumericalTag>();
+    return language::with_category(category, std::forward<F>(f));
 }
 
 bool is_number(std::string_view word)
@@ -70,21 +62,7 @@ bool is_reserved(std::string_view word)
 }
 
 const NonTerminalReference* as_name(const Term& term) { return std::get_if<NonTerminalReference>(&term); }
-const ConstructorNode* as_constructor(const Term& term)
-{
-    const auto* node = std::get_if<std::unique_ptr<ConstructorNode>>(&term);
-    return node ? node->get() : nullptr;
-}
-Position position_of(const Term& term) { return parser::argument_position(term); }
-
-std::string keyword_text(const ConstructorNode& node) { return std::string(parser::keyword_info(node.keyword).text); }
-
-std::string describe(const Term& term)
-{
-    if (const auto* name = as_name(term))
-        return fmt::format("the non-terminal '{}'", name->name);
-    return fmt::format("the constructor '{}'", keyword_text(*as_constructor(term)));
-}
+const NodeId* as_constructor(const Term& term) { return std::get_if<NodeId>(&term); }
 
 struct Rule
 {
@@ -99,9 +77,9 @@ struct Rule
 class Reader
 {
 public:
-    explicit Reader(const std::string& description) :
+    Reader(const std::string& description, ConstructorForest& forest) :
         m_lexer(description),
-        m_constructors(m_lexer, parser::ParseOptions { parser::Dialect::base, true })
+        m_constructors(m_lexer, parser::ParseOptions { parser::Dialect::base, true }, forest)
     {
     }
 
@@ -137,14 +115,14 @@ private:
             if (!rule.category)
                 throw_syntax_error(first,
                                    fmt::format("expected a category (concept, role, boolean or numerical) before the non-terminal '{}'",
-                                               m_lexer.peek().text));
+                                               printable(m_lexer.peek().text)));
             head = m_lexer.next();
         }
         rule.head = std::string(head.text);
         rule.position = head.position;
         if (is_reserved(rule.head))
-            throw_error_at(rule.position, fmt::format("'{}' cannot name a non-terminal", rule.head));
-        expect(TokenKind::open, fmt::format("expected '(' opening the alternatives of '{}'", rule.head));
+            throw_error_at(rule.position, fmt::format("'{}' cannot name a non-terminal", printable(rule.head)));
+        expect(TokenKind::open, fmt::format("expected '(' opening the alternatives of '{}'", printable(rule.head)));
         if (m_lexer.peek().kind != TokenKind::close)
         {
             rule.alternatives.push_back(read_alternative());
@@ -155,7 +133,7 @@ private:
             }
         }
         expect(TokenKind::close, "expected 'or' or ')' after an alternative");
-        expect(TokenKind::close, fmt::format("expected ')' closing the rule of '{}'", rule.head));
+        expect(TokenKind::close, fmt::format("expected ')' closing the rule of '{}'", printable(rule.head)));
         return rule;
     }
 
@@ -179,70 +157,54 @@ private:
     parser::ConstructorParser m_constructors;
 };
 
-/* Kinds */
-
-template<typename M>
-constexpr bool is_argument()
-{
-    return std::is_same_v<M, Argument<ConceptTag>> || std::is_same_v<M, Argument<RoleTag>> || std::is_same_v<M, ConceptOrRoleArgument>;
-}
-
-template<typename M>
-constexpr bool is_predicate_index()
-{
-    return std::is_same_v<M, PredicateIndex<dremo::formalism::StaticTag>> || std::is_same_v<M, PredicateIndex<dremo::formalism::FluentTag>>
-           || std::is_same_v<M, PredicateIndex<dremo::formalism::DerivedTag>>;
-}
-
-template<typename M>
-struct PredicateTagOf;
-template<typename P>
-struct PredicateTagOf<PredicateIndex<P>>
-{
-    using type = P;
-};
-
-/// Number of constructor arguments of kind X.
-template<typename X>
-constexpr std::size_t num_arguments()
-{
-    std::size_t count = 0;
-    for_each_field<X>([&](const auto& field) { count += is_argument<typename std::remove_cvref_t<decltype(field)>::member_type>() ? 1 : 0; });
-    return count;
-}
-
-template<typename C>
-constexpr std::uint32_t atom_arity()
-{
-    if constexpr (std::is_same_v<C, ConceptTag>)
-        return 1;
-    else if constexpr (std::is_same_v<C, RoleTag>)
-        return 2;
-    else
-        return 0;
-}
+/* Building */
 
 class Builder
 {
 public:
-    Builder(const NameResolver& domain, ConstructorRepository& repository) : m_domain(domain), m_repository(repository) {}
+    Builder(const ConstructorForest& forest, const NameResolver& domain, ConstructorRepository& repository) :
+        m_forest(forest),
+        m_domain(domain),
+        m_repository(repository)
+    {
+    }
 
     GrammarView build(const std::vector<Rule>& rules)
     {
+        // The kind of every constructor, its names resolved.
+        m_kinds.reserve(m_forest.size());
+        for (std::uint32_t id = 0; id < m_forest.size(); ++id)
+            m_kinds.push_back(language::resolve_kind(m_forest[NodeId { id }], m_domain, language::ArityRule::exactly));
+
+        // Categories: the markers, then the constructors each rule derives, then the
+        // non-terminals each rule derives, then the uses as arguments. A conflict is
+        // reported where the later of these names the non-terminal.
         for (const auto& rule : rules)
             declare(rule);
         for (const auto& rule : rules)
             for (const auto& alternative : rule.alternatives)
-                collect_alternative(m_ids.at(rule.head), alternative);
+                if (const auto* id = as_constructor(alternative))
+                    constrain(m_ids.at(rule.head), m_forest[*id].category(), m_forest[*id].position);
+        for (const auto& rule : rules)
+            for (const auto& alternative : rule.alternatives)
+                if (const auto* name = as_name(alternative))
+                    unite(m_ids.at(rule.head), lookup(*name), name->position);
+        for (const auto& rule : rules)
+            for (const auto& alternative : rule.alternatives)
+                if (const auto* id = as_constructor(alternative))
+                    parser::walk_constructors(
+                        m_forest, *id, [&](NodeId node, std::size_t i, const NonTerminalReference& name) { collect_use(node, i, name); }, [](NodeId) {});
         resolve();
 
         // Check everything first, so that a faulty description stores nothing.
-        for (const auto& rule : rules)
-            build_rule<false>(rule);
+        for (std::uint32_t id = 0; id < m_forest.size(); ++id)
+            check_constructor(NodeId { id });
 
+        m_results.assign(m_forest.size(), 0);
+        m_name_results.assign(m_forest.size(), {});
         quon::Data<GrammarTag<Family>> grammar {};
         for (const auto& rule : rules)
-            dispatch(category(rule.head), [&]<typename C>() { grammar.rules<C>().push_back({ build_rule<true>(rule) }); });
+            dispatch(category(rule.head), [&]<typename C>() { grammar.rules<C>().push_back(store_rule<C>(rule)); });
         const auto index = m_repository.get_or_create(grammar).first;
         return GrammarView(index, m_repository.shared_from_this());
     }
@@ -272,7 +234,7 @@ private:
     {
         const auto it = m_ids.find(name.name);
         if (it == m_ids.end())
-            throw_error_at(name.position, fmt::format("no rule defines the non-terminal '{}'", name.name));
+            throw_error_at(name.position, fmt::format("no rule defines the non-terminal '{}'", printable(name.name)));
         return it->second;
     }
 
@@ -289,7 +251,7 @@ private:
         if (info.category && *info.category != category)
             throw_error_at(position,
                            fmt::format("the non-terminal '{}' is used as a {} here but is a {} at line {}, column {}",
-                                       m_infos[id].name,
+                                       printable(m_infos[id].name),
                                        parser::category_name(category),
                                        parser::category_name(*info.category),
                                        info.category_position.line,
@@ -312,9 +274,9 @@ private:
             throw_error_at(position,
                            fmt::format("the {} '{}' cannot derive the {} '{}'",
                                        parser::category_name(*m_infos[a].category),
-                                       m_infos[head].name,
+                                       printable(m_infos[head].name),
                                        parser::category_name(*m_infos[b].category),
-                                       m_infos[derived].name));
+                                       printable(m_infos[derived].name)));
         if (m_infos[b].category)
             constrain(a, *m_infos[b].category, position);
         m_infos[b].parent = a;
@@ -327,146 +289,62 @@ private:
                 throw_error_at(m_infos[id].position,
                                fmt::format("cannot tell whether the non-terminal '{}' is a concept, a role, a boolean or a numerical; "
                                            "name its category in its rule, as in (concept {} (...))",
-                                           m_infos[id].name,
-                                           m_infos[id].name));
+                                           printable(m_infos[id].name),
+                                           printable(m_infos[id].name)));
     }
 
     Category category(const std::string& name) { return *m_infos[root(m_ids.at(name))].category; }
 
-    void collect_alternative(std::size_t head, const Term& alternative)
+    /// What the i-th argument of a constructor reads.
+    language::FieldKind argument_kind(NodeId id, std::size_t i) const
     {
-        if (const auto* name = as_name(alternative))
-            unite(head, lookup(*name), name->position);
-        else
+        const auto& kind = *m_kinds[id.value].kind;
+        for (std::size_t field = 0; field < kind.num_fields; ++field)
+            if (language::is_argument(kind.fields[field]) && i-- == 0)
+                return kind.fields[field];
+        throw std::logic_error("a constructor has more arguments than its kind");
+    }
+
+    /// A non-terminal standing as an argument has the argument's category.
+    void collect_use(NodeId id, std::size_t i, const NonTerminalReference& name)
+    {
+        const auto non_terminal = lookup(name);
+        switch (argument_kind(id, i))
         {
-            const auto& node = *as_constructor(alternative);
-            constrain(head, node.category(), node.position);
-            collect_constructor(node);
+            case language::FieldKind::concept_argument:
+                constrain(non_terminal, Category::concept_, name.position);
+                break;
+            case language::FieldKind::role_argument:
+                constrain(non_terminal, Category::role, name.position);
+                break;
+            default:
+                break;
         }
     }
 
-    void collect_constructor(const ConstructorNode& node)
-    {
-        dispatch(node.category(),
-                 [&]<typename C>()
-                 {
-                     with_kind<C>(node,
-                                  [&]<typename X>()
-                                  {
-                                      std::size_t i = 0;
-                                      for_each_field<X>(
-                                          [&](const auto& field)
-                                          {
-                                              using M = typename std::remove_cvref_t<decltype(field)>::member_type;
-                                              if constexpr (std::is_same_v<M, Argument<ConceptTag>>)
-                                                  collect_argument(Category::concept_, node.arguments[i++]);
-                                              else if constexpr (std::is_same_v<M, Argument<RoleTag>>)
-                                                  collect_argument(Category::role, node.arguments[i++]);
-                                              else if constexpr (std::is_same_v<M, ConceptOrRoleArgument>)
-                                              {
-                                                  const auto& argument = node.arguments[i++];
-                                                  if (const auto* name = as_name(argument))
-                                                      lookup(*name);
-                                                  else
-                                                      collect_constructor(*as_constructor(argument));
-                                              }
-                                          });
-                                  });
-                 });
-    }
-
-    void collect_argument(Category category, const Term& argument)
+    Category argument_category(const Term& argument)
     {
         if (const auto* name = as_name(argument))
-            constrain(lookup(*name), category, name->position);
-        else
-            collect_constructor(*as_constructor(argument));
+            return category(name->name);
+        return m_forest[*as_constructor(argument)].category();
     }
 
-    /// Calls f.template operator()<X>() for the kind of category C that the constructor
-    /// denotes: atomic kinds by the kind of their predicate, number restrictions by their
-    /// number of arguments.
-    template<typename C, typename F>
-    void with_kind(const ConstructorNode& node, F&& f)
-    {
-        const auto keyword = keyword_text(node);
-        bool done = false;
-        quon::for_each_type(category_kinds_t<C> {},
-                            [&]<typename X>()
-                            {
-                                if (!done && kind_keyword<X>() == keyword && fits<X>(node))
-                                {
-                                    done = true;
-                                    f.template operator()<X>();
-                                }
-                            });
-        if (!done)
-            throw_error_at(node.position, fmt::format("'{}' is not a constructor of the grammar language", keyword));
-    }
+    /* Records. The checking pass resolves every name and checks every argument; the
+       storing pass walks each alternative in text order, storing arguments before the
+       constructors that hold them. */
 
-    template<typename X>
-    bool fits(const ConstructorNode& node)
-    {
-        if (node.arguments.size() != num_arguments<X>())
-            return false;
-        bool fits = true;
-        for_each_field<X>(
-            [&](const auto& field)
-            {
-                using M = typename std::remove_cvref_t<decltype(field)>::member_type;
-                if constexpr (is_predicate_index<M>())
-                {
-                    const auto predicate = resolve_predicate(*node.predicate);
-                    fits = predicate.kind == predicate_kind_of<typename PredicateTagOf<M>::type>();
-                    if (fits && predicate.arity != atom_arity<typename KindOf<X>::category>())
-                        throw_error_at(node.predicate->position,
-                                       fmt::format("'{}' needs a predicate of arity {}, but \"{}\" has arity {}",
-                                                   keyword_text(node),
-                                                   atom_arity<typename KindOf<X>::category>(),
-                                                   node.predicate->name,
-                                                   predicate.arity));
-                }
-            });
-        return fits;
-    }
+    void check_constructor(NodeId id) { build_node(id, false); }
 
-    ResolvedPredicate resolve_predicate(const parser::QuotedName& name) const
+    void check_concept_or_role(const ConstructorNode& node, const Term& argument)
     {
-        const auto predicate = m_domain.find_predicate(name.name);
-        if (!predicate)
-            throw_error_at(name.position, fmt::format("the planning domain has no predicate \"{}\"", name.name));
-        return *predicate;
-    }
-
-    ObjectIndex resolve_object(const parser::QuotedName& name) const
-    {
-        const auto index = m_domain.find_object(name.name);
-        if (!index)
-            throw_error_at(name.position, fmt::format("the planning domain has no object \"{}\"", name.name));
-        return ObjectIndex { *index };
-    }
-
-    /* Building records; with Store false everything is checked and nothing is stored. */
-
-    template<bool Store>
-    std::uint32_t build_rule(const Rule& rule)
-    {
-        return dispatch(category(rule.head),
-                        [&]<typename C>() -> std::uint32_t
-                        {
-                            std::vector<Argument<C>> alternatives;
-                            for (const auto& alternative : rule.alternatives)
-                                alternatives.push_back(build_argument<Store, C>(alternative));
-                            if constexpr (!Store)
-                                return 0;
-                            else
-                            {
-                                quon::Data<DerivationRule<Family, C>> record {};
-                                record.non_terminal = non_terminal<C>(rule.head);
-                                record.alternatives = std::move(alternatives);
-                                return m_repository.get_or_create(record).first.value;
-                            }
-                        });
+        const auto category = argument_category(argument);
+        if (category == Category::concept_ || category == Category::role)
+            return;
+        const auto* name = as_name(argument);
+        const auto described = name ? fmt::format("the non-terminal '{}'", printable(name->name))
+                                    : fmt::format("the constructor '{}'", m_forest[*as_constructor(argument)].keyword_text());
+        throw_error_at(parser::argument_position(m_forest, argument),
+                       fmt::format("'{}' takes a concept or a role, but {} is a {}", node.keyword_text(), described, parser::category_name(category)));
     }
 
     template<typename C>
@@ -477,97 +355,110 @@ private:
         return m_repository.get_or_create(record).first;
     }
 
-    template<bool Store, typename C>
-    Argument<C> build_argument(const Term& term)
+    template<typename C>
+    Argument<C> store_argument(quon::Index<NonTerminal<Family, C>> non_terminal)
     {
         quon::Data<ConstructorOrNonTerminal<Family, C>> record {};
-        if (const auto* name = as_name(term))
-        {
-            if constexpr (Store)
-                record.value = non_terminal<C>(name->name);
-        }
-        else
-        {
-            const auto constructor = build_constructor<Store, C>(*as_constructor(term));
-            if constexpr (Store)
-                record.value = constructor;
-        }
-        if constexpr (Store)
-            return m_repository.get_or_create(record).first;
-        else
-            return Argument<C> {};
+        record.value = non_terminal;
+        return m_repository.get_or_create(record).first;
     }
 
-    template<bool Store, typename C>
-    quon::Index<Constructor<Family, C>> build_constructor(const ConstructorNode& node)
+    template<typename C>
+    Argument<C> store_argument(quon::Index<Constructor<Family, C>> constructor)
     {
-        quon::Index<Constructor<Family, C>> result {};
-        with_kind<C>(node,
-                     [&]<typename X>()
-                     {
-                         quon::Data<X> record {};
-                         std::size_t i = 0;
-                         for_each_field<X>([&](const auto& field) { record.*(field.member) = build_field<Store, X>(node, i, field); });
-                         if constexpr (Store)
-                             result = m_repository.get_or_create_constructor(record);
-                     });
+        quon::Data<ConstructorOrNonTerminal<Family, C>> record {};
+        record.value = constructor;
+        return m_repository.get_or_create(record).first;
+    }
+
+    /// Stores the constructor below `root` and everything below it; returns the
+    /// constructor-or-non-terminal that holds it.
+    std::uint32_t store_constructor(NodeId root)
+    {
+        parser::walk_constructors(
+            m_forest,
+            root,
+            [&](NodeId id, std::size_t i, const NonTerminalReference& name)
+            {
+                dispatch(category(name.name),
+                         [&]<typename C>() { m_name_results[id.value][i] = store_argument<C>(non_terminal<C>(name.name)).value; });
+            },
+            [&](NodeId id) { m_results[id.value] = build_node(id, true); });
+        return m_results[root.value];
+    }
+
+    /// Builds the record of a constructor whose arguments are stored (or, when checking,
+    /// only checks it); returns the constructor-or-non-terminal that holds it.
+    std::uint32_t build_node(NodeId id, bool store)
+    {
+        const auto& node = m_forest[id];
+        std::uint32_t result = 0;
+        language::with_kind_record<GrammarFlavour>(
+            node,
+            *m_kinds[id.value].kind,
+            [&]<typename X>()
+            {
+                auto record = language::make_record<X>(node,
+                                                       m_domain,
+                                                       m_kinds[id.value],
+                                                       [&]<typename M>(std::size_t i) -> M
+                                                       {
+                                                           const auto& argument = node.arguments.at(i);
+                                                           if constexpr (std::is_same_v<M, ConceptOrRoleArgument>)
+                                                               check_concept_or_role(node, argument);
+                                                           if (!store)
+                                                               return M {};
+                                                           const auto value = as_name(argument) ? m_name_results[id.value][i]
+                                                                                                : m_results[as_constructor(argument)->value];
+                                                           if constexpr (std::is_same_v<M, ConceptOrRoleArgument>)
+                                                           {
+                                                               if (argument_category(argument) == Category::role)
+                                                                   return M(Argument<RoleTag> { value });
+                                                               return M(Argument<ConceptTag> { value });
+                                                           }
+                                                           else
+                                                               return M { value };
+                                                       });
+                if (store)
+                    result = store_argument<typename KindOf<X>::category>(m_repository.get_or_create_constructor(std::move(record))).value;
+            });
         return result;
     }
 
-    template<bool Store, typename X, typename Field>
-    auto build_field(const ConstructorNode& node, std::size_t& i, const Field&) -> typename Field::member_type
+    template<typename C>
+    quon::Index<DerivationRule<Family, C>> store_rule(const Rule& rule)
     {
-        using M = typename Field::member_type;
-        if constexpr (std::is_same_v<M, Argument<ConceptTag>>)
-            return build_argument<Store, ConceptTag>(node.arguments[i++]);
-        else if constexpr (std::is_same_v<M, Argument<RoleTag>>)
-            return build_argument<Store, RoleTag>(node.arguments[i++]);
-        else if constexpr (std::is_same_v<M, ConceptOrRoleArgument>)
+        std::vector<Argument<C>> alternatives;
+        for (const auto& alternative : rule.alternatives)
         {
-            const auto& argument = node.arguments[i++];
-            const auto* name = as_name(argument);
-            const auto category = name ? this->category(name->name) : as_constructor(argument)->category();
-            if (category == Category::concept_)
-                return ConceptOrRoleArgument(build_argument<Store, ConceptTag>(argument));
-            if (category == Category::role)
-                return ConceptOrRoleArgument(build_argument<Store, RoleTag>(argument));
-            throw_error_at(position_of(argument),
-                           fmt::format("'{}' takes a concept or a role, but {} is a {}",
-                                       keyword_text(node),
-                                       describe(argument),
-                                       parser::category_name(category)));
+            if (const auto* name = as_name(alternative))
+                alternatives.push_back(store_argument<C>(non_terminal<C>(name->name)));
+            else
+                alternatives.push_back(Argument<C> { store_constructor(*as_constructor(alternative)) });
         }
-        else if constexpr (is_predicate_index<M>())
-            return M { resolve_predicate(*node.predicate).index };
-        else if constexpr (std::is_same_v<M, bool>)
-            return node.polarity.value_or(true);
-        else if constexpr (std::is_same_v<M, std::uint32_t>)
-            return *node.number;
-        else if constexpr (std::is_same_v<M, ObjectIndex>)
-            return resolve_object(node.objects.front());
-        else if constexpr (std::is_same_v<M, std::vector<ObjectIndex>>)
-        {
-            std::vector<ObjectIndex> objects;
-            for (const auto& object : node.objects)
-                objects.push_back(resolve_object(object));
-            return objects;
-        }
-        else
-            static_assert(sizeof(M) == 0, "no reader for this field type");
+        quon::Data<DerivationRule<Family, C>> record {};
+        record.non_terminal = non_terminal<C>(rule.head);
+        record.alternatives = std::move(alternatives);
+        return m_repository.get_or_create(record).first;
     }
 
+    const ConstructorForest& m_forest;
     const NameResolver& m_domain;
     ConstructorRepository& m_repository;
     std::unordered_map<std::string, std::size_t> m_ids;
     std::vector<NonTerminalInfo> m_infos;
+    std::vector<language::ResolvedKind> m_kinds;
+    std::vector<std::uint32_t> m_results;
+    std::vector<std::array<std::uint32_t, language::max_fields>> m_name_results;
 };
 
 }
 
 GrammarView parse_grammar(const std::string& description, const NameResolver& domain, ConstructorRepository& repository)
 {
-    auto rules = Reader(description).read_grammar();
-    return Builder(domain, repository).build(rules);
+    ConstructorForest forest;
+    const auto rules = Reader(description, forest).read_grammar();
+    return Builder(forest, domain, repository).build(rules);
 }
 
 }

@@ -1,17 +1,15 @@
 #pragma once
 
-// Records of the grammar flavour. Every argument of a grammar constructor is a
-// ConstructorOrNonTerminal index, so a rule alternative can nest constructors and refer
-// to non-terminals at any depth. A repository holds, in slot order: the 49 kind records,
-// per category the Constructor, ConstructorOrNonTerminal and NonTerminal records, the
-// four DerivationRule kinds and the grammar records.
+// Records of the grammar flavour. A repository holds, in slot order: the 49 kind
+// records, per category the Constructor, ConstructorOrNonTerminal and NonTerminal
+// records, the four DerivationRule kinds and the grammar records.
 
 #include "quon/data.hpp"
 #include "quon/index.hpp"
 #include "quon/index_variant.hpp"
 #include "quon/type_list.hpp"
-#include "velka/kr/dl/kinds.hpp"
-#include "velka/kr/dl/shapes.hpp"
+#include "velka/kr/dl/grammar/kind_records.hpp"
+#include "velka/kr/dl/language/records.hpp"
 
 #include <string>
 #include <tuple>
@@ -20,127 +18,39 @@
 
 namespace velka::kr::dl::grammar {
 
-template<typename F, typename T>
-struct Concept
-{
-};
-template<typename F, typename T>
-struct Role
-{
-};
-template<typename F, typename T>
-struct Boolean
-{
-};
-template<typename F, typename T>
-struct Numerical
-{
-};
-template<typename F, typename C>
-struct Constructor
-{
-};
-template<typename F, typename C>
-struct NonTerminal
-{
-};
-template<typename F, typename C>
-struct ConstructorOrNonTerminal
-{
-};
-template<typename F, typename C>
-struct DerivationRule
-{
-};
-template<typename F>
-struct GrammarTag
-{
-};
+using language::index_target_t;
+using language::IndexTarget;
+using language::KindOf;
+using language::KindRecordType;
+using language::is_kind_of_tag;
+using language::kind_keyword;
+using language::record_name;
+using language::text_omits_polarity;
 
-using Family = BaseFamilyTag;
-
-template<typename C, typename T>
-struct KindRecord;
-template<typename T>
-struct KindRecord<ConceptTag, T>
+/// The fields of record kind X after its index, in record order.
+template<typename X>
+constexpr auto record_fields()
 {
-    using type = Concept<Family, T>;
-};
-template<typename T>
-struct KindRecord<RoleTag, T>
-{
-    using type = Role<Family, T>;
-};
-template<typename T>
-struct KindRecord<BooleanTag, T>
-{
-    using type = Boolean<Family, T>;
-};
-template<typename T>
-struct KindRecord<NumericalTag, T>
-{
-    using type = Numerical<Family, T>;
-};
+    return quon::Data<X>::fields();
+}
 
 /// The grammar record kind of tag T in category C.
 template<typename C, typename T>
-using kind_t = typename KindRecord<C, T>::type;
-
-/// Category and tag of a grammar kind record.
-template<typename X>
-struct KindOf;
-template<typename T>
-struct KindOf<Concept<Family, T>>
-{
-    using category = ConceptTag;
-    using tag = T;
-};
-template<typename T>
-struct KindOf<Role<Family, T>>
-{
-    using category = RoleTag;
-    using tag = T;
-};
-template<typename T>
-struct KindOf<Boolean<Family, T>>
-{
-    using category = BooleanTag;
-    using tag = T;
-};
-template<typename T>
-struct KindOf<Numerical<Family, T>>
-{
-    using category = NumericalTag;
-    using tag = T;
-};
-
-template<typename X>
-concept KindRecordType = requires { typename KindOf<X>::tag; };
+using kind_t = language::kind_t<GrammarFlavour, C, T>;
 
 /// An argument of category C: a nested constructor or a non-terminal of C.
 template<typename C>
-using Argument = quon::Index<ConstructorOrNonTerminal<Family, C>>;
+using Argument = GrammarFlavour::argument<C>;
 
 /// The argument of non-emptiness and count: a concept or a role argument.
 using ConceptOrRoleArgument = quon::IndexVariant<Argument<ConceptTag>, Argument<RoleTag>>;
 
-namespace detail {
-template<typename C, typename Tags>
-struct CategoryKinds;
-template<typename C, typename... Ts>
-struct CategoryKinds<C, quon::TypeList<Ts...>>
-{
-    using type = quon::TypeList<kind_t<C, Ts>...>;
-    using variant = quon::IndexVariant<quon::Index<kind_t<C, Ts>>...>;
-};
-}
-
 /// The kind records of category C in kind order (the tag order of its Constructor variant).
 template<typename C>
-using category_kinds_t = typename detail::CategoryKinds<C, category_kind_tags_t<Family, C>>::type;
+using category_kinds_t = language::category_kinds_t<GrammarFlavour, C>;
 
 template<typename C>
-using constructor_variant_t = typename detail::CategoryKinds<C, category_kind_tags_t<Family, C>>::variant;
+using constructor_variant_t = language::constructor_variant_t<GrammarFlavour, C>;
 
 template<typename C>
 using constructor_or_non_terminal_variant_t =
@@ -150,8 +60,7 @@ template<template<typename, typename> typename Record>
 using per_category_t = quon::TypeList<Record<Family, ConceptTag>, Record<Family, RoleTag>, Record<Family, BooleanTag>, Record<Family, NumericalTag>>;
 
 /// The 49 kind records in kind order.
-using KindRecords =
-    quon::concat_t<category_kinds_t<ConceptTag>, category_kinds_t<RoleTag>, category_kinds_t<BooleanTag>, category_kinds_t<NumericalTag>>;
+using KindRecords = language::kind_records_t<GrammarFlavour>;
 
 /// The 66 record kinds of a grammar constructor repository, in slot order.
 using RecordKinds = quon::concat_t<KindRecords,
@@ -170,93 +79,33 @@ using ViewRecordKinds =
     quon::concat_t<per_category_t<Constructor>, per_category_t<NonTerminal>, per_category_t<ConstructorOrNonTerminal>, KindRecords>;
 
 template<typename X>
-using kind_shape_data_t =
-    typename KindTraits<typename KindOf<X>::category, typename KindOf<X>::tag>::shape::template data<Argument, X>;
+using kind_shape_data_t = language::kind_shape_data_t<X>;
 
 /// Category of a per-category record (Constructor, NonTerminal, ...).
 template<typename X>
-struct CategoryOf;
-template<template<typename, typename> typename Record, typename C>
-struct CategoryOf<Record<Family, C>>
+struct CategoryOf
 {
-    using type = C;
+    using type = typename X::category;
 };
 template<typename X>
 using category_of_t = typename CategoryOf<X>::type;
-
-/// The record kind an index type numbers.
-template<typename I>
-struct IndexTarget;
-template<typename X>
-struct IndexTarget<quon::Index<X>>
-{
-    using type = X;
-};
-template<typename I>
-using index_target_t = typename IndexTarget<I>::type;
 
 }
 
 namespace quon {
 
-template<typename T>
-struct Data<velka::kr::dl::grammar::Concept<velka::kr::BaseFamilyTag, T>> :
-    velka::kr::dl::grammar::kind_shape_data_t<velka::kr::dl::grammar::Concept<velka::kr::BaseFamilyTag, T>>
-{
-};
-template<typename T>
-struct Data<velka::kr::dl::grammar::Role<velka::kr::BaseFamilyTag, T>> :
-    velka::kr::dl::grammar::kind_shape_data_t<velka::kr::dl::grammar::Role<velka::kr::BaseFamilyTag, T>>
-{
-};
-template<typename T>
-struct Data<velka::kr::dl::grammar::Boolean<velka::kr::BaseFamilyTag, T>> :
-    velka::kr::dl::grammar::kind_shape_data_t<velka::kr::dl::grammar::Boolean<velka::kr::BaseFamilyTag, T>>
-{
-};
-template<typename T>
-struct Data<velka::kr::dl::grammar::Numerical<velka::kr::BaseFamilyTag, T>> :
-    velka::kr::dl::grammar::kind_shape_data_t<velka::kr::dl::grammar::Numerical<velka::kr::BaseFamilyTag, T>>
-{
-};
-
-namespace detail {
-template<typename K, typename Variant>
-struct GrammarConstructorDataOf;
-template<typename K, typename... Is>
-struct GrammarConstructorDataOf<K, IndexVariant<Is...>>
-{
-    using type = velka::kr::dl::semantics::ConstructorData<K, Is...>;
-};
-}
-
 template<typename C>
-struct Data<velka::kr::dl::grammar::Constructor<velka::kr::BaseFamilyTag, C>> :
-    detail::GrammarConstructorDataOf<velka::kr::dl::grammar::Constructor<velka::kr::BaseFamilyTag, C>,
-                                     velka::kr::dl::grammar::constructor_variant_t<C>>::type
+struct Data<velka::kr::dl::grammar::NonTerminal<velka::kr::BaseFamilyTag, C>> :
+    velka::kr::dl::language::NameData<velka::kr::dl::grammar::NonTerminal<velka::kr::BaseFamilyTag, C>>
 {
 };
 
 template<typename C>
-struct Data<velka::kr::dl::grammar::NonTerminal<velka::kr::BaseFamilyTag, C>>
+struct Data<velka::kr::dl::grammar::ConstructorOrNonTerminal<velka::kr::BaseFamilyTag, C>> :
+    velka::kr::dl::language::VariantData<velka::kr::dl::grammar::ConstructorOrNonTerminal<velka::kr::BaseFamilyTag, C>,
+                                         quon::Index<velka::kr::dl::grammar::Constructor<velka::kr::BaseFamilyTag, C>>,
+                                         quon::Index<velka::kr::dl::grammar::NonTerminal<velka::kr::BaseFamilyTag, C>>>
 {
-    static constexpr bool uses_pointer_table = true;
-
-    Index<velka::kr::dl::grammar::NonTerminal<velka::kr::BaseFamilyTag, C>> index;
-    std::string name;
-
-    auto identifying_members() const { return std::tie(name); }
-};
-
-template<typename C>
-struct Data<velka::kr::dl::grammar::ConstructorOrNonTerminal<velka::kr::BaseFamilyTag, C>>
-{
-    static constexpr bool uses_pointer_table = true;
-
-    Index<velka::kr::dl::grammar::ConstructorOrNonTerminal<velka::kr::BaseFamilyTag, C>> index;
-    velka::kr::dl::grammar::constructor_or_non_terminal_variant_t<C> value;
-
-    auto identifying_members() const { return std::tie(value); }
 };
 
 template<typename C>

@@ -1,27 +1,20 @@
 #include "velka/kr/dl/grammar/repository.hpp"
+#include "velka/kr/dl/language/repository_impl.hpp"
 
 #include <stdexcept>
 #include <utility>
 
 namespace velka::kr::dl::grammar {
 
-BasicConstructorRepository<BaseFamilyTag>::BasicConstructorRepository(const BasicConstructorRepository* parent,
-                                                                      std::shared_ptr<const DomainSymbols> domain,
-                                                                      std::uint64_t index) :
-    Slots(parent),
-    m_domain(std::move(domain)),
-    m_index(index)
+DomainContext::DomainContext(argument_type domain) : m_domain(std::move(domain))
 {
     if (!m_domain)
         throw std::invalid_argument("A grammar constructor repository needs a planning domain.");
 }
 
-ConstructorRepositoryPtr BasicConstructorRepositoryFactory<BaseFamilyTag>::create(std::shared_ptr<const DomainSymbols> domain)
-{
-    const auto index = m_next_index++;
-    auto repository = std::make_shared<ConstructorRepository>(nullptr, std::move(domain), index);
-    repository->clear();
-    return repository;
 }
 
-}
+template class velka::kr::dl::language::FlavourRepository<velka::kr::dl::grammar::GrammarFlavour,
+                                                           velka::kr::dl::grammar::RecordKinds,
+                                                           velka::kr::dl::grammar::DomainContext>;
+template class velka::kr::dl::language::RepositoryFactory<velka::kr::dl::grammar::ConstructorRepository>;

@@ -14,11 +14,11 @@
 
 namespace velka::kr::dl {
 
-/// Stores `node` (of category C) and everything below it; throws std::invalid_argument,
-/// naming the position, for unknown names, predicates of too small an arity, non-terminals
-/// and kinds that family F does not have.
+/// Stores the parsed constructor (of category C) and everything below it; throws
+/// std::invalid_argument, naming the position, for unknown names, predicates of too small
+/// an arity, non-terminals and kinds that family F does not have.
 template<typename F, typename C>
-quon::Index<Constructor<F, C>> store_constructor(const grammar::parser::ConstructorNode& node,
+quon::Index<Constructor<F, C>> store_constructor(const grammar::parser::ParsedConstructor& parsed,
                                                  const NameResolver& resolver,
                                                  BasicConstructorRepository<F>& repository);
 

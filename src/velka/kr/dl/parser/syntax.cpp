@@ -12,77 +12,11 @@ namespace velka::kr::dl::grammar::parser {
 
 namespace {
 
-constexpr std::array keyword_table {
-    KeywordInfo { Keyword::c_bot, "c_bot", Category::concept_, "", false },
-    KeywordInfo { Keyword::c_top, "c_top", Category::concept_, "", false },
-    KeywordInfo { Keyword::c_atomic_state, "c_atomic_state", Category::concept_, "Po", false },
-    KeywordInfo { Keyword::c_atomic_goal, "c_atomic_goal", Category::concept_, "Pb", false },
-    KeywordInfo { Keyword::c_and, "c_and", Category::concept_, "CC", false },
-    KeywordInfo { Keyword::c_or, "c_or", Category::concept_, "CC", false },
-    KeywordInfo { Keyword::c_not, "c_not", Category::concept_, "C", false },
-    KeywordInfo { Keyword::c_all, "c_all", Category::concept_, "RC", false },
-    KeywordInfo { Keyword::c_some, "c_some", Category::concept_, "RC", false },
-    KeywordInfo { Keyword::c_at_least, "c_at_least", Category::concept_, "NRc", false },
-    KeywordInfo { Keyword::c_at_most, "c_at_most", Category::concept_, "NRc", false },
-    KeywordInfo { Keyword::c_exactly, "c_exactly", Category::concept_, "NRc", false },
-    KeywordInfo { Keyword::c_subset, "c_subset", Category::concept_, "RR", false },
-    KeywordInfo { Keyword::c_same_as, "c_same_as", Category::concept_, "RR", false },
-    KeywordInfo { Keyword::c_fillers, "c_fillers", Category::concept_, "R*", false },
-    KeywordInfo { Keyword::c_one_of, "c_one_of", Category::concept_, "*", false },
-    KeywordInfo { Keyword::c_nominal, "c_nominal", Category::concept_, "O", false },
-    KeywordInfo { Keyword::c_register, "c_register", Category::concept_, "I", true },
-    KeywordInfo { Keyword::c_argument, "c_argument", Category::concept_, "A", true },
-    KeywordInfo { Keyword::r_universal, "r_universal", Category::role, "", false },
-    KeywordInfo { Keyword::r_atomic_state, "r_atomic_state", Category::role, "Po", false },
-    KeywordInfo { Keyword::r_atomic_goal, "r_atomic_goal", Category::role, "Pb", false },
-    KeywordInfo { Keyword::r_and, "r_and", Category::role, "RR", false },
-    KeywordInfo { Keyword::r_or, "r_or", Category::role, "RR", false },
-    KeywordInfo { Keyword::r_complement, "r_complement", Category::role, "R", false },
-    KeywordInfo { Keyword::r_inverse, "r_inverse", Category::role, "R", false },
-    KeywordInfo { Keyword::r_composition, "r_composition", Category::role, "RR", false },
-    KeywordInfo { Keyword::r_transitive_closure, "r_transitive_closure", Category::role, "R", false },
-    KeywordInfo { Keyword::r_reflexive_transitive_closure, "r_reflexive_transitive_closure", Category::role, "R", false },
-    KeywordInfo { Keyword::r_restriction, "r_restriction", Category::role, "RC", false },
-    KeywordInfo { Keyword::r_identity, "r_identity", Category::role, "C", false },
-    KeywordInfo { Keyword::r_register, "r_register", Category::role, "I", true },
-    KeywordInfo { Keyword::r_argument, "r_argument", Category::role, "A", true },
-    KeywordInfo { Keyword::b_atomic_state, "b_atomic_state", Category::boolean, "Pb", false },
-    KeywordInfo { Keyword::b_atomic_goal, "b_atomic_goal", Category::boolean, "Pb", false },
-    KeywordInfo { Keyword::b_nonempty, "b_nonempty", Category::boolean, "X", false },
-    KeywordInfo { Keyword::b_argument, "b_argument", Category::boolean, "A", true },
-    KeywordInfo { Keyword::n_count, "n_count", Category::numerical, "X", false },
-    KeywordInfo { Keyword::n_distance, "n_distance", Category::numerical, "CRC", false },
-    KeywordInfo { Keyword::n_argument, "n_argument", Category::numerical, "A", true },
-};
-
-constexpr bool table_in_enum_order()
-{
-    for (std::size_t i = 0; i < keyword_table.size(); ++i)
-        if (static_cast<std::size_t>(keyword_table[i].keyword) != i)
-            return false;
-    return true;
-}
-static_assert(table_in_enum_order());
-
 bool is_space(char c) noexcept { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 
 bool is_control(char c) noexcept { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }
 
 bool ends_word(char c) noexcept { return is_space(c) || is_control(c) || c == '(' || c == ')' || c == '"'; }
-
-/// Token text for messages, with control characters spelled out.
-std::string printable(std::string_view text)
-{
-    std::string result;
-    for (char c : text)
-    {
-        if (is_control(c))
-            result += fmt::format("\\x{:02x}", static_cast<unsigned char>(c));
-        else
-            result += c;
-    }
-    return result;
-}
 
 bool is_number(std::string_view text) noexcept
 {
@@ -110,43 +44,36 @@ std::string expected_constructor(std::optional<Category> category)
 
 }
 
-std::string_view category_name(Category category) noexcept
+std::string printable(std::string_view text)
 {
-    switch (category)
+    std::string result;
+    for (char c : text)
     {
-        case Category::concept_:
-            return "concept";
-        case Category::role:
-            return "role";
-        case Category::boolean:
-            return "boolean";
-        case Category::numerical:
-            return "numerical";
+        if (is_control(c))
+            result += fmt::format("\\x{:02x}", static_cast<unsigned char>(c));
+        else
+            result += c;
     }
-    return "unknown";
+    return result;
 }
 
-const KeywordInfo* find_keyword(std::string_view text) noexcept
+NodeId ConstructorForest::add(ConstructorNode node)
 {
-    for (const auto& info : keyword_table)
-        if (info.text == text)
-            return &info;
-    return nullptr;
+    m_nodes.push_back(std::move(node));
+    return NodeId { static_cast<std::uint32_t>(m_nodes.size() - 1) };
 }
 
-const KeywordInfo& keyword_info(Keyword keyword) noexcept { return keyword_table[static_cast<std::size_t>(keyword)]; }
-
-std::optional<Category> argument_category(const Argument& argument) noexcept
+std::optional<Category> argument_category(const ConstructorForest& forest, const Argument& argument)
 {
-    if (const auto* node = std::get_if<std::unique_ptr<ConstructorNode>>(&argument))
-        return (*node)->category();
+    if (const auto* id = std::get_if<NodeId>(&argument))
+        return forest[*id].category();
     return std::nullopt;
 }
 
-Position argument_position(const Argument& argument) noexcept
+Position argument_position(const ConstructorForest& forest, const Argument& argument)
 {
-    if (const auto* node = std::get_if<std::unique_ptr<ConstructorNode>>(&argument))
-        return (*node)->position;
+    if (const auto* id = std::get_if<NodeId>(&argument))
+        return forest[*id].position;
     return std::get<NonTerminalReference>(argument).position;
 }
 
@@ -230,29 +157,29 @@ void throw_syntax_error(const Token& token, std::string_view message)
     throw_error_at(token.position, fmt::format("{}, found {}", message, describe_token(token)));
 }
 
-std::unique_ptr<ConstructorNode> ConstructorParser::parse_framed(std::optional<Category> expected)
+struct ConstructorParser::Frame
+{
+    ConstructorNode node;
+    std::size_t next_field = 0;
+    /// Opened by '(': a ')' must follow the fields.
+    bool framed = false;
+};
+
+NodeId ConstructorParser::parse_framed(std::optional<Category> expected)
 {
     const auto open = m_lexer.next();
     if (open.kind != TokenKind::open)
         throw_syntax_error(open, fmt::format("expected '(' opening {}", expected_constructor(expected)));
-    auto node = parse_body(expected);
-    const auto close = m_lexer.next();
-    if (close.kind != TokenKind::close)
-        throw_syntax_error(close, fmt::format("expected ')' closing {}", keyword_info(node->keyword).text));
-    return node;
+    return parse(expected, true);
 }
 
-std::unique_ptr<ConstructorNode> ConstructorParser::parse_body(std::optional<Category> expected)
+NodeId ConstructorParser::parse_body(std::optional<Category> expected) { return parse(expected, false); }
+
+void ConstructorParser::open_constructor(std::vector<Frame>& stack, std::optional<Category> expected, bool concept_or_role, bool framed)
 {
     const auto token = m_lexer.next();
-    if (m_depth >= max_nesting_depth)
+    if (stack.size() >= max_nesting_depth)
         throw_syntax_error(token, fmt::format("constructors may be nested at most {} levels deep", max_nesting_depth));
-    struct DepthGuard
-    {
-        std::uint32_t& depth;
-        explicit DepthGuard(std::uint32_t& d) : depth(d) { ++depth; }
-        ~DepthGuard() { --depth; }
-    } guard(m_depth);
     const KeywordInfo* info = token.kind == TokenKind::word ? find_keyword(token.text) : nullptr;
     if (!info)
         throw_syntax_error(token, fmt::format("expected the keyword of {}", expected_constructor(expected)));
@@ -260,59 +187,98 @@ std::unique_ptr<ConstructorNode> ConstructorParser::parse_body(std::optional<Cat
         throw_syntax_error(token, "register and argument constructors belong to the extension language; expected a base keyword");
     if (expected && info->category != *expected)
         throw_syntax_error(token, fmt::format("expected {}", expected_constructor(expected)));
+    if (concept_or_role && info->category != Category::concept_ && info->category != Category::role)
+        throw_syntax_error(token, "expected a concept or role constructor");
+    auto& frame = stack.emplace_back();
+    frame.node.keyword = info;
+    frame.node.position = token.position;
+    frame.framed = framed;
+}
 
-    auto node = std::make_unique<ConstructorNode>();
-    node->keyword = info->keyword;
-    node->position = token.position;
-    for (const char field : info->fields)
+NodeId ConstructorParser::parse(std::optional<Category> expected, bool framed)
+{
+    std::vector<Frame> stack;
+    open_constructor(stack, expected, false, framed);
+    while (true)
     {
-        switch (field)
+        auto& frame = stack.back();
+        auto& node = frame.node;
+        const auto& fields = node.keyword->fields;
+        if (frame.next_field < fields.size())
         {
-            case 'P':
-                node->predicate = parse_name("a predicate name in double quotes");
-                break;
-            case 'o':
-                if (m_lexer.peek().kind == TokenKind::word && (m_lexer.peek().text == "true" || m_lexer.peek().text == "false"))
-                    node->polarity = parse_bool();
-                break;
-            case 'b':
-                node->polarity = parse_bool();
-                break;
-            case 'N':
-            case 'A':
-                node->number = parse_number();
-                break;
-            case 'I':
+            const auto field = fields[frame.next_field++];
+            using language::FieldKind;
+            switch (field.kind)
             {
-                const auto token_before = m_lexer.peek();
-                node->number = parse_number();
-                if (*node->number >= max_registers)
-                    throw_syntax_error(token_before, fmt::format("expected a register identifier from 0 to {}", max_registers - 1));
-                break;
+                case FieldKind::predicate:
+                    node.predicate = parse_name("a predicate name in double quotes");
+                    break;
+                case FieldKind::polarity:
+                    if (field.optional && !polarity_follows())
+                        continue;
+                    node.polarity = parse_bool();
+                    break;
+                case FieldKind::number:
+                case FieldKind::argument_identifier:
+                    node.number = parse_number();
+                    break;
+                case FieldKind::register_identifier:
+                {
+                    const auto token_before = m_lexer.peek();
+                    node.number = parse_number();
+                    if (*node.number >= max_registers)
+                        throw_syntax_error(token_before, fmt::format("expected a register identifier from 0 to {}", max_registers - 1));
+                    break;
+                }
+                case FieldKind::object:
+                    node.objects.push_back(parse_name("an object name in double quotes"));
+                    break;
+                case FieldKind::objects:
+                    while (m_lexer.peek().kind == TokenKind::string)
+                        node.objects.push_back(parse_name("an object name in double quotes"));
+                    break;
+                case FieldKind::concept_argument:
+                case FieldKind::role_argument:
+                case FieldKind::concept_or_role_argument:
+                {
+                    if (field.optional && !argument_follows())
+                        continue;
+                    ++node.fields_read;
+                    const bool concept_or_role = field.kind == FieldKind::concept_or_role_argument;
+                    const auto category = field.kind == FieldKind::concept_argument ? std::optional(Category::concept_)
+                                          : field.kind == FieldKind::role_argument  ? std::optional(Category::role)
+                                                                                     : std::nullopt;
+                    const auto& token = m_lexer.peek();
+                    if (token.kind == TokenKind::word && m_options.allow_non_terminals && !is_reserved_word(token.text))
+                    {
+                        const auto name = m_lexer.next();
+                        node.arguments.push_back(NonTerminalReference { std::string(name.text), name.position });
+                        continue;
+                    }
+                    if (token.kind != TokenKind::open)
+                        throw_syntax_error(token,
+                                           fmt::format("expected '(' opening {}",
+                                                       concept_or_role ? std::string("a concept or role constructor") : expected_constructor(category)));
+                    m_lexer.next();
+                    open_constructor(stack, category, concept_or_role, true);  // `frame` and `node` dangle from here
+                    continue;
+                }
             }
-            case 'C':
-                node->arguments.push_back(parse_argument(Category::concept_, false));
-                break;
-            case 'R':
-                node->arguments.push_back(parse_argument(Category::role, false));
-                break;
-            case 'c':
-                if (argument_follows())
-                    node->arguments.push_back(parse_argument(Category::concept_, false));
-                break;
-            case 'X':
-                node->arguments.push_back(parse_argument(std::nullopt, true));
-                break;
-            case 'O':
-                node->objects.push_back(parse_name("an object name in double quotes"));
-                break;
-            case '*':
-                while (m_lexer.peek().kind == TokenKind::string)
-                    node->objects.push_back(parse_name("an object name in double quotes"));
-                break;
+            ++node.fields_read;
+            continue;
         }
+        if (frame.framed)
+        {
+            const auto close = m_lexer.next();
+            if (close.kind != TokenKind::close)
+                throw_syntax_error(close, fmt::format("expected ')' closing {}", node.keyword_text()));
+        }
+        const auto id = m_forest.add(std::move(node));
+        stack.pop_back();
+        if (stack.empty())
+            return id;
+        stack.back().node.arguments.push_back(id);
     }
-    return node;
 }
 
 bool ConstructorParser::argument_follows() const
@@ -321,27 +287,10 @@ bool ConstructorParser::argument_follows() const
     return token.kind == TokenKind::open || (m_options.allow_non_terminals && token.kind == TokenKind::word && !is_reserved_word(token.text));
 }
 
-Argument ConstructorParser::parse_argument(std::optional<Category> expected, bool concept_or_role)
+bool ConstructorParser::polarity_follows() const
 {
     const auto& token = m_lexer.peek();
-    const auto what = concept_or_role ? std::string("a concept or role constructor") : expected_constructor(expected);
-    if (token.kind == TokenKind::word && m_options.allow_non_terminals && !is_reserved_word(token.text))
-    {
-        const auto name = m_lexer.next();
-        return NonTerminalReference { std::string(name.text), name.position };
-    }
-    if (token.kind != TokenKind::open)
-        throw_syntax_error(token, fmt::format("expected '(' opening {}", what));
-    const auto open = m_lexer.next();
-    (void) open;
-    const auto keyword_token = m_lexer.peek();
-    auto node = parse_body(concept_or_role ? std::nullopt : expected);
-    if (concept_or_role && node->category() != Category::concept_ && node->category() != Category::role)
-        throw_syntax_error(keyword_token, "expected a concept or role constructor");
-    const auto close = m_lexer.next();
-    if (close.kind != TokenKind::close)
-        throw_syntax_error(close, fmt::format("expected ')' closing {}", keyword_info(node->keyword).text));
-    return node;
+    return token.kind == TokenKind::word && (token.text == "true" || token.text == "false");
 }
 
 bool ConstructorParser::parse_bool()
@@ -378,50 +327,51 @@ QuotedName ConstructorParser::parse_name(std::string_view what)
     return QuotedName { std::string(token.text), token.position };
 }
 
-std::unique_ptr<ConstructorNode> parse_constructor(std::string_view description, Category category, ParseOptions options)
+ParsedConstructor parse_constructor(std::string_view description, Category category, ParseOptions options)
 {
     Lexer lexer(description);
-    ConstructorParser parser(lexer, options);
-    auto node = lexer.peek().kind == TokenKind::open ? parser.parse_framed(category) : parser.parse_body(category);
+    ParsedConstructor parsed;
+    ConstructorParser parser(lexer, options, parsed.forest);
+    parsed.root = lexer.peek().kind == TokenKind::open ? parser.parse_framed(category) : parser.parse_body(category);
     const auto& rest = lexer.peek();
     if (rest.kind != TokenKind::end)
         throw_syntax_error(rest, "expected the end of the description");
-    return node;
+    return parsed;
 }
 
 namespace base {
-std::unique_ptr<ConstructorNode> parse_concept_ast(const std::string& description)
+ParsedConstructor parse_concept_ast(const std::string& description)
 {
     return parse_constructor(description, Category::concept_, { Dialect::base, false });
 }
-std::unique_ptr<ConstructorNode> parse_role_ast(const std::string& description)
+ParsedConstructor parse_role_ast(const std::string& description)
 {
     return parse_constructor(description, Category::role, { Dialect::base, false });
 }
-std::unique_ptr<ConstructorNode> parse_boolean_ast(const std::string& description)
+ParsedConstructor parse_boolean_ast(const std::string& description)
 {
     return parse_constructor(description, Category::boolean, { Dialect::base, false });
 }
-std::unique_ptr<ConstructorNode> parse_numerical_ast(const std::string& description)
+ParsedConstructor parse_numerical_ast(const std::string& description)
 {
     return parse_constructor(description, Category::numerical, { Dialect::base, false });
 }
 }
 
 namespace ext {
-std::unique_ptr<ConstructorNode> parse_concept_ast(const std::string& description)
+ParsedConstructor parse_concept_ast(const std::string& description)
 {
     return parse_constructor(description, Category::concept_, { Dialect::ext, false });
 }
-std::unique_ptr<ConstructorNode> parse_role_ast(const std::string& description)
+ParsedConstructor parse_role_ast(const std::string& description)
 {
     return parse_constructor(description, Category::role, { Dialect::ext, false });
 }
-std::unique_ptr<ConstructorNode> parse_boolean_ast(const std::string& description)
+ParsedConstructor parse_boolean_ast(const std::string& description)
 {
     return parse_constructor(description, Category::boolean, { Dialect::ext, false });
 }
-std::unique_ptr<ConstructorNode> parse_numerical_ast(const std::string& description)
+ParsedConstructor parse_numerical_ast(const std::string& description)
 {
     return parse_constructor(description, Category::numerical, { Dialect::ext, false });
 }

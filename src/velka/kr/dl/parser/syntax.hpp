@@ -11,6 +11,7 @@
 // A description may give its outermost constructor with or without the parentheses.
 // The extension dialect adds the register and argument keywords.
 
+#include "velka/kr/dl/language/keywords.hpp"
 #include "velka/kr/dl/tags.hpp"
 
 #include <cstdint>
@@ -24,29 +25,11 @@
 
 namespace velka::kr::dl::grammar::parser {
 
-enum class Category : std::uint8_t
-{
-    concept_,
-    role,
-    boolean,
-    numerical,
-};
-
-std::string_view category_name(Category category) noexcept;
-
-/// The category of the constructor category tag C.
-template<typename C>
-constexpr Category category_of()
-{
-    if constexpr (std::is_same_v<C, ConceptTag>)
-        return Category::concept_;
-    else if constexpr (std::is_same_v<C, RoleTag>)
-        return Category::role;
-    else if constexpr (std::is_same_v<C, BooleanTag>)
-        return Category::boolean;
-    else
-        return Category::numerical;
-}
+using language::Category;
+using language::category_name;
+using language::category_of;
+using language::find_keyword;
+using language::KeywordInfo;
 
 enum class Dialect : std::uint8_t
 {
@@ -61,74 +44,11 @@ struct Position
     std::uint32_t column = 1;
 };
 
-/// Every keyword of the constructor language.
-enum class Keyword : std::uint8_t
-{
-    c_bot,
-    c_top,
-    c_atomic_state,
-    c_atomic_goal,
-    c_and,
-    c_or,
-    c_not,
-    c_all,
-    c_some,
-    c_at_least,
-    c_at_most,
-    c_exactly,
-    c_subset,
-    c_same_as,
-    c_fillers,
-    c_one_of,
-    c_nominal,
-    c_register,
-    c_argument,
-    r_universal,
-    r_atomic_state,
-    r_atomic_goal,
-    r_and,
-    r_or,
-    r_complement,
-    r_inverse,
-    r_composition,
-    r_transitive_closure,
-    r_reflexive_transitive_closure,
-    r_restriction,
-    r_identity,
-    r_register,
-    r_argument,
-    b_atomic_state,
-    b_atomic_goal,
-    b_nonempty,
-    b_argument,
-    n_count,
-    n_distance,
-    n_argument,
-};
-
-struct KeywordInfo
-{
-    Keyword keyword;
-    std::string_view text;
-    Category category;
-    /// One letter per field: P predicate name, o optional polarity, b polarity, N number,
-    /// I register identifier, A argument identifier, C/R concept/role argument,
-    /// c optional concept argument, X concept-or-role argument, O object name,
-    /// * zero or more object names.
-    std::string_view fields;
-    bool ext_only;
-};
-
-const KeywordInfo* find_keyword(std::string_view text) noexcept;
-const KeywordInfo& keyword_info(Keyword keyword) noexcept;
-
 struct QuotedName
 {
     std::string name;
     Position position;
 };
-
-struct ConstructorNode;
 
 /// A non-terminal named where a constructor argument stands (grammar rules only).
 struct NonTerminalReference
@@ -137,25 +57,89 @@ struct NonTerminalReference
     Position position;
 };
 
-using Argument = std::variant<std::unique_ptr<ConstructorNode>, NonTerminalReference>;
+/// A constructor's place in its forest.
+struct NodeId
+{
+    std::uint32_t value = 0;
+};
+
+using Argument = std::variant<NodeId, NonTerminalReference>;
 
 /// A parsed constructor: its keyword and its fields by kind, in text order.
 struct ConstructorNode
 {
-    Keyword keyword;
+    const KeywordInfo* keyword = nullptr;
     Position position;
     std::optional<QuotedName> predicate;
     std::optional<bool> polarity;
     std::optional<std::uint32_t> number;
     std::vector<Argument> arguments;
     std::vector<QuotedName> objects;
+    /// How many of the keyword's fields the text gave (an optional one may be missing).
+    std::uint8_t fields_read = 0;
 
-    Category category() const noexcept { return keyword_info(keyword).category; }
+    Category category() const noexcept { return keyword->category; }
+    std::string_view keyword_text() const noexcept { return keyword->text; }
 };
 
+/// Parsed constructors in the order they were completed: every nested constructor comes
+/// before the one that holds it, so a walk in this order meets arguments first and
+/// needs no recursion.
+class ConstructorForest
+{
+public:
+    const ConstructorNode& operator[](NodeId id) const { return m_nodes.at(id.value); }
+    NodeId add(ConstructorNode node);
+    std::size_t size() const noexcept { return m_nodes.size(); }
+
+private:
+    std::vector<ConstructorNode> m_nodes;
+};
+
+/// A parsed description: its constructors and the outermost one.
+struct ParsedConstructor
+{
+    ConstructorForest forest;
+    NodeId root;
+
+    const ConstructorNode& node() const { return forest[root]; }
+};
+
+/// Visits the constructors below `root` depth first in text order, keeping its own stack
+/// instead of recursing: on_name(id, i, reference) for a non-terminal standing as the
+/// i-th argument of constructor `id`, and on_leave(id) once every argument of `id` is
+/// done (so nested constructors are left before the constructors holding them).
+template<typename OnName, typename OnLeave>
+void walk_constructors(const ConstructorForest& forest, NodeId root, OnName&& on_name, OnLeave&& on_leave)
+{
+    struct Frame
+    {
+        NodeId id;
+        std::size_t next_argument;
+    };
+    std::vector<Frame> stack { Frame { root, 0 } };
+    while (!stack.empty())
+    {
+        const auto id = stack.back().id;
+        const auto& node = forest[id];
+        const auto i = stack.back().next_argument;
+        if (i < node.arguments.size())
+        {
+            ++stack.back().next_argument;
+            if (const auto* name = std::get_if<NonTerminalReference>(&node.arguments[i]))
+                on_name(id, i, *name);
+            else
+                stack.push_back(Frame { std::get<NodeId>(node.arguments[i]), 0 });
+            continue;
+        }
+        stack.pop_back();
+        on_leave(id);
+    }
+}
+
 /// Category of an argument: the nested constructor's, or none for a non-terminal.
-std::optional<Category> argument_category(const Argument& argument) noexcept;
-Position argument_position(const Argument& argument) noexcept;
+std::optional<Category> argument_category(const ConstructorForest& forest, const Argument& argument);
+Position argument_position(const ConstructorForest& forest, const Argument& argument);
 
 enum class TokenKind : std::uint8_t
 {
@@ -196,6 +180,8 @@ private:
 [[noreturn]] void throw_syntax_error(const Token& token, std::string_view message);
 [[noreturn]] void throw_error_at(Position position, std::string_view message);
 std::string describe_token(const Token& token);
+/// Text for messages, with control characters (a NUL among them) spelled out as \xNN.
+std::string printable(std::string_view text);
 
 struct ParseOptions
 {
@@ -204,49 +190,54 @@ struct ParseOptions
     bool allow_non_terminals = false;
 };
 
-/// Recursive-descent reader of constructors over a Lexer, for use inside other readers.
-/// Constructors nested deeper than `max_nesting_depth` are refused, so that a hostile
-/// description cannot exhaust the stack of the reader or of the code walking its tree.
+/// Reader of constructors over a Lexer, for use inside other readers. It keeps its own
+/// stack instead of recursing, and constructors nested deeper than `max_nesting_depth`
+/// are refused, so that a hostile description cannot exhaust the memory of the reader or
+/// of the code walking its tree.
 class ConstructorParser
 {
 public:
     static constexpr std::uint32_t max_nesting_depth = 1000;
 
-    ConstructorParser(Lexer& lexer, ParseOptions options) : m_lexer(lexer), m_options(options) {}
+    ConstructorParser(Lexer& lexer, ParseOptions options, ConstructorForest& forest) : m_lexer(lexer), m_options(options), m_forest(forest) {}
 
     /// Reads "(" body ")"; `expected` restricts the category.
-    std::unique_ptr<ConstructorNode> parse_framed(std::optional<Category> expected);
+    NodeId parse_framed(std::optional<Category> expected);
     /// Reads a body whose keyword token is next; `expected` restricts the category.
-    std::unique_ptr<ConstructorNode> parse_body(std::optional<Category> expected);
+    NodeId parse_body(std::optional<Category> expected);
 
 private:
-    Argument parse_argument(std::optional<Category> expected, bool concept_or_role);
+    struct Frame;
+
+    NodeId parse(std::optional<Category> expected, bool framed);
+    void open_constructor(std::vector<Frame>& stack, std::optional<Category> expected, bool concept_or_role, bool framed);
     bool argument_follows() const;
+    bool polarity_follows() const;
     bool parse_bool();
     std::uint32_t parse_number();
     QuotedName parse_name(std::string_view what);
 
     Lexer& m_lexer;
     ParseOptions m_options;
-    std::uint32_t m_depth = 0;
+    ConstructorForest& m_forest;
 };
 
 /// Parses a whole description holding one constructor of the given category, framed or
 /// not; throws std::invalid_argument for anything malformed.
-std::unique_ptr<ConstructorNode> parse_constructor(std::string_view description, Category category, ParseOptions options);
+ParsedConstructor parse_constructor(std::string_view description, Category category, ParseOptions options);
 
 namespace base {
-std::unique_ptr<ConstructorNode> parse_concept_ast(const std::string& description);
-std::unique_ptr<ConstructorNode> parse_role_ast(const std::string& description);
-std::unique_ptr<ConstructorNode> parse_boolean_ast(const std::string& description);
-std::unique_ptr<ConstructorNode> parse_numerical_ast(const std::string& description);
+ParsedConstructor parse_concept_ast(const std::string& description);
+ParsedConstructor parse_role_ast(const std::string& description);
+ParsedConstructor parse_boolean_ast(const std::string& description);
+ParsedConstructor parse_numerical_ast(const std::string& description);
 }
 
 namespace ext {
-std::unique_ptr<ConstructorNode> parse_concept_ast(const std::string& description);
-std::unique_ptr<ConstructorNode> parse_role_ast(const std::string& description);
-std::unique_ptr<ConstructorNode> parse_boolean_ast(const std::string& description);
-std::unique_ptr<ConstructorNode> parse_numerical_ast(const std::string& description);
+ParsedConstructor parse_concept_ast(const std::string& description);
+ParsedConstructor parse_role_ast(const std::string& description);
+ParsedConstructor parse_boolean_ast(const std::string& description);
+ParsedConstructor parse_numerical_ast(const std::string& description);
 }
 
 }
