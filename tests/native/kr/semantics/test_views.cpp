@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -39,6 +40,11 @@ struct ViewCase
     const char* text;
     std::uint64_t complexity;
 };
+
+void PrintTo(const ViewCase& c, std::ostream* out)
+{
+    *out << c.description;
+}
 
 class ViewTexts : public testing::TestWithParam<ViewCase>
 {
