@@ -1,72 +1,17 @@
 #include "velka/kr/ps/base/complexity.hpp"
 
-#include "velka/kr/dl/language/walk.hpp"
+#include "velka/kr/dl/semantics/constructor_views.hpp"
 #include "velka/kr/ps/base/accessors.hpp"
 #include "velka/kr/ps/base/text.hpp"
 
-#include <array>
-#include <type_traits>
-#include <vector>
 
 namespace velka::kr::ps {
-
-namespace {
-
-using Flavour = kr::dl::ConstructorFlavour<BaseFamilyTag>;
-namespace kdl = kr::dl;
-
-/// Kinds that count 1 whatever their arguments: the number restrictions and role fillers.
-template<typename X>
-constexpr bool counts_arguments()
-{
-    using T = typename kdl::language::KindOf<X>::tag;
-    return !(std::is_same_v<T, kdl::AtLeastNumberRestrictionTag> || std::is_same_v<T, kdl::AtMostNumberRestrictionTag>
-             || std::is_same_v<T, kdl::ExactNumberRestrictionTag> || std::is_same_v<T, kdl::QualifiedAtLeastNumberRestrictionTag>
-             || std::is_same_v<T, kdl::QualifiedAtMostNumberRestrictionTag> || std::is_same_v<T, kdl::QualifiedExactNumberRestrictionTag>
-             || std::is_same_v<T, kdl::RoleFillersTag>);
-}
-
-}
-
-template<typename C>
-std::uint64_t syntactic_complexity(const kdl::semantics::ConstructorView<BaseFamilyTag, C>& constructor)
-{
-    const auto& repository = constructor.get_repository();
-    // The count of each constructor below the root, by category and index; the walk
-    // meets arguments before the constructors holding them.
-    std::array<std::vector<std::uint64_t>, 4> counts;
-    const auto count_of = [&](auto index) -> std::uint64_t&
-    {
-        using Category = kdl::language::index_target_t<decltype(index)>;
-        auto& list = counts[kdl::language::AnyConstructor<Flavour>(index).tag()];
-        if (list.size() <= index.value)
-            list.resize(std::size_t(index.value) + 1, 0);
-        (void) sizeof(Category);
-        return list[index.value];
-    };
-    kdl::language::walk_constructors_postorder<Flavour>(repository,
-                                                        kdl::language::AnyConstructor<Flavour>(constructor.get_index()),
-                                                        [&](auto index)
-                                                        {
-                                                            using Category = kdl::language::index_target_t<decltype(index)>;
-                                                            std::uint64_t count = 1;
-                                                            repository.template get<Category>(index).value.visit(
-                                                                [&](auto kind_index)
-                                                                {
-                                                                    using X = kdl::language::index_target_t<decltype(kind_index)>;
-                                                                    if constexpr (counts_arguments<X>())
-                                                                        kdl::language::for_each_argument<X>(repository.template get<X>(kind_index),
-                                                                                                            [&](auto argument) { count += count_of(argument); });
-                                                                });
-                                                            count_of(index) = count;
-                                                        });
-    return count_of(constructor.get_index());
-}
 
 template<typename FK>
 std::uint64_t syntactic_complexity(const View<ConcreteFeatureOf<FK>>& feature)
 {
-    return syntactic_complexity(get_constructor<FK>(feature)) + 1;
+    const auto& dl_repository = *feature.get_repository().get_dl_repository();
+    return kr::dl::semantics::syntactic_complexity(dl_repository, kr::dl::semantics::AnyRecord(get_data(feature).feature)) + 1;
 }
 
 template<typename FK>
@@ -89,10 +34,6 @@ std::uint64_t syntactic_complexity(const SketchView& sketch)
     return total;
 }
 
-template std::uint64_t syntactic_complexity<kdl::ConceptTag>(const kdl::semantics::ConstructorView<BaseFamilyTag, kdl::ConceptTag>&);
-template std::uint64_t syntactic_complexity<kdl::RoleTag>(const kdl::semantics::ConstructorView<BaseFamilyTag, kdl::RoleTag>&);
-template std::uint64_t syntactic_complexity<kdl::BooleanTag>(const kdl::semantics::ConstructorView<BaseFamilyTag, kdl::BooleanTag>&);
-template std::uint64_t syntactic_complexity<kdl::NumericalTag>(const kdl::semantics::ConstructorView<BaseFamilyTag, kdl::NumericalTag>&);
 template std::uint64_t syntactic_complexity<dl::BooleanFeature>(const View<ConcreteFeatureOf<dl::BooleanFeature>>&);
 template std::uint64_t syntactic_complexity<dl::NumericalFeature>(const View<ConcreteFeatureOf<dl::NumericalFeature>>&);
 template std::uint64_t syntactic_complexity<dl::BooleanFeature>(const View<FeatureOf<dl::BooleanFeature>>&);

@@ -1,6 +1,6 @@
 #include "velka/kr/ps/base/text.hpp"
 
-#include "velka/kr/dl/language/constructor_text.hpp"
+#include "velka/kr/dl/semantics/constructor_views.hpp"
 #include "velka/kr/ps/base/accessors.hpp"
 
 #include <fmt/format.h>
@@ -10,27 +10,6 @@
 namespace velka::kr::ps {
 
 namespace {
-
-/// Predicate and object names read from the planning formalism repository.
-struct FormalismNames
-{
-    const quon::formalism::Repository& repository;
-
-    const std::string& predicate_name(kr::dl::PredicateKind kind, std::uint32_t index) const
-    {
-        switch (kind)
-        {
-            case kr::dl::PredicateKind::static_:
-                return repository.get(kr::dl::PredicateIndex<dremo::formalism::StaticTag> { index }).name;
-            case kr::dl::PredicateKind::fluent:
-                return repository.get(kr::dl::PredicateIndex<dremo::formalism::FluentTag> { index }).name;
-            default:
-                return repository.get(kr::dl::PredicateIndex<dremo::formalism::DerivedTag> { index }).name;
-        }
-    }
-
-    const std::string& object_name(std::uint32_t index) const { return repository.get(kr::dl::ObjectIndex { index }).name; }
-};
 
 std::string join(const std::vector<std::string>& items)
 {
@@ -84,14 +63,7 @@ template<typename FK>
 std::string constructor_text(const View<ConcreteFeatureOf<FK>>& feature)
 {
     const auto& dl_repository = *feature.get_repository().get_dl_repository();
-    const auto& formalism = dl_repository.get_formalism_repository();
-    if (!formalism)
-        throw std::invalid_argument("The DL constructor repository of the sketch repository belongs to no planning domain.");
-    using Flavour = kr::dl::ConstructorFlavour<BaseFamilyTag>;
-    return kr::dl::language::constructor_text<Flavour>(dl_repository,
-                                                       FormalismNames { *formalism },
-                                                       kr::dl::language::AnyConstructor<Flavour>(get_data(feature).feature),
-                                                       kr::dl::language::framed_text);
+    return kr::dl::semantics::constructor_text(dl_repository, kr::dl::semantics::AnyRecord(get_data(feature).feature), kr::dl::language::framed_text);
 }
 
 template<typename FK>
