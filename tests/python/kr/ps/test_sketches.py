@@ -196,3 +196,18 @@ def test_pair_context_keeps_its_parts_alive_and_hands_out_its_states(gripper):
     assert held == target and held.get_index() == target.get_index()
     with pytest.raises(TypeError):
         dl.GroundEvaluationContext(*transitions(lifted)[0], semantics.Builder(), semantics.DenotationRepositoryFactory().create())
+
+
+@pytest.mark.parametrize("depth, refused", [(900, False), (5000, True)])
+def test_deeply_nested_features_parse_print_and_count_or_are_refused(gripper, depth, refused):
+    domain = gripper[0]
+    repository = make_repository(domain)
+    constructor = "(c_not " * depth + "(c_top)" + ")" * depth
+    text = f'(sketch (:features (boolean f "" "" (b_nonempty {constructor}))) (:rules ((:conditions (positive f)) (:effects ))))'
+    if refused:
+        with pytest.raises(ValueError, match="nested at most"):
+            dl.parse_sketch(text, domain, repository)
+        return
+    sketch = dl.parse_sketch(text, domain, repository)
+    assert sketch.syntactic_complexity() == depth + 3
+    assert constructor in str(sketch)
