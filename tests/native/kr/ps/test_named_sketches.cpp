@@ -23,6 +23,8 @@ struct Instance
     bool optimal_plan_decomposes;
 };
 
+void PrintTo(const Instance& c, std::ostream* out) { *out << c.domain << "/" << c.problem; }
+
 class NamedSketches : public testing::TestWithParam<Instance>
 {
 };
