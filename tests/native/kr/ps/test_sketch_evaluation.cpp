@@ -54,6 +54,8 @@ struct EffectCase
     bool unchanged;
 };
 
+void PrintTo(const EffectCase& c, std::ostream* out) { *out << c.source << " to " << c.target; }
+
 class EffectSemantics
  : public testing::TestWithParam<EffectCase>
 {
