@@ -56,8 +56,7 @@ struct EffectCase
 
 void PrintTo(const EffectCase& c, std::ostream* out) { *out << c.source << " to " << c.target; }
 
-class EffectSemantics
- : public testing::TestWithParam<EffectCase>
+class EffectSemantics : public testing::TestWithParam<EffectCase>
 {
 };
 
