@@ -242,8 +242,8 @@ MALFORMED = [
     ("argument identifier not its position", PICK.replace('(concept "x" 0)', '(concept "x" 1)'), ' 1)\n        (numerical', "1"),
     ("condition kind of another feature kind", PICK.replace("(:conditions (positive b_0))", "(:conditions (positive c_0))"), "positive c_0", "positive"),
     ("effect on an unknown feature", PICK.replace("(negative b_0))", "(negative b_7))"), "b_7", "b_7"),
-    ("unknown predicate", PICK.replace('"holding"', '"held"'), '"held"', "held"),
-    ("role of a unary predicate", PICK.replace('(c_atomic_state "holding")', '(c_some (r_atomic_state "holding") (c_top))'), '"holding"', "holding"),
+    ("unknown predicate", PICK.replace('"holding"', '"held"'), '"held")', "held"),
+    ("role of a unary predicate", PICK.replace('(c_atomic_state "holding")', '(c_some (r_atomic_state "holding") (c_top))'), '"holding")', "holding"),
     ("undeclared register in a constructor", PICK.replace("(c_register 0)", "(c_register 2)"), "c_register 2", "c_register 2"),
     ("argument beyond the declared ones", PICK.replace("(c_argument 0)", "(c_argument 1)"), "c_argument 1", "c_argument 1"),
     ("unknown register", PICK.replace('(:register "r")', '(:register "q")'), '"q"', "q"),
@@ -291,7 +291,7 @@ def test_predefined_modules_print_their_descriptions(blocks, specification):
     module = ext.ModuleFactory.create(specification, blocks, repository)
     description = ext.ModuleFactory.create_description(specification)
     assert str(module) == description
-    assert ext.parse_module(description, blocks, repository) == module if specification.value < 2 else True
+    assert ext.parse_module(description, blocks, repository) == module
 
 
 def test_predefined_program_and_modules(blocks):

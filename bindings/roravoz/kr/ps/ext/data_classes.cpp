@@ -28,6 +28,26 @@ struct Field
     std::string_view name;
 };
 
+template<typename M>
+constexpr bool is_vector_v = false;
+template<typename T>
+constexpr bool is_vector_v<std::vector<T>> = true;
+
+/// Lists read as fresh lists of new index objects, so a list read before an assignment
+/// stays as it was; every other field as the kit binds it.
+template<typename X, typename Class, typename M>
+void bind_field(Class& cls, const char* name, M quon::Data<X>::* member)
+{
+    if constexpr (is_vector_v<M>)
+        cls.def_prop_rw(
+            name,
+            [member](const quon::Data<X>& record) { return record.*member; },
+            [member](quon::Data<X>& record, M value) { record.*member = std::move(value); },
+            nb::rv_policy::move);
+    else
+        dl_flavour::bind_data_field<X>(cls, Field<X, M> { member, name });
+}
+
 /// Registers the class with __init__ and the named fields, in order.
 template<typename X, typename... Ms>
 void data_class(nb::module_& module, const char* name, std::pair<const char*, Ms quon::Data<X>::*>... fields)
@@ -35,7 +55,7 @@ void data_class(nb::module_& module, const char* name, std::pair<const char*, Ms
     using Record = quon::Data<X>;
     nb::class_<Record> cls(module, name);
     cls.def("__init__", [](Record* self) { new (self) Record {}; });
-    (dl_flavour::bind_data_field<X>(cls, Field<X, Ms> { fields.second, fields.first }), ...);
+    (bind_field<X>(cls, fields.first, fields.second), ...);
 }
 
 /// A field, declared in the record or in a base it shares with other records.
