@@ -359,3 +359,16 @@ def test_data_class_strings_keep_their_bytes():
     with pytest.raises(TypeError):
         data.name = "\ud800"
     assert data.name == "x" * 10 + "\0" + "y" * 9
+
+
+def test_submodule_is_filled_in_its_order():
+    names = [n for n in vars(ext) if not n.startswith("__")]
+    kinds = ["ConceptArgument", "RoleArgument", "BooleanArgument", "NumericalArgument", "Register", "MemoryState",
+             "MemoryTransition", "Module", "ModuleProgram", "ConditionVariant", "EffectVariant", "RuleVariant",
+             "LoadRule", "SketchRule", "DoRule", "CallRule"]
+    assert names[:16] == [k + "Index" for k in kinds]
+    assert names[16:50] == [n for n in names if n.endswith("Data")] and len(names[16:50]) == 34
+    assert names[50:] == kinds + ["Repository", "RepositoryFactory", "ModuleSpecification", "ModuleFactory",
+                                  "parse_module", "parse_module_program", "parse_modules"]
+    assert ext.RegisterIndex is not kr.dl.ext.RegisterIndex
+    assert ext.ConditionVariantIndex is not kr.ps.base.ConditionVariantIndex
