@@ -1,0 +1,328 @@
+#include "velka/kr/ps/ext/text.hpp"
+
+#include "velka/kr/dl/language/constructor_text.hpp"
+#include "velka/kr/ps/base/text.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <type_traits>
+
+namespace velka::kr::ps::ext {
+
+namespace {
+
+namespace language = kr::dl::language;
+
+/// Predicate and object names of the planning domain the constructor repository was made for.
+struct FormalismNames
+{
+    const quon::formalism::Repository& repository;
+
+    std::string_view predicate_name(kr::dl::PredicateKind kind, std::uint32_t index) const
+    {
+        switch (kind)
+        {
+            case kr::dl::PredicateKind::static_: return repository.get(kr::dl::PredicateIndex<kr::dl::StaticTag> { index }).name;
+            case kr::dl::PredicateKind::fluent: return repository.get(kr::dl::PredicateIndex<kr::dl::FluentTag> { index }).name;
+            default: return repository.get(kr::dl::PredicateIndex<kr::dl::DerivedTag> { index }).name;
+        }
+    }
+
+    std::string_view object_name(std::uint32_t index) const { return repository.get(kr::dl::ObjectIndex { index }).name; }
+};
+
+std::string quoted(std::string_view name) { return fmt::format("\"{}\"", name); }
+
+std::string join(const std::vector<std::string>& items)
+{
+    std::string text;
+    for (std::size_t i = 0; i < items.size(); ++i)
+    {
+        if (i)
+            text += ' ';
+        text += items[i];
+    }
+    return text;
+}
+
+template<typename C, typename X>
+std::string dl_text(const View<X>& owner, quon::Index<DlConstructor<C>> index)
+{
+    return constructor_text(*owner.get_repository().get_dl_repository(), AnyDlConstructor(index));
+}
+
+template<typename X>
+std::string test_item(const View<X>& test, FeatureNameTable& names)
+{
+    return fmt::format("({} {})", test_keyword<X>(), names.template get_name<typename TestOf<X>::feature_kind>(get_data(test).feature));
+}
+
+template<typename X>
+std::string item_of(const View<X>& variant, FeatureNameTable& names)
+{
+    return visit_variant(get_variant(variant), [&](const auto& test) { return test_item(test, names); });
+}
+
+template<typename R>
+std::string conditions_line(const View<R>& rule, FeatureNameTable& names)
+{
+    std::vector<std::string> items;
+    for (const auto condition : get_data(rule).conditions)
+        items.push_back(condition_text(sibling(rule, condition), names));
+    return fmt::format("(:conditions {})", join(items));
+}
+
+std::string state_name(const View<MemoryState>& state) { return quoted(get_data(state).name); }
+
+template<typename X>
+std::string argument_text(const View<Argument<X>>& argument)
+{
+    const auto& record = get_data(argument);
+    return fmt::format("({} {} {})", CategoryTraits<X>::keyword, quoted(record.name), record.identifier.value);
+}
+
+template<typename FK>
+std::string feature_line(const View<Feature<FK>>& feature, const std::string& name)
+{
+    const auto concrete = get_variant(feature);
+    const auto& record = get_data(concrete);
+    return fmt::format("({} {} {} {} {})",
+                       FeatureTraits<FK>::keyword,
+                       name,
+                       quoted(record.symbol),
+                       quoted(record.description),
+                       dl_text(concrete, record.feature));
+}
+
+/// Names the features of a rule's conditions and, for sketch rules, of its effects.
+void register_rule_features(const View<RuleVariant>& rule, FeatureNameTable& names)
+{
+    visit_variant(rule,
+                  [&]<typename R>(const View<R>& concrete)
+                  {
+                      for (const auto condition : get_data(concrete).conditions)
+                          condition_text(sibling(concrete, condition), names);
+                      if constexpr (std::is_same_v<R, SketchRule>)
+                          for (const auto effect : get_data(concrete).effects)
+                              effect_text(sibling(concrete, effect), names);
+                  });
+}
+
+void register_module_features(const ModuleView& module, FeatureNameTable& names)
+{
+    for (const auto transition : get_data(module).memory_transitions)
+        for (const auto rule : get_data(sibling(module, transition)).rules)
+            register_rule_features(sibling(module, rule), names);
+}
+
+template<typename FK>
+void write_features(std::string& out, const ModuleView& module, const FeatureNameTable& names, int level)
+{
+    const auto& features = names.template get_features<FK>();
+    for (std::size_t i = 0; i < features.size(); ++i)
+        out += ps::indent(level) + feature_line(sibling(module, features[i]), fmt::format("{}_{}", FeatureTraits<FK>::name_prefix, i)) + "\n";
+}
+
+template<typename R>
+std::string standalone(const View<R>& rule)
+{
+    FeatureNameTable names;
+    return rule_text(rule, names, 0);
+}
+
+}
+
+std::string constructor_text(const DlRepository& repository, AnyDlConstructor constructor)
+{
+    const auto& formalism = repository.get_formalism_repository();
+    if (!formalism)
+        throw std::runtime_error("The constructor repository belongs to no planning domain, so its constructors have no names.");
+    const FormalismNames names { *formalism };
+    return language::constructor_text<kr::dl::ConstructorFlavour<ExtFamilyTag>>(repository, names, constructor, language::framed_text);
+}
+
+template<typename FK>
+std::vector<quon::Index<Feature<FK>>>& FeatureNameTable::features()
+{
+    if constexpr (std::is_same_v<FK, ConceptTag>)
+        return m_concept;
+    else if constexpr (std::is_same_v<FK, BooleanFeature>)
+        return m_boolean;
+    else
+        return m_numerical;
+}
+
+template<typename FK>
+const std::vector<quon::Index<Feature<FK>>>& FeatureNameTable::get_features() const
+{
+    return const_cast<FeatureNameTable*>(this)->features<FK>();
+}
+
+template<typename FK>
+std::string FeatureNameTable::get_name(quon::Index<Feature<FK>> feature)
+{
+    auto& list = features<FK>();
+    const auto it = std::find(list.begin(), list.end(), feature);
+    const auto position = it - list.begin();
+    if (it == list.end())
+        list.push_back(feature);
+    return fmt::format("{}_{}", FeatureTraits<FK>::name_prefix, position);
+}
+
+template std::string FeatureNameTable::get_name<ConceptTag>(quon::Index<Feature<ConceptTag>>);
+template std::string FeatureNameTable::get_name<BooleanFeature>(quon::Index<Feature<BooleanFeature>>);
+template std::string FeatureNameTable::get_name<NumericalFeature>(quon::Index<Feature<NumericalFeature>>);
+
+std::string condition_text(const View<ConditionVariant>& condition, FeatureNameTable& names) { return item_of(condition, names); }
+std::string effect_text(const View<EffectVariant>& effect, FeatureNameTable& names) { return item_of(effect, names); }
+
+template<typename R>
+std::string rule_text(const View<R>& rule, FeatureNameTable& names, int level)
+{
+    const auto& record = get_data(rule);
+    std::vector<std::string> lines;
+    lines.push_back(conditions_line(rule, names));
+    if constexpr (std::is_same_v<R, LoadRule>)
+    {
+        lines.push_back(fmt::format("(:concept {})", dl_text(rule, record.load_concept)));
+        lines.push_back(fmt::format("(:register {})", quoted(get_data(sibling(rule, record.reg)).name)));
+    }
+    else if constexpr (std::is_same_v<R, SketchRule>)
+    {
+        std::vector<std::string> items;
+        for (const auto effect : record.effects)
+            items.push_back(effect_text(sibling(rule, effect), names));
+        lines.push_back(fmt::format("(:effects {})", join(items)));
+    }
+    else if constexpr (std::is_same_v<R, DoRule>)
+    {
+        lines.push_back(fmt::format("(:action {})", quoted(record.action_name)));
+        std::vector<std::string> items;
+        for (const auto argument : record.arguments)
+            items.push_back(dl_text(rule, argument));
+        lines.push_back(fmt::format("(:arguments {})", join(items)));
+    }
+    else
+    {
+        const auto& callee = record.callee_name.empty() ? get_data(sibling(rule, record.callee)).name : record.callee_name;
+        lines.push_back(fmt::format("(:callee {})", quoted(callee)));
+        std::vector<std::string> items;
+        for (const auto& argument : record.arguments)
+            items.push_back(argument.visit([&](auto index) { return dl_text(rule, index); }));
+        lines.push_back(fmt::format("(:arguments {})", join(items)));
+    }
+    std::string out = ps::indent(level) + "(" + std::string(RuleTraits<R>::keyword) + "\n";
+    for (const auto& line : lines)
+        out += ps::indent(level + 1) + line + "\n";
+    out += ps::indent(level) + ")";
+    return out;
+}
+
+template std::string rule_text<LoadRule>(const View<LoadRule>&, FeatureNameTable&, int);
+template std::string rule_text<SketchRule>(const View<SketchRule>&, FeatureNameTable&, int);
+template std::string rule_text<DoRule>(const View<DoRule>&, FeatureNameTable&, int);
+template std::string rule_text<CallRule>(const View<CallRule>&, FeatureNameTable&, int);
+
+std::string rule_text(const View<RuleVariant>& rule, FeatureNameTable& names, int level)
+{
+    return visit_variant(rule, [&](const auto& concrete) { return rule_text(concrete, names, level); });
+}
+
+std::string to_string(const View<Argument<ConceptTag>>& argument) { return argument_text(argument); }
+std::string to_string(const View<Argument<RoleTag>>& argument) { return argument_text(argument); }
+std::string to_string(const View<Argument<BooleanTag>>& argument) { return argument_text(argument); }
+std::string to_string(const View<Argument<NumericalTag>>& argument) { return argument_text(argument); }
+
+std::string to_string(const View<Register>& reg)
+{
+    const auto& record = get_data(reg);
+    return fmt::format("(concept {} {})", quoted(record.name), record.identifier.value);
+}
+
+std::string to_string(const View<MemoryState>& state) { return state_name(state); }
+
+std::string to_string(const View<MemoryTransition>& transition)
+{
+    const auto& record = get_data(transition);
+    return fmt::format("{} -> {}", state_name(sibling(transition, record.source)), state_name(sibling(transition, record.target)));
+}
+
+std::string to_string(const View<ConditionVariant>& condition)
+{
+    FeatureNameTable names;
+    return condition_text(condition, names);
+}
+
+std::string to_string(const View<EffectVariant>& effect)
+{
+    FeatureNameTable names;
+    return effect_text(effect, names);
+}
+
+std::string to_string(const View<RuleVariant>& rule) { return standalone(rule); }
+std::string to_string(const View<LoadRule>& rule) { return standalone(rule); }
+std::string to_string(const View<SketchRule>& rule) { return standalone(rule); }
+std::string to_string(const View<DoRule>& rule) { return standalone(rule); }
+std::string to_string(const View<CallRule>& rule) { return standalone(rule); }
+
+std::string to_string(const ModuleView& module)
+{
+    FeatureNameTable names;
+    register_module_features(module, names);
+    const auto& record = get_data(module);
+    std::string out = fmt::format("(module {}\n", quoted(record.name));
+    out += ps::indent(1) + "(:arguments\n";
+    const auto arguments = [&](const auto& list)
+    {
+        for (const auto argument : list)
+            out += ps::indent(2) + argument_text(sibling(module, argument)) + "\n";
+    };
+    arguments(record.concept_arguments);
+    arguments(record.role_arguments);
+    arguments(record.boolean_arguments);
+    arguments(record.numerical_arguments);
+    out += ps::indent(1) + ")\n";
+    out += ps::indent(1) + "(:registers\n";
+    for (const auto reg : record.registers)
+        out += ps::indent(2) + to_string(sibling(module, reg)) + "\n";
+    out += ps::indent(1) + ")\n";
+    out += ps::indent(1) + fmt::format("(:entry {})\n", state_name(sibling(module, record.entry_memory_state)));
+    std::vector<std::string> states;
+    for (const auto state : record.memory_states)
+        states.push_back(state_name(sibling(module, state)));
+    out += ps::indent(1) + fmt::format("(:memory {})\n", join(states));
+    out += ps::indent(1) + "(:features\n";
+    write_features<ConceptTag>(out, module, names, 2);
+    write_features<BooleanFeature>(out, module, names, 2);
+    write_features<NumericalFeature>(out, module, names, 2);
+    out += ps::indent(1) + ")\n";
+    out += ps::indent(1) + "(:transitions\n";
+    for (const auto index : record.memory_transitions)
+    {
+        const auto transition = sibling(module, index);
+        const auto& data = get_data(transition);
+        out += ps::indent(2)
+               + fmt::format("({} {}\n", state_name(sibling(module, data.source)), state_name(sibling(module, data.target)));
+        for (const auto rule : data.rules)
+            out += rule_text(sibling(module, rule), names, 3) + "\n";
+        out += ps::indent(2) + ")\n";
+    }
+    out += ps::indent(1) + ")\n";
+    out += ")\n";
+    return out;
+}
+
+std::string to_string(const ModuleProgramView& program)
+{
+    const auto& record = get_data(program);
+    std::string out = "(program\n";
+    out += ps::indent(1) + fmt::format("(:entry {})\n", quoted(get_data(sibling(program, record.entry_module)).name));
+    for (const auto module : record.modules)
+        out += ps::indent(1) + to_string(sibling(program, module));
+    out += ")\n";
+    return out;
+}
+
+}
