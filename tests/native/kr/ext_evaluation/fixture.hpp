@@ -38,6 +38,14 @@ inline std::unique_ptr<Task> tiny_task(std::uint32_t n)
     return Task::from_texts(domain, problem);
 }
 
+/// Stands for a view of a module record: what frames read of it is its index.
+struct RecordRef
+{
+    std::uint32_t index;
+    std::string name;
+    std::uint32_t get_index() const noexcept { return index; }
+};
+
 struct ExtEvaluator
 {
     const dfp::PlanningDomain& domain;

@@ -2,7 +2,7 @@
 // evaluation contexts made from them, and the tests of feature values.
 
 #include "fixture.hpp"
-#include "velka/kr/ps/ext/execution/feature_tests.hpp"
+#include "velka/kr/ps/ext/execution/feature_evaluation.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,14 +12,6 @@
 
 namespace ext_evaluation_test {
 namespace {
-
-/// Stands for a view of a module record: what frames read of it is its index.
-struct RecordRef
-{
-    std::uint32_t index;
-    std::string name;
-    std::uint32_t get_index() const noexcept { return index; }
-};
 
 using Context = ext::BasicEvaluationContext<dp::GroundTag, RecordRef, RecordRef>;
 
@@ -65,6 +57,8 @@ TEST_F(Frames, ACalleeStartsEmptyAndItsCallerResumesAtTheReturnMemoryState)
     EXPECT_FALSE(context.get_frame().concept_registers[2].has_value());
     EXPECT_EQ(context.get_frame().arguments.concepts.size(), 2u);
     context.set_concept_register(0, 1);
+    EXPECT_EQ(to_string(ext::evaluate_in_context(context, *e.constructors, e.parse<ConceptTag>("(c_or (c_argument 1) (c_register 0))"))), "concept{1, 2}");
+    EXPECT_THROW(ext::evaluate_in_context(context, *e.constructors, e.parse<ConceptTag>("(c_argument 2)")), std::out_of_range);
 
     // A copy has its own call stack.
     auto copy = context;
