@@ -122,23 +122,37 @@ void bind_data_field(Class& cls, const Field& field)
         cls.def_rw(name, member);
 }
 
-template<typename X>
+/// What the data class of a category record shows besides `index`: its variant as
+/// `value`, or nothing.
+enum class CategoryDataFields
+{
+    value,
+    index_only,
+};
+
+template<typename X, CategoryDataFields category_fields = CategoryDataFields::value>
 void bind_data_class(nb::module_& module)
 {
     using Record = quon::Data<X>;
     nb::class_<Record> cls(module, keep_name(language::record_name<X>() + "Data"));
     cls.def("__init__", [](Record* self) { new (self) Record {}; });
     cls.def_rw("index", &Record::index);
-    for_each_python_field<X>([&](const auto& field) { bind_data_field<X>(cls, field); });
+    if constexpr (category_fields == CategoryDataFields::value || !language::ConstructorRecordType<X>)
+        for_each_python_field<X>([&](const auto& field) { bind_data_field<X>(cls, field); });
 }
 
-template<typename Records>
+template<typename Records, CategoryDataFields category_fields = CategoryDataFields::value>
 void bind_data_classes(nb::module_& module)
 {
-    quon::for_each_type(Records {}, [&]<typename X>() { bind_data_class<X>(module); });
+    quon::for_each_type(Records {}, [&]<typename X>() { bind_data_class<X, category_fields>(module); });
 }
 
-/* View classes. Traits: `Repository`, `text(view)` and `formalism_repository(repository)`. */
+/* View classes. Traits: `Repository`, `text(view)` and `formalism_repository(repository)`;
+   optionally `hide_category_variant` (category views get no `get_variant`) and
+   `add_methods<X>(cls)`, which appends the flavour's own methods to each class. */
+
+template<typename Traits>
+constexpr bool hides_category_variant = requires { requires Traits::hide_category_variant; };
 
 template<typename Traits, typename X>
 using View = language::View<typename Traits::Repository, X>;
@@ -219,8 +233,11 @@ void bind_view_class(nb::module_& module)
         for_each_python_field<X>([&](const auto& field) { bind_accessor<Traits, X>(cls, field); });
     else if constexpr (requires { quon::Data<X>::fields(); } && requires(const quon::Data<X>& record) { record.name; })
         cls.def("get_name", [](const V& view) { return language::get_data(view).name; });
-    else
+    else if constexpr (!hides_category_variant<Traits>)
         cls.def("get_variant", [](const V& view) { return variant_view<Traits>(language::get_data(view).value, view.get_handle()); });
+
+    if constexpr (requires { Traits::template add_methods<X>(cls); })
+        Traits::template add_methods<X>(cls);
 }
 
 template<typename Traits, typename Records>
