@@ -1,0 +1,172 @@
+"""Feature generation: options, status, results, acceptance of arguments and the
+invariants of the generated features, checked through the semantics views."""
+
+import datetime
+import enum
+import gc
+import pathlib
+
+import pydremo
+import pytest
+from roravoz import kr
+
+c = kr.dl.base.cnf_grammar
+g = kr.dl.base.grammar
+s = kr.dl.base.semantics
+DATA = pathlib.Path(__file__).resolve().parents[4] / "data"
+
+
+class Space:
+    """A task of a data folder, its reachable states (ground or lifted), the factory grammar
+    of its domain in normal form and a semantics repository for the features."""
+
+    def __init__(self, folder, problem, ground=True):
+        self.domain = pydremo.PlanningDomain.from_file(str(DATA / folder / "domain.pddl"))
+        lifted = pydremo.LiftedTask.from_file(self.domain, str(DATA / folder / problem))
+        self.task = pydremo.ground(lifted) if ground else lifted
+        self.prefix = "Ground" if ground else "Lifted"
+        context = pydremo.ExecutionContext()
+        evaluator = getattr(pydremo, self.prefix + "AxiomEvaluator")(0, self.task, context)
+        self.repository = getattr(pydremo, self.prefix + "StateRepository")(0, self.task, evaluator)
+        generator = getattr(pydremo, self.prefix + "SuccessorGenerator")(0, self.task, context, self.repository)
+        start = generator.get_initial_node()
+        seen, order = {start.get_state().get_index()}, [start]
+        for node in order:
+            for labeled in generator.get_labeled_successor_nodes(node):
+                if labeled.get_node().get_state().get_index() not in seen:
+                    seen.add(labeled.get_node().get_state().get_index())
+                    order.append(labeled.get_node())
+        self.states = [node.get_state() for node in order]
+        grammars = g.ConstructorRepositoryFactory().create(self.domain)
+        plain = g.GrammarFactory.create(g.GrammarSpecification.MELVANE_ET_AL_AAAI2021, self.domain.get_domain(), grammars)
+        self.grammar = c.translate(plain, c.ConstructorRepositoryFactory().create(self.domain))
+        self.generate = getattr(c, "generate_" + self.prefix.lower())
+
+    def output(self):
+        return s.ConstructorRepositoryFactory().create(self.domain)
+
+    def run(self, bound, states=None, output=None, **options):
+        generate_options = c.GenerateOptions()
+        generate_options.max_syntactic_complexity = bound
+        for name, value in options.items():
+            setattr(generate_options, name, value)
+        return self.generate(self.grammar, self.states if states is None else states,
+                             self.output() if output is None else output, generate_options)
+
+
+@pytest.fixture(scope="module")
+def blocks():
+    return Space("blocks3", "p01.pddl")
+
+
+@pytest.fixture(scope="module", params=[("blocks3", "p01.pddl", True), ("gripper", "p01.pddl", False)],
+                ids=["ground-blocks", "lifted-gripper"])
+def space(request):
+    return Space(*request.param)
+
+
+def signature(space, feature):
+    builder, denotations = s.Builder(), s.DenotationRepositoryFactory().create()
+    context_class = getattr(s, space.prefix + "EvaluationContext")
+    return tuple(str(feature.evaluate(context_class(state, builder, denotations))) for state in space.states)
+
+
+def test_options_and_status_types():
+    options = c.GenerateOptions()
+    assert options.max_syntactic_complexity == 0 and options.max_time is None
+    for value, expected in [(1.5, datetime.timedelta(seconds=1, microseconds=500000)), (1e-7, datetime.timedelta(0)),
+                            (-1.5, datetime.timedelta(seconds=-1.5)), (datetime.timedelta(days=2), datetime.timedelta(days=2))]:
+        options.max_time = value
+        assert options.max_time == expected
+    options.max_time = None
+    assert options.max_time is None
+    with pytest.raises(TypeError):
+        options.max_time = 5
+    for value in [2**64 - 1, 0, True]:
+        options.max_syntactic_complexity = value
+        assert options.max_syntactic_complexity == int(value)
+    for value in [-1, 2.0, 2**64, None]:
+        with pytest.raises(TypeError):
+            options.max_syntactic_complexity = value
+    assert issubclass(c.GenerateStatus, enum.Enum) and not issubclass(c.GenerateStatus, int)
+    assert [m.name for m in c.GenerateStatus] == ["COMPLETED", "OUT_OF_TIME"]
+    assert c.GenerateStatus.COMPLETED != 0
+
+
+def test_invariants(space):
+    bound = 5
+    results = space.run(bound)
+    statistics = results.statistics
+    assert results.status == c.GenerateStatus.COMPLETED
+    lists = [results.concepts, results.roles, results.booleans, results.numericals]
+    assert statistics.num_generated == statistics.num_pruned + statistics.num_kept
+    assert statistics.num_kept == sum(len(features) for features in lists) > 0
+    assert isinstance(statistics.total_time, datetime.timedelta)
+    for features, cls in zip(lists, [s.Concept, s.Role, s.Boolean, s.Numerical]):
+        assert all(isinstance(feature, cls) for feature in features)
+        assert all(feature.syntactic_complexity() <= bound for feature in features)
+        signatures = [signature(space, feature) for feature in features]
+        assert len(set(signatures)) == len(signatures)
+    smaller = space.run(bound - 1)
+    for small, large in zip([smaller.concepts, smaller.roles, smaller.booleans, smaller.numericals], lists):
+        assert [str(f) for f in small] == [str(f) for f in large[:len(small)]]
+
+
+def test_limits(blocks):
+    empty = blocks.run(0)
+    assert (empty.status, empty.statistics.num_generated, empty.concepts) == (c.GenerateStatus.COMPLETED, 0, [])
+    late = blocks.run(4, max_time=datetime.timedelta(0))
+    assert late.status == c.GenerateStatus.OUT_OF_TIME and late.statistics.num_kept == 0
+    assert blocks.run(3, max_time=60.0).status == c.GenerateStatus.COMPLETED
+
+
+@pytest.mark.parametrize("states, accepted", [
+    ("list", True), ("tuple", True), ("empty", True), ("text", False), ("none-element", False), ("lifted", False),
+])
+def test_states_acceptance(blocks, states, accepted):
+    lifted = pydremo.LiftedTask.from_file(blocks.domain, str(DATA / "blocks3" / "p01.pddl"))
+    evaluator = pydremo.LiftedAxiomEvaluator(0, lifted, pydremo.ExecutionContext())
+    lifted_state = pydremo.LiftedStateRepository(0, lifted, evaluator).get_initial_state()
+    value = {"list": blocks.states, "tuple": tuple(blocks.states), "empty": [], "text": "abc",
+             "none-element": [blocks.states[0], None], "lifted": [lifted_state]}[states]
+    if accepted:
+        results = blocks.run(2, states=value)
+        assert results.status == c.GenerateStatus.COMPLETED
+    else:
+        with pytest.raises(TypeError):
+            blocks.run(2, states=value)
+
+
+def test_foreign_domain_is_refused_and_leaves_the_output_usable(blocks):
+    gripper = Space("gripper", "p01.pddl")
+    output = blocks.output()
+    with pytest.raises(ValueError, match="planning domain"):
+        blocks.run(2, states=gripper.states, output=output)
+    with pytest.raises(ValueError, match="planning domain"):
+        blocks.run(2, output=gripper.output())
+    assert blocks.run(2, output=output).statistics.num_kept > 0
+
+
+def test_results_keep_the_output_repository_alive(blocks):
+    results = blocks.run(3)
+    gc.collect()
+    texts = [str(feature) for feature in results.concepts]
+    assert texts and all(text.startswith("@c_") for text in texts)
+    statistics = results.statistics
+    del results
+    gc.collect()
+    assert statistics.num_kept > 0
+    assert results_lists_are_new(blocks)
+
+
+def results_lists_are_new(blocks):
+    results = blocks.run(2)
+    first = results.concepts
+    first.clear()
+    return len(results.concepts) > 0
+
+
+def test_generating_twice_into_one_repository_finds_the_same_features(blocks):
+    output = blocks.output()
+    first, second = blocks.run(3, output=output), blocks.run(3, output=output)
+    assert first.concepts == second.concepts and first.numericals == second.numericals
