@@ -8,6 +8,8 @@
 
 #include <array>
 #include <deque>
+#include <map>
+#include <memory>
 #include <stdexcept>
 #include <tuple>
 #include <unordered_map>
@@ -73,9 +75,16 @@ public:
         m_denotations(semantics::DenotationRepositoryFactory().create())
     {
         m_scratch->clear();
-        m_contexts.reserve(states.size());
+        // The facts of every state are read once; each state repository (each task) has its
+        // own predicate positions.
+        m_facts.reserve(states.size());
         for (const auto& state : states)
-            m_contexts.emplace_back(state, m_builder, *m_denotations);
+        {
+            auto& positions = m_positions[state.get_state_repository()->get_unique_number()];
+            if (!positions)
+                positions = std::make_unique<semantics::PredicatePositions>();
+            m_facts.push_back(semantics::make_state_facts(state, *positions));
+        }
         if (m_options.max_time)
             m_deadline = m_start + *m_options.max_time;
     }
@@ -227,10 +236,9 @@ private:
         const auto scratch_index = build(*m_scratch, false);
 
         m_signature.clear();
-        const semantics::ConstructorView<BaseFamilyTag, C> view(scratch_index, m_scratch.get());
-        for (const auto& context : m_contexts)
+        for (const auto& facts : m_facts)
         {
-            auto temporary = semantics::evaluate_constructor(view, context, m_builder.get_scratch());
+            auto temporary = semantics::evaluate_tree<BaseFamilyTag, C>(*m_scratch, scratch_index, facts, m_builder, m_builder.get_scratch());
             m_signature.push_back(std::get<1>(m_denotations->get_or_create(*temporary)));
         }
 
@@ -308,7 +316,8 @@ private:
     std::shared_ptr<FeatureRepository> m_scratch;
     semantics::Builder m_builder;
     std::shared_ptr<semantics::DenotationRepository> m_denotations;
-    std::vector<semantics::EvaluationContext<BaseFamilyTag, Tag>> m_contexts;
+    std::map<std::uint32_t, std::unique_ptr<semantics::PredicatePositions>> m_positions;
+    std::vector<semantics::StateFacts> m_facts;
 
     std::vector<Feature> m_features;
     std::vector<std::uint32_t> m_signatures;  // one row of denotation indices per feature
