@@ -37,6 +37,46 @@ class OutOfTime
 {
 };
 
+/// The denotations of the kept features in the state being evaluated: a candidate's
+/// arguments are kept features, so evaluating it applies its own kind only.
+class KnownFeatures final : public semantics::KnownDenotations
+{
+public:
+    static constexpr std::uint32_t none = semantics::no_denotation_index;
+
+    KnownFeatures(const semantics::DenotationRepository& repository, const std::vector<std::uint32_t>& signatures, std::size_t num_states) :
+        m_repository(repository), m_signatures(signatures), m_num_states(num_states)
+    {
+    }
+
+    std::uint32_t find(std::uint8_t category, std::uint32_t index) const noexcept override
+    {
+        const auto& features = m_feature_of[category];
+        if (index >= features.size() || features[index] == none)
+            return none;
+        return m_signatures[std::size_t(features[index]) * m_num_states + m_state];
+    }
+
+    const semantics::DenotationRepository& get_repository() const noexcept override { return m_repository; }
+
+    void add(std::uint32_t category, std::uint32_t scratch_index, std::uint32_t feature)
+    {
+        auto& features = m_feature_of[category];
+        if (features.size() <= scratch_index)
+            features.resize(scratch_index + 1, none);
+        features[scratch_index] = feature;
+    }
+
+    void set_state(std::size_t state) noexcept { m_state = state; }
+
+private:
+    const semantics::DenotationRepository& m_repository;
+    const std::vector<std::uint32_t>& m_signatures;
+    std::size_t m_num_states;
+    std::size_t m_state = 0;
+    std::array<std::vector<std::uint32_t>, 4> m_feature_of;
+};
+
 /// The features a non-terminal holds, by size; each feature at most once.
 struct Holdings
 {
@@ -72,7 +112,8 @@ public:
         m_options(options),
         m_start(Clock::now()),
         m_scratch(std::make_shared<FeatureRepository>(nullptr, output.get_formalism_repository(), output.get_index())),
-        m_denotations(semantics::DenotationRepositoryFactory().create())
+        m_denotations(semantics::DenotationRepositoryFactory().create()),
+        m_known(*m_denotations, m_signatures, states.size())
     {
         m_scratch->clear();
         // The facts of every state are read once; each state repository (each task) has its
@@ -236,9 +277,10 @@ private:
         const auto scratch_index = build(*m_scratch, false);
 
         m_signature.clear();
-        for (const auto& facts : m_facts)
+        for (std::size_t state = 0; state < m_facts.size(); ++state)
         {
-            auto temporary = semantics::evaluate_tree<BaseFamilyTag, C>(*m_scratch, scratch_index, facts, m_builder, m_builder.get_scratch());
+            m_known.set_state(state);
+            auto temporary = semantics::evaluate_tree<BaseFamilyTag, C>(*m_scratch, scratch_index, m_facts[state], m_builder, m_builder.get_scratch(), &m_known);
             m_signature.push_back(std::get<1>(m_denotations->get_or_create(*temporary)));
         }
 
@@ -255,6 +297,7 @@ private:
         const auto feature = static_cast<std::uint32_t>(m_features.size());
         m_features.push_back(Feature { scratch_index.value, output_index.value });
         m_signatures.insert(m_signatures.end(), m_signature.begin(), m_signature.end());
+        m_known.add(category_number<C>, scratch_index.value, feature);
         same_hash.push_back(feature);
         holdings(lhs).add(size, feature);
         ++m_results.statistics.num_kept;
@@ -316,11 +359,12 @@ private:
     std::shared_ptr<FeatureRepository> m_scratch;
     semantics::Builder m_builder;
     std::shared_ptr<semantics::DenotationRepository> m_denotations;
+    std::vector<std::uint32_t> m_signatures;  // one row of denotation indices per feature
+    KnownFeatures m_known;
     std::map<std::uint32_t, std::unique_ptr<semantics::PredicatePositions>> m_positions;
     std::vector<semantics::StateFacts> m_facts;
 
     std::vector<Feature> m_features;
-    std::vector<std::uint32_t> m_signatures;  // one row of denotation indices per feature
     std::vector<std::uint32_t> m_signature;
     std::array<std::unordered_map<std::uint64_t, std::vector<std::uint32_t>>, 4> m_seen;
     std::unordered_map<std::uint64_t, Holdings> m_holdings;

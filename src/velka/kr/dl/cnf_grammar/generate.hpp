@@ -5,8 +5,9 @@
 // Features are enumerated level by level: a constructor derived from a non-terminal by
 // one derivation rule has size 1 plus the sizes of its arguments, and level k builds
 // every constructor of size k from the features of smaller sizes that the rule's
-// argument non-terminals hold. Each candidate is evaluated over every given state; its
-// signature is the list of its interned denotations. A candidate is kept when no earlier
+// argument non-terminals hold. Each candidate is evaluated over every given state, its
+// arguments' stored denotations taken as they are (one kind applied per candidate and
+// state); its signature is the list of its interned denotations. A candidate is kept when no earlier
 // feature of its category has the same signature; otherwise it is pruned, and the
 // earlier feature stands in for it (it denotes the same on every state), so later
 // candidates built on it are still found. Substitution rules pass the features of a
