@@ -16,8 +16,8 @@ class Space:
     """A task of a data folder, its reachable states (ground or lifted), the factory grammar
     of its domain in normal form and a semantics repository for the features."""
 
-    def __init__(self, folder, problem, ground=True):
-        self.domain = pydremo.PlanningDomain.from_file(str(DATA / folder / "domain.pddl"))
+    def __init__(self, folder, problem, ground=True, domain=None):
+        self.domain = domain or pydremo.PlanningDomain.from_file(str(DATA / folder / "domain.pddl"))
         lifted = pydremo.LiftedTask.from_file(self.domain, str(DATA / folder / problem))
         self.task = pydremo.ground(lifted) if ground else lifted
         self.prefix = "Ground" if ground else "Lifted"

@@ -136,3 +136,19 @@ def test_generating_twice_into_one_repository_finds_the_same_features(blocks):
     output = blocks.output()
     first, second = blocks.run(3, output=output), blocks.run(3, output=output)
     assert first.concepts == second.concepts and first.numericals == second.numericals
+
+
+def test_states_of_several_tasks_of_one_domain_mix(blocks):
+    other = Space("blocks3", "p02.pddl", domain=blocks.domain)
+    assert other.task.get_num_objects() != blocks.task.get_num_objects()
+    mixed = blocks.states + other.states
+    results = blocks.run(4, states=mixed)
+    assert results.status == c.GenerateStatus.COMPLETED
+    alone = blocks.run(4)
+    assert results.statistics.num_kept >= alone.statistics.num_kept
+    builder, denotations = s.Builder(), s.DenotationRepositoryFactory().create()
+    signatures = set()
+    for feature in results.concepts:
+        signature = tuple(str(feature.evaluate(s.GroundEvaluationContext(state, builder, denotations))) for state in mixed)
+        assert signature not in signatures
+        signatures.add(signature)
