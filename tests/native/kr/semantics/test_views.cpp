@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -39,6 +40,11 @@ struct ViewCase
     const char* text;
     std::uint64_t complexity;
 };
+
+void PrintTo(const ViewCase& c, std::ostream* out)
+{
+    *out << c.description;
+}
 
 class ViewTexts : public testing::TestWithParam<ViewCase>
 {
@@ -96,6 +102,27 @@ INSTANTIATE_TEST_SUITE_P(
                                "@n_count @r_composition @r_universal @r_inverse @r_universal",
                                5 },
                     ViewCase { "(n_distance (c_top) (r_universal) (c_bot))", "@n_distance @c_top @r_universal @c_bot", 4 }));
+
+TEST(Views, FormattingAppliesTheSpecificationToTheWholeText)
+{
+    Evaluator e(toy_task().domain);
+    const auto view = category_view<ConceptTag>(e, "(c_not (c_top))");
+    EXPECT_EQ(fmt::format("{}", view), "@c_not @c_top");
+    EXPECT_EQ(fmt::format("[{:>15}]", view), "[  @c_not @c_top]");
+    EXPECT_EQ(fmt::format("[{:*<14.8}]", view), "[@c_not @******]");
+    EXPECT_EQ(velka::kr::dl::semantics::constructor_text(*e.constructors,
+                                                         velka::kr::dl::semantics::AnyRecord(view.get_index()),
+                                                         velka::kr::dl::language::framed_text),
+              "(c_not (c_top))");
+
+    // Booleans over atoms print without at-sign for the sketch features' own frames.
+    quon::Data<Boolean<BaseFamilyTag, AtomicGoalTag<FluentTag>>> goal {};
+    goal.predicate = PredicateIndex<FluentTag> { e.resolver.find_predicate("holding")->index };
+    goal.polarity = true;
+    const RecordView<Boolean<BaseFamilyTag, AtomicGoalTag<FluentTag>>> boolean { e.constructors->get_or_create(goal).first, e.constructors };
+    EXPECT_EQ(velka::kr::dl::semantics::format_sexpr(boolean), "b_atomic_goal \"holding\" true");
+    EXPECT_EQ(velka::kr::dl::semantics::to_text(boolean), "@b_atomic_goal \"holding\" true");
+}
 
 TEST(Views, HashAndEqualityByIndexAndRepositoryNumber)
 {

@@ -119,10 +119,10 @@ private:
 
 }
 
-std::string constructor_text(const ConstructorRepository& repository, AnyRecord record)
+std::string constructor_text(const ConstructorRepository& repository, AnyRecord record, language::TextFrame frame)
 {
     const FormalismNames names { formalism_of(repository) };
-    const language::ConstructorText<SemanticsFlavour, ConstructorRepository, FormalismNames> policy(repository, names, language::prefix_text);
+    const language::ConstructorText<SemanticsFlavour, ConstructorRepository, FormalismNames> policy(repository, names, frame);
     std::string out;
     record.visit(
         [&](auto index)
@@ -131,12 +131,16 @@ std::string constructor_text(const ConstructorRepository& repository, AnyRecord 
             if constexpr (language::KindRecordType<X>)
             {
                 std::vector<language::TextPiece<Pending>> pieces;
-                language::append_kind_body<X>(pieces, repository.template get<X>(index), names, language::prefix_text.keyword_prefix, false);
+                language::append_kind_body<X>(pieces, repository.template get<X>(index), names, frame.keyword_prefix, frame.framed);
+                if (frame.framed)
+                    out += '(';
                 for (auto& piece : pieces)
                     language::write_text(out, std::move(piece), policy);
+                if (frame.framed)
+                    out += ')';
             }
             else
-                language::write_text(out, language::TextPiece<Pending>::record(Pending(index), false), policy);
+                language::write_text(out, language::TextPiece<Pending>::record(Pending(index), frame.framed), policy);
         });
     return out;
 }
