@@ -1,4 +1,5 @@
 #include "bindings.hpp"
+#include "quon/view.hpp"
 
 #include <nanobind/stl/string.h>
 #include <nanobind/stl/vector.h>
@@ -22,13 +23,7 @@ void bind_view_protocol(Class& c, Text text)
     c.def("get_index", &V::get_index)
         .def("__eq__", [](const V& self, const V& other) { return self == other; })
         .def("__hash__",
-             [](const V& self)
-             {
-                 std::uint64_t seed = 2;
-                 quon::hash_combine(seed, quon::hash_u32_member_tuple(self.get_index().value));
-                 quon::hash_combine(seed, self.get_repository().get_index());
-                 return seed + quon::golden_ratio_32;
-             })
+             [](const V& self) { return quon::hash_view(self); })
         .def("__str__", text)
         .def("__repr__", text);
 }

@@ -1,4 +1,5 @@
 #include "bindings.hpp"
+#include "quon/view.hpp"
 
 #include <nanobind/stl/optional.h>
 #include <nanobind/stl/shared_ptr.h>
@@ -88,12 +89,7 @@ void bind_planning_common(nb::module_& m)
              "Names of the objects bound to the schema's parameters, in parameter order.")
         .def("__eq__", [](const GroundActionView& self, const GroundActionView& other) { return self == other; })
         .def("__hash__",
-             [](const GroundActionView& self) {
-                 std::uint64_t seed = 2;
-                 quon::hash_combine(seed, quon::hash_u32_member_tuple(self.get_index().value));
-                 quon::hash_combine(seed, self.get_repository().get_index());
-                 return seed + quon::golden_ratio_32;
-             })
+             [](const GroundActionView& self) { return quon::hash_view(self); })
         .def("__str__", [](const GroundActionView& self) { return dfp::to_string(self.get_repository(), self.get_index()); })
         .def("__repr__", [](const GroundActionView& self) { return dfp::to_string(self.get_repository(), self.get_index()); });
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/hash.hpp"
+#include "quon/view.hpp"
 #include "velka/datasets/planning.hpp"
 
 #include <cstdint>
@@ -42,10 +43,7 @@ bool states_equal(const StateView<Tag>& lhs, const StateView<Tag>& rhs)
 /// second member as itself.
 inline std::uint64_t hash_state_identity(std::uint32_t index, std::uint32_t number) noexcept
 {
-    std::uint64_t seed = 2;
-    quon::hash_combine(seed, quon::hash_u32_member_tuple(index));
-    quon::hash_combine(seed, number);
-    return seed + quon::golden_ratio_32;
+    return quon::hash_view_identity(index, number);
 }
 
 template<typename Tag>

@@ -33,6 +33,10 @@ public:
     /// Defined in repository_impl.hpp: each flavour instantiates its repository in one
     /// unit, so the code for its slots is compiled once.
     FlavourRepository(const FlavourRepository* parent, context_argument context, std::uint64_t index);
+    ~FlavourRepository();
+
+    /// Empties every slot, first to last; the memory is kept for reuse.
+    void clear() noexcept;
 
     std::uint64_t get_index() const noexcept { return m_index; }
 

@@ -19,6 +19,15 @@ FlavourRepository<Flavour, Kinds, Context>::FlavourRepository(const FlavourRepos
 {
 }
 
+template<typename Flavour, typename Kinds, typename Context>
+FlavourRepository<Flavour, Kinds, Context>::~FlavourRepository() = default;
+
+template<typename Flavour, typename Kinds, typename Context>
+void FlavourRepository<Flavour, Kinds, Context>::clear() noexcept
+{
+    Slots::clear();
+}
+
 template<typename Repository>
 std::shared_ptr<Repository> RepositoryFactory<Repository>::create(typename Repository::context_argument context)
 {

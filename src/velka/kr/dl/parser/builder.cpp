@@ -114,6 +114,12 @@ quon::Index<Constructor<F, C>> store_constructor(const grammar::parser::ParsedCo
 }
 
 template<typename F, typename C>
+void check_constructor(const grammar::parser::ParsedConstructor& parsed, const NameResolver& resolver)
+{
+    Builder<F>(parsed.forest, resolver, nullptr).template build<C>(parsed.root);
+}
+
+template<typename F, typename C>
 quon::Index<Constructor<F, C>> parse_and_store(const std::string& description, const NameResolver& resolver, BasicConstructorRepository<F>& repository)
 {
     const auto dialect = std::is_same_v<F, ExtFamilyTag> ? grammar::parser::Dialect::ext : grammar::parser::Dialect::base;
@@ -125,6 +131,7 @@ quon::Index<Constructor<F, C>> parse_and_store(const std::string& description, c
     template quon::Index<Constructor<F, C>> store_constructor<F, C>(const grammar::parser::ParsedConstructor&,                \
                                                                     const NameResolver&,                                       \
                                                                     BasicConstructorRepository<F>&);                           \
+    template void check_constructor<F, C>(const grammar::parser::ParsedConstructor&, const NameResolver&);                    \
     template quon::Index<Constructor<F, C>> parse_and_store<F, C>(const std::string&, const NameResolver&, BasicConstructorRepository<F>&);
 
 VELKA_DL_INSTANTIATE(BaseFamilyTag, ConceptTag)

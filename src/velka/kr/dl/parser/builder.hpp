@@ -22,6 +22,11 @@ quon::Index<Constructor<F, C>> store_constructor(const grammar::parser::ParsedCo
                                                  const NameResolver& resolver,
                                                  BasicConstructorRepository<F>& repository);
 
+/// Checks the parsed constructor as store_constructor does, storing nothing: readers of
+/// texts holding several constructors check them all before they store any.
+template<typename F, typename C>
+void check_constructor(const grammar::parser::ParsedConstructor& parsed, const NameResolver& resolver);
+
 /// Parses a description of category C in F's dialect and stores it.
 template<typename F, typename C>
 quon::Index<Constructor<F, C>> parse_and_store(const std::string& description, const NameResolver& resolver, BasicConstructorRepository<F>& repository);

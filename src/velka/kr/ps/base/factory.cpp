@@ -1,0 +1,161 @@
+#include "velka/kr/ps/base/parser.hpp"
+
+#include <stdexcept>
+
+namespace velka::kr::ps::base::dl {
+
+namespace {
+
+const char* const empty_description = "(sketch\n    (:features\n    )\n    (:rules\n    )\n)\n";
+
+// Gripper (at-robby, at, carry, free). n_0 counts the balls whose goal room is not a room
+// they are at (carried balls included). The one rule asks for one more ball delivered.
+// From any state that takes at most pick, move and drop; each step's atom together with
+// the robot's room (carry b g with at-robby r, then at b r) is reached optimally by a
+// chain of atom pairs, so the subproblem has width at most 2.
+const char* const gripper_description = R"((sketch
+    (:features
+        (numerical n_0 "g" "balls not at their goal room" (n_count (c_not (c_subset (r_atomic_goal "at" true) (r_atomic_state "at")))))
+    )
+    (:rules
+        (
+            (:conditions (greater_zero n_0))
+            (:effects (decreases n_0))
+        )
+    )
+)
+)";
+
+// Blocks with three operators (on, on-table, clear). A block is correct when it satisfies
+// its goal atoms (on or on-table), and well placed when it and every block below it are
+// correct. n_0 counts the misplaced blocks, n_1 the misplaced blocks standing on another
+// block. Rule 1 places one more block well; rule 2 puts a misplaced block on the table.
+// While n_1 > 0 the top block of a tower above a misplaced block is misplaced and clear,
+// so rule 2 needs one move (width 1). When n_1 = 0 the lowest misplaced block of a goal
+// tower lies clear on the table below its well-placed target; at most a block without a
+// goal stands on the target, so rule 1 needs at most two moves, reached through the atom
+// pair (clear target, clear block): width at most 2. n_0 falls under rule 1 and stays
+// under rule 2 while n_1 falls, so the sketch terminates; n_0 = 0 is the goal.
+const char* const blocks3ops_description = R"((sketch
+    (:features
+        (numerical n_0 "m" "misplaced blocks" (n_count (c_not (c_and (c_and (c_subset (r_atomic_goal "on" true) (r_atomic_state "on")) (c_or (c_not (c_atomic_goal "on-table" true)) (c_atomic_state "on-table"))) (c_all (r_transitive_closure (r_atomic_state "on")) (c_and (c_subset (r_atomic_goal "on" true) (r_atomic_state "on")) (c_or (c_not (c_atomic_goal "on-table" true)) (c_atomic_state "on-table"))))))))
+        (numerical n_1 "t" "misplaced blocks on a block" (n_count (c_and (c_not (c_and (c_and (c_subset (r_atomic_goal "on" true) (r_atomic_state "on")) (c_or (c_not (c_atomic_goal "on-table" true)) (c_atomic_state "on-table"))) (c_all (r_transitive_closure (r_atomic_state "on")) (c_and (c_subset (r_atomic_goal "on" true) (r_atomic_state "on")) (c_or (c_not (c_atomic_goal "on-table" true)) (c_atomic_state "on-table")))))) (c_some (r_atomic_state "on") (c_top)))))
+    )
+    (:rules
+        (
+            (:conditions (greater_zero n_0))
+            (:effects (decreases n_0))
+        )
+        (
+            (:conditions (greater_zero n_1))
+            (:effects (decreases n_1) (unchanged n_0))
+        )
+    )
+)
+)";
+
+// Spanner (at, carrying, useable, tightened, loose, link). The man is what stands at a
+// location and is neither a useable spanner nor a nut. n_0 counts the useable spanners
+// lying where the man can still walk (his location or ahead), n_1 those lying behind him
+// (links run one way, so these are lost), n_2 the goal nuts not yet tightened. Rule 1 picks up the next spanner without
+// leaving one behind: walk to it and pick it up, a chain of single atoms (at man l, then
+// carrying man s), width 1. Once every spanner is carried, rule 2 tightens one more nut:
+// walk to the gate and tighten, width 1. Rule 1 lowers n_0, rule 2 keeps n_0 at 0 and
+// lowers n_2, so the sketch terminates, and no subgoal strands a spanner.
+const char* const spanner_description = R"((sketch
+    (:features
+        (numerical n_0 "s" "useable spanners lying on the way ahead" (n_count (c_and (c_atomic_state "useable") (c_some (r_atomic_state "at") (c_some (r_inverse (r_reflexive_transitive_closure (r_atomic_state "link"))) (c_some (r_inverse (r_atomic_state "at")) (c_and (c_some (r_atomic_state "at") (c_top)) (c_not (c_or (c_atomic_state "useable") (c_or (c_atomic_state "loose") (c_atomic_state "tightened")))))))))))
+        (numerical n_1 "l" "useable spanners lying behind the man" (n_count (c_and (c_atomic_state "useable") (c_some (r_atomic_state "at") (c_some (r_transitive_closure (r_atomic_state "link")) (c_some (r_inverse (r_atomic_state "at")) (c_and (c_some (r_atomic_state "at") (c_top)) (c_not (c_or (c_atomic_state "useable") (c_or (c_atomic_state "loose") (c_atomic_state "tightened")))))))))))
+        (numerical n_2 "n" "goal nuts not tightened" (n_count (c_and (c_atomic_goal "tightened" true) (c_not (c_atomic_state "tightened")))))
+    )
+    (:rules
+        (
+            (:conditions (greater_zero n_0))
+            (:effects (decreases n_0) (unchanged n_1))
+        )
+        (
+            (:conditions (equal_zero n_0) (greater_zero n_2))
+            (:effects (decreases n_2))
+        )
+    )
+)
+)";
+
+// Delivery (at, carrying, empty, adjacent). b_0 holds when a truck is empty, n_0 counts
+// the packages not at their goal cell (carried ones included). Rule 1 picks up a
+// misplaced package (drive along adjacent cells, a chain of single at-atoms, then pick:
+// width 1; picking a delivered package would raise n_0 and is refused). Rule 2 delivers
+// the carried package (drive, then drop: width 1, at most 2 counting the package with
+// the truck's cell). Rule 2 lowers n_0 and rule 1 keeps it while emptying no truck, so
+// the sketch terminates.
+const char* const delivery_description = R"((sketch
+    (:features
+        (boolean b_0 "e" "some truck is empty" (b_nonempty (c_atomic_state "empty")))
+        (numerical n_0 "p" "packages not at their goal cell" (n_count (c_not (c_subset (r_atomic_goal "at" true) (r_atomic_state "at")))))
+    )
+    (:rules
+        (
+            (:conditions (positive b_0) (greater_zero n_0))
+            (:effects (negative b_0) (unchanged n_0))
+        )
+        (
+            (:conditions (negative b_0))
+            (:effects (positive b_0) (decreases n_0))
+        )
+    )
+)
+)";
+
+}
+
+SketchView SketchFactory::create_empty(Repository& repository)
+{
+    quon::Data<Sketch> sketch {};
+    return SketchView(repository.get_or_create(sketch).first, repository.shared_from_this());
+}
+
+std::string SketchFactory::create_empty_description() { return empty_description; }
+
+SketchView SketchFactory::create(SketchSpecification specification, const Domain& domain, Repository& repository)
+{
+    return parse_sketch(create_description(specification), domain, repository);
+}
+
+std::string SketchFactory::create_description(SketchSpecification specification)
+{
+    switch (specification)
+    {
+        case SketchSpecification::GRIPPER_MELVANE_ET_AL_AAAI2021:
+            return gripper_description;
+        case SketchSpecification::BLOCKS3OPS_MELVANE_ET_AL_AAAI2021:
+            return blocks3ops_description;
+        case SketchSpecification::SPANNER_MELVANE_ET_AL_AAAI2021:
+            return spanner_description;
+        case SketchSpecification::DELIVERY_MELVANE_ET_AL_AAAI2021:
+            return delivery_description;
+    }
+    throw std::invalid_argument("Unknown sketch specification.");
+}
+
+SketchView SketchFactory::create_gripper_melvane_et_al_aaai2021(const Domain& domain, Repository& repository)
+{
+    return create(SketchSpecification::GRIPPER_MELVANE_ET_AL_AAAI2021, domain, repository);
+}
+SketchView SketchFactory::create_blocks3ops_melvane_et_al_aaai2021(const Domain& domain, Repository& repository)
+{
+    return create(SketchSpecification::BLOCKS3OPS_MELVANE_ET_AL_AAAI2021, domain, repository);
+}
+SketchView SketchFactory::create_spanner_melvane_et_al_aaai2021(const Domain& domain, Repository& repository)
+{
+    return create(SketchSpecification::SPANNER_MELVANE_ET_AL_AAAI2021, domain, repository);
+}
+SketchView SketchFactory::create_delivery_melvane_et_al_aaai2021(const Domain& domain, Repository& repository)
+{
+    return create(SketchSpecification::DELIVERY_MELVANE_ET_AL_AAAI2021, domain, repository);
+}
+std::string SketchFactory::create_gripper_melvane_et_al_aaai2021_description() { return gripper_description; }
+std::string SketchFactory::create_blocks3ops_melvane_et_al_aaai2021_description() { return blocks3ops_description; }
+std::string SketchFactory::create_spanner_melvane_et_al_aaai2021_description() { return spanner_description; }
+std::string SketchFactory::create_delivery_melvane_et_al_aaai2021_description() { return delivery_description; }
+
+}
