@@ -22,7 +22,7 @@ nb::list feature_list(const std::vector<cnf::FeatureView<velka::kr::BaseFamilyTa
 }
 
 template<typename Tag>
-void bind_generate(nb::module_& module, const char* name, const char* doc)
+void bind_generate(nb::module_& module, const char* name)
 {
     module.def(
         name,
@@ -34,8 +34,7 @@ void bind_generate(nb::module_& module, const char* name, const char* doc)
         nb::arg("states"),
         nb::arg("output_repository"),
         nb::arg("options"),
-        nb::keep_alive<0, 3>(),
-        doc);
+        nb::keep_alive<0, 3>());
 }
 
 }
@@ -65,13 +64,8 @@ void bind_cnf_grammar_generate(nb::module_& module)
         .def_prop_ro("booleans", [](const Results& results) { return feature_list(results.booleans); })
         .def_prop_ro("numericals", [](const Results& results) { return feature_list(results.numericals); });
 
-    bind_generate<dremo::planning::GroundTag>(
-        module,
-        "generate_ground",
-        "Generates the features of a normal-form grammar over ground states into `output_repository`, level by level up to "
-        "`options.max_syntactic_complexity`, keeping a feature only when its denotations on the states differ from every "
-        "earlier feature's of its category.");
-    bind_generate<dremo::planning::LiftedTag>(module, "generate_lifted", "As generate_ground, over lifted states.");
+    bind_generate<dremo::planning::GroundTag>(module, "generate_ground");
+    bind_generate<dremo::planning::LiftedTag>(module, "generate_lifted");
 }
 
 }

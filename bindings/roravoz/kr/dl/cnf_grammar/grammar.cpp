@@ -28,9 +28,7 @@ void bind_translate(nb::module_& module)
         [](const velka::kr::dl::grammar::GrammarView& grammar, cnf::ConstructorRepository& repository) { return cnf::base::translate(grammar, repository); },
         nb::arg("grammar"),
         nb::arg("repository"),
-        nb::keep_alive<0, 2>(),
-        "The normal form of a grammar, added to `repository`: every constructor argument is a non-terminal; a nested "
-        "constructor gets a helper non-terminal named by a number, which no grammar description can name.");
+        nb::keep_alive<0, 2>());
 }
 
 }
