@@ -1,6 +1,7 @@
 #include "velka/kr/dl/semantics/evaluate.hpp"
 #include "velka/kr/dl/semantics/kind_evaluation.hpp"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <tuple>
@@ -38,8 +39,12 @@ class TreeEvaluation
 public:
     using WalkNode = EvaluationScratch::WalkNode;
 
-    TreeEvaluation(const BasicConstructorRepository<F>& repository, const StateFacts& facts, Builder& builder, EvaluationScratch& scratch) :
-        m_repository(repository), m_facts(facts), m_builder(builder), m_scratch(scratch)
+    TreeEvaluation(const BasicConstructorRepository<F>& repository,
+                   const StateFacts& facts,
+                   Builder& builder,
+                   EvaluationScratch& scratch,
+                   const KnownDenotations* known) :
+        m_repository(repository), m_facts(facts), m_builder(builder), m_scratch(scratch), m_known(known)
     {
     }
 
@@ -52,6 +57,11 @@ public:
         {
             const auto node = walk.back();
             walk.pop_back();
+            if (node.kind == known_kind)
+            {
+                push_known(node);
+                continue;
+            }
             switch (node.category)
             {
                 case 0: (this->*handlers<ConceptTag>[node.kind])(node); break;
@@ -82,6 +92,9 @@ private:
     /// one refused.
     WalkNode resolve(std::uint8_t category, std::uint32_t index) const
     {
+        if (m_known)
+            if (const auto known = m_known->find(category, index); known != no_denotation_index)
+                return WalkNode { category, known_kind, true, known };
         return with_category(category, [&]<typename C>() {
             const auto& value = m_repository.template get<Constructor<F, C>>(quon::Index<Constructor<F, C>> { index }).value;
             if (!value.has_value())
@@ -112,6 +125,36 @@ private:
             }
         }
         combine<X>(record);
+    }
+
+    /// A walk node standing for a known denotation; its kind_index is the denotation's index.
+    static constexpr std::uint8_t known_kind = 0xFF;
+
+    /// Puts a copy of a known denotation where its constructor's result goes.
+    void push_known(WalkNode node)
+    {
+        const auto& denotations = m_known->get_repository();
+        with_category(node.category,
+                      [&]<typename C>()
+                      {
+                          const DenotationIndex<C> index { node.kind_index };
+                          if constexpr (std::is_same_v<C, ConceptTag> || std::is_same_v<C, RoleTag>)
+                          {
+                              const auto n = denotations.get(index).num_objects;
+                              auto result = m_builder.get_pool<C>().acquire(n);
+                              const ConstBitsetSpan first = [&]
+                              {
+                                  if constexpr (std::is_same_v<C, ConceptTag>)
+                                      return denotations.get_concept_denotation_bits(index);
+                                  else
+                                      return denotations.get_role_denotation_row(index, 0);
+                              }();
+                              std::copy_n(first.words, result->bits.size(), result->bits.data());
+                              m_scratch.stack<C>().push_back(std::move(result));
+                          }
+                          else
+                              m_scratch.stack<C>().push_back(m_builder.get_pool<C>().acquire(denotations.get(index).value));
+                      });
     }
 
     template<typename X>
@@ -162,6 +205,7 @@ private:
     const StateFacts& m_facts;
     Builder& m_builder;
     EvaluationScratch& m_scratch;
+    const KnownDenotations* m_known;
 };
 
 }
@@ -171,7 +215,8 @@ PooledDenotation<C> evaluate_tree(const BasicConstructorRepository<F>& repositor
                                   quon::Index<Constructor<F, C>> index,
                                   const StateFacts& facts,
                                   Builder& builder,
-                                  EvaluationScratch& scratch)
+                                  EvaluationScratch& scratch,
+                                  const KnownDenotations* known)
 {
     // Whatever happens, the scratch gives its temporaries back and is empty afterwards.
     struct Release
@@ -180,29 +225,33 @@ PooledDenotation<C> evaluate_tree(const BasicConstructorRepository<F>& repositor
         ~Release() { scratch.release_all(); }
     } release { scratch };
     scratch.release_all();
-    return TreeEvaluation<F>(repository, facts, builder, scratch).template run<C>(index);
+    return TreeEvaluation<F>(repository, facts, builder, scratch, known).template run<C>(index);
 }
 
 template PooledDenotation<ConceptTag> evaluate_tree(const BasicConstructorRepository<BaseFamilyTag>&,
                                                     quon::Index<Constructor<BaseFamilyTag, ConceptTag>>,
                                                     const StateFacts&,
                                                     Builder&,
-                                                    EvaluationScratch&);
+                                                    EvaluationScratch&,
+                                                    const KnownDenotations*);
 template PooledDenotation<RoleTag> evaluate_tree(const BasicConstructorRepository<BaseFamilyTag>&,
                                                  quon::Index<Constructor<BaseFamilyTag, RoleTag>>,
                                                  const StateFacts&,
                                                  Builder&,
-                                                 EvaluationScratch&);
+                                                 EvaluationScratch&,
+                                                 const KnownDenotations*);
 template PooledDenotation<BooleanTag> evaluate_tree(const BasicConstructorRepository<BaseFamilyTag>&,
                                                     quon::Index<Constructor<BaseFamilyTag, BooleanTag>>,
                                                     const StateFacts&,
                                                     Builder&,
-                                                    EvaluationScratch&);
+                                                    EvaluationScratch&,
+                                                    const KnownDenotations*);
 template PooledDenotation<NumericalTag> evaluate_tree(const BasicConstructorRepository<BaseFamilyTag>&,
                                                       quon::Index<Constructor<BaseFamilyTag, NumericalTag>>,
                                                       const StateFacts&,
                                                       Builder&,
-                                                      EvaluationScratch&);
+                                                      EvaluationScratch&,
+                                                      const KnownDenotations*);
 
 Builder::Builder() : m_scratch(std::make_unique<EvaluationScratch>()) {}
 Builder::~Builder() = default;

@@ -1,0 +1,11 @@
+#include "kr/dl/cnf_grammar/view_classes.hpp"
+
+namespace roravoz::bindings {
+
+void bind_cnf_grammar_concept_view_classes(nanobind::module_& module)
+{
+    namespace cnf = velka::kr::dl::cnf_grammar;
+    cnf_grammar_views::bind_view_classes<cnf::category_kinds_t<velka::kr::dl::ConceptTag>>(module);
+}
+
+}

@@ -1,0 +1,402 @@
+#include "velka/kr/dl/cnf_grammar/generate.hpp"
+
+#include "dremo/planning/interrupt.hpp"
+#include "velka/kr/dl/cnf_grammar/convert.hpp"
+#include "velka/kr/dl/language/walk.hpp"
+#include "velka/kr/dl/semantics/denotation_repository.hpp"
+#include "velka/kr/dl/semantics/evaluate.hpp"
+
+#include <array>
+#include <deque>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <tuple>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+
+namespace velka::kr::dl::cnf_grammar::base {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using FeatureRepository = dl::BasicConstructorRepository<BaseFamilyTag>;
+
+template<typename C>
+constexpr std::uint32_t category_number = quon::index_of_v<C, Categories>;
+
+/// A kept feature: its constructor in the scratch repository (where candidates are built
+/// and evaluated) and in the output repository.
+struct Feature
+{
+    std::uint32_t scratch_index;
+    std::uint32_t output_index;
+};
+
+class OutOfTime
+{
+};
+
+/// The denotations of the kept features in the state being evaluated: a candidate's
+/// arguments are kept features, so evaluating it applies its own kind only.
+class KnownFeatures final : public semantics::KnownDenotations
+{
+public:
+    static constexpr std::uint32_t none = semantics::no_denotation_index;
+
+    KnownFeatures(const semantics::DenotationRepository& repository, const std::vector<std::uint32_t>& signatures, std::size_t num_states) :
+        m_repository(repository), m_signatures(signatures), m_num_states(num_states)
+    {
+    }
+
+    std::uint32_t find(std::uint8_t category, std::uint32_t index) const noexcept override
+    {
+        const auto& features = m_feature_of[category];
+        if (index >= features.size() || features[index] == none)
+            return none;
+        return m_signatures[std::size_t(features[index]) * m_num_states + m_state];
+    }
+
+    const semantics::DenotationRepository& get_repository() const noexcept override { return m_repository; }
+
+    void add(std::uint32_t category, std::uint32_t scratch_index, std::uint32_t feature)
+    {
+        auto& features = m_feature_of[category];
+        if (features.size() <= scratch_index)
+            features.resize(scratch_index + 1, none);
+        features[scratch_index] = feature;
+    }
+
+    void set_state(std::size_t state) noexcept { m_state = state; }
+
+private:
+    const semantics::DenotationRepository& m_repository;
+    const std::vector<std::uint32_t>& m_signatures;
+    std::size_t m_num_states;
+    std::size_t m_state = 0;
+    std::array<std::vector<std::uint32_t>, 4> m_feature_of;
+};
+
+/// The features a non-terminal holds, by size; each feature at most once.
+struct Holdings
+{
+    // A deque: growing it keeps the lists of smaller sizes in place while they are read.
+    std::deque<std::vector<std::uint32_t>> by_size;
+    std::unordered_set<std::uint32_t> held;
+
+    const std::vector<std::uint32_t>& at(std::size_t size) const
+    {
+        static const std::vector<std::uint32_t> none;
+        return size < by_size.size() ? by_size[size] : none;
+    }
+
+    bool add(std::size_t size, std::uint32_t feature)
+    {
+        if (!held.insert(feature).second)
+            return false;
+        if (by_size.size() <= size)
+            by_size.resize(size + 1);
+        by_size[size].push_back(feature);
+        return true;
+    }
+};
+
+template<typename Tag>
+class Generator
+{
+public:
+    Generator(const GrammarView& grammar, const std::vector<dremo::planning::StateView<Tag>>& states, FeatureRepository& output, const GenerateOptions& options) :
+        m_grammar(grammar.get_repository()),
+        m_grammar_record(grammar.get_repository().get<Grammar<Family>>(grammar.get_index())),
+        m_output(output),
+        m_options(options),
+        m_start(Clock::now()),
+        m_scratch(std::make_shared<FeatureRepository>(nullptr, output.get_formalism_repository(), output.get_index())),
+        m_denotations(semantics::DenotationRepositoryFactory().create()),
+        m_known(*m_denotations, m_signatures, states.size())
+    {
+        m_scratch->clear();
+        // The facts of every state are read once; each state repository (each task) has its
+        // own predicate positions.
+        m_facts.reserve(states.size());
+        for (const auto& state : states)
+        {
+            auto& positions = m_positions[state.get_state_repository()->get_unique_number()];
+            if (!positions)
+                positions = std::make_unique<semantics::PredicatePositions>();
+            m_facts.push_back(semantics::make_state_facts(state, *positions));
+        }
+        if (m_options.max_time)
+            m_deadline = m_start + *m_options.max_time;
+    }
+
+    GenerateResults run()
+    {
+        try
+        {
+            for (std::uint64_t size = 1; size <= m_options.max_syntactic_complexity; ++size)
+            {
+                quon::for_each_type(Categories {}, [&]<typename C>() { derive_level<C>(size); });
+                close_substitutions(size);
+            }
+            m_results.status = GenerateStatus::COMPLETED;
+        }
+        catch (const OutOfTime&)
+        {
+            m_results.status = GenerateStatus::OUT_OF_TIME;
+        }
+        m_results.statistics.total_time = std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - m_start);
+        return std::move(m_results);
+    }
+
+private:
+    static std::uint64_t key(std::uint32_t category, std::uint32_t non_terminal) { return (std::uint64_t(category) << 32) | non_terminal; }
+
+    Holdings& holdings(std::uint64_t non_terminal) { return m_holdings[non_terminal]; }
+
+    const std::vector<std::uint32_t>& held(std::uint64_t non_terminal, std::size_t size) const
+    {
+        static const std::vector<std::uint32_t> none;
+        const auto it = m_holdings.find(non_terminal);
+        return it == m_holdings.end() ? none : it->second.at(size);
+    }
+
+    template<typename C>
+    void derive_level(std::uint64_t size)
+    {
+        for (const auto rule_index : m_grammar_record.template derivation_rules<C>())
+        {
+            const auto& rule = m_grammar.get<DerivationRule<Family, C>>(rule_index);
+            m_grammar.get<Constructor<Family, C>>(rule.rhs).value.visit(
+                [&](auto kind_index)
+                {
+                    using K = language::index_target_t<std::remove_cvref_t<decltype(kind_index)>>;
+                    derive<C, K>(key(category_number<C>, rule.lhs.value), m_grammar.get<K>(kind_index), size);
+                });
+        }
+    }
+
+    /// Every candidate of size `size` that the kind record builds from the features of
+    /// its argument non-terminals.
+    template<typename C, typename K>
+    void derive(std::uint64_t lhs, const quon::Data<K>& record, std::uint64_t size)
+    {
+        std::array<std::uint64_t, 3> arguments {};
+        std::size_t num_arguments = 0;
+        language::for_each_argument<K>(record,
+                                       [&](auto argument)
+                                       {
+                                           using X = language::category_of_t<language::index_target_t<std::remove_cvref_t<decltype(argument)>>>;
+                                           arguments[num_arguments++] = key(category_number<X>, argument.value);
+                                       });
+        if (num_arguments == 0)
+        {
+            if (size == 1)
+                consider<C, K>(lhs, record, size, {});
+            return;
+        }
+        if (size < 1 + num_arguments)
+            return;
+        // Sizes of the arguments: each at least 1, summing to size - 1.
+        std::array<std::uint64_t, 3> sizes {};
+        const auto budget = size - 1;
+        const auto enumerate_sizes = [&](auto& self, std::size_t position, std::uint64_t left) -> void
+        {
+            if (position + 1 == num_arguments)
+            {
+                sizes[position] = left;
+                combine<C, K>(lhs, record, size, arguments, sizes, num_arguments);
+                return;
+            }
+            for (std::uint64_t s = 1; s + (num_arguments - position - 1) <= left; ++s)
+            {
+                sizes[position] = s;
+                self(self, position + 1, left - s);
+            }
+        };
+        enumerate_sizes(enumerate_sizes, 0, budget);
+    }
+
+    template<typename C, typename K>
+    void combine(std::uint64_t lhs,
+                 const quon::Data<K>& record,
+                 std::uint64_t size,
+                 const std::array<std::uint64_t, 3>& arguments,
+                 const std::array<std::uint64_t, 3>& sizes,
+                 std::size_t num_arguments)
+    {
+        std::array<const std::vector<std::uint32_t>*, 3> choices {};
+        for (std::size_t i = 0; i < num_arguments; ++i)
+        {
+            choices[i] = &held(arguments[i], sizes[i]);
+            if (choices[i]->empty())
+                return;
+        }
+        std::array<std::size_t, 3> at {};
+        std::array<std::uint32_t, 3> picked {};
+        while (true)
+        {
+            for (std::size_t i = 0; i < num_arguments; ++i)
+                picked[i] = (*choices[i])[at[i]];
+            consider<C, K>(lhs, record, size, picked);
+            // Next combination, the last argument fastest.
+            std::size_t i = num_arguments;
+            while (i > 0)
+            {
+                --i;
+                if (++at[i] < choices[i]->size())
+                    break;
+                at[i] = 0;
+                if (i == 0)
+                    return;
+            }
+        }
+    }
+
+    /// Builds the candidate over the picked features, evaluates it and keeps or prunes it.
+    template<typename C, typename K>
+    void consider(std::uint64_t lhs, const quon::Data<K>& record, std::uint64_t size, const std::array<std::uint32_t, 3>& picked)
+    {
+        dremo::planning::poll_interrupt();
+        if (m_deadline && Clock::now() >= *m_deadline)
+            throw OutOfTime {};
+        ++m_results.statistics.num_generated;
+
+        using Target = dl::kind_t<BaseFamilyTag, C, typename language::KindOf<K>::tag>;
+        const auto build = [&](FeatureRepository& repository, bool output)
+        {
+            auto candidate = convert_kind_record<Target>(record,
+                                                         [&](auto argument, std::size_t position)
+                                                         {
+                                                             using X = language::category_of_t<language::index_target_t<std::remove_cvref_t<decltype(argument)>>>;
+                                                             const auto& feature = m_features[picked[position]];
+                                                             return quon::Index<dl::Constructor<BaseFamilyTag, X>>(output ? feature.output_index : feature.scratch_index);
+                                                         });
+            return repository.get_or_create_constructor(std::move(candidate));
+        };
+        const auto scratch_index = build(*m_scratch, false);
+
+        m_signature.clear();
+        for (std::size_t state = 0; state < m_facts.size(); ++state)
+        {
+            m_known.set_state(state);
+            auto temporary = semantics::evaluate_tree<BaseFamilyTag, C>(*m_scratch, scratch_index, m_facts[state], m_builder, m_builder.get_scratch(), &m_known);
+            m_signature.push_back(std::get<1>(m_denotations->get_or_create(*temporary)));
+        }
+
+        auto& same_hash = m_seen[category_number<C>][hash_signature()];
+        for (const auto feature : same_hash)
+            if (std::equal(m_signature.begin(), m_signature.end(), m_signatures.begin() + std::size_t(feature) * m_signature.size()))
+            {
+                ++m_results.statistics.num_pruned;
+                holdings(lhs).add(size, feature);
+                return;
+            }
+
+        const auto output_index = build(m_output, true);
+        const auto feature = static_cast<std::uint32_t>(m_features.size());
+        m_features.push_back(Feature { scratch_index.value, output_index.value });
+        m_signatures.insert(m_signatures.end(), m_signature.begin(), m_signature.end());
+        m_known.add(category_number<C>, scratch_index.value, feature);
+        same_hash.push_back(feature);
+        holdings(lhs).add(size, feature);
+        ++m_results.statistics.num_kept;
+        results<C>().emplace_back(output_index, m_output.shared_from_this());
+    }
+
+    std::uint64_t hash_signature() const noexcept
+    {
+        std::uint64_t hash = 0xcbf29ce484222325ull;
+        for (const auto value : m_signature)
+            hash = (hash ^ value) * 0x100000001b3ull;
+        return hash;
+    }
+
+    template<typename C>
+    auto& results()
+    {
+        if constexpr (std::is_same_v<C, ConceptTag>)
+            return m_results.concepts;
+        else if constexpr (std::is_same_v<C, RoleTag>)
+            return m_results.roles;
+        else if constexpr (std::is_same_v<C, BooleanTag>)
+            return m_results.booleans;
+        else
+            return m_results.numericals;
+    }
+
+    /// Substitution rules, to a fixpoint (they may form cycles): a non-terminal holds the
+    /// features of this size that the non-terminals it stands for hold.
+    void close_substitutions(std::uint64_t size)
+    {
+        bool changed = true;
+        while (changed)
+        {
+            changed = false;
+            quon::for_each_type(Categories {},
+                                [&]<typename C>()
+                                {
+                                    for (const auto rule_index : m_grammar_record.template substitution_rules<C>())
+                                    {
+                                        dremo::planning::poll_interrupt();
+                                        const auto& rule = m_grammar.get<SubstitutionRule<Family, C>>(rule_index);
+                                        const auto source = held(key(category_number<C>, rule.rhs.value), size);
+                                        auto& target = holdings(key(category_number<C>, rule.lhs.value));
+                                        for (const auto feature : source)
+                                            changed |= target.add(size, feature);
+                                    }
+                                });
+        }
+    }
+
+    const ConstructorRepository& m_grammar;
+    const quon::Data<Grammar<Family>>& m_grammar_record;
+    FeatureRepository& m_output;
+    const GenerateOptions& m_options;
+    Clock::time_point m_start;
+    std::optional<Clock::time_point> m_deadline;
+
+    std::shared_ptr<FeatureRepository> m_scratch;
+    semantics::Builder m_builder;
+    std::shared_ptr<semantics::DenotationRepository> m_denotations;
+    std::vector<std::uint32_t> m_signatures;  // one row of denotation indices per feature
+    KnownFeatures m_known;
+    std::map<std::uint32_t, std::unique_ptr<semantics::PredicatePositions>> m_positions;
+    std::vector<semantics::StateFacts> m_facts;
+
+    std::vector<Feature> m_features;
+    std::vector<std::uint32_t> m_signature;
+    std::array<std::unordered_map<std::uint64_t, std::vector<std::uint32_t>>, 4> m_seen;
+    std::unordered_map<std::uint64_t, Holdings> m_holdings;
+    GenerateResults m_results;
+};
+
+}
+
+template<typename Tag>
+GenerateResults generate(const GrammarView& grammar,
+                         const std::vector<dremo::planning::StateView<Tag>>& states,
+                         FeatureRepository& output,
+                         const GenerateOptions& options)
+{
+    const auto* grammar_domain = grammar.get_repository().get_domain().get_formalism_repository().get();
+    bool same_domain = false;
+    for (const auto* r = output.get_formalism_repository().get(); r && grammar_domain && !same_domain; r = r->get_parent())
+        same_domain = r == grammar_domain;
+    if (!same_domain)
+        throw std::invalid_argument("The grammar and the output constructor repository belong to different planning domains.");
+    for (const auto& state : states)
+        semantics::check_same_planning_domain(output, state);
+    return Generator<Tag>(grammar, states, output, options).run();
+}
+
+template GenerateResults generate<dremo::planning::GroundTag>(const GrammarView&,
+                                                              const std::vector<dremo::planning::StateView<dremo::planning::GroundTag>>&,
+                                                              FeatureRepository&,
+                                                              const GenerateOptions&);
+template GenerateResults generate<dremo::planning::LiftedTag>(const GrammarView&,
+                                                              const std::vector<dremo::planning::StateView<dremo::planning::LiftedTag>>&,
+                                                              FeatureRepository&,
+                                                              const GenerateOptions&);
+
+}

@@ -1,0 +1,50 @@
+"""A task's reachable states and the factory grammar of its domain in normal form, for
+the generation tests."""
+
+import pathlib
+
+import pydremo
+from roravoz import kr
+
+c = kr.dl.base.cnf_grammar
+g = kr.dl.base.grammar
+s = kr.dl.base.semantics
+DATA = pathlib.Path(__file__).resolve().parents[4] / "data"
+
+
+class Space:
+    """A task of a data folder, its reachable states (ground or lifted), the factory grammar
+    of its domain in normal form and a semantics repository for the features."""
+
+    def __init__(self, folder, problem, ground=True, domain=None):
+        self.domain = domain or pydremo.PlanningDomain.from_file(str(DATA / folder / "domain.pddl"))
+        lifted = pydremo.LiftedTask.from_file(self.domain, str(DATA / folder / problem))
+        self.task = pydremo.ground(lifted) if ground else lifted
+        self.prefix = "Ground" if ground else "Lifted"
+        context = pydremo.ExecutionContext()
+        evaluator = getattr(pydremo, self.prefix + "AxiomEvaluator")(0, self.task, context)
+        self.repository = getattr(pydremo, self.prefix + "StateRepository")(0, self.task, evaluator)
+        generator = getattr(pydremo, self.prefix + "SuccessorGenerator")(0, self.task, context, self.repository)
+        start = generator.get_initial_node()
+        seen, order = {start.get_state().get_index()}, [start]
+        for node in order:
+            for labeled in generator.get_labeled_successor_nodes(node):
+                if labeled.get_node().get_state().get_index() not in seen:
+                    seen.add(labeled.get_node().get_state().get_index())
+                    order.append(labeled.get_node())
+        self.states = [node.get_state() for node in order]
+        grammars = g.ConstructorRepositoryFactory().create(self.domain)
+        plain = g.GrammarFactory.create(g.GrammarSpecification.MELVANE_ET_AL_AAAI2021, self.domain.get_domain(), grammars)
+        self.grammar = c.translate(plain, c.ConstructorRepositoryFactory().create(self.domain))
+        self.generate = getattr(c, "generate_" + self.prefix.lower())
+
+    def output(self):
+        return s.ConstructorRepositoryFactory().create(self.domain)
+
+    def run(self, bound, states=None, output=None, **options):
+        generate_options = c.GenerateOptions()
+        generate_options.max_syntactic_complexity = bound
+        for name, value in options.items():
+            setattr(generate_options, name, value)
+        return self.generate(self.grammar, self.states if states is None else states,
+                             self.output() if output is None else output, generate_options)
