@@ -42,7 +42,15 @@ AxiomEvaluator<Tag>::AxiomEvaluator(unsigned int number, std::shared_ptr<Task<Ta
                             || (literal.atom.kind == PredicateKind::Derived && literal.atom.predicate < head_here.size()
                                 && head_here[literal.atom.predicate]);
         m_recursive.push_back(recursive);
+        auto& read = m_read_predicates.emplace_back();
+        for (const auto x : stratum)
+            for (const auto& literal : axioms[x].body.literals)
+                if (literal.atom.kind != PredicateKind::Static)
+                    read.emplace_back(literal.atom.kind, literal.atom.predicate);
+        std::sort(read.begin(), read.end());
+        read.erase(std::unique(read.begin(), read.end()), read.end());
     }
+    m_evaluated_at.assign(m_read_predicates.size(), 0);
     if constexpr (std::is_same_v<Tag, GroundTag>)
     {
         const auto& ground_axioms = m_task->get_axioms();
@@ -163,6 +171,11 @@ void AxiomEvaluator<LiftedTag>::evaluate(std::span<const std::uint64_t> fluent, 
         atoms.assign(PredicateKind::Fluent, fluent);
         for (std::size_t s = 0; s < strata.size(); ++s)
         {
+            const auto& read = m_read_predicates[s];
+            if (m_evaluated_at[s] != 0
+                && std::all_of(read.begin(), read.end(), [&](const auto& p) { return atoms.changed_at(p.first, p.second) < m_evaluated_at[s]; }))
+                continue;
+            m_evaluated_at[s] = 0;
             auto& previous = m_previous_heads[s];
             if (m_recursive[s])
             {
@@ -181,6 +194,7 @@ void AxiomEvaluator<LiftedTag>::evaluate(std::span<const std::uint64_t> fluent, 
                             changed = true;
                         }
                 }
+                m_evaluated_at[s] = atoms.clock() + 1;
                 continue;
             }
             // The bodies read lower strata only, which are up to date.
@@ -198,10 +212,12 @@ void AxiomEvaluator<LiftedTag>::evaluate(std::span<const std::uint64_t> fluent, 
                     previous.push_back(h);
                     atoms.add(PredicateKind::Derived, h);
                 }
+            m_evaluated_at[s] = atoms.clock() + 1;
         }
     }
     catch (...)
     {
+        std::fill(m_evaluated_at.begin(), m_evaluated_at.end(), 0);
         atoms.clear(PredicateKind::Fluent);
         atoms.clear(PredicateKind::Derived);
         for (auto& previous : m_previous_heads)

@@ -36,6 +36,11 @@ private:
     // a stratum replaces its own atoms by the difference to its new heads.
     mutable std::vector<std::vector<std::uint32_t>> m_previous_heads;  ///< per stratum
     mutable DynamicBitset m_new_heads;
+    /// Per stratum: the fluent and derived predicates its bodies read, and one
+    /// past the scratch set's clock when it was last evaluated (0: never). A
+    /// stratum none of whose predicates changed since keeps its heads.
+    std::vector<std::vector<std::pair<PredicateKind, std::uint32_t>>> m_read_predicates;
+    mutable std::vector<std::uint64_t> m_evaluated_at;
     /// Per stratum of the task's axioms: whether a body reads a head of the same
     /// stratum. Other strata reach their fixpoint in one pass.
     std::vector<bool> m_recursive;
