@@ -23,6 +23,7 @@ AxiomEvaluator<Tag>::AxiomEvaluator(unsigned int number, std::shared_ptr<Task<Ta
     // An empty mark list would mean "group all"; a predicate number no atom has marks "none".
     fluent_read.resize(fluent_read.size() + 1, false);
     derived_read.resize(derived_read.size() + 1, false);
+    m_fluent_read = fluent_read;
     m_scratch->group_only(PredicateKind::Fluent, std::move(fluent_read));
     m_scratch->group_only(PredicateKind::Derived, std::move(derived_read));
     for (const auto& stratum : m_task->get_axiom_strata())
@@ -151,6 +152,39 @@ void AxiomEvaluator<GroundTag>::evaluate(std::span<const std::uint64_t> fluent, 
 
 template<>
 void AxiomEvaluator<LiftedTag>::evaluate(std::span<const std::uint64_t> fluent, DynamicBitset& derived) const
+{
+    const auto& registry = m_task->get_atoms();
+    const auto bound = registry.index_bound(PredicateKind::Fluent);
+    if (m_masked_atoms < bound)
+    {
+        m_read_mask.resize(DynamicBitset::num_blocks_for(bound), 0);
+        for (auto a = m_masked_atoms; a < bound; ++a)
+            if (registry.contains_index(PredicateKind::Fluent, a))
+            {
+                const auto p = registry.predicate(PredicateKind::Fluent, a);
+                if (p < m_fluent_read.size() && m_fluent_read[p])
+                    m_read_mask[a / 64] |= std::uint64_t(1) << (a % 64);
+            }
+        m_masked_atoms = bound;
+    }
+    m_read_part.resize(m_read_mask.size());
+    for (std::size_t i = 0; i < m_read_mask.size(); ++i)
+        m_read_part[i] = i < fluent.size() ? fluent[i] & m_read_mask[i] : 0;
+    while (!m_read_part.empty() && m_read_part.back() == 0)
+        m_read_part.pop_back();
+    if (const auto known = m_remembered.find(m_read_part); known != m_remembered.end())
+    {
+        derived = known->second;
+        return;
+    }
+    evaluate_strata(fluent, derived);
+    if (m_remembered.size() >= max_remembered)
+        m_remembered.clear();
+    m_remembered.try_emplace(m_read_part, derived);
+}
+
+template<>
+void AxiomEvaluator<LiftedTag>::evaluate_strata(std::span<const std::uint64_t> fluent, DynamicBitset& derived) const
 {
     auto& atoms = *m_scratch;
     const auto& strata = m_task->get_axiom_strata();
