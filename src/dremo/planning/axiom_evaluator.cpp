@@ -178,9 +178,17 @@ void AxiomEvaluator<LiftedTag>::evaluate(std::span<const std::uint64_t> fluent, 
         return;
     }
     evaluate_strata(fluent, derived);
-    if (m_remembered.size() >= max_remembered)
+    const auto words = m_read_part.size() + derived.num_blocks();
+    if (m_remembered.size() >= max_remembered || m_remembered_words + words > max_remembered_words)
+    {
         m_remembered.clear();
-    m_remembered.try_emplace(m_read_part, derived);
+        m_remembered_words = 0;
+    }
+    if (words <= max_remembered_words)
+    {
+        m_remembered.try_emplace(m_read_part, derived);
+        m_remembered_words += words;
+    }
 }
 
 template<>

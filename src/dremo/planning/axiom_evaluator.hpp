@@ -47,7 +47,8 @@ private:
     /// The derived atoms depend only on the fluent atoms of the predicates the
     /// bodies read, and states of a search often agree on those (the robot moved,
     /// the lamps stayed): results are remembered by that part of the state, up
-    /// to `max_remembered` parts at a time.
+    /// to `max_remembered` parts and `max_remembered_words` words of parts and
+    /// results at a time.
     struct BlocksHash
     {
         std::uint64_t operator()(const std::vector<std::uint64_t>& blocks) const noexcept
@@ -59,6 +60,8 @@ private:
         }
     };
     static constexpr std::size_t max_remembered = std::size_t(1) << 16;
+    static constexpr std::size_t max_remembered_words = std::size_t(1) << 21;  // 16 MiB
+    mutable std::size_t m_remembered_words = 0;
     std::vector<bool> m_fluent_read;                    ///< per fluent predicate
     mutable std::vector<std::uint64_t> m_read_mask;     ///< per fluent atom numbered so far: whether an axiom reads it
     mutable std::uint32_t m_masked_atoms = 0;
