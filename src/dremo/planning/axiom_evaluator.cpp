@@ -23,6 +23,7 @@ AxiomEvaluator<Tag>::AxiomEvaluator(unsigned int number, std::shared_ptr<Task<Ta
     // An empty mark list would mean "group all"; a predicate number no atom has marks "none".
     fluent_read.resize(fluent_read.size() + 1, false);
     derived_read.resize(derived_read.size() + 1, false);
+    m_fluent_read = fluent_read;
     m_scratch->group_only(PredicateKind::Fluent, std::move(fluent_read));
     m_scratch->group_only(PredicateKind::Derived, std::move(derived_read));
     for (const auto& stratum : m_task->get_axiom_strata())
@@ -42,7 +43,15 @@ AxiomEvaluator<Tag>::AxiomEvaluator(unsigned int number, std::shared_ptr<Task<Ta
                             || (literal.atom.kind == PredicateKind::Derived && literal.atom.predicate < head_here.size()
                                 && head_here[literal.atom.predicate]);
         m_recursive.push_back(recursive);
+        auto& read = m_read_predicates.emplace_back();
+        for (const auto x : stratum)
+            for (const auto& literal : axioms[x].body.literals)
+                if (literal.atom.kind != PredicateKind::Static)
+                    read.emplace_back(literal.atom.kind, literal.atom.predicate);
+        std::sort(read.begin(), read.end());
+        read.erase(std::unique(read.begin(), read.end()), read.end());
     }
+    m_evaluated_at.assign(m_read_predicates.size(), 0);
     if constexpr (std::is_same_v<Tag, GroundTag>)
     {
         const auto& ground_axioms = m_task->get_axioms();
@@ -144,6 +153,47 @@ void AxiomEvaluator<GroundTag>::evaluate(std::span<const std::uint64_t> fluent, 
 template<>
 void AxiomEvaluator<LiftedTag>::evaluate(std::span<const std::uint64_t> fluent, DynamicBitset& derived) const
 {
+    const auto& registry = m_task->get_atoms();
+    const auto bound = registry.index_bound(PredicateKind::Fluent);
+    if (m_masked_atoms < bound)
+    {
+        m_read_mask.resize(DynamicBitset::num_blocks_for(bound), 0);
+        for (auto a = m_masked_atoms; a < bound; ++a)
+            if (registry.contains_index(PredicateKind::Fluent, a))
+            {
+                const auto p = registry.predicate(PredicateKind::Fluent, a);
+                if (p < m_fluent_read.size() && m_fluent_read[p])
+                    m_read_mask[a / 64] |= std::uint64_t(1) << (a % 64);
+            }
+        m_masked_atoms = bound;
+    }
+    m_read_part.resize(m_read_mask.size());
+    for (std::size_t i = 0; i < m_read_mask.size(); ++i)
+        m_read_part[i] = i < fluent.size() ? fluent[i] & m_read_mask[i] : 0;
+    while (!m_read_part.empty() && m_read_part.back() == 0)
+        m_read_part.pop_back();
+    if (const auto known = m_remembered.find(m_read_part); known != m_remembered.end())
+    {
+        derived = known->second;
+        return;
+    }
+    evaluate_strata(fluent, derived);
+    const auto words = m_read_part.size() + derived.num_blocks();
+    if (m_remembered.size() >= max_remembered || m_remembered_words + words > max_remembered_words)
+    {
+        m_remembered.clear();
+        m_remembered_words = 0;
+    }
+    if (words <= max_remembered_words)
+    {
+        m_remembered.try_emplace(m_read_part, derived);
+        m_remembered_words += words;
+    }
+}
+
+template<>
+void AxiomEvaluator<LiftedTag>::evaluate_strata(std::span<const std::uint64_t> fluent, DynamicBitset& derived) const
+{
     auto& atoms = *m_scratch;
     const auto& strata = m_task->get_axiom_strata();
     m_previous_heads.resize(strata.size());
@@ -163,6 +213,11 @@ void AxiomEvaluator<LiftedTag>::evaluate(std::span<const std::uint64_t> fluent, 
         atoms.assign(PredicateKind::Fluent, fluent);
         for (std::size_t s = 0; s < strata.size(); ++s)
         {
+            const auto& read = m_read_predicates[s];
+            if (m_evaluated_at[s] != 0
+                && std::all_of(read.begin(), read.end(), [&](const auto& p) { return atoms.changed_at(p.first, p.second) < m_evaluated_at[s]; }))
+                continue;
+            m_evaluated_at[s] = 0;
             auto& previous = m_previous_heads[s];
             if (m_recursive[s])
             {
@@ -181,6 +236,7 @@ void AxiomEvaluator<LiftedTag>::evaluate(std::span<const std::uint64_t> fluent, 
                             changed = true;
                         }
                 }
+                m_evaluated_at[s] = atoms.clock() + 1;
                 continue;
             }
             // The bodies read lower strata only, which are up to date.
@@ -198,10 +254,12 @@ void AxiomEvaluator<LiftedTag>::evaluate(std::span<const std::uint64_t> fluent, 
                     previous.push_back(h);
                     atoms.add(PredicateKind::Derived, h);
                 }
+            m_evaluated_at[s] = atoms.clock() + 1;
         }
     }
     catch (...)
     {
+        std::fill(m_evaluated_at.begin(), m_evaluated_at.end(), 0);
         atoms.clear(PredicateKind::Fluent);
         atoms.clear(PredicateKind::Derived);
         for (auto& previous : m_previous_heads)

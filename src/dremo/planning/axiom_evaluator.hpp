@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/flat_hash.hpp"
 #include "dremo/planning/condition_matcher.hpp"
 #include "dremo/planning/dynamic_bitset.hpp"
 #include "dremo/planning/execution_context.hpp"
@@ -26,6 +27,8 @@ public:
     const std::shared_ptr<quon::ExecutionContext>& get_execution_context() const noexcept { return m_execution_context; }
 
 private:
+    void evaluate_strata(std::span<const std::uint64_t> fluent, DynamicBitset& derived) const;
+
     unsigned int m_number;
     std::shared_ptr<Task<Tag>> m_task;
     std::shared_ptr<quon::ExecutionContext> m_execution_context;
@@ -36,6 +39,34 @@ private:
     // a stratum replaces its own atoms by the difference to its new heads.
     mutable std::vector<std::vector<std::uint32_t>> m_previous_heads;  ///< per stratum
     mutable DynamicBitset m_new_heads;
+    /// Per stratum: the fluent and derived predicates its bodies read, and one
+    /// past the scratch set's clock when it was last evaluated (0: never). A
+    /// stratum none of whose predicates changed since keeps its heads.
+    std::vector<std::vector<std::pair<PredicateKind, std::uint32_t>>> m_read_predicates;
+    mutable std::vector<std::uint64_t> m_evaluated_at;
+    /// The derived atoms depend only on the fluent atoms of the predicates the
+    /// bodies read, and states of a search often agree on those (the robot moved,
+    /// the lamps stayed): results are remembered by that part of the state, up
+    /// to `max_remembered` parts and `max_remembered_words` words of parts and
+    /// results at a time.
+    struct BlocksHash
+    {
+        std::uint64_t operator()(const std::vector<std::uint64_t>& blocks) const noexcept
+        {
+            std::uint64_t seed = blocks.size();
+            for (const auto b : blocks)
+                quon::hash_combine(seed, b * 0x9e3779b97f4a7c15ULL);
+            return seed;
+        }
+    };
+    static constexpr std::size_t max_remembered = std::size_t(1) << 16;
+    static constexpr std::size_t max_remembered_words = std::size_t(1) << 21;  // 16 MiB
+    mutable std::size_t m_remembered_words = 0;
+    std::vector<bool> m_fluent_read;                    ///< per fluent predicate
+    mutable std::vector<std::uint64_t> m_read_mask;     ///< per fluent atom numbered so far: whether an axiom reads it
+    mutable std::uint32_t m_masked_atoms = 0;
+    mutable std::vector<std::uint64_t> m_read_part;
+    mutable gtl::flat_hash_map<std::vector<std::uint64_t>, DynamicBitset, BlocksHash> m_remembered;
     /// Per stratum of the task's axioms: whether a body reads a head of the same
     /// stratum. Other strata reach their fixpoint in one pass.
     std::vector<bool> m_recursive;
@@ -55,6 +86,8 @@ template<>
 void AxiomEvaluator<GroundTag>::evaluate(std::span<const std::uint64_t> fluent, DynamicBitset& derived) const;
 template<>
 void AxiomEvaluator<LiftedTag>::evaluate(std::span<const std::uint64_t> fluent, DynamicBitset& derived) const;
+template<>
+void AxiomEvaluator<LiftedTag>::evaluate_strata(std::span<const std::uint64_t> fluent, DynamicBitset& derived) const;
 
 extern template class AxiomEvaluator<GroundTag>;
 extern template class AxiomEvaluator<LiftedTag>;

@@ -22,6 +22,7 @@ void AtomSet::clear(PredicateKind kind)
     }
     m_used_predicates[k].clear();
     m_truth[k].clear();
+    m_cleared_at[k] = ++m_clock;
 }
 
 void AtomSet::mark_predicates(const ConditionPattern& condition, std::vector<bool>& fluent, std::vector<bool>& derived)
@@ -43,7 +44,9 @@ void AtomSet::add(PredicateKind kind, std::uint32_t atom)
     if (m_truth[k].test(atom))
         return;
     m_truth[k].set(atom);
-    group(kind, atom);
+    const auto predicate = m_registry->predicate(kind, atom);
+    stamp(kind, predicate);
+    group(kind, atom, predicate);
 }
 
 void AtomSet::remove(PredicateKind kind, std::uint32_t atom)
@@ -52,13 +55,14 @@ void AtomSet::remove(PredicateKind kind, std::uint32_t atom)
     if (!m_truth[k].test(atom))
         return;
     m_truth[k].reset(atom);
-    ungroup(kind, atom);
+    const auto predicate = m_registry->predicate(kind, atom);
+    stamp(kind, predicate);
+    ungroup(kind, atom, predicate);
 }
 
-void AtomSet::group(PredicateKind kind, std::uint32_t atom)
+void AtomSet::group(PredicateKind kind, std::uint32_t atom, std::uint32_t predicate)
 {
     const auto k = std::size_t(kind);
-    const auto predicate = m_registry->predicate(kind, atom);
     const auto& grouped = m_grouped[k];
     if (!grouped.empty() && (predicate >= grouped.size() || !grouped[predicate]))
         return;
@@ -88,10 +92,9 @@ void AtomSet::group(PredicateKind kind, std::uint32_t atom)
     }
 }
 
-void AtomSet::ungroup(PredicateKind kind, std::uint32_t atom)
+void AtomSet::ungroup(PredicateKind kind, std::uint32_t atom, std::uint32_t predicate)
 {
     const auto k = std::size_t(kind);
-    const auto predicate = m_registry->predicate(kind, atom);
     const auto& grouped = m_grouped[k];
     if (!grouped.empty() && (predicate >= grouped.size() || !grouped[predicate]))
         return;
@@ -127,13 +130,17 @@ void AtomSet::assign(PredicateKind kind, std::span<const std::uint64_t> blocks)
         {
             const auto atom = static_cast<std::uint32_t>(i * 64 + std::countr_zero(b));
             truth.reset(atom);
-            ungroup(kind, atom);
+            const auto predicate = m_registry->predicate(kind, atom);
+            stamp(kind, predicate);
+            ungroup(kind, atom, predicate);
         }
         for (auto b = after & ~before; b; b &= b - 1)
         {
             const auto atom = static_cast<std::uint32_t>(i * 64 + std::countr_zero(b));
             truth.set(atom);
-            group(kind, atom);
+            const auto predicate = m_registry->predicate(kind, atom);
+            stamp(kind, predicate);
+            group(kind, atom, predicate);
         }
     }
 }

@@ -57,6 +57,17 @@ public:
     }
     const DynamicBitset& truth(PredicateKind kind) const noexcept { return m_truth[std::size_t(kind)]; }
 
+    /// A counter that advances whenever an atom comes or goes, and the counter
+    /// value of the last change to a predicate's atoms: a reader that saw the
+    /// set at some value knows whether the predicates it reads changed since.
+    std::uint64_t clock() const noexcept { return m_clock; }
+    std::uint64_t changed_at(PredicateKind kind, std::uint32_t predicate) const noexcept
+    {
+        const auto k = std::size_t(kind);
+        const auto& stamps = m_changed_at[k];
+        return std::max(m_cleared_at[k], predicate < stamps.size() ? stamps[predicate] : 0);
+    }
+
 private:
     struct PredicateGroup
     {
@@ -65,8 +76,15 @@ private:
         std::vector<std::vector<std::vector<std::uint32_t>>> by_argument;  ///< [position][object]
     };
 
-    void group(PredicateKind kind, std::uint32_t atom);
-    void ungroup(PredicateKind kind, std::uint32_t atom);
+    void group(PredicateKind kind, std::uint32_t atom, std::uint32_t predicate);
+    void ungroup(PredicateKind kind, std::uint32_t atom, std::uint32_t predicate);
+    void stamp(PredicateKind kind, std::uint32_t predicate)
+    {
+        auto& stamps = m_changed_at[std::size_t(kind)];
+        if (predicate >= stamps.size())
+            stamps.resize(std::size_t(predicate) + 1, 0);
+        stamps[predicate] = ++m_clock;
+    }
 
     static inline const std::vector<std::uint32_t> no_atoms {};
 
@@ -76,6 +94,9 @@ private:
     std::array<std::vector<PredicateGroup>, num_predicate_kinds> m_by_predicate;
     std::array<std::vector<std::uint32_t>, num_predicate_kinds> m_used_predicates;
     std::array<std::vector<std::uint32_t>, num_predicate_kinds> m_position;  ///< of each grouped atom in its group's list
+    std::uint64_t m_clock = 0;
+    std::array<std::vector<std::uint64_t>, num_predicate_kinds> m_changed_at;  ///< per predicate
+    std::array<std::uint64_t, num_predicate_kinds> m_cleared_at {};
 };
 
 /// Enumerates the bindings of a condition's parameters under which the

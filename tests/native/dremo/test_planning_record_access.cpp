@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -208,3 +209,57 @@ TEST(PlanningRecordAccessStateSpace, GroundAndLiftedStatesHoldTheSameAtoms)
     EXPECT_EQ(lifted_texts, ground_texts);
     EXPECT_TRUE(std::any_of(lifted_texts.begin(), lifted_texts.end(), [](const auto& state) { return !state.second.empty(); }));
 }
+
+// Lifted axiom evaluation reuses work from the state it evaluated before (strata
+// whose inputs did not change, results remembered by the atoms the axioms read):
+// any order of states must give the atoms evaluated in breadth-first order.
+class PlanningLiftedAxiomOrder : public ::testing::TestWithParam<const char*>
+{
+};
+
+TEST_P(PlanningLiftedAxiomOrder, DerivedAtomsDoNotDependOnTheOrderOfStates)
+{
+    const std::string name = GetParam();
+    const auto folder = std::string(RORAVOZ_DATA_DIR) + "/" + name.substr(0, name.find('/'));
+    const auto domain = dfp::PlanningDomain::from_file(folder + "/domain.pddl");
+    const auto problem = dfp::Problem::from_file(domain, std::string(RORAVOZ_DATA_DIR) + "/" + name + ".pddl");
+    auto task = std::make_shared<Task<LiftedTag>>(problem.repository, problem.task.get_index());
+    auto execution = std::make_shared<quon::ExecutionContext>();
+    auto states = std::make_shared<StateRepository<LiftedTag>>(0, task, std::make_shared<AxiomEvaluator<LiftedTag>>(0, task, execution));
+    SuccessorGenerator<LiftedTag> generator(0, task, execution, states);
+    std::vector<Transition> transitions;
+    states->get_initial_state_index();
+    for (std::uint32_t s = 0; s < states->size(); ++s)
+        generator.expand(s, transitions);
+    ASSERT_GT(states->size(), 20u);
+
+    std::vector<std::uint32_t> order(states->size());
+    for (std::uint32_t s = 0; s < order.size(); ++s)
+        order[s] = order.size() - 1 - s;
+    std::mt19937 random(7);
+    for (int i = 0; i < 3 * int(states->size()); ++i)
+        order.push_back(std::uniform_int_distribution<std::uint32_t>(0, states->size() - 1)(random));
+
+    auto trimmed = [](std::vector<std::uint64_t> blocks) {
+        while (!blocks.empty() && blocks.back() == 0)
+            blocks.pop_back();
+        return blocks;
+    };
+    AxiomEvaluator<LiftedTag> evaluator(1, task, execution);
+    DynamicBitset derived;
+    std::size_t num_with_derived = 0;
+    for (const auto s : order)
+    {
+        const auto fluent = states->get_fluent_blocks(s);
+        evaluator.evaluate(fluent, derived);
+        const auto stored = states->get_derived_blocks(s);
+        EXPECT_EQ(trimmed(derived.blocks()), trimmed(std::vector<std::uint64_t>(stored.begin(), stored.end()))) << "state " << s;
+        num_with_derived += derived.none() ? 0 : 1;
+    }
+    EXPECT_GT(num_with_derived, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Domains,
+                         PlanningLiftedAxiomOrder,
+                         ::testing::Values("blocks-derived/p03", "lights/p02"),
+                         [](const auto& info) { return std::string(info.param).substr(0, std::string(info.param).find('/')) == "lights" ? "lights" : "blocks_derived"; });
