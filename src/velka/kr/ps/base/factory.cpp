@@ -27,7 +27,8 @@ const char* const gripper_description = R"((sketch
 )";
 
 // Blocks with three operators (on, on-table, clear). A block is well placed when it and
-// every block below it satisfy their goal on-atoms. n_0 counts the misplaced blocks, n_1
+// every block below it satisfy their goal on-atoms and on-table atoms (a block to be on
+// the table but standing on another is misplaced). n_0 counts the misplaced blocks, n_1
 // the misplaced blocks standing on another block. Rule 1 places one more block well;
 // rule 2 puts a misplaced block on the table. While n_1 > 0 the top block of a tower
 // above a misplaced block is misplaced and clear, so rule 2 needs one move (width 1).
@@ -38,8 +39,8 @@ const char* const gripper_description = R"((sketch
 // sketch terminates; n_0 = 0 is the goal.
 const char* const blocks3ops_description = R"((sketch
     (:features
-        (numerical n_0 "m" "misplaced blocks" (n_count (c_not (c_and (c_subset (r_atomic_goal "on" true) (r_atomic_state "on")) (c_all (r_transitive_closure (r_atomic_state "on")) (c_subset (r_atomic_goal "on" true) (r_atomic_state "on")))))))
-        (numerical n_1 "t" "misplaced blocks on a block" (n_count (c_and (c_not (c_and (c_subset (r_atomic_goal "on" true) (r_atomic_state "on")) (c_all (r_transitive_closure (r_atomic_state "on")) (c_subset (r_atomic_goal "on" true) (r_atomic_state "on"))))) (c_some (r_atomic_state "on") (c_top)))))
+        (numerical n_0 "m" "misplaced blocks" (n_count (c_not (c_and (c_and (c_subset (r_atomic_goal "on" true) (r_atomic_state "on")) (c_or (c_not (c_atomic_goal "on-table" true)) (c_atomic_state "on-table"))) (c_all (r_transitive_closure (r_atomic_state "on")) (c_and (c_subset (r_atomic_goal "on" true) (r_atomic_state "on")) (c_or (c_not (c_atomic_goal "on-table" true)) (c_atomic_state "on-table"))))))))
+        (numerical n_1 "t" "misplaced blocks on a block" (n_count (c_and (c_not (c_and (c_and (c_subset (r_atomic_goal "on" true) (r_atomic_state "on")) (c_or (c_not (c_atomic_goal "on-table" true)) (c_atomic_state "on-table"))) (c_all (r_transitive_closure (r_atomic_state "on")) (c_and (c_subset (r_atomic_goal "on" true) (r_atomic_state "on")) (c_or (c_not (c_atomic_goal "on-table" true)) (c_atomic_state "on-table")))))) (c_some (r_atomic_state "on") (c_top)))))
     )
     (:rules
         (
@@ -54,55 +55,62 @@ const char* const blocks3ops_description = R"((sketch
 )
 )";
 
-// Spanner (at, carrying, useable, tightened, loose, link). n_0 counts the useable spanners
-// lying at a location, n_1 the goal nuts not yet tightened. Rule 1 picks up the next
-// spanner: walking the one-way path to it and picking it up, a chain of single atoms
-// (at man l, then carrying man s), width 1. Once every spanner is carried, rule 2
-// tightens one more nut: walk to the gate and tighten, width 1. Each rule lowers a
-// count the other leaves alone or cannot raise, so the sketch terminates.
+// Spanner (at, carrying, useable, tightened, loose, link). The man is the object at a
+// location that is neither a spanner (lying spanners are useable) nor a nut (loose or
+// tightened); he can still go to the locations his one-way path reaches. n_0 counts the
+// useable spanners lying where he can still go, n_1 those lying where he cannot any
+// more, n_2 the goal nuts not yet tightened. Rule 1 picks up the next spanner without
+// leaving one behind: walking to the closest one and picking it up, a chain of single
+// atoms (at man l, then carrying man s), width 1. Once no spanner lies ahead, rule 2
+// tightens one more nut: walk to the gate and tighten, width 1. Walking past a spanner
+// is refused by rule 1 (n_1 would grow) and impossible under rule 2 (none lies ahead),
+// so no spanner is lost. Rule 1 lowers n_0, which rule 2 keeps at 0; rule 2 lowers n_2,
+// which rule 1 cannot raise, so the sketch terminates.
 const char* const spanner_description = R"((sketch
     (:features
-        (numerical n_0 "s" "useable spanners lying at a location" (n_count (c_and (c_atomic_state "useable") (c_some (r_atomic_state "at") (c_top)))))
-        (numerical n_1 "n" "goal nuts not tightened" (n_count (c_and (c_atomic_goal "tightened" true) (c_not (c_atomic_state "tightened")))))
+        (numerical n_0 "s" "useable spanners lying where the man can still go" (n_count (c_and (c_atomic_state "useable") (c_some (r_atomic_state "at") (c_some (r_inverse (r_reflexive_transitive_closure (r_atomic_state "link"))) (c_some (r_inverse (r_atomic_state "at")) (c_and (c_some (r_atomic_state "at") (c_top)) (c_and (c_not (c_atomic_state "useable")) (c_and (c_not (c_atomic_state "loose")) (c_not (c_atomic_state "tightened")))))))))))
+        (numerical n_1 "l" "useable spanners lying where the man cannot go any more" (n_count (c_and (c_atomic_state "useable") (c_some (r_atomic_state "at") (c_not (c_some (r_inverse (r_reflexive_transitive_closure (r_atomic_state "link"))) (c_some (r_inverse (r_atomic_state "at")) (c_and (c_some (r_atomic_state "at") (c_top)) (c_and (c_not (c_atomic_state "useable")) (c_and (c_not (c_atomic_state "loose")) (c_not (c_atomic_state "tightened"))))))))))))
+        (numerical n_2 "n" "goal nuts not tightened" (n_count (c_and (c_atomic_goal "tightened" true) (c_not (c_atomic_state "tightened")))))
     )
     (:rules
         (
             (:conditions (greater_zero n_0))
-            (:effects (decreases n_0))
+            (:effects (decreases n_0) (unchanged n_1))
         )
         (
-            (:conditions (equal_zero n_0) (greater_zero n_1))
-            (:effects (decreases n_1))
+            (:conditions (equal_zero n_0) (greater_zero n_2))
+            (:effects (decreases n_2))
         )
     )
 )
 )";
 
-// Delivery (at, carrying, empty, adjacent). b_0 holds when a truck is empty, n_0 counts
-// the packages not at their goal cell (carried ones included). Rule 1 picks up a
-// misplaced package (drive along adjacent cells, a chain of single at-atoms, then pick:
-// width 1; picking a delivered package would raise n_0 and is refused). Rule 2 delivers
-// the carried package (drive, then drop: width 1, at most 2 counting the package with
-// the truck's cell). Rule 2 lowers n_0 and rule 1 keeps it while emptying no truck, so
-// the sketch terminates.
+// Delivery (at, carrying, empty, adjacent). n_0 counts the carried packages, n_1 the
+// packages not at their goal cell (carried ones included). Rule 1 picks up a misplaced
+// package when none is carried (drive a truck along adjacent cells, a chain of single
+// at-atoms, then pick: width 1; picking a delivered package would raise n_1 and is
+// refused). Rule 2 delivers a carried package (drive, then drop: width 1, at most 2
+// counting the package with the truck's cell). Counting carried packages, not empty
+// trucks, keeps rule 1 right with several trucks, where another truck stays empty.
+// Rule 2 lowers n_1 and rule 1 keeps it, raising n_0 only from 0, so the sketch
+// terminates.
 const char* const delivery_description = R"((sketch
     (:features
-        (boolean b_0 "e" "some truck is empty" (b_nonempty (c_atomic_state "empty")))
-        (numerical n_0 "p" "packages not at their goal cell" (n_count (c_not (c_subset (r_atomic_goal "at" true) (r_atomic_state "at")))))
+        (numerical n_0 "c" "carried packages" (n_count (c_some (r_inverse (r_atomic_state "carrying")) (c_top))))
+        (numerical n_1 "p" "packages not at their goal cell" (n_count (c_not (c_subset (r_atomic_goal "at" true) (r_atomic_state "at")))))
     )
     (:rules
         (
-            (:conditions (positive b_0) (greater_zero n_0))
-            (:effects (negative b_0) (unchanged n_0))
+            (:conditions (equal_zero n_0) (greater_zero n_1))
+            (:effects (increases n_0) (unchanged n_1))
         )
         (
-            (:conditions (negative b_0))
-            (:effects (positive b_0) (decreases n_0))
+            (:conditions (greater_zero n_0))
+            (:effects (decreases n_0) (decreases n_1))
         )
     )
 )
 )";
-
 }
 
 SketchView SketchFactory::create_empty(Repository& repository)
