@@ -23,6 +23,8 @@ struct Instance
     bool optimal_plan_decomposes;
 };
 
+void PrintTo(const Instance& c, std::ostream* out) { *out << c.domain << "/" << c.problem; }
+
 class NamedSketches : public testing::TestWithParam<Instance>
 {
 };
@@ -56,6 +58,53 @@ TEST_P(NamedSketches, SolveTheirInstances)
         ++subgoals;
     }
     EXPECT_GT(subgoals, 0);
+
+    // Safety: from every solvable non-goal state, every reachable state that a rule accepts
+    // is solvable again, and some reachable state is accepted.
+    std::vector<std::vector<std::uint32_t>> successors;
+    std::vector<dp::Transition> out;
+    for (std::uint32_t s = 0; s < space.states->size(); ++s)
+    {
+        out.clear();
+        space.generator->expand(s, out);
+        successors.emplace_back();
+        for (const auto& t : out)
+            successors.back().push_back(t.successor);
+    }
+    const auto n = static_cast<std::uint32_t>(space.states->size());
+    std::vector<char> solvable(n, 0);
+    for (std::uint32_t s = 0; s < n; ++s)
+        solvable[s] = goal.test_dynamic_goal(initial, space.state(s));
+    for (bool changed = true; changed;)
+    {
+        changed = false;
+        for (std::uint32_t s = 0; s < n; ++s)
+            for (const auto t : successors[s])
+                if (!solvable[s] && solvable[t])
+                    solvable[s] = changed = true;
+    }
+    for (std::uint32_t s = 0; s < n; ++s)
+    {
+        if (!solvable[s] || goal.test_dynamic_goal(initial, space.state(s)))
+            continue;
+        std::vector<char> reached(n, 0);
+        std::vector<std::uint32_t> queue { s };
+        reached[s] = 1;
+        bool accepted = false;
+        for (std::size_t i = 0; i < queue.size(); ++i)
+            for (const auto t : successors[queue[i]])
+                if (!reached[t])
+                {
+                    reached[t] = 1;
+                    queue.push_back(t);
+                    if (base::find_compatible_rule(*strategy, space.state(s), space.state(t)))
+                    {
+                        accepted = true;
+                        EXPECT_TRUE(solvable[t]) << "a rule leads from state " << s << " to the dead end " << t;
+                    }
+                }
+        EXPECT_TRUE(accepted) << "no rule accepts any state reachable from state " << s;
+    }
 
     if (!c.optimal_plan_decomposes)
         return;

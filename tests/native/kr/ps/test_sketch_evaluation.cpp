@@ -20,6 +20,8 @@ struct ConditionCase
     bool greater_zero;
 };
 
+void PrintTo(const ConditionCase& c, std::ostream* out) { *out << c.value; }
+
 class ConditionSemantics : public testing::TestWithParam<ConditionCase>
 {
 };
@@ -52,6 +54,8 @@ struct EffectCase
     bool unchanged;
 };
 
+void PrintTo(const EffectCase& c, std::ostream* out) { *out << c.source << " to " << c.target; }
+
 class EffectSemantics : public testing::TestWithParam<EffectCase>
 {
 };
@@ -81,6 +85,8 @@ struct BooleanEffectCase
     bool negative;
     bool unchanged;
 };
+
+void PrintTo(const BooleanEffectCase& c, std::ostream* out) { *out << c.source << " to " << c.target; }
 
 class BooleanEffectSemantics : public testing::TestWithParam<BooleanEffectCase>
 {

@@ -130,6 +130,8 @@ struct Malformed
     const char* message;
 };
 
+void PrintTo(const Malformed& c, std::ostream* out) { *out << c.message; }
+
 class SketchErrors : public testing::TestWithParam<Malformed>
 {
 };
@@ -192,6 +194,8 @@ struct Complexity
     const char* constructor;
     std::uint64_t value;
 };
+
+void PrintTo(const Complexity& c, std::ostream* out) { *out << c.constructor; }
 
 class SyntacticComplexity : public testing::TestWithParam<Complexity>
 {

@@ -136,16 +136,24 @@ def test_parsed_sketch_prints_evaluates_and_finds_the_first_compatible_rule(grip
     assert seen == {True, False}
 
 
-def test_named_sketches_parse_back_to_what_the_factory_makes(gripper):
-    domain = gripper[0]
+NAMED = [("GRIPPER", "gripper"), ("BLOCKS3OPS", "blocks3"), ("SPANNER", "spanner"), ("DELIVERY", "delivery")]
+
+
+@pytest.mark.parametrize("name, folder", NAMED)
+def test_named_sketches_print_as_their_descriptions_and_parse_back(name, folder):
+    domain = pydremo.PlanningDomain.from_file(str(DATA / folder / "domain.pddl"))
     repository = make_repository(domain)
-    for specification in dl.SketchSpecification.__members__.values():
-        text = dl.SketchFactory.create_description(specification)
-        if specification != dl.SketchSpecification.GRIPPER_MELVANE_ET_AL_AAAI2021:
-            continue  # the other sketches name predicates of their own domains
-        sketch = dl.SketchFactory.create(specification, domain, repository)
-        assert str(sketch) == text == dl.SketchFactory.create_gripper_melvane_et_al_aaai2021_description()
-        assert dl.parse_sketch(text, domain, repository) == sketch
+    specification = getattr(dl.SketchSpecification, name + "_MELVANE_ET_AL_AAAI2021")
+    text = dl.SketchFactory.create_description(specification)
+    assert text == getattr(dl.SketchFactory, f"create_{name.lower()}_melvane_et_al_aaai2021_description")()
+    sketch = dl.SketchFactory.create(specification, domain, repository)
+    named = getattr(dl.SketchFactory, f"create_{name.lower()}_melvane_et_al_aaai2021")(domain, repository)
+    assert str(sketch) == text and named == sketch
+    assert dl.parse_sketch(text, domain, repository) == sketch
+    assert sketch.syntactic_complexity() > 0
+
+
+def test_sketch_specifications_accept_their_values_only():
     assert dl.SketchFactory.create_description(2) == dl.SketchFactory.create_spanner_melvane_et_al_aaai2021_description()
     for bad in [4, "GRIPPER"]:
         with pytest.raises(TypeError):
@@ -200,3 +208,18 @@ def test_pair_context_keeps_its_parts_alive_and_hands_out_its_states(gripper):
     assert held == target and held.get_index() == target.get_index()
     with pytest.raises(TypeError):
         dl.GroundEvaluationContext(*transitions(lifted)[0], semantics.Builder(), semantics.DenotationRepositoryFactory().create())
+
+
+@pytest.mark.parametrize("depth, refused", [(900, False), (5000, True)])
+def test_deeply_nested_features_parse_print_and_count_or_are_refused(gripper, depth, refused):
+    domain = gripper[0]
+    repository = make_repository(domain)
+    constructor = "(c_not " * depth + "(c_top)" + ")" * depth
+    text = f'(sketch (:features (boolean f "" "" (b_nonempty {constructor}))) (:rules ((:conditions (positive f)) (:effects ))))'
+    if refused:
+        with pytest.raises(ValueError, match="nested at most"):
+            dl.parse_sketch(text, domain, repository)
+        return
+    sketch = dl.parse_sketch(text, domain, repository)
+    assert sketch.syntactic_complexity() == depth + 3
+    assert constructor in str(sketch)

@@ -87,7 +87,7 @@ nb::class_<ps::View<X>> bind_view_class(nb::module_& module)
         .def("__str__", [](const V& view) { return ps::to_string(view); })
         .def("__repr__", [](const V& view) { return ps::to_string(view); })
         .def("__eq__", [](const V& lhs, const V& rhs) { return lhs == rhs; })
-        .def("__hash__", [](const V& view) { return quon::hash_view_identity(view.get_index().value, view.get_repository().get_index()); });
+        .def("__hash__", [](const V& view) { return quon::hash_view(view); });
 }
 
 /// Python object of the view an alternative of a variant names.

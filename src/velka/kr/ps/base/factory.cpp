@@ -26,17 +26,16 @@ const char* const gripper_description = R"((sketch
 )
 )";
 
-// Blocks with three operators (on, on-table, clear). A block is well placed when it and
-// every block below it satisfy their goal on-atoms and on-table atoms (a block to be on
-// the table but standing on another is misplaced). n_0 counts the misplaced blocks, n_1
-// the misplaced blocks standing on another block. Rule 1 places one more block well;
-// rule 2 puts a misplaced block on the table. While n_1 > 0 the top block of a tower
-// above a misplaced block is misplaced and clear, so rule 2 needs one move (width 1).
-// When n_1 = 0 the lowest misplaced block of a goal tower lies clear on the table below
-// its well-placed target; at most a block without a goal stands on the target, so rule 1
-// needs at most two moves, reached through the atom pair (clear target, clear block):
-// width at most 2. n_0 falls under rule 1 and stays under rule 2 while n_1 falls, so the
-// sketch terminates; n_0 = 0 is the goal.
+// Blocks with three operators (on, on-table, clear). A block is correct when it satisfies
+// its goal atoms (on or on-table), and well placed when it and every block below it are
+// correct. n_0 counts the misplaced blocks, n_1 the misplaced blocks standing on another
+// block. Rule 1 places one more block well; rule 2 puts a misplaced block on the table.
+// While n_1 > 0 the top block of a tower above a misplaced block is misplaced and clear,
+// so rule 2 needs one move (width 1). When n_1 = 0 the lowest misplaced block of a goal
+// tower lies clear on the table below its well-placed target; at most a block without a
+// goal stands on the target, so rule 1 needs at most two moves, reached through the atom
+// pair (clear target, clear block): width at most 2. n_0 falls under rule 1 and stays
+// under rule 2 while n_1 falls, so the sketch terminates; n_0 = 0 is the goal.
 const char* const blocks3ops_description = R"((sketch
     (:features
         (numerical n_0 "m" "misplaced blocks" (n_count (c_not (c_and (c_and (c_subset (r_atomic_goal "on" true) (r_atomic_state "on")) (c_or (c_not (c_atomic_goal "on-table" true)) (c_atomic_state "on-table"))) (c_all (r_transitive_closure (r_atomic_state "on")) (c_and (c_subset (r_atomic_goal "on" true) (r_atomic_state "on")) (c_or (c_not (c_atomic_goal "on-table" true)) (c_atomic_state "on-table"))))))))
@@ -55,21 +54,18 @@ const char* const blocks3ops_description = R"((sketch
 )
 )";
 
-// Spanner (at, carrying, useable, tightened, loose, link). The man is the object at a
-// location that is neither a spanner (lying spanners are useable) nor a nut (loose or
-// tightened); he can still go to the locations his one-way path reaches. n_0 counts the
-// useable spanners lying where he can still go, n_1 those lying where he cannot any
-// more, n_2 the goal nuts not yet tightened. Rule 1 picks up the next spanner without
-// leaving one behind: walking to the closest one and picking it up, a chain of single
-// atoms (at man l, then carrying man s), width 1. Once no spanner lies ahead, rule 2
-// tightens one more nut: walk to the gate and tighten, width 1. Walking past a spanner
-// is refused by rule 1 (n_1 would grow) and impossible under rule 2 (none lies ahead),
-// so no spanner is lost. Rule 1 lowers n_0, which rule 2 keeps at 0; rule 2 lowers n_2,
-// which rule 1 cannot raise, so the sketch terminates.
+// Spanner (at, carrying, useable, tightened, loose, link). The man is what stands at a
+// location and is neither a useable spanner nor a nut. n_0 counts the useable spanners
+// lying where the man can still walk (his location or ahead), n_1 those lying behind him
+// (links run one way, so these are lost), n_2 the goal nuts not yet tightened. Rule 1 picks up the next spanner without
+// leaving one behind: walk to it and pick it up, a chain of single atoms (at man l, then
+// carrying man s), width 1. Once every spanner is carried, rule 2 tightens one more nut:
+// walk to the gate and tighten, width 1. Rule 1 lowers n_0, rule 2 keeps n_0 at 0 and
+// lowers n_2, so the sketch terminates, and no subgoal strands a spanner.
 const char* const spanner_description = R"((sketch
     (:features
-        (numerical n_0 "s" "useable spanners lying where the man can still go" (n_count (c_and (c_atomic_state "useable") (c_some (r_atomic_state "at") (c_some (r_inverse (r_reflexive_transitive_closure (r_atomic_state "link"))) (c_some (r_inverse (r_atomic_state "at")) (c_and (c_some (r_atomic_state "at") (c_top)) (c_and (c_not (c_atomic_state "useable")) (c_and (c_not (c_atomic_state "loose")) (c_not (c_atomic_state "tightened")))))))))))
-        (numerical n_1 "l" "useable spanners lying where the man cannot go any more" (n_count (c_and (c_atomic_state "useable") (c_some (r_atomic_state "at") (c_not (c_some (r_inverse (r_reflexive_transitive_closure (r_atomic_state "link"))) (c_some (r_inverse (r_atomic_state "at")) (c_and (c_some (r_atomic_state "at") (c_top)) (c_and (c_not (c_atomic_state "useable")) (c_and (c_not (c_atomic_state "loose")) (c_not (c_atomic_state "tightened"))))))))))))
+        (numerical n_0 "s" "useable spanners lying on the way ahead" (n_count (c_and (c_atomic_state "useable") (c_some (r_atomic_state "at") (c_some (r_inverse (r_reflexive_transitive_closure (r_atomic_state "link"))) (c_some (r_inverse (r_atomic_state "at")) (c_and (c_some (r_atomic_state "at") (c_top)) (c_not (c_or (c_atomic_state "useable") (c_or (c_atomic_state "loose") (c_atomic_state "tightened")))))))))))
+        (numerical n_1 "l" "useable spanners lying behind the man" (n_count (c_and (c_atomic_state "useable") (c_some (r_atomic_state "at") (c_some (r_transitive_closure (r_atomic_state "link")) (c_some (r_inverse (r_atomic_state "at")) (c_and (c_some (r_atomic_state "at") (c_top)) (c_not (c_or (c_atomic_state "useable") (c_or (c_atomic_state "loose") (c_atomic_state "tightened")))))))))))
         (numerical n_2 "n" "goal nuts not tightened" (n_count (c_and (c_atomic_goal "tightened" true) (c_not (c_atomic_state "tightened")))))
     )
     (:rules
@@ -111,6 +107,7 @@ const char* const delivery_description = R"((sketch
     )
 )
 )";
+
 }
 
 SketchView SketchFactory::create_empty(Repository& repository)
