@@ -30,7 +30,11 @@ def own_names(module):
 
 def test_modules_hold_their_classes_in_order():
     assert own_names(base) == ([n + "Index" for n in BASE_VIEWS] + BASE_VIEWS
-                               + ["Repository", "RepositoryFactory", "syntactic_complexity", "dl"])
+                               + ["Repository", "RepositoryFactory", "SketchProofEdgeLabel", "SketchProofStatus",
+                                  "GroundSketchProofGraph", "GroundSketchProofResults", "LiftedSketchProofGraph",
+                                  "LiftedSketchProofResults", "GroundSketchSearchOptions", "LiftedSketchSearchOptions",
+                                  "prove_ground_solution", "prove_lifted_solution", "find_ground_solution",
+                                  "find_lifted_solution", "syntactic_complexity", "dl"])
     assert own_names(dl) == ([n + "Index" for n in DL_VIEWS] + ["GroundEvaluationContext", "LiftedEvaluationContext"]
                              + DL_VIEWS + ["parse_sketch", "SketchSpecification", "SketchFactory"])
     assert dl.GroundEvaluationContext is not semantics.GroundEvaluationContext

@@ -1,5 +1,4 @@
-// The bodies of kr.ps.base and kr.ps.base.dl, in their registration orders. The proof
-// and search types and procedures are not yet part of kr.ps.base.
+// The bodies of kr.ps.base and kr.ps.base.dl, in their registration orders.
 
 #include "kr/ps/base/ps_bindings.hpp"
 #include "kr/registration.hpp"
@@ -11,6 +10,7 @@ void bind_ps_base_module(nanobind::module_& base)
     bind_ps_base_index_classes(base);
     bind_ps_base_view_classes(base);
     bind_ps_base_repositories(base);
+    bind_ps_base_proofs(base);
     bind_ps_base_syntactic_complexity(base);
     auto dl = base.def_submodule("dl");
     bind_ps_base_dl_module(dl);

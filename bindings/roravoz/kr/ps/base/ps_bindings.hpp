@@ -19,6 +19,7 @@ void bind_ps_base_index_classes(nanobind::module_& module);
 void bind_ps_base_dl_index_classes(nanobind::module_& module);
 void bind_ps_base_view_classes(nanobind::module_& module);
 void bind_ps_base_repositories(nanobind::module_& module);
+void bind_ps_base_proofs(nanobind::module_& module);
 void bind_ps_base_syntactic_complexity(nanobind::module_& module);
 void bind_ps_base_dl_evaluation_contexts(nanobind::module_& module);
 void bind_ps_base_dl_feature_classes(nanobind::module_& module);

@@ -81,26 +81,28 @@ const char* const spanner_description = R"((sketch
 )
 )";
 
-// Delivery (at, carrying, empty, adjacent). b_0 holds when a truck is empty, n_0 counts
-// the packages not at their goal cell (carried ones included). Rule 1 picks up a
-// misplaced package (drive along adjacent cells, a chain of single at-atoms, then pick:
-// width 1; picking a delivered package would raise n_0 and is refused). Rule 2 delivers
-// the carried package (drive, then drop: width 1, at most 2 counting the package with
-// the truck's cell). Rule 2 lowers n_0 and rule 1 keeps it while emptying no truck, so
-// the sketch terminates.
+// Delivery (at, carrying, empty, adjacent). n_0 counts the carried packages, n_1 the
+// packages not at their goal cell (carried ones included). Rule 1 picks up a misplaced
+// package when none is carried (drive a truck along adjacent cells, a chain of single
+// at-atoms, then pick: width 1; picking a delivered package would raise n_1 and is
+// refused). Rule 2 delivers a carried package (drive, then drop: width 1, at most 2
+// counting the package with the truck's cell). Counting carried packages, not empty
+// trucks, keeps rule 1 right with several trucks, where another truck stays empty.
+// Rule 2 lowers n_1 and rule 1 keeps it, raising n_0 only from 0, so the sketch
+// terminates.
 const char* const delivery_description = R"((sketch
     (:features
-        (boolean b_0 "e" "some truck is empty" (b_nonempty (c_atomic_state "empty")))
-        (numerical n_0 "p" "packages not at their goal cell" (n_count (c_not (c_subset (r_atomic_goal "at" true) (r_atomic_state "at")))))
+        (numerical n_0 "c" "carried packages" (n_count (c_some (r_inverse (r_atomic_state "carrying")) (c_top))))
+        (numerical n_1 "p" "packages not at their goal cell" (n_count (c_not (c_subset (r_atomic_goal "at" true) (r_atomic_state "at")))))
     )
     (:rules
         (
-            (:conditions (positive b_0) (greater_zero n_0))
-            (:effects (negative b_0) (unchanged n_0))
+            (:conditions (equal_zero n_0) (greater_zero n_1))
+            (:effects (increases n_0) (unchanged n_1))
         )
         (
-            (:conditions (negative b_0))
-            (:effects (positive b_0) (decreases n_0))
+            (:conditions (greater_zero n_0))
+            (:effects (decreases n_0) (decreases n_1))
         )
     )
 )

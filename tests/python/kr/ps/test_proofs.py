@@ -1,0 +1,271 @@
+"""kr.ps.base proofs and searches: the named sketches proved on the problems of their
+domains (ground and lifted agree) and solved by find; broken sketches that fail with open
+states or a cycle; the scenarios of a tiny task; results, graphs and options classes."""
+
+import pathlib
+
+import pydremo
+import pytest
+from roravoz import datasets, kr
+
+base = kr.ps.base
+dl = kr.ps.base.dl
+semantics = kr.dl.base.semantics
+Spec = dl.SketchSpecification
+Status = base.SketchProofStatus
+
+DATA = pathlib.Path(__file__).resolve().parents[4] / "data"
+
+
+class Problem:
+    def __init__(self, domain_dir, problem_file=None, domain_text=None, problem_text=None):
+        if domain_text is None:
+            self.domain = pydremo.PlanningDomain.from_file(str(DATA / domain_dir / "domain.pddl"))
+            self.lifted = pydremo.LiftedTask.from_file(self.domain, str(DATA / domain_dir / problem_file))
+        else:
+            self.domain = pydremo.PlanningDomain.from_text(domain_text)
+            self.lifted = pydremo.LiftedTask.from_text(self.domain, problem_text)
+        self.ground = pydremo.ground(self.lifted)
+        self.execution_context = pydremo.ExecutionContext()
+        self.repository = base.RepositoryFactory().create(semantics.ConstructorRepositoryFactory().create(self.domain))
+
+    def context(self, tag):
+        if tag == "ground":
+            return datasets.GroundTaskSearchContext(self.ground, self.execution_context)
+        return datasets.LiftedTaskSearchContext(self.lifted, self.execution_context)
+
+    def named(self, specification):
+        return dl.SketchFactory.create(specification, self.domain, self.repository)
+
+    def parse(self, text):
+        return dl.parse_sketch(text, self.domain, self.repository)
+
+
+def options(tag, max_arity):
+    result = base.GroundSketchSearchOptions() if tag == "ground" else base.LiftedSketchSearchOptions()
+    result.max_arity = max_arity
+    return result
+
+
+def prove(tag, context, sketch, opts):
+    return (base.prove_ground_solution if tag == "ground" else base.prove_lifted_solution)(context, sketch, opts)
+
+
+def find(tag, context, sketch, opts):
+    return (base.find_ground_solution if tag == "ground" else base.find_lifted_solution)(context, sketch, opts)
+
+
+def summary(results):
+    graph = results.graph
+    edges = sorted((graph.get_source(e), graph.get_target(e), graph.get_edge_property(e).rule.get_index())
+                   for e in graph.get_edge_indices())
+    return results.status, graph.get_num_vertices(), edges, results.open_states, results.cycle
+
+
+NAMED = [(Spec.GRIPPER_MELVANE_ET_AL_AAAI2021, "gripper", ["p01.pddl", "p02.pddl", "p03.pddl"], 2),
+         (Spec.BLOCKS3OPS_MELVANE_ET_AL_AAAI2021, "blocks3", ["p01.pddl", "p02.pddl", "p03.pddl"], 2),
+         (Spec.SPANNER_MELVANE_ET_AL_AAAI2021, "spanner", ["p01.pddl", "p02.pddl", "p03.pddl"], 1),
+         (Spec.DELIVERY_MELVANE_ET_AL_AAAI2021, "delivery", ["p01.pddl", "p02.pddl", "p03.pddl", "p04.pddl"], 2)]
+
+
+@pytest.mark.parametrize("specification, domain, problems, width", NAMED, ids=[n[1] for n in NAMED])
+def test_named_sketches_solve_their_domains(specification, domain, problems, width):
+    for problem_file in problems:
+        problem = Problem(domain, problem_file)
+        sketch = problem.named(specification)
+        proofs = {}
+        for tag in ["ground", "lifted"]:
+            context = problem.context(tag)
+            proved = prove(tag, context, sketch, options(tag, width))
+            assert proved.status == Status.SUCCESS, (problem_file, tag, proved.open_states, proved.cycle)
+            assert proved.is_successful() and proved.open_states == [] and proved.cycle == [] and proved.deadend_transitions == []
+            graph = proved.graph
+            labels = [graph.get_vertex_property(v) for v in graph.get_vertex_indices()]
+            assert labels[0].is_initial and any(label.is_goal for label in labels)
+            proofs[tag] = summary(proved)
+
+            found = find(tag, context, sketch, options(tag, width))
+            assert found.status == Status.SUCCESS, (problem_file, tag, found.open_states, found.cycle)
+            fgraph = found.graph
+            last = fgraph.get_vertex_property(fgraph.get_num_vertices() - 1)
+            assert last.is_goal and last.goal_distance == 0.0
+            # The replay is a chain of rule steps from the initial state.
+            assert [(fgraph.get_source(e), fgraph.get_target(e)) for e in fgraph.get_edge_indices()] == \
+                [(v, v + 1) for v in range(fgraph.get_num_vertices() - 1)]
+        assert proofs["ground"] == proofs["lifted"], problem_file
+
+
+def test_unsolvable_spanner_problem_is_not_proved():
+    # p04 has fewer spanners than nuts: the sketch gets stuck once every spanner is used.
+    problem = Problem("spanner", "p04.pddl")
+    sketch = problem.named(Spec.SPANNER_MELVANE_ET_AL_AAAI2021)
+    for tag in ["ground", "lifted"]:
+        proved = prove(tag, problem.context(tag), sketch, options(tag, 1))
+        assert proved.status == Status.FAILURE and proved.open_states and proved.cycle == []
+        assert find(tag, problem.context(tag), sketch, options(tag, 1)).status == Status.FAILURE
+
+
+GRIPPER_BROKEN = {
+    # Without the rule that drops balls, states carrying balls are stuck.
+    "rule removed": '''(sketch
+    (:features
+        (boolean b_0 "" "" (b_nonempty (r_atomic_state "carry")))
+        (numerical n_0 "" "" (n_count (c_not (c_subset (r_atomic_goal "at" true) (r_atomic_state "at")))))
+    )
+    (:rules
+        ((:conditions (negative b_0) (greater_zero n_0)) (:effects (positive b_0)))
+    )
+)''',
+    # Picking a ball up and putting it back down are both accepted: the steps loop.
+    "wrong effect": '''(sketch
+    (:features
+        (boolean b_0 "" "" (b_nonempty (r_atomic_state "carry")))
+    )
+    (:rules
+        ((:conditions (negative b_0)) (:effects (positive b_0)))
+        ((:conditions (positive b_0)) (:effects (negative b_0)))
+    )
+)''',
+}
+
+
+@pytest.mark.parametrize("tag", ["ground", "lifted"])
+def test_broken_gripper_sketches_fail_with_open_states_or_a_cycle(tag):
+    problem = Problem("gripper", "p01.pddl")
+    context = problem.context(tag)
+
+    stuck = prove(tag, context, problem.parse(GRIPPER_BROKEN["rule removed"]), options(tag, 2))
+    assert stuck.status == Status.FAILURE and stuck.open_states and stuck.cycle == []
+    graph = stuck.graph
+    for v in stuck.open_states:
+        assert graph.get_out_degree(v) == 0 and not graph.get_vertex_property(v).is_goal
+
+    looping = prove(tag, context, problem.parse(GRIPPER_BROKEN["wrong effect"]), options(tag, 1))
+    assert looping.status == Status.FAILURE
+    cycle = looping.cycle
+    assert len(cycle) >= 3 and cycle[0] == cycle[-1]
+    graph = looping.graph
+    steps = {(graph.get_source(e), graph.get_target(e)) for e in graph.get_edge_indices()}
+    assert all((a, b) in steps for a, b in zip(cycle, cycle[1:]))
+
+    # find follows the looping sketch until a subgoal repeats.
+    found = find(tag, context, problem.parse(GRIPPER_BROKEN["wrong effect"]), options(tag, 1))
+    assert found.status == Status.FAILURE
+
+
+# A switch that is turned on, then a lamp that is lit once the switch is on; `off` can
+# undo the switch.
+TINY_DOMAIN = '''(define (domain tiny)
+  (:predicates (on) (lit))
+  (:action turn-on :parameters () :precondition (not (on)) :effect (on))
+  (:action turn-off :parameters () :precondition (on) :effect (not (on)))
+  (:action light :parameters () :precondition (and (on) (not (lit))) :effect (lit)))'''
+
+
+def tiny(init, goal="(lit)"):
+    return Problem(None, domain_text=TINY_DOMAIN,
+                   problem_text=f"(define (problem p) (:domain tiny) (:init {init}) (:goal {goal}))")
+
+
+def features(rules):
+    return f'''(sketch
+    (:features
+        (boolean b_0 "" "" (b_atomic_state "on" true))
+        (boolean b_1 "" "" (b_atomic_state "lit" true))
+    )
+    (:rules
+{rules}
+    )
+)'''
+
+
+CHAIN = features('''        ((:conditions (negative b_0)) (:effects (positive b_0) (unchanged b_1)))
+        ((:conditions (positive b_0) (negative b_1)) (:effects (positive b_1)))''')
+LOOP = features('''        ((:conditions (negative b_0)) (:effects (positive b_0) (unchanged b_1)))
+        ((:conditions (positive b_0) (negative b_1)) (:effects (negative b_0) (unchanged b_1)))''')
+
+
+@pytest.mark.parametrize("tag", ["ground", "lifted"])
+def test_prove_and_find_scenarios_on_a_tiny_task(tag):
+    # Goal at the start: one vertex, nothing expanded.
+    at_goal = tiny("(lit)")
+    for procedure in (prove, find):
+        results = procedure(tag, at_goal.context(tag), at_goal.parse(features("")), options(tag, 0))
+        assert summary(results) == (Status.SUCCESS, 1, [], [], [])
+        label = results.graph.get_vertex_property(0)
+        assert label.is_initial and label.is_goal and label.goal_distance == 0.0 and label.is_alive and not label.is_unsolvable
+
+    problem = tiny("")
+    context = problem.context(tag)
+    # No rules: the first sub-search accepts nothing.
+    for procedure in (prove, find):
+        results = procedure(tag, context, problem.parse(features("")), options(tag, 0))
+        assert summary(results) == (Status.FAILURE, 1, [], [0], [])
+        assert results.graph.get_vertex_property(0).goal_distance == float("inf")
+
+    # A chain: switch on, then light.
+    chain = problem.parse(CHAIN)
+    rules = [r.get_index() for r in chain.get_rules()]
+    proved = prove(tag, context, chain, options(tag, 0))
+    assert summary(proved) == (Status.SUCCESS, 3, [(0, 1, rules[0]), (1, 2, rules[1])], [], [])
+    graph = proved.graph
+    step = graph.get_edge_property(0)
+    assert step.transition.cost == 1.0 and "turn-on" in str(step.transition) and step.rule == chain.get_rules()[0]
+    assert graph.get_vertex_property(2).is_goal and "digraph" in str(graph) and "rule=" in str(graph)
+    found = find(tag, context, chain, options(tag, 0))
+    assert summary(found) == summary(proved)
+
+    # The second rule leads back to the start: a cycle, nothing open.
+    loop = problem.parse(LOOP)
+    proved = prove(tag, context, loop, options(tag, 0))
+    loop_rules = [r.get_index() for r in loop.get_rules()]
+    assert summary(proved) == (Status.FAILURE, 2, [(0, 1, loop_rules[0]), (1, 0, loop_rules[1])], [], [0, 1, 0])
+
+
+def test_limits_stop_the_proof_with_their_status():
+    problem = Problem("gripper", "p01.pddl")
+    context = problem.context("ground")
+    sketch = problem.named(Spec.GRIPPER_MELVANE_ET_AL_AAAI2021)
+    opts = options("ground", 1)
+    opts.brfs_options.max_num_states = 1
+    results = base.prove_ground_solution(context, sketch, opts)
+    assert results.status == Status.OUT_OF_STATES and results.cycle == [] and results.open_states == []
+    assert not results.is_successful()
+    found = base.find_ground_solution(context, sketch, opts)
+    assert summary(found) == (Status.OUT_OF_STATES, 1, [], [], [])
+
+
+def test_options_results_and_graph_classes():
+    opts = base.GroundSketchSearchOptions()
+    assert opts.max_arity == 0
+    opts.max_arity = 4294967295
+    with pytest.raises(TypeError):
+        opts.max_arity = -1
+    first, second = opts.brfs_options, opts.brfs_options
+    first.max_num_states = 5
+    assert second.max_num_states == 5 and opts.brfs_options.max_num_states == 5
+    record = pydremo.GroundIWOptions()
+    record.max_num_states = 9
+    opts.iw_options = record
+    record.max_num_states = 10
+    assert opts.iw_options.max_num_states == 9
+    opts.siw_options.max_num_subsearches = 0
+
+    empty = base.GroundSketchProofGraph()
+    assert empty.get_num_vertices() == 0 and empty.get_num_edges() == 0 and list(empty.get_vertex_indices()) == []
+    for cls in [base.SketchProofEdgeLabel, base.GroundSketchProofResults, base.LiftedSketchProofResults]:
+        with pytest.raises(TypeError):
+            cls()
+
+    # Zero sub-searches: find starts at the initial node, which is no goal.
+    problem = tiny("")
+    found = base.find_ground_solution(problem.context("ground"), problem.parse(CHAIN), opts)
+    assert summary(found) == (Status.FAILURE, 1, [], [0], [])
+
+    results = base.prove_ground_solution(problem.context("ground"), problem.parse(CHAIN))
+    graph = results.graph
+    opens = results.open_states
+    opens.append(7)
+    assert results.open_states == []
+    del results
+    assert graph.get_num_vertices() == 3 and list(graph.get_out_edge_indices(0)) == [0] and graph.get_out_degree(2) == 0
