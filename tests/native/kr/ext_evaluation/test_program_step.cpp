@@ -203,6 +203,29 @@ TEST_F(ProgramStep, CallWhoseArgumentCategoriesDoNotFitTheCalleeIsADeadEnd)
     EXPECT_EQ(module_name(in_place), "main");
 }
 
+TEST_F(ProgramStep, ProofStepGivesEveryDoAndCallSuccessorInScanOrderBeforeSketchRules)
+{
+    const auto context = context_of(R"((do (:conditions) (:action "unstack") (:arguments (c_atomic_state "clear") (c_top)))
+                                      (sketch (:conditions) (:effects))
+                                      (do (:conditions) (:action "pick-up") (:arguments (c_top)))
+                                      (call (:conditions) (:callee "callee") (:arguments (c_top) (c_top))))");
+    const auto successors = ext::prove_step(generator, context, no_sub_search);
+    ASSERT_EQ(successors.size(), 3u);
+    EXPECT_EQ(successors[0].status, Status::ADVANCED);
+    EXPECT_EQ(module_name(successors[0].context), "main");
+    EXPECT_EQ(successors[1].status, Status::DEAD_END);
+    EXPECT_EQ(successors[2].status, Status::ADVANCED);
+    EXPECT_EQ(module_name(successors[2].context), "callee");
+    EXPECT_NE(successors[0].rule->get_index(), successors[2].rule->get_index());
+
+    // Following one execution takes the first of them only.
+    auto in_place = context;
+    const auto result = ext::find_step(generator, in_place, no_sub_search);
+    EXPECT_EQ(result.status, Status::ADVANCED);
+    EXPECT_EQ(result.rule->get_index(), successors[0].rule->get_index());
+    EXPECT_EQ(in_place.get_state().get_index(), successors[0].context.get_state().get_index());
+}
+
 TEST_F(ProgramStep, OneStepSketchRules)
 {
     // Without effects only the memory moves; with an effect the first successor that
@@ -283,6 +306,8 @@ TEST_F(ProgramStep, SketchRulesBeyondOneStepGoToTheSubSearch)
         const auto outcome = ext::prove_step(generator, context, sub_search);
         ASSERT_EQ(outcome.size(), 1u);
         EXPECT_EQ(outcome[0].status, c.expected) << int(c.status);
+        EXPECT_EQ(ext::stopping_proof_status(c.expected),
+                  c.expected == Status::DEAD_END ? ext::ModuleProgramProofStatus::FAILURE : ext::ModuleProgramProofStatus(int(c.expected) - 1));
         EXPECT_EQ(outcome[0].context.get_state().get_index().value, initial_state());
         auto copy = context;
         EXPECT_EQ(ext::find_step(generator, copy, sub_search).status, c.expected) << int(c.status);

@@ -274,6 +274,15 @@ first_accepting_successor(const SketchRuleView& rule, const EvaluationContext<Ta
 
 // ---- Step records ----------------------------------------------------------------------
 
+/// The outcome of proving or following a module program.
+enum class ModuleProgramProofStatus : std::int32_t
+{
+    SUCCESS = 0,
+    FAILURE = 1,
+    OUT_OF_TIME = 2,
+    OUT_OF_STATES = 3,
+};
+
 enum class ModuleProgramStepStatus : std::int32_t
 {
     ADVANCED = 0,
@@ -282,6 +291,19 @@ enum class ModuleProgramStepStatus : std::int32_t
     OUT_OF_TIME = 3,
     OUT_OF_STATES = 4,
 };
+
+/// The proof status a step outcome stands for when execution cannot go on past it;
+/// nullopt for ADVANCED and RETURNED.
+constexpr std::optional<ModuleProgramProofStatus> stopping_proof_status(ModuleProgramStepStatus status) noexcept
+{
+    switch (status)
+    {
+        case ModuleProgramStepStatus::DEAD_END: return ModuleProgramProofStatus::FAILURE;
+        case ModuleProgramStepStatus::OUT_OF_TIME: return ModuleProgramProofStatus::OUT_OF_TIME;
+        case ModuleProgramStepStatus::OUT_OF_STATES: return ModuleProgramProofStatus::OUT_OF_STATES;
+        default: return std::nullopt;
+    }
+}
 
 template<typename Tag>
 struct ModuleProgramStepSuccessor
