@@ -314,6 +314,45 @@ TEST_F(ProgramStep, SketchRulesBeyondOneStepGoToTheSubSearch)
     }
 }
 
+TEST_F(ProgramStep, PredefinedBlocksProgramRunsItsLoadsAndCalls)
+{
+    const auto program = ext::dl::ModuleFactory::create_quista_et_al_icaps2024_program(task.domain, *repository);
+    std::vector<ext::ModuleView> modules;
+    for (const auto index : ext::get_data(program).modules)
+        modules.push_back(ext::sibling(program, index));
+    Context context(generator.get_initial_node().get_state(), ext::sibling(program, ext::get_data(program).entry_module), e.builder, *e.denotations, {}, modules);
+    EXPECT_EQ(module_name(context), "blocks");
+    EXPECT_EQ(context.get_modules().size(), 4u) << "the entry module is in the program's list already";
+
+    // b and c are misplaced: the lowest is loaded and handed to on_table as its one argument.
+    ASSERT_EQ(ext::apply_first_load_rule(context), ext::RuleAnswer::APPLIED);
+    const auto loaded = context.get_frame().concept_registers[0];
+    ASSERT_TRUE(loaded);
+    const auto call = ext::find_step(generator, context, no_sub_search);
+    EXPECT_EQ(call.status, Status::ADVANCED);
+    EXPECT_EQ(module_name(context), "on_table");
+    ASSERT_EQ(context.get_frame().arguments.concepts.size(), 1u);
+    const auto& argument = context.get_frame().arguments.concepts[0];
+    const auto bits = argument.get_repository().get_concept_denotation_bits(argument.get_index());
+    EXPECT_EQ(bits.count(), 1u);
+    EXPECT_TRUE(bits.test(*loaded));
+
+    // Followed without sub-searches, on_table makes its one-step move (c is unstacked),
+    // then returns, and blocks loads and calls it again: the execution goes round and
+    // round (the cycle that following one execution detects) without error.
+    auto status = Status::ADVANCED;
+    for (int step = 0; step < 200 && (status == Status::ADVANCED || status == Status::RETURNED); ++step)
+    {
+        const auto load = ext::apply_first_load_rule(context);
+        if (load == ext::RuleAnswer::EMPTY_CONCEPT)
+            status = Status::DEAD_END;
+        else if (load == ext::RuleAnswer::NOT_APPLICABLE)
+            status = ext::find_step(generator, context, no_sub_search).status;
+    }
+    EXPECT_TRUE(status == Status::ADVANCED || status == Status::RETURNED) << int(status);
+    EXPECT_NE(context.get_state().get_index().value, initial_state());
+}
+
 TEST_F(ProgramStep, EvaluationErrorsInRulesRaiseAndLeaveTheContextAsItWas)
 {
     // The root state binds no arguments, so a module reading one fails in its conditions.
