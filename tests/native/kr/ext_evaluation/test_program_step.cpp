@@ -3,6 +3,7 @@
 
 #include "fixture.hpp"
 #include "velka/kr/ps/ext/execution/program_step.hpp"
+#include "velka/kr/ps/ext/execution/search_workspace.hpp"
 #include "velka/kr/ps/ext/parser.hpp"
 
 #include <gtest/gtest.h>
@@ -317,10 +318,7 @@ TEST_F(ProgramStep, SketchRulesBeyondOneStepGoToTheSubSearch)
 TEST_F(ProgramStep, PredefinedBlocksProgramRunsItsLoadsAndCalls)
 {
     const auto program = ext::dl::ModuleFactory::create_quista_et_al_icaps2024_program(task.domain, *repository);
-    std::vector<ext::ModuleView> modules;
-    for (const auto index : ext::get_data(program).modules)
-        modules.push_back(ext::sibling(program, index));
-    Context context(generator.get_initial_node().get_state(), ext::sibling(program, ext::get_data(program).entry_module), e.builder, *e.denotations, {}, modules);
+    Context context(generator.get_initial_node().get_state(), ext::get_entry_module(program), e.builder, *e.denotations, {}, ext::get_modules(program));
     EXPECT_EQ(module_name(context), "blocks");
     EXPECT_EQ(context.get_modules().size(), 4u) << "the entry module is in the program's list already";
 
@@ -351,6 +349,26 @@ TEST_F(ProgramStep, PredefinedBlocksProgramRunsItsLoadsAndCalls)
     }
     EXPECT_TRUE(status == Status::ADVANCED || status == Status::RETURNED) << int(status);
     EXPECT_NE(context.get_state().get_index().value, initial_state());
+}
+
+TEST_F(ProgramStep, WorkspaceStartsAtTheProgramsEntryModule)
+{
+    const auto program = ext::dl::ModuleFactory::create_quista_et_al_icaps2024_program(task.domain, *repository);
+    velka::datasets::TaskSearchContext<Tag> search_context(task.lifted.task, std::make_shared<quon::ExecutionContext>());
+    ext::ModuleProgramSearchWorkspace<Tag> workspace(search_context, program);
+    const auto& root = workspace.root_context;
+    EXPECT_EQ(module_name(root), "blocks");
+    EXPECT_EQ(memory_state_name(root), "m0");
+    EXPECT_EQ(root.get_state().get_index(), workspace.initial_node.get_state().get_index());
+    EXPECT_EQ(root.get_modules().size(), workspace.modules.size());
+    EXPECT_TRUE(root.get_frame_stack().empty());
+    for (const auto& slot : root.get_frame().concept_registers)
+        EXPECT_FALSE(slot);
+    EXPECT_EQ(root.get_repository(), repository);
+    EXPECT_EQ(&root.get_denotation_repository(), workspace.denotation_repository.get());
+
+    velka::datasets::TaskSearchContext<Tag> empty;
+    EXPECT_THROW(ext::ModuleProgramSearchWorkspace<Tag>(empty, program), std::invalid_argument);
 }
 
 TEST_F(ProgramStep, EvaluationErrorsInRulesRaiseAndLeaveTheContextAsItWas)
