@@ -227,6 +227,19 @@ TEST_F(ProgramStep, ProofStepGivesEveryDoAndCallSuccessorInScanOrderBeforeSketch
     EXPECT_EQ(in_place.get_state().get_index(), successors[0].context.get_state().get_index());
 }
 
+TEST_F(ProgramStep, CallByANameMissingFromTheModuleTableIsADeadEnd)
+{
+    const auto modules = ext::dl::parse_modules(
+        { callee_description, main_description(R"((call (:conditions) (:callee "callee") (:arguments (c_top) (c_top))))") }, task.domain, *repository);
+    Context context(generator.get_initial_node().get_state(), modules.back(), e.builder, *e.denotations, {}, {});
+    ASSERT_EQ(context.get_modules().size(), 1u);
+    const auto successors = ext::prove_step(generator, context, no_sub_search);
+    ASSERT_EQ(successors.size(), 1u);
+    EXPECT_EQ(successors[0].status, Status::DEAD_END);
+    EXPECT_EQ(ext::find_step(generator, context, no_sub_search).status, Status::DEAD_END);
+    EXPECT_EQ(module_name(context), "main");
+}
+
 TEST_F(ProgramStep, OneStepSketchRules)
 {
     // Without effects only the memory moves; with an effect the first successor that
