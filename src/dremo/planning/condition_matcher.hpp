@@ -117,6 +117,8 @@ public:
                      const AtomSet& static_atoms);
 
     std::uint32_t num_parameters() const noexcept { return static_cast<std::uint32_t>(m_domains.size()); }
+    /// The objects a parameter can take in a binding, in increasing order.
+    const std::vector<std::uint32_t>& parameter_domain(std::uint32_t parameter) const noexcept { return m_domains[parameter]; }
     /// False when static atoms alone rule out every binding.
     bool is_statically_satisfiable() const noexcept { return m_satisfiable; }
 
@@ -243,7 +245,7 @@ private:
         template<typename Emit>
         void run(std::size_t step, Emit& emit)
         {
-            if (!checks_hold(step))
+            if (!self->m_checks[step].empty() && !checks_hold(step))
                 return;
             if (step == self->m_join_order.size())
             {
@@ -316,7 +318,8 @@ private:
         {
             if (i == self->m_free_parameters.size())
             {
-                if (checks_hold(self->m_join_order.size() + 1))
+                const auto last = self->m_join_order.size() + 1;
+                if (self->m_checks[last].empty() || checks_hold(last))
                     emit(std::span<const std::uint32_t>(binding, num_parameters));
                 return;
             }

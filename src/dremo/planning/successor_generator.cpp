@@ -52,30 +52,47 @@ struct SuccessorGenerator<Tag>::Scratch
     AtomSet atoms;
 
     /// The lifted task's ground actions by (schema, binding), looked up without
-    /// copying the binding: in a table indexed by the binding's objects where
-    /// the schema's table stays small, else by hash. The task makes an action
-    /// the first time it is missed.
+    /// copying the binding: in a table indexed by the positions of the binding's
+    /// objects in their parameters' domains where the schema's table stays
+    /// small, else by hash. The task makes an action the first time it is missed.
     struct ActionCache
     {
         static constexpr std::size_t max_table_size = std::size_t(1) << 14;
+        static constexpr std::uint32_t outside = 0xFFFFFFFF;
 
         struct SchemaTable
         {
             std::size_t size = 0;  ///< 0: the schema's bindings are too many for a table
+            std::vector<std::uint32_t> offsets;  ///< [parameter * num_objects + object]: its share of the slot, or `outside`
             std::vector<const ActionData*> actions;  ///< allocated at first use
         };
         std::vector<SchemaTable> tables;
         std::uint32_t num_objects = 0;
 
-        void prepare(const TaskModel& model)
+        void prepare(const TaskModel& model, const std::vector<ConditionMatcher>& matchers)
         {
             num_objects = model.num_objects;
-            for (const auto& schema : model.schemas)
+            for (std::uint32_t schema = 0; schema < model.schemas.size(); ++schema)
             {
+                const auto& matcher = matchers[schema];
+                const auto arity = model.schemas[schema].arity();
                 std::size_t size = 1;
-                for (std::uint32_t i = 0; i < schema.arity() && size <= max_table_size; ++i)
-                    size *= std::max<std::uint32_t>(num_objects, 1);
-                tables.push_back(SchemaTable { size <= max_table_size ? size : 0, {} });
+                for (std::uint32_t i = 0; i < arity && size <= max_table_size; ++i)
+                    size *= std::max<std::size_t>(matcher.parameter_domain(i).size(), 1);
+                auto& table = tables.emplace_back();
+                if (size > max_table_size || matcher.num_parameters() != arity)
+                    continue;
+                table.size = size;
+                table.offsets.assign(std::size_t(arity) * num_objects, outside);
+                std::uint32_t stride = 1;
+                for (auto i = arity; i-- > 0;)
+                {
+                    const auto& domain = matcher.parameter_domain(i);
+                    for (std::uint32_t k = 0; k < domain.size(); ++k)
+                        if (domain[k] < num_objects)
+                            table.offsets[std::size_t(i) * num_objects + domain[k]] = k * stride;
+                    stride *= std::max<std::uint32_t>(static_cast<std::uint32_t>(domain.size()), 1);
+                }
             }
         }
 
@@ -95,8 +112,11 @@ struct SuccessorGenerator<Tag>::Scratch
             if (table.size != 0)
             {
                 std::size_t slot = 0;
-                for (const auto o : binding)
-                    slot = slot * num_objects + o;
+                for (std::size_t i = 0; i < binding.size() && slot < table.size; ++i)
+                {
+                    const auto offset = binding[i] < num_objects ? table.offsets[i * num_objects + binding[i]] : outside;
+                    slot = offset == outside ? table.size : slot + offset;
+                }
                 if (slot < table.size)
                 {
                     if (table.actions.empty())
@@ -152,7 +172,8 @@ SuccessorGenerator<Tag>::SuccessorGenerator(unsigned int number,
     if (m_state_repository->get_task() != m_task)
         throw std::invalid_argument("SuccessorGenerator: the state repository belongs to another task.");
     m_scratch = std::make_unique<Scratch>(m_task->get_atoms());
-    m_scratch->action_cache.prepare(m_task->get_model());
+    if constexpr (std::is_same_v<Tag, LiftedTag>)
+        m_scratch->action_cache.prepare(m_task->get_model(), m_task->get_schema_matchers());
     std::vector<bool> fluent_read;
     std::vector<bool> derived_read;
     for (const auto& schema : m_task->get_model().schemas)
