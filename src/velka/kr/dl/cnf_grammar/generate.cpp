@@ -7,6 +7,7 @@
 #include "velka/kr/dl/semantics/evaluate.hpp"
 #include "velka/kr/dl/semantics/kind_evaluation.hpp"
 
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <map>
@@ -84,6 +85,10 @@ public:
         }
         if (m_options.max_time)
             m_deadline = m_start + *m_options.max_time;
+        std::size_t role_words = 0;
+        for (const auto& facts : m_facts)
+            role_words += std::max<std::size_t>(1, content_words<RoleTag>(facts.num_objects));
+        m_content.resize(role_words);
     }
 
     GenerateResults run()
@@ -253,45 +258,43 @@ private:
             ops.roles[i] = &m_role_operands[i];
 
         const auto num_states = m_facts.size();
-        m_content.clear();
+        std::uint32_t* content = m_content.data();
         std::uint64_t hash = 0xcbf29ce484222325ull;
         for (std::size_t state = 0; state < num_states; ++state)
         {
             const auto& facts = m_facts[state];
             const auto n = facts.num_objects;
+            const auto words = content_words<C>(n);
             for (std::size_t i = 0; i < num_concepts; ++i)
-            {
-                const auto stored = m_denotations->get_concept_denotation_bits(
-                    semantics::DenotationIndex<ConceptTag> { m_signatures[std::size_t(concept_arguments[i]) * num_states + state] });
-                m_concept_operands[i].num_objects = n;
-                m_concept_operands[i].bits.assign(stored.words, stored.words + semantics::num_words(n));
-            }
+                copy_words(m_stored_words[0][m_signatures[std::size_t(concept_arguments[i]) * num_states + state]],
+                           semantics::num_words(n),
+                           n,
+                           m_concept_operands[i]);
             for (std::size_t i = 0; i < num_roles; ++i)
+                copy_words(m_stored_words[1][m_signatures[std::size_t(role_arguments[i]) * num_states + state]],
+                           std::size_t(n) * semantics::num_words(n),
+                           n,
+                           m_role_operands[i]);
+            if constexpr (std::is_same_v<C, ConceptTag>)
             {
-                const auto stored = m_denotations->get_role_denotation_row(
-                    semantics::DenotationIndex<RoleTag> { m_signatures[std::size_t(role_arguments[i]) * num_states + state] }, 0);
-                m_role_operands[i].num_objects = n;
-                m_role_operands[i].bits.assign(stored.words, stored.words + std::size_t(n) * semantics::num_words(n));
+                std::fill_n(content, words, 0u);
+                semantics::kind_evaluation::evaluate_kind(C {}, T {}, candidate, facts, ops, semantics::BitsetSpan { content, n });
             }
-            if constexpr (std::is_same_v<C, ConceptTag> || std::is_same_v<C, RoleTag>)
+            else if constexpr (std::is_same_v<C, RoleTag>)
             {
-                auto& result = std::get<semantics::Denotation<C>>(m_results_in_state);
+                auto& result = m_role_result;
                 result.num_objects = n;
-                result.bits.assign(std::is_same_v<C, ConceptTag> ? semantics::num_words(n) : std::size_t(n) * semantics::num_words(n), 0);
-                if constexpr (std::is_same_v<C, ConceptTag>)
-                    semantics::kind_evaluation::evaluate_kind(C {}, T {}, candidate, facts, ops, result.span());
-                else
-                    semantics::kind_evaluation::evaluate_kind(C {}, T {}, candidate, facts, ops, result);
-                for (const auto word : result.bits)
-                    hash = (hash ^ word) * 0x100000001b3ull;
-                m_content.insert(m_content.end(), result.bits.begin(), result.bits.end());
+                if (result.bits.size() != words)
+                    result.bits.resize(words);
+                std::fill(result.bits.begin(), result.bits.end(), 0u);
+                semantics::kind_evaluation::evaluate_kind(C {}, T {}, candidate, facts, ops, result);
+                std::copy_n(result.bits.data(), words, content);
             }
             else
-            {
-                const std::uint32_t value = semantics::kind_evaluation::evaluate_kind(C {}, T {}, candidate, facts, ops, m_builder.get_scratch());
-                hash = (hash ^ value) * 0x100000001b3ull;
-                m_content.push_back(value);
-            }
+                *content = semantics::kind_evaluation::evaluate_kind(C {}, T {}, candidate, facts, ops, m_builder.get_scratch());
+            for (std::size_t i = 0; i < words; ++i)
+                hash = (hash ^ content[i]) * 0x100000001b3ull;
+            content += words;
         }
 
         auto& same_hash = m_seen[category_number<C>][hash];
@@ -325,6 +328,16 @@ private:
             return 1;
     }
 
+    /// Copies stored words into an operand, which keeps its capacity from state to state.
+    template<typename C>
+    static void copy_words(const std::uint32_t* words, std::size_t count, std::uint32_t n, semantics::Denotation<C>& operand) noexcept
+    {
+        operand.num_objects = n;
+        if (operand.bits.size() != count)
+            operand.bits.resize(count);
+        std::copy_n(words, count, operand.bits.data());
+    }
+
     /// Whether the candidate's content equals the stored denotations of a kept feature of its category in every state.
     template<typename C>
     bool equal_content(std::uint32_t feature) const
@@ -334,26 +347,22 @@ private:
         const std::uint32_t* content = m_content.data();
         for (std::size_t state = 0; state < num_states; ++state)
         {
-            const semantics::DenotationIndex<C> index { row[state] };
             const auto words = content_words<C>(m_facts[state].num_objects);
-            if constexpr (std::is_same_v<C, ConceptTag>)
+            if constexpr (std::is_same_v<C, ConceptTag> || std::is_same_v<C, RoleTag>)
             {
-                if (!std::equal(content, content + words, m_denotations->get_concept_denotation_bits(index).words))
+                if (!std::equal(content, content + words, m_stored_words[category_number<C>][row[state]]))
                     return false;
             }
-            else if constexpr (std::is_same_v<C, RoleTag>)
-            {
-                if (!std::equal(content, content + words, m_denotations->get_role_denotation_row(index, 0).words))
-                    return false;
-            }
-            else if (*content != std::uint32_t(m_denotations->get(index).value))
+            else if (*content != m_stored_values[category_number<C> - 2][row[state]])
                 return false;
             content += words;
         }
         return true;
     }
 
-    /// Interns the candidate's denotation in every state and appends their indices as the new feature's row.
+    /// Interns the candidate's denotation in every state and appends their indices as the
+    /// new feature's row; a denotation stored for the first time gets its words or value
+    /// in the tables that evaluation and comparison read.
     template<typename C>
     void intern_content()
     {
@@ -361,7 +370,7 @@ private:
         for (const auto& facts : m_facts)
         {
             const auto words = content_words<C>(facts.num_objects);
-            auto& temporary = std::get<semantics::Denotation<C>>(m_results_in_state);
+            auto& temporary = std::get<semantics::Denotation<C>>(m_interned);
             if constexpr (std::is_same_v<C, ConceptTag> || std::is_same_v<C, RoleTag>)
             {
                 temporary.num_objects = facts.num_objects;
@@ -369,7 +378,19 @@ private:
             }
             else
                 temporary.value = *content;
-            m_signatures.push_back(std::get<1>(m_denotations->get_or_create(temporary)));
+            const auto created = m_denotations->get_or_create(temporary);
+            const auto index = std::get<1>(created);
+            if (std::get<2>(created))
+            {
+                const semantics::DenotationIndex<C> stored { index };
+                if constexpr (std::is_same_v<C, ConceptTag>)
+                    m_stored_words[0].push_back(m_denotations->get_concept_denotation_bits(stored).words);
+                else if constexpr (std::is_same_v<C, RoleTag>)
+                    m_stored_words[1].push_back(m_denotations->get_role_denotation_row(stored, 0).words);
+                else
+                    m_stored_values[category_number<C> - 2].push_back(std::uint32_t(m_denotations->get(stored).value));
+            }
+            m_signatures.push_back(index);
             content += words;
         }
     }
@@ -430,8 +451,12 @@ private:
     std::vector<std::uint32_t> m_content;
     std::array<semantics::Denotation<ConceptTag>, 3> m_concept_operands;
     std::array<semantics::Denotation<RoleTag>, 3> m_role_operands;
-    std::tuple<semantics::Denotation<ConceptTag>, semantics::Denotation<RoleTag>, semantics::Denotation<BooleanTag>, semantics::Denotation<NumericalTag>>
-        m_results_in_state;
+    semantics::Denotation<RoleTag> m_role_result;
+    std::tuple<semantics::Denotation<ConceptTag>, semantics::Denotation<RoleTag>, semantics::Denotation<BooleanTag>, semantics::Denotation<NumericalTag>> m_interned;
+    // By denotation index: the words of each stored concept and role (the pool never moves
+    // them) and the value of each stored boolean and numerical.
+    std::array<std::vector<const std::uint32_t*>, 2> m_stored_words;
+    std::array<std::vector<std::uint32_t>, 2> m_stored_values;
     std::array<std::unordered_map<std::uint64_t, std::vector<std::uint32_t>>, 4> m_seen;
     std::unordered_map<std::uint64_t, Holdings> m_holdings;
     GenerateResults m_results;
