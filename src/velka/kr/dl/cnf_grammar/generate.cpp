@@ -335,7 +335,11 @@ private:
         operand.num_objects = n;
         if (operand.bits.size() != count)
             operand.bits.resize(count);
-        std::copy_n(words, count, operand.bits.data());
+        // Most concepts fit one word; a call to copy one word costs more than the copy.
+        if (count == 1)
+            operand.bits[0] = words[0];
+        else
+            std::copy_n(words, count, operand.bits.data());
     }
 
     /// Whether the candidate's content equals the stored denotations of a kept feature of its category in every state.
@@ -350,7 +354,8 @@ private:
             const auto words = content_words<C>(m_facts[state].num_objects);
             if constexpr (std::is_same_v<C, ConceptTag> || std::is_same_v<C, RoleTag>)
             {
-                if (!std::equal(content, content + words, m_stored_words[category_number<C>][row[state]]))
+                const auto* stored = m_stored_words[category_number<C>][row[state]];
+                if (words == 1 ? *content != *stored : !std::equal(content, content + words, stored))
                     return false;
             }
             else if (*content != m_stored_values[category_number<C> - 2][row[state]])
