@@ -5,7 +5,9 @@
 #include "velka/kr/dl/language/walk.hpp"
 #include "velka/kr/dl/semantics/denotation_repository.hpp"
 #include "velka/kr/dl/semantics/evaluate.hpp"
+#include "velka/kr/dl/semantics/kind_evaluation.hpp"
 
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <map>
@@ -25,56 +27,14 @@ using FeatureRepository = dl::BasicConstructorRepository<BaseFamilyTag>;
 template<typename C>
 constexpr std::uint32_t category_number = quon::index_of_v<C, Categories>;
 
-/// A kept feature: its constructor in the scratch repository (where candidates are built
-/// and evaluated) and in the output repository.
+/// A kept feature: its constructor in the output repository.
 struct Feature
 {
-    std::uint32_t scratch_index;
     std::uint32_t output_index;
 };
 
 class OutOfTime
 {
-};
-
-/// The denotations of the kept features in the state being evaluated: a candidate's
-/// arguments are kept features, so evaluating it applies its own kind only.
-class KnownFeatures final : public semantics::KnownDenotations
-{
-public:
-    static constexpr std::uint32_t none = semantics::no_denotation_index;
-
-    KnownFeatures(const semantics::DenotationRepository& repository, const std::vector<std::uint32_t>& signatures, std::size_t num_states) :
-        m_repository(repository), m_signatures(signatures), m_num_states(num_states)
-    {
-    }
-
-    std::uint32_t find(std::uint8_t category, std::uint32_t index) const noexcept override
-    {
-        const auto& features = m_feature_of[category];
-        if (index >= features.size() || features[index] == none)
-            return none;
-        return m_signatures[std::size_t(features[index]) * m_num_states + m_state];
-    }
-
-    const semantics::DenotationRepository& get_repository() const noexcept override { return m_repository; }
-
-    void add(std::uint32_t category, std::uint32_t scratch_index, std::uint32_t feature)
-    {
-        auto& features = m_feature_of[category];
-        if (features.size() <= scratch_index)
-            features.resize(scratch_index + 1, none);
-        features[scratch_index] = feature;
-    }
-
-    void set_state(std::size_t state) noexcept { m_state = state; }
-
-private:
-    const semantics::DenotationRepository& m_repository;
-    const std::vector<std::uint32_t>& m_signatures;
-    std::size_t m_num_states;
-    std::size_t m_state = 0;
-    std::array<std::vector<std::uint32_t>, 4> m_feature_of;
 };
 
 /// The features a non-terminal holds, by size; each feature at most once.
@@ -111,11 +71,8 @@ public:
         m_output(output),
         m_options(options),
         m_start(Clock::now()),
-        m_scratch(std::make_shared<FeatureRepository>(nullptr, output.get_formalism_repository(), output.get_index())),
-        m_denotations(semantics::DenotationRepositoryFactory().create()),
-        m_known(*m_denotations, m_signatures, states.size())
+        m_denotations(semantics::DenotationRepositoryFactory().create())
     {
-        m_scratch->clear();
         // The facts of every state are read once; each state repository (each task) has its
         // own predicate positions.
         m_facts.reserve(states.size());
@@ -128,6 +85,10 @@ public:
         }
         if (m_options.max_time)
             m_deadline = m_start + *m_options.max_time;
+        std::size_t role_words = 0;
+        for (const auto& facts : m_facts)
+            role_words += std::max<std::size_t>(1, content_words<RoleTag>(facts.num_objects));
+        m_content.resize(role_words);
     }
 
     GenerateResults run()
@@ -254,6 +215,10 @@ private:
     }
 
     /// Builds the candidate over the picked features, evaluates it and keeps or prunes it.
+    /// Its arguments are kept features whose denotations in every state are interned, so
+    /// each state applies the candidate's own kind to copies of them. The candidate's
+    /// denotations are compared by content with the earlier features' and interned only
+    /// when it is kept.
     template<typename C, typename K>
     void consider(std::uint64_t lhs, const quon::Data<K>& record, std::uint64_t size, const std::array<std::uint32_t, 3>& picked)
     {
@@ -263,53 +228,176 @@ private:
         ++m_results.statistics.num_generated;
 
         using Target = dl::kind_t<BaseFamilyTag, C, typename language::KindOf<K>::tag>;
-        const auto build = [&](FeatureRepository& repository, bool output)
-        {
-            auto candidate = convert_kind_record<Target>(record,
-                                                         [&](auto argument, std::size_t position)
-                                                         {
-                                                             using X = language::category_of_t<language::index_target_t<std::remove_cvref_t<decltype(argument)>>>;
-                                                             const auto& feature = m_features[picked[position]];
-                                                             return quon::Index<dl::Constructor<BaseFamilyTag, X>>(output ? feature.output_index : feature.scratch_index);
-                                                         });
-            return repository.get_or_create_constructor(std::move(candidate));
-        };
-        const auto scratch_index = build(*m_scratch, false);
+        using T = typename language::KindOf<K>::tag;
+        const auto candidate = convert_kind_record<Target>(record,
+                                                           [&](auto argument, std::size_t position)
+                                                           {
+                                                               using X = language::category_of_t<language::index_target_t<std::remove_cvref_t<decltype(argument)>>>;
+                                                               return quon::Index<dl::Constructor<BaseFamilyTag, X>>(m_features[picked[position]].output_index);
+                                                           });
 
-        m_signature.clear();
-        for (std::size_t state = 0; state < m_facts.size(); ++state)
+        // The picked features in the order the kind reads them: concepts and roles apart.
+        std::array<std::uint32_t, 3> concept_arguments {};
+        std::array<std::uint32_t, 3> role_arguments {};
+        std::size_t num_concepts = 0;
+        std::size_t num_roles = 0;
+        std::size_t position = 0;
+        if constexpr (semantics::kind_evaluation::has_children<BaseFamilyTag, quon::Data<Target>>())
+            semantics::kind_evaluation::for_each_child<BaseFamilyTag>(candidate,
+                                                                      [&](std::uint8_t category, std::uint32_t)
+                                                                      {
+                                                                          if (category == category_number<ConceptTag>)
+                                                                              concept_arguments[num_concepts++] = picked[position++];
+                                                                          else
+                                                                              role_arguments[num_roles++] = picked[position++];
+                                                                      });
+        semantics::kind_evaluation::Operands ops;
+        for (std::size_t i = 0; i < num_concepts; ++i)
+            ops.concepts[i] = &m_concept_operands[i];
+        for (std::size_t i = 0; i < num_roles; ++i)
+            ops.roles[i] = &m_role_operands[i];
+
+        const auto num_states = m_facts.size();
+        std::uint32_t* content = m_content.data();
+        std::uint64_t hash = 0xcbf29ce484222325ull;
+        for (std::size_t state = 0; state < num_states; ++state)
         {
-            m_known.set_state(state);
-            auto temporary = semantics::evaluate_tree<BaseFamilyTag, C>(*m_scratch, scratch_index, m_facts[state], m_builder, m_builder.get_scratch(), &m_known);
-            m_signature.push_back(std::get<1>(m_denotations->get_or_create(*temporary)));
+            const auto& facts = m_facts[state];
+            const auto n = facts.num_objects;
+            const auto words = content_words<C>(n);
+            for (std::size_t i = 0; i < num_concepts; ++i)
+                copy_words(m_stored_words[0][m_signatures[std::size_t(concept_arguments[i]) * num_states + state]],
+                           semantics::num_words(n),
+                           n,
+                           m_concept_operands[i]);
+            for (std::size_t i = 0; i < num_roles; ++i)
+                copy_words(m_stored_words[1][m_signatures[std::size_t(role_arguments[i]) * num_states + state]],
+                           std::size_t(n) * semantics::num_words(n),
+                           n,
+                           m_role_operands[i]);
+            if constexpr (std::is_same_v<C, ConceptTag>)
+            {
+                std::fill_n(content, words, 0u);
+                semantics::kind_evaluation::evaluate_kind(C {}, T {}, candidate, facts, ops, semantics::BitsetSpan { content, n });
+            }
+            else if constexpr (std::is_same_v<C, RoleTag>)
+            {
+                auto& result = m_role_result;
+                result.num_objects = n;
+                if (result.bits.size() != words)
+                    result.bits.resize(words);
+                std::fill(result.bits.begin(), result.bits.end(), 0u);
+                semantics::kind_evaluation::evaluate_kind(C {}, T {}, candidate, facts, ops, result);
+                std::copy_n(result.bits.data(), words, content);
+            }
+            else
+                *content = semantics::kind_evaluation::evaluate_kind(C {}, T {}, candidate, facts, ops, m_builder.get_scratch());
+            for (std::size_t i = 0; i < words; ++i)
+                hash = (hash ^ content[i]) * 0x100000001b3ull;
+            content += words;
         }
 
-        auto& same_hash = m_seen[category_number<C>][hash_signature()];
+        auto& same_hash = m_seen[category_number<C>][hash];
         for (const auto feature : same_hash)
-            if (std::equal(m_signature.begin(), m_signature.end(), m_signatures.begin() + std::size_t(feature) * m_signature.size()))
+            if (equal_content<C>(feature))
             {
                 ++m_results.statistics.num_pruned;
                 holdings(lhs).add(size, feature);
                 return;
             }
 
-        const auto output_index = build(m_output, true);
+        const auto output_index = m_output.get_or_create_constructor(candidate);
+        intern_content<C>();
         const auto feature = static_cast<std::uint32_t>(m_features.size());
-        m_features.push_back(Feature { scratch_index.value, output_index.value });
-        m_signatures.insert(m_signatures.end(), m_signature.begin(), m_signature.end());
-        m_known.add(category_number<C>, scratch_index.value, feature);
+        m_features.push_back(Feature { output_index.value });
         same_hash.push_back(feature);
         holdings(lhs).add(size, feature);
         ++m_results.statistics.num_kept;
         results<C>().emplace_back(output_index, m_output.shared_from_this());
     }
 
-    std::uint64_t hash_signature() const noexcept
+    /// The number of words of the candidate's content in a state of n objects.
+    template<typename C>
+    static std::size_t content_words(std::uint32_t n) noexcept
     {
-        std::uint64_t hash = 0xcbf29ce484222325ull;
-        for (const auto value : m_signature)
-            hash = (hash ^ value) * 0x100000001b3ull;
-        return hash;
+        if constexpr (std::is_same_v<C, ConceptTag>)
+            return semantics::num_words(n);
+        else if constexpr (std::is_same_v<C, RoleTag>)
+            return std::size_t(n) * semantics::num_words(n);
+        else
+            return 1;
+    }
+
+    /// Copies stored words into an operand, which keeps its capacity from state to state.
+    template<typename C>
+    static void copy_words(const std::uint32_t* words, std::size_t count, std::uint32_t n, semantics::Denotation<C>& operand) noexcept
+    {
+        operand.num_objects = n;
+        if (operand.bits.size() != count)
+            operand.bits.resize(count);
+        // Most concepts fit one word; a call to copy one word costs more than the copy.
+        if (count == 1)
+            operand.bits[0] = words[0];
+        else
+            std::copy_n(words, count, operand.bits.data());
+    }
+
+    /// Whether the candidate's content equals the stored denotations of a kept feature of its category in every state.
+    template<typename C>
+    bool equal_content(std::uint32_t feature) const
+    {
+        const auto num_states = m_facts.size();
+        const auto* row = m_signatures.data() + std::size_t(feature) * num_states;
+        const std::uint32_t* content = m_content.data();
+        for (std::size_t state = 0; state < num_states; ++state)
+        {
+            const auto words = content_words<C>(m_facts[state].num_objects);
+            if constexpr (std::is_same_v<C, ConceptTag> || std::is_same_v<C, RoleTag>)
+            {
+                const auto* stored = m_stored_words[category_number<C>][row[state]];
+                if (words == 1 ? *content != *stored : !std::equal(content, content + words, stored))
+                    return false;
+            }
+            else if (*content != m_stored_values[category_number<C> - 2][row[state]])
+                return false;
+            content += words;
+        }
+        return true;
+    }
+
+    /// Interns the candidate's denotation in every state and appends their indices as the
+    /// new feature's row; a denotation stored for the first time gets its words or value
+    /// in the tables that evaluation and comparison read.
+    template<typename C>
+    void intern_content()
+    {
+        const std::uint32_t* content = m_content.data();
+        for (const auto& facts : m_facts)
+        {
+            const auto words = content_words<C>(facts.num_objects);
+            auto& temporary = std::get<semantics::Denotation<C>>(m_interned);
+            if constexpr (std::is_same_v<C, ConceptTag> || std::is_same_v<C, RoleTag>)
+            {
+                temporary.num_objects = facts.num_objects;
+                temporary.bits.assign(content, content + words);
+            }
+            else
+                temporary.value = *content;
+            const auto created = m_denotations->get_or_create(temporary);
+            const auto index = std::get<1>(created);
+            if (std::get<2>(created))
+            {
+                const semantics::DenotationIndex<C> stored { index };
+                if constexpr (std::is_same_v<C, ConceptTag>)
+                    m_stored_words[0].push_back(m_denotations->get_concept_denotation_bits(stored).words);
+                else if constexpr (std::is_same_v<C, RoleTag>)
+                    m_stored_words[1].push_back(m_denotations->get_role_denotation_row(stored, 0).words);
+                else
+                    m_stored_values[category_number<C> - 2].push_back(std::uint32_t(m_denotations->get(stored).value));
+            }
+            m_signatures.push_back(index);
+            content += words;
+        }
     }
 
     template<typename C>
@@ -356,16 +444,24 @@ private:
     Clock::time_point m_start;
     std::optional<Clock::time_point> m_deadline;
 
-    std::shared_ptr<FeatureRepository> m_scratch;
     semantics::Builder m_builder;
     std::shared_ptr<semantics::DenotationRepository> m_denotations;
     std::vector<std::uint32_t> m_signatures;  // one row of denotation indices per feature
-    KnownFeatures m_known;
     std::map<std::uint32_t, std::unique_ptr<semantics::PredicatePositions>> m_positions;
     std::vector<semantics::StateFacts> m_facts;
 
     std::vector<Feature> m_features;
-    std::vector<std::uint32_t> m_signature;
+    // The candidate being considered: its denotations in all states, state after state
+    // (the words of a concept or role, the value of a boolean or numerical).
+    std::vector<std::uint32_t> m_content;
+    std::array<semantics::Denotation<ConceptTag>, 3> m_concept_operands;
+    std::array<semantics::Denotation<RoleTag>, 3> m_role_operands;
+    semantics::Denotation<RoleTag> m_role_result;
+    std::tuple<semantics::Denotation<ConceptTag>, semantics::Denotation<RoleTag>, semantics::Denotation<BooleanTag>, semantics::Denotation<NumericalTag>> m_interned;
+    // By denotation index: the words of each stored concept and role (the pool never moves
+    // them) and the value of each stored boolean and numerical.
+    std::array<std::vector<const std::uint32_t*>, 2> m_stored_words;
+    std::array<std::vector<std::uint32_t>, 2> m_stored_values;
     std::array<std::unordered_map<std::uint64_t, std::vector<std::uint32_t>>, 4> m_seen;
     std::unordered_map<std::uint64_t, Holdings> m_holdings;
     GenerateResults m_results;
