@@ -42,9 +42,8 @@ public:
     TreeEvaluation(const BasicConstructorRepository<F>& repository,
                    const StateFacts& facts,
                    Builder& builder,
-                   EvaluationScratch& scratch,
-                   const KnownDenotations* known) :
-        m_repository(repository), m_facts(facts), m_builder(builder), m_scratch(scratch), m_known(known)
+                   EvaluationScratch& scratch) :
+        m_repository(repository), m_facts(facts), m_builder(builder), m_scratch(scratch)
     {
     }
 
@@ -57,11 +56,6 @@ public:
         {
             const auto node = walk.back();
             walk.pop_back();
-            if (node.kind == known_kind)
-            {
-                push_known(node);
-                continue;
-            }
             switch (node.category)
             {
                 case 0: (this->*handlers<ConceptTag>[node.kind])(node); break;
@@ -92,9 +86,6 @@ private:
     /// one refused.
     WalkNode resolve(std::uint8_t category, std::uint32_t index) const
     {
-        if (m_known)
-            if (const auto known = m_known->find(category, index); known != no_denotation_index)
-                return WalkNode { category, known_kind, true, known };
         return with_category(category, [&]<typename C>() {
             const auto& value = m_repository.template get<Constructor<F, C>>(quon::Index<Constructor<F, C>> { index }).value;
             if (!value.has_value())
@@ -125,36 +116,6 @@ private:
             }
         }
         combine<X>(record);
-    }
-
-    /// A walk node standing for a known denotation; its kind_index is the denotation's index.
-    static constexpr std::uint8_t known_kind = 0xFF;
-
-    /// Puts a copy of a known denotation where its constructor's result goes.
-    void push_known(WalkNode node)
-    {
-        const auto& denotations = m_known->get_repository();
-        with_category(node.category,
-                      [&]<typename C>()
-                      {
-                          const DenotationIndex<C> index { node.kind_index };
-                          if constexpr (std::is_same_v<C, ConceptTag> || std::is_same_v<C, RoleTag>)
-                          {
-                              const auto n = denotations.get(index).num_objects;
-                              auto result = m_builder.get_pool<C>().acquire(n);
-                              const ConstBitsetSpan first = [&]
-                              {
-                                  if constexpr (std::is_same_v<C, ConceptTag>)
-                                      return denotations.get_concept_denotation_bits(index);
-                                  else
-                                      return denotations.get_role_denotation_row(index, 0);
-                              }();
-                              std::copy_n(first.words, result->bits.size(), result->bits.data());
-                              m_scratch.stack<C>().push_back(std::move(result));
-                          }
-                          else
-                              m_scratch.stack<C>().push_back(m_builder.get_pool<C>().acquire(denotations.get(index).value));
-                      });
     }
 
     template<typename X>
@@ -205,7 +166,6 @@ private:
     const StateFacts& m_facts;
     Builder& m_builder;
     EvaluationScratch& m_scratch;
-    const KnownDenotations* m_known;
 };
 
 }
@@ -215,8 +175,7 @@ PooledDenotation<C> evaluate_tree(const BasicConstructorRepository<F>& repositor
                                   quon::Index<Constructor<F, C>> index,
                                   const StateFacts& facts,
                                   Builder& builder,
-                                  EvaluationScratch& scratch,
-                                  const KnownDenotations* known)
+                                  EvaluationScratch& scratch)
 {
     // Whatever happens, the scratch gives its temporaries back and is empty afterwards.
     struct Release
@@ -225,33 +184,29 @@ PooledDenotation<C> evaluate_tree(const BasicConstructorRepository<F>& repositor
         ~Release() { scratch.release_all(); }
     } release { scratch };
     scratch.release_all();
-    return TreeEvaluation<F>(repository, facts, builder, scratch, known).template run<C>(index);
+    return TreeEvaluation<F>(repository, facts, builder, scratch).template run<C>(index);
 }
 
 template PooledDenotation<ConceptTag> evaluate_tree(const BasicConstructorRepository<BaseFamilyTag>&,
                                                     quon::Index<Constructor<BaseFamilyTag, ConceptTag>>,
                                                     const StateFacts&,
                                                     Builder&,
-                                                    EvaluationScratch&,
-                                                    const KnownDenotations*);
+                                                    EvaluationScratch&);
 template PooledDenotation<RoleTag> evaluate_tree(const BasicConstructorRepository<BaseFamilyTag>&,
                                                  quon::Index<Constructor<BaseFamilyTag, RoleTag>>,
                                                  const StateFacts&,
                                                  Builder&,
-                                                 EvaluationScratch&,
-                                                 const KnownDenotations*);
+                                                 EvaluationScratch&);
 template PooledDenotation<BooleanTag> evaluate_tree(const BasicConstructorRepository<BaseFamilyTag>&,
                                                     quon::Index<Constructor<BaseFamilyTag, BooleanTag>>,
                                                     const StateFacts&,
                                                     Builder&,
-                                                    EvaluationScratch&,
-                                                    const KnownDenotations*);
+                                                    EvaluationScratch&);
 template PooledDenotation<NumericalTag> evaluate_tree(const BasicConstructorRepository<BaseFamilyTag>&,
                                                       quon::Index<Constructor<BaseFamilyTag, NumericalTag>>,
                                                       const StateFacts&,
                                                       Builder&,
-                                                      EvaluationScratch&,
-                                                      const KnownDenotations*);
+                                                      EvaluationScratch&);
 
 Builder::Builder() : m_scratch(std::make_unique<EvaluationScratch>()) {}
 Builder::~Builder() = default;

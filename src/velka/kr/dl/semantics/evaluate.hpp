@@ -27,32 +27,14 @@ namespace velka::kr::dl::semantics {
 template<typename F, typename C>
 using ConstructorView = quon::View<quon::Index<Constructor<F, C>>, BasicConstructorRepository<F>>;
 
-/// Denotations in the state being evaluated that are known beforehand for some
-/// constructors: the evaluation copies them instead of walking their trees, so a caller
-/// that knows every argument of a constructor (feature generation) pays for one kind.
-class KnownDenotations
-{
-public:
-    /// The index in `get_repository()` of the denotation of the constructor `index` of the
-    /// category numbered `category` (concept 0, role 1, boolean 2, numerical 3), or
-    /// no_denotation_index when it is not known.
-    virtual std::uint32_t find(std::uint8_t category, std::uint32_t index) const noexcept = 0;
-    virtual const DenotationRepository& get_repository() const noexcept = 0;
-
-protected:
-    ~KnownDenotations() = default;
-};
-
 /// Evaluates the constructor `index` of category C over `facts` into a temporary of
-/// `builder`, taking the denotations that `known` gives as they are. Defined for the base
-/// family.
+/// `builder`. Defined for the base family.
 template<typename F, typename C>
 PooledDenotation<C> evaluate_tree(const BasicConstructorRepository<F>& repository,
                                   quon::Index<Constructor<F, C>> index,
                                   const StateFacts& facts,
                                   Builder& builder,
-                                  EvaluationScratch& scratch,
-                                  const KnownDenotations* known = nullptr);
+                                  EvaluationScratch& scratch);
 
 /// Throws std::invalid_argument unless the constructor repository was made for the
 /// planning domain of the state's task.
