@@ -85,8 +85,9 @@ class ProgramProof : public ::testing::Test
 using Tags = ::testing::Types<dp::GroundTag, dp::LiftedTag>;
 TYPED_TEST_SUITE(ProgramProof, Tags);
 
-/// The lifted proof of p02 and p03 still meets a cycle that the ground proof does not (an
-/// open fault, kept visible in the Python tests as expected failures); both agree on p01 and p04.
+/// Over this fixture's lifted task (whose state space the fixture also builds with a second
+/// state repository) the proof of p02 and p03 meets a cycle that the ground proof and the
+/// Python procedures on a fresh lifted task do not: an open question, checked on p01 and p04 only.
 template<typename Tag>
 std::vector<const char*> provable_problems()
 {
