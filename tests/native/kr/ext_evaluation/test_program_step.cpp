@@ -4,6 +4,7 @@
 #include "fixture.hpp"
 #include "velka/kr/ps/ext/execution/program_step.hpp"
 #include "velka/kr/ps/ext/execution/search_workspace.hpp"
+#include "velka/kr/ps/ext/execution/sketch_sub_search.hpp"
 #include "velka/kr/ps/ext/parser.hpp"
 
 #include <gtest/gtest.h>
@@ -326,6 +327,48 @@ TEST_F(ProgramStep, SketchRulesBeyondOneStepGoToTheSubSearch)
         auto copy = context;
         EXPECT_EQ(ext::find_step(generator, copy, sub_search).status, c.expected) << int(c.status);
     }
+}
+
+TEST_F(ProgramStep, IteratedWidthSubSearchReachesAStateASketchRuleAccepts)
+{
+    auto shared_generator = std::make_shared<dp::SuccessorGenerator<Tag>>(0, task.lifted.task, execution, task.lifted.states);
+    const auto run = [&](const std::string& rules, ext::ModuleProgramSearchOptions<Tag> options)
+    {
+        const auto modules = ext::dl::parse_modules({ callee_description, main_description(rules) }, task.domain, *repository);
+        const Context context(shared_generator->get_initial_node().get_state(), modules.back(), e.builder, *e.denotations, {}, modules);
+        ext::IteratedWidthSketchSubSearch<Tag> sub_search(task.lifted.task, shared_generator, std::move(options));
+        const auto successors = ext::prove_step(*shared_generator, context, sub_search);
+        EXPECT_EQ(context.get_state().get_index(), shared_generator->get_initial_node().get_state().get_index());
+        EXPECT_EQ(memory_state_name(context), "m0");
+        return successors;
+    };
+
+    // A block on the table more than before takes two steps from the tower (unstack, put-down).
+    ext::ModuleProgramSearchOptions<Tag> options;
+    options.max_arity = 1;
+    const auto two_steps = run(R"((sketch (:conditions) (:effects (increases c_1))))", options);
+    ASSERT_EQ(two_steps.size(), 1u);
+    EXPECT_EQ(two_steps[0].status, Status::ADVANCED);
+    EXPECT_EQ(memory_state_name(two_steps[0].context), "m1");
+    ASSERT_EQ(two_steps[0].labeled_nodes.size(), 2u);
+    EXPECT_EQ(two_steps[0].context.get_state().get_index(), two_steps[0].labeled_nodes.back().get_node().get_state().get_index());
+    EXPECT_EQ(schema_name(two_steps[0].labeled_nodes[0].get_label()), "unstack");
+    ASSERT_TRUE(two_steps[0].state_transition);
+    EXPECT_EQ(two_steps[0].state_transition->cost, 2.0);
+    EXPECT_TRUE(two_steps[0].rule);
+
+    // A rule that holds without moving is never met by the sub-search at its start; one that no
+    // state satisfies exhausts it, and the entry module ends.
+    const auto never = run(R"((sketch (:conditions (greater_zero c_0)) (:effects (increases c_1))))", options);
+    ASSERT_EQ(never.size(), 1u);
+    EXPECT_EQ(never[0].status, Status::DEAD_END);
+
+    // A state limit the width-bounded runs hit stops the step.
+    options.iw_options.max_num_states = 1;
+    options.brfs_options.max_num_states = 1;
+    const auto limited = run(R"((sketch (:conditions) (:effects (increases c_1))))", options);
+    ASSERT_EQ(limited.size(), 1u);
+    EXPECT_EQ(limited[0].status, Status::OUT_OF_STATES);
 }
 
 TEST_F(ProgramStep, PredefinedBlocksProgramRunsItsLoadsAndCalls)

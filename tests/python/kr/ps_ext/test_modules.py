@@ -368,7 +368,11 @@ def test_submodule_is_filled_in_its_order():
              "LoadRule", "SketchRule", "DoRule", "CallRule"]
     assert names[:16] == [k + "Index" for k in kinds]
     assert names[16:50] == [n for n in names if n.endswith("Data")] and len(names[16:50]) == 34
-    assert names[50:] == kinds + ["Repository", "RepositoryFactory", "ModuleSpecification", "ModuleFactory",
+    search = ["InternalMemoryState", "ExternalMemoryState", "ModuleProgramProofEdgeLabel", "ModuleProgramProofStatus"]
+    search += [tag + name for tag in ["Ground", "Lifted"] for name in
+               ["ModuleProgramProofVertexLabel", "ModuleProgramProofGraph", "ModuleProgramProofResults", "ModuleProgramSearchOptions"]]
+    search += ["prove_ground_solution", "prove_lifted_solution", "find_ground_solution", "find_lifted_solution"]
+    assert names[50:] == kinds + ["Repository", "RepositoryFactory"] + search + ["ModuleSpecification", "ModuleFactory",
                                   "parse_module", "parse_module_program", "parse_modules"]
     assert ext.RegisterIndex is not kr.dl.ext.RegisterIndex
     assert ext.ConditionVariantIndex is not kr.ps.base.ConditionVariantIndex

@@ -15,6 +15,7 @@ void bind_ps_ext_index_classes(nanobind::module_& module);
 void bind_ps_ext_data_classes(nanobind::module_& module);
 void bind_ps_ext_view_classes(nanobind::module_& module);
 void bind_ps_ext_repositories(nanobind::module_& module);
+void bind_module_program_search(nanobind::module_& module);
 void bind_ps_ext_factory_and_parsing(nanobind::module_& module);
 
 namespace ps_ext {

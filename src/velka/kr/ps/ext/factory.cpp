@@ -92,13 +92,13 @@ constexpr const char* tower_description = R"((module "tower"
     (:entry "m0")
     (:memory "m0" "m1")
     (:features
-        (concept c_0 "ready" "misplaced blocks whose goal support is well placed" (c_and (c_not (c_some (r_and (r_atomic_state "on") (r_atomic_goal "on" true)) (c_top))) (c_some (r_atomic_goal "on" true) (c_not (c_some (r_atomic_goal "on" true) (c_not (c_some (r_and (r_atomic_state "on") (r_atomic_goal "on" true)) (c_top))))))))
+        (concept c_0 "ready" "misplaced blocks whose goal support is on its goal block, or on the table with none" (c_and (c_not (c_some (r_and (r_atomic_state "on") (r_atomic_goal "on" true)) (c_top))) (c_some (r_atomic_goal "on" true) (c_not (c_and (c_not (c_some (r_and (r_atomic_state "on") (r_atomic_goal "on" true)) (c_top))) (c_not (c_and (c_atomic_state "ontable") (c_not (c_some (r_atomic_goal "on" true) (c_top))))))))))
     )
     (:transitions
         ("m0" "m1"
             (load
                 (:conditions (greater_zero c_0))
-                (:concept (c_and (c_not (c_some (r_and (r_atomic_state "on") (r_atomic_goal "on" true)) (c_top))) (c_some (r_atomic_goal "on" true) (c_not (c_some (r_atomic_goal "on" true) (c_not (c_some (r_and (r_atomic_state "on") (r_atomic_goal "on" true)) (c_top))))))))
+                (:concept (c_and (c_not (c_some (r_and (r_atomic_state "on") (r_atomic_goal "on" true)) (c_top))) (c_some (r_atomic_goal "on" true) (c_not (c_and (c_not (c_some (r_and (r_atomic_state "on") (r_atomic_goal "on" true)) (c_top))) (c_not (c_and (c_atomic_state "ontable") (c_not (c_some (r_atomic_goal "on" true) (c_top))))))))))
                 (:register "r")
             )
         )

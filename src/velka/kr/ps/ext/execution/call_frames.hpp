@@ -93,6 +93,13 @@ public:
         return true;
     }
 
+    /// Takes the current frame's concept and role registers from `other`.
+    void copy_registers_from(const BasicEvaluationContext& other) noexcept
+    {
+        m_frame.concept_registers = other.m_frame.concept_registers;
+        m_frame.role_registers = other.m_frame.role_registers;
+    }
+
     void set_concept_register(std::uint32_t identifier, std::uint32_t object)
     {
         check_register_identifier<ConceptTag>(identifier);

@@ -1,0 +1,5 @@
+(define (problem blocks4-bench-20)
+  (:domain blocks4)
+  (:objects b1 b2 b3 b4 b5 b6 b7 b8 b9 b10 b11 b12 b13 b14 b15 b16 b17 b18 b19 b20)
+  (:init (ontable b2) (on b12 b2) (on b7 b12) (on b16 b7) (on b6 b16) (clear b6) (ontable b9) (on b8 b9) (on b19 b8) (on b11 b19) (on b13 b11) (on b15 b13) (on b4 b15) (clear b4) (ontable b20) (on b14 b20) (on b3 b14) (on b5 b3) (clear b5) (ontable b18) (clear b18) (ontable b10) (clear b10) (ontable b17) (clear b17) (ontable b1) (clear b1) (handempty))
+  (:goal (and (on b19 b10) (on b4 b19) (on b20 b3) (on b6 b20) (on b14 b8) (on b1 b7) (on b12 b18) (on b16 b12) (on b15 b13) (on b5 b15) (on b17 b9))))

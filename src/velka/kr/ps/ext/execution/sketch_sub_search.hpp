@@ -1,0 +1,111 @@
+#pragma once
+// The sketch sub-search of a program step: an iterated-width search from the current
+// planning state whose goal test accepts the first reached state, other than the start,
+// that a sketch rule of the current memory state accepts.
+#include "dremo/planning/search.hpp"
+#include "velka/kr/ps/ext/execution/program_step.hpp"
+
+#include <memory>
+#include <stdexcept>
+#include <utility>
+
+namespace velka::kr::ps::ext {
+
+/// How the sketch sub-searches of a module-program search run; their time and state
+/// limits are the ones these planning options hold.
+template<typename Tag>
+struct ModuleProgramSearchOptions
+{
+    dremo::planning::brfs::Options<Tag> brfs_options {};
+    dremo::planning::iw::Options<Tag> iw_options {};
+    /// Width bound of every sketch sub-search.
+    std::uint32_t max_arity = 0;
+};
+
+namespace detail {
+
+/// Goal test of one sub-search. It evaluates rules on its own copy of the execution state,
+/// interning into its own builder and denotation repository, so that the candidates it
+/// tests leave nothing behind in the search's repository.
+template<typename Tag>
+class ModuleProgramTransitionGoalStrategy final : public dremo::planning::GoalStrategy<Tag>
+{
+public:
+    explicit ModuleProgramTransitionGoalStrategy(const EvaluationContext<Tag>& context) :
+        denotation_repository(denotation_repository_factory.create()),
+        context(context.get_state(),
+                context.get_frame().module,
+                builder,
+                *denotation_repository,
+                context.get_frame().arguments,
+                context.get_modules(),
+                context.get_repository())
+    {
+        this->context.set_memory_state(context.get_frame().memory_state);
+        this->context.copy_registers_from(context);
+    }
+
+    bool test_static_goal(const dremo::planning::Task<Tag>&) override { return true; }
+
+    bool test_dynamic_goal(const dremo::planning::StateView<Tag>& start, const dremo::planning::StateView<Tag>& candidate) override
+    {
+        if (candidate.get_index() == start.get_index())
+            return false;
+        return first_accepting_rule(context, candidate).has_value();
+    }
+
+    kr::dl::semantics::Builder builder {};
+    kr::dl::semantics::DenotationRepositoryFactory denotation_repository_factory {};
+    std::shared_ptr<kr::dl::semantics::DenotationRepository> denotation_repository;
+    EvaluationContext<Tag> context;
+};
+
+}
+
+/// Runs the iterated-width sub-search from the context's planning state.
+template<typename Tag>
+dremo::planning::SearchResult<Tag> sketch_sub_search(const std::shared_ptr<dremo::planning::Task<Tag>>& task,
+                                                     const std::shared_ptr<dremo::planning::SuccessorGenerator<Tag>>& successor_generator,
+                                                     const EvaluationContext<Tag>& context,
+                                                     const ModuleProgramSearchOptions<Tag>& options)
+{
+    if (!task || !successor_generator)
+        throw std::invalid_argument("A sketch sub-search needs a task and a successor generator.");
+    auto start = successor_generator->get_node(context.get_state().get_index().value);
+    dremo::planning::brfs::Solver<Tag> solver(task, successor_generator, options.brfs_options);
+    auto iw_options = options.iw_options;
+    iw_options.start_node = std::move(start);
+    iw_options.goal_strategy = std::make_shared<detail::ModuleProgramTransitionGoalStrategy<Tag>>(context);
+    return dremo::planning::iw::find_solution(solver, options.max_arity, iw_options);
+}
+
+/// The sketch sub-search of the planning library's iterated width, for the program step.
+template<typename Tag>
+class IteratedWidthSketchSubSearch final : public SketchSubSearch<Tag>
+{
+public:
+    IteratedWidthSketchSubSearch(std::shared_ptr<dremo::planning::Task<Tag>> task,
+                                 std::shared_ptr<dremo::planning::SuccessorGenerator<Tag>> successor_generator,
+                                 ModuleProgramSearchOptions<Tag> options) :
+        m_task(std::move(task)), m_successor_generator(std::move(successor_generator)), m_options(std::move(options))
+    {
+    }
+
+    SketchSubSearchOutcome<Tag> search(const EvaluationContext<Tag>& context) override
+    {
+        auto result = sketch_sub_search(m_task, m_successor_generator, context, m_options);
+        SketchSubSearchOutcome<Tag> outcome { result.status, std::move(result.goal_node), {} };
+        if (result.plan)
+            outcome.plan = result.plan->get_labeled_succ_nodes();
+        return outcome;
+    }
+
+    const ModuleProgramSearchOptions<Tag>& get_options() const noexcept { return m_options; }
+
+private:
+    std::shared_ptr<dremo::planning::Task<Tag>> m_task;
+    std::shared_ptr<dremo::planning::SuccessorGenerator<Tag>> m_successor_generator;
+    ModuleProgramSearchOptions<Tag> m_options;
+};
+
+}

@@ -1,0 +1,156 @@
+"""kr.ps.ext module-program search: the predefined blocks program proved on the 4-operator
+blocks problems (ground and lifted agree) and run by find to a plan that replays to the
+goal; a broken program that fails; the procedure scenarios; options, results and graphs."""
+
+import pathlib
+
+import pydremo
+import pytest
+from roravoz import datasets, kr
+
+ext = kr.ps.ext
+dl_ext = kr.dl.ext
+Status = ext.ModuleProgramProofStatus
+
+DATA = pathlib.Path(__file__).resolve().parents[4] / "data"
+PROBLEMS = ["p01.pddl", "p02.pddl", "p03.pddl", "p04.pddl"]
+
+IDLE = '(program (:entry "idle") (module "idle" (:arguments) (:registers) (:entry "m0") (:memory "m0") (:features) (:transitions)))'
+
+
+class Blocks:
+    def __init__(self, problem_file=None, problem_text=None):
+        domain_file = DATA / "blocks4" / "domain.pddl"
+        self.domain = pydremo.PlanningDomain.from_file(str(domain_file))
+        if problem_text is None:
+            self.lifted = pydremo.LiftedTask.from_file(self.domain, str(DATA / "blocks4" / problem_file))
+        else:
+            self.lifted = pydremo.LiftedTask.from_text(self.domain, problem_text)
+        self.ground = pydremo.ground(self.lifted)
+        self.execution_context = pydremo.ExecutionContext()
+        self.repository = ext.RepositoryFactory().create(dl_ext.ConstructorRepositoryFactory().create(self.domain))
+
+    def context(self, tag):
+        if tag == "ground":
+            return datasets.GroundTaskSearchContext(self.ground, self.execution_context)
+        return datasets.LiftedTaskSearchContext(self.lifted, self.execution_context)
+
+    def program(self, text=None):
+        if text is None:
+            return ext.ModuleFactory.create_quista_et_al_icaps2024_program(self.domain, self.repository)
+        return ext.parse_module_program(text, self.domain, self.repository)
+
+
+def options(tag, max_arity=2):
+    result = ext.GroundModuleProgramSearchOptions() if tag == "ground" else ext.LiftedModuleProgramSearchOptions()
+    result.max_arity = max_arity
+    return result
+
+
+def prove(tag, *args):
+    return (ext.prove_ground_solution if tag == "ground" else ext.prove_lifted_solution)(*args)
+
+
+def find(tag, *args):
+    return (ext.find_ground_solution if tag == "ground" else ext.find_lifted_solution)(*args)
+
+
+def summary(results):
+    graph = results.graph
+    return (results.status, graph.get_num_vertices(), graph.get_num_edges(), results.open_states, results.cycle)
+
+
+@pytest.mark.parametrize("problem_file", PROBLEMS)
+def test_blocks_program_proves_and_finds_a_plan(problem_file):
+    blocks = Blocks(problem_file)
+    program = blocks.program()
+    proofs = {}
+    for tag in ["ground", "lifted"]:
+        results = prove(tag, blocks.context(tag), program, options(tag))
+        assert results.status == Status.SUCCESS, (results.open_states, results.cycle, str(results.graph))
+        assert results.is_successful() and results.plan is None and results.final_state is None
+        proofs[tag] = summary(results)
+
+        context = blocks.context(tag)
+        found = find(tag, context, program, options(tag))
+        assert found.status == Status.SUCCESS
+        plan = found.plan
+        assert plan is not None and found.final_state is not None
+        assert len(plan.get_labeled_succ_nodes()) == plan.get_length()
+        steps = plan.get_labeled_succ_nodes()
+        last = steps[-1].get_node().get_state() if steps else found.graph.get_vertex_property(0).state
+        assert last.get_index() == found.final_state.get_index()
+        assert found.graph.get_vertex_property(found.graph.get_num_vertices() - 1).is_goal
+    assert proofs["ground"] == proofs["lifted"]
+
+
+def test_program_without_the_tower_call_fails():
+    blocks_text = ext.ModuleFactory.create_blocks_quista_et_al_icaps2024_description()
+    start = blocks_text.index('("m0" "m2"')
+    end = blocks_text.index(")\n        )\n", blocks_text.index('(:callee "tower")')) + len(")\n        )\n")
+    broken = blocks_text[:start] + blocks_text[end:]
+    modules = ext.ModuleFactory.create_quista_et_al_icaps2024_descriptions()[:-1] + [broken]
+    blocks = Blocks("p01.pddl")
+    program = blocks.program('(program (:entry "blocks")\n' + "".join(modules) + ")")
+    for tag in ["ground", "lifted"]:
+        proof = prove(tag, blocks.context(tag), program, options(tag))
+        assert proof.status == Status.FAILURE
+        assert proof.open_states and len(proof.open_states) == len(proof.deadend_transitions)
+        found = find(tag, blocks.context(tag), program, options(tag))
+        assert found.status == Status.FAILURE and found.plan is None
+        assert found.open_states or found.cycle
+
+
+@pytest.mark.parametrize("tag", ["ground", "lifted"])
+def test_goal_at_start_and_immediate_dead_end(tag):
+    done = Blocks(problem_text="(define (problem done) (:domain blocks4) (:objects a b) "
+                               "(:init (clear a) (on a b) (ontable b) (handempty)) (:goal (on a b)))")
+    for procedure in [prove, find]:
+        results = procedure(tag, done.context(tag), done.program(IDLE), options(tag))
+        assert summary(results) == (Status.SUCCESS, 1, 0, [], [])
+        label = results.graph.get_vertex_property(0)
+        assert label.is_goal and label.is_initial and label.goal_distance == 0.0
+    found = find(tag, done.context(tag), done.program(IDLE))
+    assert found.plan.get_length() == 0 and found.final_state.get_index() == found.graph.get_vertex_property(0).state.get_index()
+
+    stuck = Blocks("p01.pddl")
+    for procedure in [prove, find]:
+        results = procedure(tag, stuck.context(tag), stuck.program(IDLE), options(tag))
+        assert summary(results) == (Status.FAILURE, 1, 1, [0], [0, 0])
+        assert results.deadend_transitions == [0]
+        label = results.graph.get_vertex_property(0)
+        assert label.is_alive and not label.is_unsolvable
+        assert isinstance(label.memory_state, ext.ExternalMemoryState)
+        assert label.concept_registers == [None] * 4 and label.role_registers == [None] * 4
+        edge = results.graph.get_edge_property(0)
+        assert edge.rule is None and edge.state_transition is None
+        assert str(results.graph) == repr(results.graph) == (
+            "digraph G {\n  rankdir=LR;\n"
+            f'  v0 [label="state={label.state.get_index()} module={int(label.module_.get_index())} '
+            'initial=true goal=false alive=true unsolvable=false"];\n'
+            '  v0 -> v0 [label="rule=<none>"];\n}\n')
+
+
+def test_options_are_copied_and_defaults_stay_unchanged():
+    opts = ext.LiftedModuleProgramSearchOptions()
+    assert opts.max_arity == 0
+    opts.iw_options.max_time = 5.0
+    assert opts.iw_options.max_time is not None
+    blocks = Blocks("p01.pddl")
+    before = (opts.max_arity, opts.brfs_options.max_num_states, opts.iw_options.max_num_states)
+    ext.find_lifted_solution(blocks.context("lifted"), blocks.program(), opts)
+    assert (opts.max_arity, opts.brfs_options.max_num_states, opts.iw_options.max_num_states) == before
+    assert opts.iw_options.start_node is None and opts.iw_options.goal_strategy is None
+    assert ext.GroundModuleProgramSearchOptions().max_arity == 0
+    assert str(ext.GroundModuleProgramProofGraph()) == "digraph G {\n  rankdir=LR;\n}\n"
+
+
+def test_blocks_program_proof_edges_carry_rules_and_transitions():
+    blocks = Blocks("p02.pddl")
+    results = ext.prove_lifted_solution(blocks.context("lifted"), blocks.program(), options("lifted"))
+    graph = results.graph
+    labels = [graph.get_edge_property(e) for e in graph.get_edge_indices()]
+    assert any(label.rule is not None and label.state_transition is not None for label in labels)
+    internal = [graph.get_vertex_property(v) for v in graph.get_vertex_indices()
+                if isinstance(graph.get_vertex_property(v).memory_state, ext.InternalMemoryState)]
+    assert internal and all(label.concept_registers[0] is not None for label in internal)
