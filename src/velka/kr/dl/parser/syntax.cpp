@@ -319,6 +319,28 @@ std::uint32_t ConstructorParser::parse_number()
     throw_syntax_error(token, "expected a number");
 }
 
+Token Lexer::expect(TokenKind kind, std::string_view what)
+{
+    const auto token = next();
+    if (token.kind != kind)
+        throw_syntax_error(token, fmt::format("expected {}", what));
+    return token;
+}
+
+void Lexer::expect_word(std::string_view word)
+{
+    const auto token = next();
+    if (token.kind != TokenKind::word || token.text != word)
+        throw_syntax_error(token, fmt::format("expected '{}'", word));
+}
+
+void Lexer::expect_end()
+{
+    const auto end = next();
+    if (end.kind != TokenKind::end)
+        throw_syntax_error(end, "expected the end of the description");
+}
+
 QuotedName ConstructorParser::parse_name(std::string_view what)
 {
     const auto token = m_lexer.next();

@@ -166,6 +166,13 @@ public:
     const Token& peek() const noexcept { return m_current; }
     Token next();
 
+    /// The next token, which must be of `kind`; otherwise "expected <what>" at that token.
+    Token expect(TokenKind kind, std::string_view what);
+    /// The next token, which must be the bare word `word`.
+    void expect_word(std::string_view word);
+    /// Refuses anything after the description.
+    void expect_end();
+
 private:
     Token scan();
     void advance(std::size_t bytes);

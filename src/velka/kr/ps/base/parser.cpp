@@ -101,30 +101,17 @@ public:
             parse_rule();
         expect_close("')' closing the rules");
         expect_close("')' closing the sketch");
-        const auto end = m_lexer.next();
-        if (end.kind != TokenKind::end)
-            syntax::throw_syntax_error(end, "expected the end of the description");
+        m_lexer.expect_end();
     }
 
     std::vector<ParsedFeature> features;
     std::vector<ParsedRule> rules;
 
 private:
-    Token expect(TokenKind kind, std::string_view what)
-    {
-        const auto token = m_lexer.next();
-        if (token.kind != kind)
-            syntax::throw_syntax_error(token, fmt::format("expected {}", what));
-        return token;
-    }
-    void expect_open(std::string_view what) { expect(TokenKind::open, what); }
-    void expect_close(std::string_view what) { expect(TokenKind::close, what); }
-    void expect_word(std::string_view word)
-    {
-        const auto token = m_lexer.next();
-        if (token.kind != TokenKind::word || token.text != word)
-            syntax::throw_syntax_error(token, fmt::format("expected '{}'", word));
-    }
+    Token expect(TokenKind kind, std::string_view what) { return m_lexer.expect(kind, what); }
+    void expect_open(std::string_view what) { m_lexer.expect(TokenKind::open, what); }
+    void expect_close(std::string_view what) { m_lexer.expect(TokenKind::close, what); }
+    void expect_word(std::string_view word) { m_lexer.expect_word(word); }
 
     void parse_feature()
     {

@@ -163,28 +163,12 @@ public:
 
     Lexer& lexer() { return m_lexer; }
 
-    void expect_end()
-    {
-        const auto end = m_lexer.next();
-        if (end.kind != TokenKind::end)
-            syntax::throw_syntax_error(end, "expected the end of the description");
-    }
+    void expect_end() { m_lexer.expect_end(); }
 
-    Token expect(TokenKind kind, std::string_view what)
-    {
-        const auto token = m_lexer.next();
-        if (token.kind != kind)
-            syntax::throw_syntax_error(token, fmt::format("expected {}", what));
-        return token;
-    }
-    void expect_open(std::string_view what) { expect(TokenKind::open, what); }
-    void expect_close(std::string_view what) { expect(TokenKind::close, what); }
-    void expect_word(std::string_view word)
-    {
-        const auto token = m_lexer.next();
-        if (token.kind != TokenKind::word || token.text != word)
-            syntax::throw_syntax_error(token, fmt::format("expected '{}'", word));
-    }
+    Token expect(TokenKind kind, std::string_view what) { return m_lexer.expect(kind, what); }
+    void expect_open(std::string_view what) { m_lexer.expect(TokenKind::open, what); }
+    void expect_close(std::string_view what) { m_lexer.expect(TokenKind::close, what); }
+    void expect_word(std::string_view word) { m_lexer.expect_word(word); }
     void expect_section(std::string_view word)
     {
         expect_open(fmt::format("'(' opening '{}'", word));
