@@ -24,6 +24,7 @@ std::uint32_t AtomRegistry::intern(PredicateKind kind, std::uint32_t predicate, 
     if (predicate >= t.by_predicate.size())
         t.by_predicate.resize(std::size_t(predicate) + 1);
     t.by_predicate[predicate].push_back(atom);
+    t.order.push_back(atom);
     t.numbers.emplace(std::move(key), atom);
     return atom;
 }

@@ -42,6 +42,10 @@ public:
     std::uint32_t index_bound(PredicateKind kind) const noexcept { return static_cast<std::uint32_t>(m_tables[std::size_t(kind)].predicate.size()); }
     /// Atom numbers of a predicate in order of registration.
     const std::vector<std::uint32_t>& atoms_of(PredicateKind kind, std::uint32_t predicate) const;
+    /// Every atom number of a kind in order of registration. Numbers from a creator can
+    /// leave gaps below index_bound() that later atoms fill, so whoever keeps per-atom
+    /// data up to date follows this list rather than the range of numbers.
+    std::span<const std::uint32_t> registration_order(PredicateKind kind) const noexcept { return m_tables[std::size_t(kind)].order; }
 
 private:
     static constexpr std::uint32_t absent = 0xFFFFFFFF;
@@ -70,6 +74,7 @@ private:
         std::vector<std::uint32_t> arity;
         std::vector<std::uint32_t> objects;
         std::vector<std::vector<std::uint32_t>> by_predicate;
+        std::vector<std::uint32_t> order;
     };
 
     Creator m_creator;

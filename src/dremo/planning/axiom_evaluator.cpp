@@ -154,18 +154,18 @@ template<>
 void AxiomEvaluator<LiftedTag>::evaluate(std::span<const std::uint64_t> fluent, DynamicBitset& derived) const
 {
     const auto& registry = m_task->get_atoms();
-    const auto bound = registry.index_bound(PredicateKind::Fluent);
-    if (m_masked_atoms < bound)
+    const auto registered = registry.registration_order(PredicateKind::Fluent);
+    if (m_masked_atoms < registered.size())
     {
-        m_read_mask.resize(DynamicBitset::num_blocks_for(bound), 0);
-        for (auto a = m_masked_atoms; a < bound; ++a)
-            if (registry.contains_index(PredicateKind::Fluent, a))
-            {
-                const auto p = registry.predicate(PredicateKind::Fluent, a);
-                if (p < m_fluent_read.size() && m_fluent_read[p])
-                    m_read_mask[a / 64] |= std::uint64_t(1) << (a % 64);
-            }
-        m_masked_atoms = bound;
+        m_read_mask.resize(DynamicBitset::num_blocks_for(registry.index_bound(PredicateKind::Fluent)), 0);
+        for (auto i = m_masked_atoms; i < registered.size(); ++i)
+        {
+            const auto a = registered[i];
+            const auto p = registry.predicate(PredicateKind::Fluent, a);
+            if (p < m_fluent_read.size() && m_fluent_read[p])
+                m_read_mask[a / 64] |= std::uint64_t(1) << (a % 64);
+        }
+        m_masked_atoms = static_cast<std::uint32_t>(registered.size());
     }
     m_read_part.resize(m_read_mask.size());
     for (std::size_t i = 0; i < m_read_mask.size(); ++i)

@@ -64,7 +64,7 @@ private:
     mutable std::size_t m_remembered_words = 0;
     std::vector<bool> m_fluent_read;                    ///< per fluent predicate
     mutable std::vector<std::uint64_t> m_read_mask;     ///< per fluent atom numbered so far: whether an axiom reads it
-    mutable std::uint32_t m_masked_atoms = 0;
+    mutable std::uint32_t m_masked_atoms = 0;           ///< registered fluent atoms looked at so far
     mutable std::vector<std::uint64_t> m_read_part;
     mutable gtl::flat_hash_map<std::vector<std::uint64_t>, DynamicBitset, BlocksHash> m_remembered;
     /// Per stratum of the task's axioms: whether a body reads a head of the same

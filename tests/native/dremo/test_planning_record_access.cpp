@@ -197,18 +197,47 @@ std::set<std::pair<std::vector<std::string>, std::vector<std::string>>> state_sp
 
 }
 
-TEST(PlanningRecordAccessStateSpace, GroundAndLiftedStatesHoldTheSameAtoms)
+struct StateSpaceCase
+{
+    const char* problem;
+    bool ground_first;
+};
+
+class PlanningRecordAccessStateSpace : public ::testing::TestWithParam<StateSpaceCase>
+{
+};
+
+// A lifted task registers atoms as it reaches them; when its problem was ground first, the
+// formalism repository already numbered every atom, so the lifted numbers come with gaps
+// that later atoms fill.
+TEST_P(PlanningRecordAccessStateSpace, GroundAndLiftedStatesHoldTheSameAtoms)
 {
     const std::string dir = std::string(RORAVOZ_DATA_DIR) + "/blocks-derived/";
     const auto domain = dfp::PlanningDomain::from_file(dir + "domain.pddl");
-    const auto problem = dfp::Problem::from_file(domain, dir + "p01.pddl");
+    const auto problem = dfp::Problem::from_file(domain, dir + GetParam().problem);
     auto lifted = std::make_shared<Task<LiftedTag>>(problem.repository, problem.task.get_index());
-    const auto lifted_texts = state_space_texts(lifted);
-    const auto ground_texts = state_space_texts(ground(lifted));
+    std::set<std::pair<std::vector<std::string>, std::vector<std::string>>> lifted_texts, ground_texts;
+    if (GetParam().ground_first)
+    {
+        ground_texts = state_space_texts(ground(std::make_shared<Task<LiftedTag>>(problem.repository, problem.task.get_index())));
+        lifted_texts = state_space_texts(lifted);
+    }
+    else
+    {
+        lifted_texts = state_space_texts(lifted);
+        ground_texts = state_space_texts(ground(lifted));
+    }
     EXPECT_GT(lifted_texts.size(), 5u);
     EXPECT_EQ(lifted_texts, ground_texts);
     EXPECT_TRUE(std::any_of(lifted_texts.begin(), lifted_texts.end(), [](const auto& state) { return !state.second.empty(); }));
 }
+
+INSTANTIATE_TEST_SUITE_P(BlocksDerived,
+                         PlanningRecordAccessStateSpace,
+                         ::testing::Values(StateSpaceCase { "p01.pddl", false },
+                                           StateSpaceCase { "p01.pddl", true },
+                                           StateSpaceCase { "p02.pddl", true },
+                                           StateSpaceCase { "p03.pddl", true }));
 
 // Lifted axiom evaluation reuses work from the state it evaluated before (strata
 // whose inputs did not change, results remembered by the atoms the axioms read):

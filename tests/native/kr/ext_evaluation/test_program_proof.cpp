@@ -85,22 +85,12 @@ class ProgramProof : public ::testing::Test
 using Tags = ::testing::Types<dp::GroundTag, dp::LiftedTag>;
 TYPED_TEST_SUITE(ProgramProof, Tags);
 
-/// Over this fixture's lifted task (whose state space the fixture also builds with a second
-/// state repository) the proof of p02 and p03 meets a cycle that the ground proof and the
-/// Python procedures on a fresh lifted task do not: an open question, checked on p01 and p04 only.
-template<typename Tag>
-std::vector<const char*> provable_problems()
-{
-    if constexpr (std::is_same_v<Tag, dp::GroundTag>)
-        return { "p01.pddl", "p02.pddl", "p03.pddl", "p04.pddl" };
-    else
-        return { "p01.pddl", "p04.pddl" };
-}
-
 TYPED_TEST(ProgramProof, PredefinedBlocksProgramProvesAndFindsAPlanThatReachesTheGoal)
 {
     using Tag = TypeParam;
-    for (const char* problem : provable_problems<Tag>())
+    // The fixture grounds each problem before the lifted task registers its atoms, so the
+    // lifted atom numbers come with gaps that later atoms fill.
+    for (const char* problem : { "p01.pddl", "p02.pddl", "p03.pddl", "p04.pddl" })
     {
         SCOPED_TRACE(problem);
         Blocks<Tag> blocks(problem);

@@ -397,6 +397,32 @@ TEST_P(Differential, RandomConstructorsAgreeWithTheNaiveSetSemantics)
     compare_over_all_states(task.lifted, task.domain, evaluator, nodes);
 }
 
+// The lifted task registers atoms as its space grows, and the fixture ground its problem
+// first, so atoms keep arriving with numbers below ones seen before: an evaluator that
+// looks at each state as soon as it is reached must still see all of its atoms.
+TEST_P(Differential, LiftedEvaluationKeepsUpWithAtomsRegisteredLater)
+{
+    const auto& param = GetParam();
+    auto owned = param.domain.empty() ? nullptr : Task::from_files(param.domain, param.problem);
+    auto& task = owned ? *owned : toy_task();
+    Generator generator(task.domain, 777);
+    std::vector<Node> nodes;
+    for (int i = 0; i < param.constructors / 4; ++i)
+        nodes.push_back(i % 2 ? generator.concept_(1 + i % 3) : generator.role(1 + i % 3));
+    Evaluator evaluator(task.domain);
+    auto context = std::make_shared<quon::ExecutionContext>();
+    dp::SuccessorGenerator<dp::LiftedTag> successors(0, task.lifted.task, context, task.lifted.states);
+    std::vector<dp::Transition> transitions;
+    for (std::uint32_t s = 0; s < task.lifted.states->size(); ++s)
+    {
+        const auto state = task.lifted.state(s);
+        const auto naive_state = read_state(state, task.domain);
+        for (const auto& node : nodes)
+            ASSERT_EQ(evaluator.evaluate_text(text(node), state), naive_text(node, naive_state)) << text(node) << " in state " << s;
+        successors.expand(s, transitions);
+    }
+}
+
 const std::string data = RORAVOZ_DATA_DIR;
 
 INSTANTIATE_TEST_SUITE_P(SmallTasks,

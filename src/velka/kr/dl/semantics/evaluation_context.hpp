@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <span>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace velka::kr::dl::semantics {
@@ -65,7 +66,7 @@ constexpr dremo::planning::PredicateKind predicate_kind_of() noexcept
 /// For each predicate, the positions of an atom source (static atoms, fluent positions or
 /// derived atoms of one task) whose atom has that predicate, as a bit mask over the
 /// positions, so that the atomic kinds visit only the atoms of their predicate. Kept for
-/// the task of one state repository and extended when its positions grow.
+/// the task of one state repository and extended as its task registers atoms.
 class PredicatePositions
 {
 public:
@@ -78,19 +79,17 @@ public:
         return masks[predicate];
     }
 
-    /// Makes the masks fit the task of the state repository numbered `owner`, whose
-    /// sources have the given numbers of positions; `atom_of` maps a position to its atom.
-    template<typename AtomOf>
-    void update(std::uint32_t owner,
-                const dremo::planning::AtomRegistry& atoms,
-                const std::array<std::uint32_t, 3>& bounds,
-                AtomOf&& atom_of)
+    /// Makes the masks fit the task of the state repository numbered `owner`. A position is
+    /// an atom number, except fluent positions of ground tasks, which are the variables
+    /// listed by `variable_atoms`. Atom numbers are followed in order of registration: a
+    /// lifted task can register an atom whose number lies below ones it registered before.
+    void update(std::uint32_t owner, const dremo::planning::AtomRegistry& atoms, std::span<const std::uint32_t> variable_atoms, bool positions_are_variables)
     {
         if (owner != m_owner)
         {
             for (auto& source : m_sources)
             {
-                source.bound = 0;
+                source.seen = 0;
                 for (auto& mask : source.masks)
                     mask.clear();
             }
@@ -98,31 +97,45 @@ public:
         }
         for (std::size_t k = 0; k < 3; ++k)
         {
-            auto& source = m_sources[k];
             const auto kind = static_cast<dremo::planning::PredicateKind>(k);
-            for (auto position = source.bound; position < bounds[k]; ++position)
+            if (positions_are_variables && kind == dremo::planning::PredicateKind::Fluent)
+                add_positions(m_sources[k], atoms, kind, variable_atoms.size(), [&](std::size_t variable) {
+                    return std::pair { static_cast<std::uint32_t>(variable), variable_atoms[variable] };
+                });
+            else
             {
-                const auto atom = atom_of(kind, position);
-                if (!atoms.contains_index(kind, atom))
-                    continue;
-                const auto predicate = atoms.predicate(kind, atom);
-                if (predicate >= source.masks.size())
-                    source.masks.resize(predicate + 1);
-                auto& mask = source.masks[predicate];
-                if (mask.size() <= position / 64)
-                    mask.resize(position / 64 + 1, 0);
-                mask[position / 64] |= std::uint64_t(1) << (position % 64);
+                const auto registered = atoms.registration_order(kind);
+                add_positions(m_sources[k], atoms, kind, registered.size(), [&](std::size_t i) { return std::pair { registered[i], registered[i] }; });
             }
-            source.bound = std::max(source.bound, bounds[k]);
         }
     }
 
 private:
     struct Source
     {
-        std::uint32_t bound = 0;
+        /// Entries of the position list looked at so far.
+        std::size_t seen = 0;
         std::vector<std::vector<std::uint64_t>> masks;
     };
+
+    /// Adds entries `source.seen` .. `count` of a position list; `entry(i)` is the
+    /// (position, atom) pair of entry i.
+    template<typename Entry>
+    static void add_positions(Source& source, const dremo::planning::AtomRegistry& atoms, dremo::planning::PredicateKind kind, std::size_t count, Entry&& entry)
+    {
+        for (auto i = source.seen; i < count; ++i)
+        {
+            const auto [position, atom] = entry(i);
+            const auto predicate = atoms.predicate(kind, atom);
+            if (predicate >= source.masks.size())
+                source.masks.resize(predicate + 1);
+            auto& mask = source.masks[predicate];
+            if (mask.size() <= position / 64)
+                mask.resize(position / 64 + 1, 0);
+            mask[position / 64] |= std::uint64_t(1) << (position % 64);
+        }
+        source.seen = std::max(source.seen, count);
+    }
 
     std::uint32_t m_owner = 0xFFFFFFFF;
     std::array<Source, 3> m_sources;
@@ -219,13 +232,7 @@ StateFacts make_state_facts(const dremo::planning::StateView<Tag>& state, Predic
         facts.positions_are_variables = true;
     }
     facts.goal = &task.get_goal();
-    const auto& atoms = task.get_atoms();
-    const std::array<std::uint32_t, 3> bounds { static_cast<std::uint32_t>(task.get_static_atoms().size()),
-                                                task.get_num_fluent_positions(),
-                                                atoms.index_bound(dremo::planning::PredicateKind::Derived) };
-    positions.update(states.get_unique_number(), atoms, bounds, [&](dremo::planning::PredicateKind kind, std::uint32_t position) {
-        return kind == dremo::planning::PredicateKind::Fluent ? facts.fluent_atom(position) : position;
-    });
+    positions.update(states.get_unique_number(), task.get_atoms(), facts.fluent_atoms_of_variables, facts.positions_are_variables);
     facts.predicate_positions = &positions;
     return facts;
 }
