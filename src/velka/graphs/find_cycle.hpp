@@ -1,66 +1,63 @@
 #pragma once
 
-// The first cycle of a static graph, found by an iterative depth-first search.
+// The first cycle of a static graph, found by a depth-first traversal of the whole graph.
 
+#include "common/flat_hash.hpp"
 #include "dremo/planning/interrupt.hpp"
+#include "velka/graphs/bgl/algorithms.hpp"
 #include "velka/graphs/static_graph.hpp"
 
 #include <algorithm>
 #include <cstdint>
-#include <utility>
+#include <numeric>
 #include <vector>
 
 namespace velka::graphs {
 
-/// The first cycle met by a depth-first search over the whole graph (roots and
-/// out-edges in increasing index order), as the closed walk [t, ..., s, t] closed by the
-/// first back edge s -> t; empty when the graph has none. Iterative: safe at any size.
-template<typename V, typename E>
-std::vector<std::uint32_t> find_cycle(const graphs::StaticGraph<V, E>& graph)
+/// Records the tree parent of every vertex and, at the first back edge s -> t, the cycle
+/// [t, ..., s, t] along the tree path from t down to s. Later back edges leave it as it is.
+template<typename G>
+class CycleVisitor : public bgl::TraversalVisitor<G>
 {
-    enum class Color : std::uint8_t { WHITE, GRAY, BLACK };
-    const auto n = static_cast<std::uint32_t>(graph.get_num_vertices());
-    std::vector<Color> color(n, Color::WHITE);
-    std::vector<std::uint32_t> parent(n, 0xFFFFFFFF);
-    std::vector<std::uint32_t> cycle;
-    // Each frame is a vertex on the current path and the next of its out-edges to follow.
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> path;
-    for (std::uint32_t root = 0; root < n; ++root)
+public:
+    explicit CycleVisitor(const G& graph) : m_graph(&graph) {}
+
+    void examine_edge(std::uint32_t) override { dremo::planning::poll_interrupt(); }
+
+    void tree_edge(std::uint32_t edge) override { m_parent[m_graph->get_target(edge)] = m_graph->get_source(edge); }
+
+    void back_edge(std::uint32_t edge) override
     {
-        if (color[root] != Color::WHITE)
-            continue;
-        color[root] = Color::GRAY;
-        path.emplace_back(root, *graph.get_out_edge_indices(root).begin());
-        while (!path.empty())
-        {
-            dremo::planning::poll_interrupt();
-            auto& [s, next] = path.back();
-            const auto edges = graph.get_out_edge_indices(s);
-            if (next == *edges.end())
-            {
-                color[s] = Color::BLACK;
-                path.pop_back();
-                continue;
-            }
-            const auto e = next++;
-            const auto t = graph.get_target(e);
-            if (color[t] == Color::WHITE)
-            {
-                parent[t] = s;
-                color[t] = Color::GRAY;
-                path.emplace_back(t, *graph.get_out_edge_indices(t).begin());
-            }
-            else if (color[t] == Color::GRAY && cycle.empty())
-            {
-                cycle.push_back(t);
-                for (auto v = s; v != t; v = parent[v])
-                    cycle.push_back(v);
-                cycle.push_back(t);
-                std::reverse(cycle.begin(), cycle.end());
-            }
-        }
+        if (!m_cycle.empty())
+            return;
+        const auto t = m_graph->get_target(edge);
+        m_cycle.push_back(t);
+        for (auto v = m_graph->get_source(edge); v != t; v = m_parent.at(v))
+            m_cycle.push_back(v);
+        m_cycle.push_back(t);
+        std::reverse(m_cycle.begin(), m_cycle.end());
     }
-    return cycle;
+
+    const std::vector<std::uint32_t>& get_cycle() const noexcept { return m_cycle; }
+
+private:
+    const G* m_graph;
+    gtl::flat_hash_map<std::uint32_t, std::uint32_t> m_parent;
+    std::vector<std::uint32_t> m_cycle;
+};
+
+/// The cycle of the first back edge met by a depth-first traversal from every vertex still
+/// unvisited, in increasing index order, out-edges in the graph's edge order; empty when
+/// the graph has none. The traversal keeps its own stack: safe at any size.
+template<typename V, typename E>
+std::vector<std::uint32_t> find_cycle(const StaticGraph<V, E>& graph)
+{
+    using G = StaticGraph<V, E>;
+    CycleVisitor<G> visitor(graph);
+    std::vector<std::uint32_t> roots(graph.get_num_vertices());
+    std::iota(roots.begin(), roots.end(), 0u);
+    bgl::depth_first_visit(graph, roots, visitor);
+    return visitor.get_cycle();
 }
 
 }

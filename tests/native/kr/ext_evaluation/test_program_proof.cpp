@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -195,6 +196,112 @@ TYPED_TEST(ProgramProof, GoalAtTheStartNeedsNoStep)
         {
             EXPECT_EQ(results.plan->get_length(), 0u);
             EXPECT_EQ(results.final_state->get_index(), blocks.search_context->successor_generator->get_initial_node().get_state().get_index());
+        }
+    }
+}
+
+/// Unstacks c from b while the hand is empty and stacks what it holds on the first clear
+/// block otherwise: c goes back onto b, and the execution is where it started.
+std::string back_and_forth_program()
+{
+    return R"((program (:entry "shuffle")
+    (module "shuffle" (:arguments) (:registers) (:entry "m0") (:memory "m0")
+        (:features (boolean b_0 "held" "a block is held" (b_nonempty (c_atomic_state "holding"))))
+        (:transitions
+            ("m0" "m0"
+                (do (:conditions (negative b_0)) (:action "unstack") (:arguments (c_atomic_state "clear") (c_top)))
+                (do (:conditions (positive b_0)) (:action "stack") (:arguments (c_top) (c_top))))))))";
+}
+
+TYPED_TEST(ProgramProof, ExecutionThatComesBackToWhereItStartedIsACycle)
+{
+    using Tag = TypeParam;
+    Blocks<Tag> blocks("p01.pddl");
+    const auto program = blocks.parse(back_and_forth_program());
+
+    // Following it meets the initial vertex again from the second one: the revisit [0, 1, 0].
+    const auto found = ext::find_module_program(blocks.search_context, program, default_options<Tag>());
+    EXPECT_EQ(found.status, ext::ModuleProgramProofStatus::FAILURE);
+    EXPECT_EQ(found.cycle, std::vector<std::uint32_t>({ 0, 1, 0 }));
+    EXPECT_FALSE(found.plan);
+    EXPECT_TRUE(found.open_states.empty());
+    ASSERT_EQ(found.graph->get_num_vertices(), 2u);
+    ASSERT_EQ(found.graph->get_num_edges(), 2u);
+    const auto& unstacked = found.graph->get_vertex_property(1);
+    const auto rule_of = [&](std::uint32_t edge) { return found.graph->get_edge_property(edge).rule->get_index().value; };
+    EXPECT_EQ(fmt::format("{}", *found.graph),
+              fmt::format("digraph G {{\n  rankdir=LR;\n"
+                          "  v0 [label=\"state=0 module={0} initial=true goal=false alive=true unsolvable=false\"];\n"
+                          "  v1 [label=\"state={1} module={0} initial=false goal=false alive=true unsolvable=false\"];\n"
+                          "  v0 -> v1 [label=\"rule={2}\"];\n"
+                          "  v1 -> v0 [label=\"rule={3}\"];\n}}\n",
+                          unstacked.module_.get_index().value,
+                          unstacked.state.get_index().value,
+                          rule_of(0),
+                          rule_of(1)));
+    EXPECT_NE(rule_of(0), rule_of(1));
+    ASSERT_TRUE(found.graph->get_edge_property(0).state_transition);
+    EXPECT_EQ(found.graph->get_edge_property(0).state_transition->cost, 1.0);
+
+    // Proving it explores the same two execution states; no dead end, but the cycle fails it.
+    const auto proof = ext::prove_module_program(blocks.search_context, program, default_options<Tag>());
+    EXPECT_EQ(proof.status, ext::ModuleProgramProofStatus::FAILURE);
+    EXPECT_TRUE(proof.open_states.empty());
+    EXPECT_EQ(proof.graph->get_num_vertices(), 2u);
+    EXPECT_EQ(proof.cycle, std::vector<std::uint32_t>({ 0, 1, 0 }));
+}
+
+TYPED_TEST(ProgramProof, EvaluationErrorsInTheSubSearchGoalTestReachTheCaller)
+{
+    using Tag = TypeParam;
+    Blocks<Tag> blocks("p01.pddl");
+    // The entry module reads an argument that the root execution state does not bind; its
+    // rule is tested only on the states the sub-search reaches.
+    const auto program = blocks.parse(R"((program (:entry "reads")
+    (module "reads" (:arguments (concept "x" 0)) (:registers) (:entry "m0") (:memory "m0" "m1")
+        (:features (concept c_0 "x" "the argument" (c_argument 0)))
+        (:transitions ("m0" "m1" (sketch (:conditions) (:effects (increases c_0))))))))");
+    ext::ModuleProgramSearchWorkspace<Tag> workspace(*blocks.search_context, program);
+    ext::detail::ModuleProgramTransitionGoalStrategy<Tag> goal(workspace.root_context);
+    const auto start = workspace.initial_node.get_state();
+    const auto successors = blocks.search_context->successor_generator->get_labeled_successor_nodes(workspace.initial_node);
+    ASSERT_FALSE(successors.empty());
+    EXPECT_FALSE(goal.test_dynamic_goal(start, start)) << "the start itself is never tested";
+    EXPECT_THROW(goal.test_dynamic_goal(start, successors[0].get_node().get_state()), std::out_of_range);
+
+    ext::IteratedWidthSketchSubSearch<Tag> sub_search(blocks.search_context->task, blocks.search_context->successor_generator, default_options<Tag>());
+    EXPECT_THROW(sub_search.search(workspace.root_context), std::out_of_range);
+    for (const bool prove : { true, false })
+        EXPECT_THROW(prove ? ext::prove_module_program(blocks.search_context, program, default_options<Tag>())
+                           : ext::find_module_program(blocks.search_context, program, default_options<Tag>()),
+                     std::out_of_range);
+    // The search context is still usable.
+    const auto proof = ext::prove_module_program(blocks.search_context, blocks.predefined(), default_options<Tag>());
+    EXPECT_EQ(proof.status, ext::ModuleProgramProofStatus::SUCCESS);
+}
+
+TYPED_TEST(ProgramProof, LimitsOfTheSubSearchesStopTheProcedureWithItsGraph)
+{
+    using Tag = TypeParam;
+    Blocks<Tag> blocks("p02.pddl");
+    const auto program = blocks.predefined();
+    auto out_of_states = default_options<Tag>();
+    out_of_states.iw_options.max_num_states = 1;
+    auto out_of_time = default_options<Tag>();
+    out_of_time.iw_options.max_time = std::chrono::nanoseconds(0);
+    for (const auto& [options, expected] : { std::pair { out_of_states, ext::ModuleProgramProofStatus::OUT_OF_STATES },
+                                             std::pair { out_of_time, ext::ModuleProgramProofStatus::OUT_OF_TIME } })
+    {
+        for (const bool prove : { true, false })
+        {
+            const auto results = prove ? ext::prove_module_program(blocks.search_context, program, options)
+                                       : ext::find_module_program(blocks.search_context, program, options);
+            EXPECT_EQ(results.status, expected);
+            ASSERT_TRUE(results.graph);
+            // The loads and the call into on_table came before the first sub-search.
+            EXPECT_GE(results.graph->get_num_vertices(), 3u);
+            EXPECT_TRUE(results.graph->get_vertex_property(0).is_initial);
+            EXPECT_FALSE(results.plan);
         }
     }
 }

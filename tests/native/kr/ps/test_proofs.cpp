@@ -47,6 +47,7 @@ INSTANTIATE_TEST_SUITE_P(Graphs,
                          testing::Values(CycleCase { "empty", 0, {}, {} },
                                          CycleCase { "self_loop", 1, { { 0, 0 } }, { 0, 0 } },
                                          CycleCase { "triangle", 3, { { 0, 1 }, { 1, 2 }, { 2, 0 } }, { 0, 1, 2, 0 } },
+                                         CycleCase { "tail_into_cycle", 4, { { 0, 1 }, { 1, 2 }, { 2, 3 }, { 3, 1 } }, { 1, 2, 3, 1 } },
                                          CycleCase { "dag_with_forward_edge", 3, { { 0, 1 }, { 0, 2 }, { 1, 2 } }, {} },
                                          // The cycle 3 -> 4 -> 3 is met first from root 0; 1 <-> 2 later.
                                          CycleCase { "two_cycles", 5, { { 0, 3 }, { 1, 2 }, { 2, 1 }, { 3, 4 }, { 4, 3 } }, { 3, 4, 3 } },

@@ -152,6 +152,10 @@ struct ModuleProgramProofResults
 
 namespace detail {
 
+/// The cycle search of the proof graph (shared with the sketch proofs).
+template<typename Graph>
+using CycleVisitor = graphs::CycleVisitor<Graph>;
+
 struct VertexIdentityHash
 {
     template<typename Label>
