@@ -59,6 +59,13 @@ TEST_F(Frames, ACalleeStartsEmptyAndItsCallerResumesAtTheReturnMemoryState)
     context.set_concept_register(0, 1);
     EXPECT_EQ(to_string(ext::evaluate_in_context(context, *e.constructors, e.parse<ConceptTag>("(c_or (c_argument 1) (c_register 0))"))), "concept{1, 2}");
     EXPECT_THROW(ext::evaluate_in_context(context, *e.constructors, e.parse<ConceptTag>("(c_argument 2)")), std::out_of_range);
+    // The per-category forms read the same frame.
+    EXPECT_EQ(to_string(ext::evaluate_concept_in_context(context, *e.constructors, e.parse<ConceptTag>("(c_register 0)"))), "concept{1}");
+    EXPECT_EQ(to_string(ext::evaluate_boolean_in_context(context, *e.constructors, e.parse<BooleanTag>("(b_nonempty (c_argument 0))"))),
+              to_string(ext::evaluate_in_context(context, *e.constructors, e.parse<BooleanTag>("(b_nonempty (c_argument 0))"))));
+    EXPECT_EQ(to_string(ext::evaluate_numerical_in_context(context, *e.constructors, e.parse<NumericalTag>("(n_count (c_argument 1))"))),
+              to_string(ext::evaluate_in_context(context, *e.constructors, e.parse<NumericalTag>("(n_count (c_argument 1))"))));
+    EXPECT_THROW(ext::evaluate_role_in_context(context, *e.constructors, e.parse<RoleTag>("(r_argument 0)")), std::out_of_range);
 
     // A copy has its own call stack.
     auto copy = context;

@@ -221,6 +221,17 @@ public:
         return m_graph_builder.add_directed_edge(source, target, label);
     }
 
+    /// Adds the edge from `source` to the successor's vertex; a new vertex that is not a goal
+    /// goes on `stack` to be expanded.
+    template<typename Stack>
+    void add_successor_edge(std::uint32_t source, ModuleProgramStepSuccessor<Tag>& successor, ProofMemoryState memory_state, Stack& stack)
+    {
+        const auto [target, inserted] = get_or_add_vertex(successor.context, false, true, false, std::move(memory_state));
+        add_edge(source, target, ModuleProgramProofEdgeLabel { successor.state_transition, successor.rule });
+        if (inserted && !is_goal(successor.context))
+            stack.emplace_back(std::move(successor.context), target);
+    }
+
     /// Adds the dead-end edge from `source` to the vertex of `context`; returns that vertex.
     std::uint32_t add_dead_end_edge(std::uint32_t source, const EvaluationContext<Tag>& context, ProofMemoryState memory_state)
     {
@@ -286,14 +297,6 @@ ModuleProgramProofResults<Tag> prove_module_program(std::shared_ptr<datasets::Ta
     const auto initial = proof.get_or_add_vertex(workspace.root_context, true, true, false, ExternalMemoryState { workspace.root_context.get_frame().memory_state });
     stack.emplace_back(workspace.root_context, initial.first);
 
-    const auto add_successor_edge = [&](std::uint32_t source, ModuleProgramStepSuccessor<Tag>& successor, ProofMemoryState memory_state)
-    {
-        const auto [target, inserted] = proof.get_or_add_vertex(successor.context, false, true, false, std::move(memory_state));
-        proof.add_edge(source, target, ModuleProgramProofEdgeLabel { successor.state_transition, successor.rule });
-        if (inserted && !proof.is_goal(successor.context))
-            stack.emplace_back(std::move(successor.context), target);
-    };
-
     while (!stack.empty())
     {
         dremo::planning::poll_interrupt();
@@ -309,7 +312,7 @@ ModuleProgramProofResults<Tag> prove_module_program(std::shared_ptr<datasets::Ta
             {
                 const auto memory_state = InternalMemoryState { successor.context.get_frame().memory_state };
                 if (successor.status == ModuleProgramStepStatus::ADVANCED)
-                    add_successor_edge(v, successor, memory_state);
+                    proof.add_successor_edge(v, successor, memory_state, stack);
                 else
                 {
                     proof.add_dead_end_edge(v, successor.context, memory_state);
@@ -325,7 +328,7 @@ ModuleProgramProofResults<Tag> prove_module_program(std::shared_ptr<datasets::Ta
             switch (successor.status)
             {
                 case ModuleProgramStepStatus::ADVANCED:
-                case ModuleProgramStepStatus::RETURNED: add_successor_edge(v, successor, memory_state); break;
+                case ModuleProgramStepStatus::RETURNED: proof.add_successor_edge(v, successor, memory_state, stack); break;
                 case ModuleProgramStepStatus::OUT_OF_TIME: return proof.finish_proof(ModuleProgramProofStatus::OUT_OF_TIME);
                 case ModuleProgramStepStatus::OUT_OF_STATES: return proof.finish_proof(ModuleProgramProofStatus::OUT_OF_STATES);
                 case ModuleProgramStepStatus::DEAD_END:

@@ -379,7 +379,7 @@ void execute_load_rule(const LoadRuleView& rule, const EvaluationContext<Tag>& c
     if (!leaves_current_memory_state(rule, context) || !rule_conditions_hold(rule, context))
         return;
     const auto& data = get_data(rule);
-    const auto object = detail::lowest_object(evaluate_in_context<ConceptTag>(context, context.get_dl_repository(), data.load_concept));
+    const auto object = detail::lowest_object(evaluate_concept_in_context(context, context.get_dl_repository(), data.load_concept));
     if (!object)
     {
         successors.push_back({ ModuleProgramStepStatus::DEAD_END, context });
@@ -412,7 +412,7 @@ RuleAnswer apply_load_rule(const LoadRuleView& rule, EvaluationContext<Tag>& con
     if (!leaves_current_memory_state(rule, context) || !rule_conditions_hold(rule, context))
         return RuleAnswer::NOT_APPLICABLE;
     const auto& data = get_data(rule);
-    const auto object = detail::lowest_object(evaluate_in_context<ConceptTag>(context, context.get_dl_repository(), data.load_concept));
+    const auto object = detail::lowest_object(evaluate_concept_in_context(context, context.get_dl_repository(), data.load_concept));
     if (!object)
         return RuleAnswer::EMPTY_CONCEPT;
     context.set_concept_register(get_data(sibling(rule, data.reg)).identifier.value, *object);
@@ -470,7 +470,7 @@ find_matching_successor(const DoRuleView& rule, const EvaluationContext<Tag>& co
         return std::nullopt;
     std::vector<kr::dl::semantics::DenotationView<ConceptTag>> arguments;
     for (const auto argument : get_data(rule).arguments)
-        arguments.push_back(evaluate_in_context<ConceptTag>(context, context.get_dl_repository(), argument));
+        arguments.push_back(evaluate_concept_in_context(context, context.get_dl_repository(), argument));
     for (const auto& labeled_node : labeled_nodes)
         if (do_rule_matches_action(rule, labeled_node.get_label(), arguments))
             return labeled_node;
