@@ -79,6 +79,14 @@ ext::ModuleProgramSearchOptions<Tag> default_options()
     return options;
 }
 
+/// Proves the program, or follows its one execution.
+template<typename Tag>
+ext::ModuleProgramProofResults<Tag>
+run_procedure(bool prove, Blocks<Tag>& blocks, const ext::ModuleProgramView& program, const ext::ModuleProgramSearchOptions<Tag>& options = default_options<Tag>())
+{
+    return prove ? ext::prove_module_program(blocks.search_context, program, options) : ext::find_module_program(blocks.search_context, program, options);
+}
+
 template<typename Tag>
 class ProgramProof : public ::testing::Test
 {
@@ -157,8 +165,7 @@ TYPED_TEST(ProgramProof, ImmediateDeadEndIsASelfLoopOnTheInitialVertex)
     const auto program = blocks.parse(idle_program());
     for (const bool prove : { true, false })
     {
-        const auto results = prove ? ext::prove_module_program(blocks.search_context, program, default_options<Tag>())
-                                   : ext::find_module_program(blocks.search_context, program, default_options<Tag>());
+        const auto results = run_procedure(prove, blocks, program);
         EXPECT_EQ(results.status, ext::ModuleProgramProofStatus::FAILURE);
         ASSERT_EQ(results.graph->get_num_vertices(), 1u);
         ASSERT_EQ(results.graph->get_num_edges(), 1u);
@@ -183,8 +190,7 @@ TYPED_TEST(ProgramProof, GoalAtTheStartNeedsNoStep)
     const auto program = blocks.parse(idle_program());
     for (const bool prove : { true, false })
     {
-        const auto results = prove ? ext::prove_module_program(blocks.search_context, program, default_options<Tag>())
-                                   : ext::find_module_program(blocks.search_context, program, default_options<Tag>());
+        const auto results = run_procedure(prove, blocks, program);
         EXPECT_EQ(results.status, ext::ModuleProgramProofStatus::SUCCESS);
         ASSERT_EQ(results.graph->get_num_vertices(), 1u);
         EXPECT_EQ(results.graph->get_num_edges(), 0u);
@@ -272,9 +278,7 @@ TYPED_TEST(ProgramProof, EvaluationErrorsInTheSubSearchGoalTestReachTheCaller)
     ext::IteratedWidthSketchSubSearch<Tag> sub_search(blocks.search_context->task, blocks.search_context->successor_generator, default_options<Tag>());
     EXPECT_THROW(sub_search.search(workspace.root_context), std::out_of_range);
     for (const bool prove : { true, false })
-        EXPECT_THROW(prove ? ext::prove_module_program(blocks.search_context, program, default_options<Tag>())
-                           : ext::find_module_program(blocks.search_context, program, default_options<Tag>()),
-                     std::out_of_range);
+        EXPECT_THROW(run_procedure(prove, blocks, program), std::out_of_range);
     // The search context is still usable.
     const auto proof = ext::prove_module_program(blocks.search_context, blocks.predefined(), default_options<Tag>());
     EXPECT_EQ(proof.status, ext::ModuleProgramProofStatus::SUCCESS);
@@ -294,8 +298,7 @@ TYPED_TEST(ProgramProof, LimitsOfTheSubSearchesStopTheProcedureWithItsGraph)
     {
         for (const bool prove : { true, false })
         {
-            const auto results = prove ? ext::prove_module_program(blocks.search_context, program, options)
-                                       : ext::find_module_program(blocks.search_context, program, options);
+            const auto results = run_procedure(prove, blocks, program, options);
             EXPECT_EQ(results.status, expected);
             ASSERT_TRUE(results.graph);
             // The loads and the call into on_table came before the first sub-search.

@@ -46,34 +46,21 @@ evaluate_in_context(const BasicEvaluationContext<Tag, Module, MemoryState>& cont
     return evaluate_and_intern<C>(repository, index, context.make_dl_evaluation_context());
 }
 
-/// The per-category names of evaluate_in_context.
-template<typename Tag, typename Module, typename MemoryState>
-dl::semantics::DenotationView<ConceptTag> evaluate_concept_in_context(const BasicEvaluationContext<Tag, Module, MemoryState>& context,
-                                                                      const ExtConstructorRepository& repository,
-                                                                      ExtConstructorIndex<ConceptTag> index)
+/// evaluate_in_context for one category, under the name its callers use.
+template<typename C>
+struct EvaluateInContext
 {
-    return evaluate_in_context<ConceptTag>(context, repository, index);
-}
-template<typename Tag, typename Module, typename MemoryState>
-dl::semantics::DenotationView<RoleTag>
-evaluate_role_in_context(const BasicEvaluationContext<Tag, Module, MemoryState>& context, const ExtConstructorRepository& repository, ExtConstructorIndex<RoleTag> index)
-{
-    return evaluate_in_context<RoleTag>(context, repository, index);
-}
-template<typename Tag, typename Module, typename MemoryState>
-dl::semantics::DenotationView<BooleanTag> evaluate_boolean_in_context(const BasicEvaluationContext<Tag, Module, MemoryState>& context,
-                                                                      const ExtConstructorRepository& repository,
-                                                                      ExtConstructorIndex<BooleanTag> index)
-{
-    return evaluate_in_context<BooleanTag>(context, repository, index);
-}
-template<typename Tag, typename Module, typename MemoryState>
-dl::semantics::DenotationView<NumericalTag> evaluate_numerical_in_context(const BasicEvaluationContext<Tag, Module, MemoryState>& context,
-                                                                          const ExtConstructorRepository& repository,
-                                                                          ExtConstructorIndex<NumericalTag> index)
-{
-    return evaluate_in_context<NumericalTag>(context, repository, index);
-}
+    template<typename Tag, typename Module, typename MemoryState>
+    dl::semantics::DenotationView<C>
+    operator()(const BasicEvaluationContext<Tag, Module, MemoryState>& context, const ExtConstructorRepository& repository, ExtConstructorIndex<C> index) const
+    {
+        return evaluate_in_context<C>(context, repository, index);
+    }
+};
+inline constexpr EvaluateInContext<ConceptTag> evaluate_concept_in_context {};
+inline constexpr EvaluateInContext<RoleTag> evaluate_role_in_context {};
+inline constexpr EvaluateInContext<BooleanTag> evaluate_boolean_in_context {};
+inline constexpr EvaluateInContext<NumericalTag> evaluate_numerical_in_context {};
 
 /// The feature's value: the number of objects of a concept, 0 or 1 for a boolean, the
 /// number of a numerical. The denotation is interned in the context's repository.
