@@ -8,6 +8,7 @@
 #include "quon/index.hpp"
 #include "quon/index_variant.hpp"
 #include "quon/type_list.hpp"
+#include "velka/kr/dl/language/records.hpp"
 #include "velka/kr/dl/tags.hpp"
 
 #include <cstdint>
@@ -26,6 +27,17 @@ struct DlTag
 
 namespace velka::kr::ps {
 
+/// The condition and effect kinds: the tag, whose name is the Python name part, and the
+/// listing keyword.
+#define VELKA_PS_TEST_KINDS(X)     \
+    X(Positive, "positive")        \
+    X(Negative, "negative")        \
+    X(EqualZero, "equal_zero")     \
+    X(GreaterZero, "greater_zero") \
+    X(Unchanged, "unchanged")      \
+    X(Increases, "increases")      \
+    X(Decreases, "decreases")
+
 namespace dl {
 struct BooleanFeature
 {
@@ -33,27 +45,12 @@ struct BooleanFeature
 struct NumericalFeature
 {
 };
-struct Positive
-{
-};
-struct Negative
-{
-};
-struct EqualZero
-{
-};
-struct GreaterZero
-{
-};
-struct Unchanged
-{
-};
-struct Increases
-{
-};
-struct Decreases
-{
-};
+#define VELKA_PS_TEST_KIND_TAG(TAG, KEYWORD) \
+    struct TAG                               \
+    {                                        \
+    };
+VELKA_PS_TEST_KINDS(VELKA_PS_TEST_KIND_TAG)
+#undef VELKA_PS_TEST_KIND_TAG
 }
 
 /// The listing keyword and Python name part of a DL category.
@@ -111,48 +108,15 @@ struct FeatureKindTraits<dl::NumericalFeature> : FeatureCategoryTraits<kr::dl::N
 /// Keyword and Python name part of the condition and effect kinds.
 template<typename Kind>
 struct KindTraits;
-template<>
-struct KindTraits<dl::Positive>
-{
-    static constexpr std::string_view keyword = "positive";
-    static constexpr std::string_view name = "Positive";
-};
-template<>
-struct KindTraits<dl::Negative>
-{
-    static constexpr std::string_view keyword = "negative";
-    static constexpr std::string_view name = "Negative";
-};
-template<>
-struct KindTraits<dl::EqualZero>
-{
-    static constexpr std::string_view keyword = "equal_zero";
-    static constexpr std::string_view name = "EqualZero";
-};
-template<>
-struct KindTraits<dl::GreaterZero>
-{
-    static constexpr std::string_view keyword = "greater_zero";
-    static constexpr std::string_view name = "GreaterZero";
-};
-template<>
-struct KindTraits<dl::Unchanged>
-{
-    static constexpr std::string_view keyword = "unchanged";
-    static constexpr std::string_view name = "Unchanged";
-};
-template<>
-struct KindTraits<dl::Increases>
-{
-    static constexpr std::string_view keyword = "increases";
-    static constexpr std::string_view name = "Increases";
-};
-template<>
-struct KindTraits<dl::Decreases>
-{
-    static constexpr std::string_view keyword = "decreases";
-    static constexpr std::string_view name = "Decreases";
-};
+#define VELKA_PS_TEST_KIND_TRAITS(TAG, KEYWORD)              \
+    template<>                                               \
+    struct KindTraits<dl::TAG>                               \
+    {                                                        \
+        static constexpr std::string_view keyword = KEYWORD; \
+        static constexpr std::string_view name = #TAG;       \
+    };
+VELKA_PS_TEST_KINDS(VELKA_PS_TEST_KIND_TRAITS)
+#undef VELKA_PS_TEST_KIND_TRAITS
 
 struct ConditionFamily
 {
@@ -197,18 +161,8 @@ constexpr std::string_view test_keyword()
     return KindTraits<typename TestOf<X>::kind>::keyword;
 }
 
-namespace detail {
 template<typename List>
-struct VariantOver;
-template<typename... Xs>
-struct VariantOver<quon::TypeList<Xs...>>
-{
-    using type = quon::IndexVariant<quon::Index<Xs>...>;
-};
-}
-
-template<typename List>
-using variant_over_t = typename detail::VariantOver<List>::type;
+using variant_over_t = kr::dl::language::index_variant_of_t<List>;
 
 /// Records holding one variant.
 template<typename K, typename Variant>
