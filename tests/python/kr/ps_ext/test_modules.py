@@ -274,6 +274,25 @@ def test_malformed_descriptions_name_line_column_and_token_and_store_nothing(blo
     assert ext.parse_module(PICK, blocks, repository).get_index() == ext.ModuleIndex(0)
 
 
+# The feature lists and the conditions and effects naming their features.
+FEATURE_ERRORS = [
+    ("feature kind", PICK.replace('(boolean b_0 "loaded"', '(role b_0 "loaded"'), "expected 'concept', 'boolean' or 'numerical'"),
+    ("feature defined twice", PICK.replace('(boolean b_0 "loaded"', '(boolean c_0 "loaded"'), "feature 'c_0' is defined twice"),
+    ("condition of a concept feature", PICK.replace("(:conditions (positive b_0))", "(:conditions (positive c_0))"),
+     "condition 'positive' does not apply to the concept feature 'c_0'"),
+    ("effect of a boolean feature", PICK.replace("(increases c_0)", "(increases b_0)"), "effect 'increases' does not apply to the boolean feature 'b_0'"),
+    ("effect keyword", PICK.replace("(negative b_0))", "(grows b_0))"), "expected an effect keyword"),
+    ("unknown feature", PICK.replace("(equal_zero c_0)", "(equal_zero c_1)"), "unknown feature 'c_1'"),
+]
+
+
+@pytest.mark.parametrize("name, text, message", FEATURE_ERRORS, ids=[e[0] for e in FEATURE_ERRORS])
+def test_feature_list_and_item_errors_say_what_is_wrong(blocks, name, text, message):
+    with pytest.raises(ValueError) as error:
+        ext.parse_module(text, blocks, make_repository(blocks))
+    assert message in str(error.value)
+
+
 def test_a_domain_without_the_blocks_predicates_is_refused(blocks):
     gripper = pydremo.PlanningDomain.from_file(str(DATA / "gripper" / "domain.pddl"))
     with pytest.raises(ValueError, match="blocks domain with the predicates on, ontable"):
@@ -292,6 +311,16 @@ def test_predefined_modules_print_their_descriptions(blocks, specification):
     description = ext.ModuleFactory.create_description(specification)
     assert str(module) == description
     assert ext.parse_module(description, blocks, repository) == module
+
+
+@pytest.mark.parametrize("specification", SPECIFICATIONS, ids=[s.name for s in SPECIFICATIONS])
+def test_named_entry_points_build_their_specification(blocks, specification):
+    name = specification.name.lower().replace("_quista_et_al_icaps2024", "")
+    repository = make_repository(blocks)
+    describe = getattr(ext.ModuleFactory, f"create_{name}_quista_et_al_icaps2024_description")
+    create = getattr(ext.ModuleFactory, f"create_{name}_quista_et_al_icaps2024")
+    assert describe() == ext.ModuleFactory.create_description(specification)
+    assert create(blocks, repository) == ext.ModuleFactory.create(specification, blocks, repository)
 
 
 def test_predefined_program_and_modules(blocks):

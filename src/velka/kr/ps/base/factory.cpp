@@ -1,6 +1,8 @@
 #include "velka/kr/ps/base/parser.hpp"
 
-#include <stdexcept>
+#include "velka/kr/ps/common/factory.hpp"
+
+#include <array>
 
 namespace velka::kr::ps::base::dl {
 
@@ -108,6 +110,13 @@ const char* const delivery_description = R"((sketch
 )
 )";
 
+const std::array<PredefinedDescription<SketchSpecification>, 4> named_descriptions { {
+    { SketchSpecification::GRIPPER_MELVANE_ET_AL_AAAI2021, gripper_description },
+    { SketchSpecification::BLOCKS3OPS_MELVANE_ET_AL_AAAI2021, blocks3ops_description },
+    { SketchSpecification::SPANNER_MELVANE_ET_AL_AAAI2021, spanner_description },
+    { SketchSpecification::DELIVERY_MELVANE_ET_AL_AAAI2021, delivery_description },
+} };
+
 }
 
 SketchView SketchFactory::create_empty(Repository& repository)
@@ -123,41 +132,11 @@ SketchView SketchFactory::create(SketchSpecification specification, const Domain
     return parse_sketch(create_description(specification), domain, repository);
 }
 
-std::string SketchFactory::create_description(SketchSpecification specification)
-{
-    switch (specification)
-    {
-        case SketchSpecification::GRIPPER_MELVANE_ET_AL_AAAI2021:
-            return gripper_description;
-        case SketchSpecification::BLOCKS3OPS_MELVANE_ET_AL_AAAI2021:
-            return blocks3ops_description;
-        case SketchSpecification::SPANNER_MELVANE_ET_AL_AAAI2021:
-            return spanner_description;
-        case SketchSpecification::DELIVERY_MELVANE_ET_AL_AAAI2021:
-            return delivery_description;
-    }
-    throw std::invalid_argument("Unknown sketch specification.");
-}
+std::string SketchFactory::create_description(SketchSpecification specification) { return find_description(named_descriptions, specification, "sketch"); }
 
-SketchView SketchFactory::create_gripper_melvane_et_al_aaai2021(const Domain& domain, Repository& repository)
-{
-    return create(SketchSpecification::GRIPPER_MELVANE_ET_AL_AAAI2021, domain, repository);
-}
-SketchView SketchFactory::create_blocks3ops_melvane_et_al_aaai2021(const Domain& domain, Repository& repository)
-{
-    return create(SketchSpecification::BLOCKS3OPS_MELVANE_ET_AL_AAAI2021, domain, repository);
-}
-SketchView SketchFactory::create_spanner_melvane_et_al_aaai2021(const Domain& domain, Repository& repository)
-{
-    return create(SketchSpecification::SPANNER_MELVANE_ET_AL_AAAI2021, domain, repository);
-}
-SketchView SketchFactory::create_delivery_melvane_et_al_aaai2021(const Domain& domain, Repository& repository)
-{
-    return create(SketchSpecification::DELIVERY_MELVANE_ET_AL_AAAI2021, domain, repository);
-}
-std::string SketchFactory::create_gripper_melvane_et_al_aaai2021_description() { return gripper_description; }
-std::string SketchFactory::create_blocks3ops_melvane_et_al_aaai2021_description() { return blocks3ops_description; }
-std::string SketchFactory::create_spanner_melvane_et_al_aaai2021_description() { return spanner_description; }
-std::string SketchFactory::create_delivery_melvane_et_al_aaai2021_description() { return delivery_description; }
+VELKA_PS_DEFINE_PREDEFINED_ENTRY(SketchFactory, SketchView, gripper_melvane_et_al_aaai2021, SketchSpecification::GRIPPER_MELVANE_ET_AL_AAAI2021)
+VELKA_PS_DEFINE_PREDEFINED_ENTRY(SketchFactory, SketchView, blocks3ops_melvane_et_al_aaai2021, SketchSpecification::BLOCKS3OPS_MELVANE_ET_AL_AAAI2021)
+VELKA_PS_DEFINE_PREDEFINED_ENTRY(SketchFactory, SketchView, spanner_melvane_et_al_aaai2021, SketchSpecification::SPANNER_MELVANE_ET_AL_AAAI2021)
+VELKA_PS_DEFINE_PREDEFINED_ENTRY(SketchFactory, SketchView, delivery_melvane_et_al_aaai2021, SketchSpecification::DELIVERY_MELVANE_ET_AL_AAAI2021)
 
 }

@@ -2,62 +2,11 @@
 
 #include "velka/kr/dl/semantics/constructor_views.hpp"
 #include "velka/kr/ps/base/accessors.hpp"
+#include "velka/kr/ps/common/listing.hpp"
 
 #include <fmt/format.h>
 
-#include <algorithm>
-
 namespace velka::kr::ps {
-
-namespace {
-
-std::string join(const std::vector<std::string>& items)
-{
-    std::string text;
-    for (std::size_t i = 0; i < items.size(); ++i)
-    {
-        if (i)
-            text += ' ';
-        text += items[i];
-    }
-    return text;
-}
-
-template<typename X>
-std::string test_text(const View<X>& test, FeatureNames& names)
-{
-    return fmt::format("({} {})", test_keyword<X>(), names.template get_name<typename TestOf<X>::feature_kind>(get_data(test).feature));
-}
-
-template<typename X>
-std::string variant_item(const View<X>& concrete_variant, FeatureNames& names)
-{
-    return visit_variant(concrete_variant, [&](const auto& test) { return test_text(test, names); });
-}
-
-}
-
-template<typename FK>
-std::string FeatureNames::get_name(quon::Index<FeatureOf<FK>> feature)
-{
-    auto& list = const_cast<std::vector<quon::Index<FeatureOf<FK>>>&>(get_features<FK>());
-    auto it = std::find(list.begin(), list.end(), feature);
-    const auto position = it - list.begin();
-    if (it == list.end())
-        list.push_back(feature);
-    return fmt::format("{}_{}", FeatureKindTraits<FK>::name_prefix, position);
-}
-
-template<typename FK>
-const std::vector<quon::Index<FeatureOf<FK>>>& FeatureNames::get_features() const
-{
-    if constexpr (std::is_same_v<FK, dl::BooleanFeature>)
-        return m_boolean;
-    else
-        return m_numerical;
-}
-
-std::string indent(int level) { return std::string(4 * std::size_t(std::max(level, 0)), ' '); }
 
 template<typename FK>
 std::string constructor_text(const View<ConcreteFeatureOf<FK>>& feature)
@@ -69,8 +18,7 @@ std::string constructor_text(const View<ConcreteFeatureOf<FK>>& feature)
 template<typename FK>
 std::string feature_text(const View<ConcreteFeatureOf<FK>>& feature, const std::string& name)
 {
-    const auto& record = get_data(feature);
-    return fmt::format("({} {} \"{}\" \"{}\" {})", FeatureKindTraits<FK>::keyword, name, record.symbol, record.description, constructor_text<FK>(feature));
+    return feature_line<FK>(feature, name, [](const auto& concrete) { return constructor_text<FK>(concrete); });
 }
 
 template<typename FK>
@@ -85,44 +33,21 @@ std::string to_string(const View<ConcreteFeatureOf<FK>>& feature)
     return feature_text<FK>(feature, fmt::format("f_{}", feature.get_index().value));
 }
 
-std::string to_string(const View<ConcreteConditionVariantRecord>& condition)
-{
-    FeatureNames names;
-    return variant_item(condition, names);
-}
+std::string to_string(const View<ConcreteConditionVariantRecord>& condition) { return item_with_own_names<FeatureNames>(condition); }
+std::string to_string(const View<ConcreteEffectVariantRecord>& effect) { return item_with_own_names<FeatureNames>(effect); }
 
-std::string to_string(const View<ConcreteEffectVariantRecord>& effect)
-{
-    FeatureNames names;
-    return variant_item(effect, names);
-}
+std::string condition_text(const View<ConditionVariantRecord>& condition, FeatureNames& names) { return variant_item(condition, names); }
+std::string effect_text(const View<EffectVariantRecord>& effect, FeatureNames& names) { return variant_item(effect, names); }
 
-std::string condition_text(const View<ConditionVariantRecord>& condition, FeatureNames& names) { return variant_item(get_variant(condition), names); }
-
-std::string effect_text(const View<EffectVariantRecord>& effect, FeatureNames& names) { return variant_item(get_variant(effect), names); }
-
-std::string to_string(const View<ConditionVariantRecord>& condition)
-{
-    FeatureNames names;
-    return condition_text(condition, names);
-}
-
-std::string to_string(const View<EffectVariantRecord>& effect)
-{
-    FeatureNames names;
-    return effect_text(effect, names);
-}
+std::string to_string(const View<ConditionVariantRecord>& condition) { return item_with_own_names<FeatureNames>(condition); }
+std::string to_string(const View<EffectVariantRecord>& effect) { return item_with_own_names<FeatureNames>(effect); }
 
 std::string rule_text(const RuleView& rule, FeatureNames& names, int level)
 {
     const auto& record = get_data(rule);
-    std::vector<std::string> conditions;
-    for (const auto condition : record.conditions)
-        conditions.push_back(condition_text(sibling(rule, condition), names));
-    std::vector<std::string> effects;
-    for (const auto effect : record.effects)
-        effects.push_back(effect_text(sibling(rule, effect), names));
-    return fmt::format("{0}(\n{1}(:conditions {2})\n{1}(:effects {3})\n{0})", indent(level), indent(level + 1), join(conditions), join(effects));
+    const auto conditions = items_section(":conditions", rule, record.conditions, names);
+    const auto effects = items_section(":effects", rule, record.effects, names);
+    return fmt::format("{0}(\n{1}{2}\n{1}{3}\n{0})", indent(level), indent(level + 1), conditions, effects);
 }
 
 std::string to_string(const RuleView& rule)
@@ -138,20 +63,11 @@ std::string to_string(const SketchView& sketch)
     for (const auto rule : get_data(sketch).rules)
         rules += rule_text(sibling(sketch, rule), names, 2) + "\n";
     std::string text = "(sketch\n" + indent(1) + "(:features\n";
-    const auto add_features = [&]<typename FK>()
-    {
-        const auto& features = names.get_features<FK>();
-        for (std::size_t i = 0; i < features.size(); ++i)
-            text += indent(2) + feature_text<FK>(get_variant(sibling(sketch, features[i])), fmt::format("{}_{}", FeatureKindTraits<FK>::name_prefix, i)) + "\n";
-    };
-    add_features.template operator()<dl::BooleanFeature>();
-    add_features.template operator()<dl::NumericalFeature>();
+    write_feature_lines(text, sketch, names, 2, [](const auto& concrete) { return constructor_text(concrete); });
     return text + indent(1) + ")\n" + indent(1) + "(:rules\n" + rules + indent(1) + ")\n)\n";
 }
 
 #define VELKA_PS_FEATURE_TEXT(FK)                                                                          \
-    template std::string FeatureNames::get_name<FK>(quon::Index<FeatureOf<FK>>);                         \
-    template const std::vector<quon::Index<FeatureOf<FK>>>& FeatureNames::get_features<FK>() const;       \
     template std::string constructor_text<FK>(const View<ConcreteFeatureOf<FK>>&);                        \
     template std::string feature_text<FK>(const View<ConcreteFeatureOf<FK>>&, const std::string&);        \
     template std::string to_string<FK>(const View<FeatureOf<FK>>&);                                       \
@@ -161,6 +77,5 @@ VELKA_PS_FEATURE_TEXT(dl::BooleanFeature)
 VELKA_PS_FEATURE_TEXT(dl::NumericalFeature)
 
 #undef VELKA_PS_FEATURE_TEXT
-
 
 }

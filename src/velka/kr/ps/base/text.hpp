@@ -9,6 +9,7 @@
 
 #include "velka/kr/ps/base/accessors.hpp"
 #include "velka/kr/ps/base/repository.hpp"
+#include "velka/kr/ps/common/text.hpp"
 
 #include <cstdint>
 #include <string>
@@ -18,22 +19,7 @@ namespace velka::kr::ps {
 
 /// Names the features of one text: b_k and n_k in order of first use, boolean and
 /// numerical features numbered apart.
-class FeatureNames
-{
-public:
-    template<typename FK>
-    std::string get_name(quon::Index<FeatureOf<FK>> feature);
-
-    template<typename FK>
-    const std::vector<quon::Index<FeatureOf<FK>>>& get_features() const;
-
-private:
-    std::vector<quon::Index<BooleanFeatureRecord>> m_boolean;
-    std::vector<quon::Index<NumericalFeatureRecord>> m_numerical;
-};
-
-/// Four blanks per level.
-std::string indent(int level);
+using FeatureNames = BasicFeatureNames<FeatureOf, FeatureKinds>;
 
 /// The feature line of a concrete feature under the given name.
 template<typename FK>

@@ -1,7 +1,10 @@
 #include "velka/kr/ps/ext/parser.hpp"
 
+#include "velka/kr/ps/common/factory.hpp"
+
 #include <fmt/format.h>
 
+#include <array>
 #include <stdexcept>
 
 namespace velka::kr::ps::ext::dl {
@@ -164,6 +167,13 @@ constexpr const char* empty_description = R"((module "empty"
 )
 )";
 
+const std::array<PredefinedDescription<ModuleSpecification>, 4> named_descriptions { {
+    { ModuleSpecification::ON_QUISTA_ET_AL_ICAPS2024, on_description },
+    { ModuleSpecification::ON_TABLE_QUISTA_ET_AL_ICAPS2024, on_table_description },
+    { ModuleSpecification::TOWER_QUISTA_ET_AL_ICAPS2024, tower_description },
+    { ModuleSpecification::BLOCKS_QUISTA_ET_AL_ICAPS2024, blocks_description },
+} };
+
 std::string indent_first_line(const char* module) { return std::string("    ") + module; }
 
 /// Builds with a message that names the domain's shortcoming.
@@ -220,17 +230,7 @@ ModuleView ModuleFactory::create(ModuleSpecification specification, const Domain
     return create_one(specification, domain, repository);
 }
 
-std::string ModuleFactory::create_description(ModuleSpecification specification)
-{
-    switch (specification)
-    {
-        case ModuleSpecification::ON_QUISTA_ET_AL_ICAPS2024: return on_description;
-        case ModuleSpecification::ON_TABLE_QUISTA_ET_AL_ICAPS2024: return on_table_description;
-        case ModuleSpecification::TOWER_QUISTA_ET_AL_ICAPS2024: return tower_description;
-        case ModuleSpecification::BLOCKS_QUISTA_ET_AL_ICAPS2024: return blocks_description;
-    }
-    throw std::invalid_argument("Unknown module specification.");
-}
+std::string ModuleFactory::create_description(ModuleSpecification specification) { return find_description(named_descriptions, specification, "module"); }
 
 std::vector<ModuleView> ModuleFactory::create_quista_et_al_icaps2024_modules(const Domain& domain, Repository& repository)
 {
@@ -253,25 +253,9 @@ ModuleProgramView ModuleFactory::create_quista_et_al_icaps2024_program(const Dom
     return create_in_blocks_domain("module program", [&] { return parse_module_program(create_quista_et_al_icaps2024_program_description(), domain, repository); });
 }
 
-ModuleView ModuleFactory::create_on_quista_et_al_icaps2024(const Domain& domain, Repository& repository)
-{
-    return create(ModuleSpecification::ON_QUISTA_ET_AL_ICAPS2024, domain, repository);
-}
-ModuleView ModuleFactory::create_on_table_quista_et_al_icaps2024(const Domain& domain, Repository& repository)
-{
-    return create(ModuleSpecification::ON_TABLE_QUISTA_ET_AL_ICAPS2024, domain, repository);
-}
-ModuleView ModuleFactory::create_tower_quista_et_al_icaps2024(const Domain& domain, Repository& repository)
-{
-    return create(ModuleSpecification::TOWER_QUISTA_ET_AL_ICAPS2024, domain, repository);
-}
-ModuleView ModuleFactory::create_blocks_quista_et_al_icaps2024(const Domain& domain, Repository& repository)
-{
-    return create(ModuleSpecification::BLOCKS_QUISTA_ET_AL_ICAPS2024, domain, repository);
-}
-std::string ModuleFactory::create_on_quista_et_al_icaps2024_description() { return on_description; }
-std::string ModuleFactory::create_on_table_quista_et_al_icaps2024_description() { return on_table_description; }
-std::string ModuleFactory::create_tower_quista_et_al_icaps2024_description() { return tower_description; }
-std::string ModuleFactory::create_blocks_quista_et_al_icaps2024_description() { return blocks_description; }
+VELKA_PS_DEFINE_PREDEFINED_ENTRY(ModuleFactory, ModuleView, on_quista_et_al_icaps2024, ModuleSpecification::ON_QUISTA_ET_AL_ICAPS2024)
+VELKA_PS_DEFINE_PREDEFINED_ENTRY(ModuleFactory, ModuleView, on_table_quista_et_al_icaps2024, ModuleSpecification::ON_TABLE_QUISTA_ET_AL_ICAPS2024)
+VELKA_PS_DEFINE_PREDEFINED_ENTRY(ModuleFactory, ModuleView, tower_quista_et_al_icaps2024, ModuleSpecification::TOWER_QUISTA_ET_AL_ICAPS2024)
+VELKA_PS_DEFINE_PREDEFINED_ENTRY(ModuleFactory, ModuleView, blocks_quista_et_al_icaps2024, ModuleSpecification::BLOCKS_QUISTA_ET_AL_ICAPS2024)
 
 }

@@ -3,6 +3,8 @@
 #include "velka/kr/dl/domain_name_resolver.hpp"
 #include "velka/kr/dl/parser/builder.hpp"
 #include "velka/kr/dl/parser/syntax.hpp"
+#include "velka/kr/ps/common/reading.hpp"
+#include "velka/kr/ps/common/storing.hpp"
 
 #include <fmt/format.h>
 
@@ -22,35 +24,12 @@ using syntax::Lexer;
 using syntax::Token;
 using syntax::TokenKind;
 
-/// Feature kinds in the order of FeatureKinds.
-constexpr std::array<std::string_view, 3> feature_kind_words { "concept", "boolean", "numerical" };
-constexpr std::array<std::string_view, 4> category_words { "concept", "role", "boolean", "numerical" };
-
-template<typename FK>
-constexpr std::size_t feature_kind_of()
-{
-    return quon::index_of_v<FK, FeatureKinds>;
-}
-
-Category feature_category(std::size_t kind)
-{
-    return kind == 0 ? Category::concept_ : kind == 1 ? Category::boolean : Category::numerical;
-}
-
-struct ParsedFeature
-{
-    std::size_t kind;
-    std::string symbol;
-    std::string description;
-    syntax::ParsedConstructor constructor;
-    std::uint32_t stored = 0;
-};
-
-struct ParsedItem
-{
-    std::uint8_t tag;
-    std::size_t feature;
-};
+constexpr auto feature_kinds = feature_kind_words(FeatureKinds {});
+constexpr auto condition_kinds = item_kind_words<FeatureKinds>(ConditionKinds {});
+constexpr auto effect_kinds = item_kind_words<FeatureKinds>(EffectKinds {});
+/// Argument categories in the order of ArgumentKinds.
+constexpr auto category_words = []<typename... Cs>(quon::TypeList<Argument<Cs>...>)
+{ return std::array<std::string_view, sizeof...(Cs)> { CategoryTraits<Cs>::keyword... }; }(ArgumentKinds {});
 
 enum class RuleKind : std::uint8_t
 {
@@ -97,34 +76,6 @@ struct ParsedModule
     std::vector<ParsedTransition> transitions;
 };
 
-/// The tag of the item kind with this keyword for this feature kind.
-template<typename... Xs>
-std::uint8_t resolve_item(quon::TypeList<Xs...>, const Token& keyword, const Token& name, std::size_t feature, std::string_view what)
-{
-    std::optional<std::uint8_t> tag;
-    bool known = false;
-    const auto check = [&]<typename X>(std::uint8_t position)
-    {
-        if (test_keyword<X>() != keyword.text)
-            return;
-        known = true;
-        if (feature_kind_of<typename TestOf<X>::feature_kind>() == feature)
-            tag = position;
-    };
-    std::uint8_t i = 0;
-    (check.template operator()<Xs>(i++), ...);
-    if (!known)
-        syntax::throw_syntax_error(keyword, fmt::format("expected {} keyword", what));
-    if (!tag)
-        syntax::throw_error_at(keyword.position,
-                               fmt::format("{} '{}' does not apply to the {} feature '{}'",
-                                           what.substr(what.find(' ') + 1),
-                                           keyword.text,
-                                           feature_kind_words[feature],
-                                           syntax::printable(name.text)));
-    return *tag;
-}
-
 /// Names of modules that callees may refer to: those given earlier in the same program or
 /// batch, then those already stored.
 class CalleeScope
@@ -159,7 +110,14 @@ private:
 class ModuleParser
 {
 public:
-    ModuleParser(std::string_view text, const Domain& domain, const CalleeScope& callees) : m_lexer(text), m_domain(domain), m_resolver(domain), m_callees(callees) {}
+    ModuleParser(std::string_view text, const Domain& domain, const CalleeScope& callees) :
+        m_lexer(text),
+        m_features(m_lexer, feature_kinds),
+        m_domain(domain),
+        m_resolver(domain),
+        m_callees(callees)
+    {
+    }
 
     Lexer& lexer() { return m_lexer; }
 
@@ -179,7 +137,7 @@ public:
     ParsedModule parse_module()
     {
         ParsedModule module;
-        m_feature_by_name.clear();
+        m_features.clear_names();
         expect_open("'(' opening the module");
         expect_word("module");
         module.name = std::string(expect(TokenKind::string, "the module's name in double quotes").text);
@@ -211,7 +169,7 @@ public:
 
         expect_section(":features");
         while (m_lexer.peek().kind == TokenKind::open)
-            parse_feature(module);
+            m_features.read_feature(module.features, [&](Category category) { return parse_constructor(module, category); });
         expect_close("')' closing the features");
 
         expect_section(":transitions");
@@ -331,57 +289,16 @@ private:
                     && *node.number >= module.arguments[c].size())
                     syntax::throw_error_at(node.position, fmt::format("({} {}) names no {} argument of the module", keyword, *node.number, category_words[c]));
         }
-        check(constructor);
+        check_parsed_constructor<ExtFamilyTag>(constructor, m_resolver);
         return constructor;
     }
 
-    void check(const syntax::ParsedConstructor& constructor)
-    {
-        switch (constructor.node().category())
-        {
-            case Category::concept_: kr::dl::check_constructor<ExtFamilyTag, ConceptTag>(constructor, m_resolver); break;
-            case Category::role: kr::dl::check_constructor<ExtFamilyTag, RoleTag>(constructor, m_resolver); break;
-            case Category::boolean: kr::dl::check_constructor<ExtFamilyTag, BooleanTag>(constructor, m_resolver); break;
-            default: kr::dl::check_constructor<ExtFamilyTag, NumericalTag>(constructor, m_resolver); break;
-        }
-    }
-
-    void parse_feature(ParsedModule& module)
-    {
-        expect_open("'(' opening a feature");
-        const auto keyword = m_lexer.next();
-        std::optional<std::size_t> kind;
-        for (std::size_t i = 0; i < feature_kind_words.size(); ++i)
-            if (keyword.kind == TokenKind::word && keyword.text == feature_kind_words[i])
-                kind = i;
-        if (!kind)
-            syntax::throw_syntax_error(keyword, "expected 'concept', 'boolean' or 'numerical'");
-        const auto name = expect(TokenKind::word, "a feature name");
-        if (!m_feature_by_name.emplace(std::string(name.text), module.features.size()).second)
-            syntax::throw_error_at(name.position, fmt::format("feature '{}' is defined twice", syntax::printable(name.text)));
-        const auto symbol = expect(TokenKind::string, "the feature's symbol in double quotes");
-        const auto description = expect(TokenKind::string, "the feature's description in double quotes");
-        auto constructor = parse_constructor(module, feature_category(*kind));
-        expect_close("')' closing the feature");
-        module.features.push_back(ParsedFeature { *kind, std::string(symbol.text), std::string(description.text), std::move(constructor) });
-    }
-
-    template<typename Kinds>
-    std::vector<ParsedItem> parse_items(const ParsedModule& module, Kinds kinds, std::string_view section, std::string_view what)
+    std::vector<ParsedItem> parse_items(const ParsedModule& module, std::span<const ItemKindWord> kinds, std::string_view section, std::string_view what)
     {
         expect_section(section);
         std::vector<ParsedItem> items;
         while (m_lexer.peek().kind == TokenKind::open)
-        {
-            expect_open(fmt::format("'(' opening {}", what));
-            const auto keyword = expect(TokenKind::word, fmt::format("{} keyword", what));
-            const auto name = expect(TokenKind::word, "a feature name");
-            const auto found = m_feature_by_name.find(std::string(name.text));
-            if (found == m_feature_by_name.end())
-                syntax::throw_error_at(name.position, fmt::format("unknown feature '{}'", syntax::printable(name.text)));
-            items.push_back(ParsedItem { resolve_item(kinds, keyword, name, module.features[found->second].kind, what), found->second });
-            expect_close("')' closing the item");
-        }
+            items.push_back(m_features.read_item(kinds, module.features, what));
         expect_close(fmt::format("')' closing '{}'", section));
         return items;
     }
@@ -405,7 +322,7 @@ private:
         ParsedRule rule;
         if (keyword.kind != TokenKind::word || (keyword.text != "load" && keyword.text != "sketch" && keyword.text != "do" && keyword.text != "call"))
             syntax::throw_syntax_error(keyword, "expected 'load', 'sketch', 'do' or 'call'");
-        rule.conditions = parse_items(module, ConditionKinds {}, ":conditions", "a condition");
+        rule.conditions = parse_items(module, condition_kinds, ":conditions", "a condition");
         if (keyword.text == "load")
         {
             rule.kind = RuleKind::load;
@@ -426,7 +343,7 @@ private:
         else if (keyword.text == "sketch")
         {
             rule.kind = RuleKind::sketch;
-            rule.effects = parse_items(module, EffectKinds {}, ":effects", "an effect");
+            rule.effects = parse_items(module, effect_kinds, ":effects", "an effect");
         }
         else if (keyword.text == "do")
         {
@@ -469,10 +386,10 @@ private:
     }
 
     Lexer m_lexer;
+    FeatureListReader m_features;
     const Domain& m_domain;
     kr::dl::DomainNameResolver m_resolver;
     const CalleeScope& m_callees;
-    std::unordered_map<std::string, std::size_t> m_feature_by_name;
     Token m_last_identifier {};
 };
 
@@ -504,9 +421,7 @@ public:
             module.memory_states.push_back(m_repository.get_or_create(state).first);
         }
         module.entry_memory_state = module.memory_states.at(parsed.entry);
-        for (auto& feature : parsed.features)
-            feature.stored = feature.kind == 0 ? store_feature<ConceptTag>(feature) : feature.kind == 1 ? store_feature<BooleanFeature>(feature)
-                                                                                                        : store_feature<NumericalFeature>(feature);
+        store_features<Feature, ConcreteFeatureOf>(FeatureKinds {}, parsed.features, m_resolver, m_repository);
         for (auto& parsed_transition : parsed.transitions)
         {
             quon::Data<MemoryTransition> transition {};
@@ -537,53 +452,7 @@ private:
     template<typename C>
     quon::Index<DlConstructor<C>> store_constructor(const syntax::ParsedConstructor& constructor)
     {
-        return kr::dl::store_constructor<ExtFamilyTag, C>(constructor, m_resolver, *m_repository.get_dl_repository());
-    }
-
-    template<typename FK>
-    std::uint32_t store_feature(const ParsedFeature& feature)
-    {
-        quon::Data<ConcreteFeatureOf<FK>> concrete {};
-        concrete.feature = store_constructor<typename FeatureTraits<FK>::category>(feature.constructor);
-        concrete.symbol = feature.symbol;
-        concrete.description = feature.description;
-        const auto concrete_index = m_repository.get_or_create(concrete).first;
-        quon::Data<Feature<FK>> record {};
-        record.value = decltype(record.value)(concrete_index);
-        return m_repository.get_or_create(record).first.value;
-    }
-
-    template<typename Variant, typename... Xs>
-    quon::Index<Variant> store_item(quon::TypeList<Xs...>, const ParsedItem& item, const std::vector<ParsedFeature>& features)
-    {
-        quon::Index<Variant> result;
-        const auto store = [&]<typename X>(std::uint8_t tag)
-        {
-            if (tag != item.tag)
-                return;
-            quon::Data<X> test {};
-            test.feature = decltype(test.feature) { features[item.feature].stored };
-            const auto test_index = m_repository.get_or_create(test).first;
-            quon::Data<Variant> concrete {};
-            concrete.value = decltype(concrete.value)(test_index);
-            result = m_repository.get_or_create(concrete).first;
-        };
-        std::uint8_t i = 0;
-        (store.template operator()<Xs>(i++), ...);
-        return result;
-    }
-
-    template<typename Outer, typename Concrete, typename Kinds>
-    std::vector<quon::Index<Outer>> store_items(Kinds kinds, const std::vector<ParsedItem>& items, const std::vector<ParsedFeature>& features)
-    {
-        std::vector<quon::Index<Outer>> result;
-        for (const auto& item : items)
-        {
-            quon::Data<Outer> outer {};
-            outer.value = decltype(outer.value)(store_item<Concrete>(kinds, item, features));
-            result.push_back(m_repository.get_or_create(outer).first);
-        }
-        return result;
+        return store_parsed_constructor<C>(constructor, m_resolver, *m_repository.get_dl_repository());
     }
 
     quon::Index<RuleVariant> store_rule(ParsedRule& parsed, const ParsedModule& module, const quon::Data<Module>& record, quon::Index<MemoryState> source, quon::Index<MemoryState> target)
@@ -592,7 +461,7 @@ private:
         {
             rule.source = source;
             rule.target = target;
-            rule.conditions = store_items<ConditionVariant, ConcreteConditionVariantRecord>(ConditionKinds {}, parsed.conditions, module.features);
+            rule.conditions = store_items<ConditionVariant, ConcreteConditionVariantRecord>(ConditionKinds {}, parsed.conditions, module.features, m_repository);
         };
         quon::Data<RuleVariant> variant {};
         switch (parsed.kind)
@@ -610,7 +479,7 @@ private:
             {
                 quon::Data<SketchRule> rule {};
                 head(rule);
-                rule.effects = store_items<EffectVariant, ConcreteEffectVariantRecord>(EffectKinds {}, parsed.effects, module.features);
+                rule.effects = store_items<EffectVariant, ConcreteEffectVariantRecord>(EffectKinds {}, parsed.effects, module.features, m_repository);
                 variant.value = RuleVariantValue(m_repository.get_or_create(rule).first);
                 break;
             }
@@ -652,18 +521,11 @@ private:
     std::vector<quon::Index<Module>> m_stored;
 };
 
-void check_domain(const Domain& domain, const Repository& repository)
-{
-    const auto& formalism = repository.get_dl_repository()->get_formalism_repository();
-    if (!domain.repository || formalism.get() != domain.repository.get())
-        throw std::invalid_argument("The domain is not the planning domain of the module repository's DL constructor repository.");
-}
-
 }
 
 std::vector<ModuleView> parse_modules(const std::vector<std::string>& descriptions, const Domain& domain, Repository& repository)
 {
-    check_domain(domain, repository);
+    check_planning_domain(domain, repository, "module");
     CalleeScope callees(repository);
     std::vector<ParsedModule> parsed;
     for (const auto& description : descriptions)
@@ -687,7 +549,7 @@ ModuleView parse_module(const std::string& description, const Domain& domain, Re
 
 ModuleProgramView parse_module_program(const std::string& description, const Domain& domain, Repository& repository)
 {
-    check_domain(domain, repository);
+    check_planning_domain(domain, repository, "module");
     CalleeScope callees(repository);
     ModuleParser parser(description, domain, callees);
     parser.expect_open("'(' opening the program");

@@ -27,6 +27,7 @@ using kr::dl::BooleanTag;
 using kr::dl::ConceptTag;
 using kr::dl::NumericalTag;
 using kr::dl::RoleTag;
+using ps::CategoryTraits;
 using ps::dl::BooleanFeature;
 using ps::dl::NumericalFeature;
 
@@ -163,48 +164,6 @@ using ModuleRecordKinds = quon::concat_t<quon::TypeList<Feature<ConceptTag>,
 /// The 59 record kinds of a module repository.
 using RecordKinds = quon::concat_t<ps::RecordKinds, ModuleRecordKinds>;
 
-/// The word of the listing, the prefix of feature names and the DL category of a feature kind.
-template<typename FK>
-struct FeatureTraits : ps::FeatureKindTraits<FK>
-{
-};
-template<>
-struct FeatureTraits<ConceptTag>
-{
-    using category = ConceptTag;
-    static constexpr std::string_view keyword = "concept";
-    static constexpr std::string_view name = "Concept";
-    static constexpr std::string_view name_prefix = "c";
-};
-
-/// The category keyword and Python name part of an argument category.
-template<typename C>
-struct CategoryTraits;
-template<>
-struct CategoryTraits<ConceptTag>
-{
-    static constexpr std::string_view keyword = "concept";
-    static constexpr std::string_view name = "Concept";
-};
-template<>
-struct CategoryTraits<RoleTag>
-{
-    static constexpr std::string_view keyword = "role";
-    static constexpr std::string_view name = "Role";
-};
-template<>
-struct CategoryTraits<BooleanTag>
-{
-    static constexpr std::string_view keyword = "boolean";
-    static constexpr std::string_view name = "Boolean";
-};
-template<>
-struct CategoryTraits<NumericalTag>
-{
-    static constexpr std::string_view keyword = "numerical";
-    static constexpr std::string_view name = "Numerical";
-};
-
 /// The listing keyword of a rule kind.
 template<typename R>
 struct RuleTraits;
@@ -240,18 +199,6 @@ using RuleVariantValue = ps::variant_over_t<RuleKinds>;
 using CallArgument =
     quon::IndexVariant<quon::Index<DlConstructor<ConceptTag>>, quon::Index<DlConstructor<RoleTag>>, quon::Index<DlConstructor<BooleanTag>>, quon::Index<DlConstructor<NumericalTag>>>;
 
-/// Conditions and effects: the index of the feature they test.
-template<typename K, typename FK>
-struct TestData
-{
-    static constexpr bool uses_pointer_table = false;
-
-    quon::Index<K> index;
-    quon::Index<Feature<FK>> feature;
-
-    auto identifying_members() const { return std::tie(feature); }
-};
-
 /// Fields every rule begins with.
 template<typename R>
 struct RuleHead
@@ -268,22 +215,20 @@ struct RuleHead
 
 namespace velka::kr::ps {
 
+/// Concept features count the objects of a concept.
+template<>
+struct FeatureKindTraits<kr::dl::ConceptTag> : FeatureCategoryTraits<kr::dl::ConceptTag>
+{
+};
+
 /// Feature kind and test kind of the module conditions and effects, as for sketches.
 template<typename D, typename FK, typename K>
-struct TestOf<ext::ConcreteCondition<D, FK, K>>
+struct TestOf<ext::ConcreteCondition<D, FK, K>> : ConditionTest<FK, K>
 {
-    using feature_kind = FK;
-    using kind = K;
-    using family_tag = ConditionFamily;
-    static constexpr std::string_view family = "Condition";
 };
 template<typename D, typename FK, typename K>
-struct TestOf<ext::ConcreteEffect<D, FK, K>>
+struct TestOf<ext::ConcreteEffect<D, FK, K>> : EffectTest<FK, K>
 {
-    using feature_kind = FK;
-    using kind = K;
-    using family_tag = EffectFamily;
-    static constexpr std::string_view family = "Effect";
 };
 
 }
@@ -297,17 +242,10 @@ struct Data<velka::kr::ps::ext::Feature<C>> :
 };
 
 template<typename C>
-struct Data<velka::kr::ps::ext::ConcreteFeature<velka::kr::DlTag, C>>
+struct Data<velka::kr::ps::ext::ConcreteFeature<velka::kr::DlTag, C>> :
+    velka::kr::ps::ConcreteFeatureData<velka::kr::ps::ext::ConcreteFeatureOf<C>,
+                                       velka::kr::ps::ext::DlConstructor<typename velka::kr::ps::FeatureKindTraits<C>::category>>
 {
-    static constexpr bool uses_pointer_table = true;
-    using Category = typename velka::kr::ps::ext::FeatureTraits<C>::category;
-
-    Index<velka::kr::ps::ext::ConcreteFeatureOf<C>> index;
-    Index<velka::kr::ps::ext::DlConstructor<Category>> feature;
-    std::string symbol;
-    std::string description;
-
-    auto identifying_members() const { return std::tie(feature, symbol, description); }
 };
 
 template<>
@@ -324,7 +262,7 @@ struct Data<velka::kr::ps::ext::ConcreteConditionVariantRecord> :
 
 template<typename C, typename K>
 struct Data<velka::kr::ps::ext::ConcreteCondition<velka::kr::DlTag, C, K>> :
-    velka::kr::ps::ext::TestData<velka::kr::ps::ext::ConcreteCondition<velka::kr::DlTag, C, K>, C>
+    velka::kr::ps::TestData<velka::kr::ps::ext::ConcreteCondition<velka::kr::DlTag, C, K>, velka::kr::ps::ext::Feature<C>>
 {
 };
 
@@ -342,7 +280,7 @@ struct Data<velka::kr::ps::ext::ConcreteEffectVariantRecord> :
 
 template<typename C, typename K>
 struct Data<velka::kr::ps::ext::ConcreteEffect<velka::kr::DlTag, C, K>> :
-    velka::kr::ps::ext::TestData<velka::kr::ps::ext::ConcreteEffect<velka::kr::DlTag, C, K>, C>
+    velka::kr::ps::TestData<velka::kr::ps::ext::ConcreteEffect<velka::kr::DlTag, C, K>, velka::kr::ps::ext::Feature<C>>
 {
 };
 

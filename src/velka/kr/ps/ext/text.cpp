@@ -1,11 +1,10 @@
 #include "velka/kr/ps/ext/text.hpp"
 
 #include "velka/kr/dl/language/constructor_text.hpp"
-#include "velka/kr/ps/base/text.hpp"
+#include "velka/kr/ps/common/listing.hpp"
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <stdexcept>
 #include <type_traits>
 
@@ -35,43 +34,10 @@ struct FormalismNames
 
 std::string quoted(std::string_view name) { return fmt::format("\"{}\"", name); }
 
-std::string join(const std::vector<std::string>& items)
-{
-    std::string text;
-    for (std::size_t i = 0; i < items.size(); ++i)
-    {
-        if (i)
-            text += ' ';
-        text += items[i];
-    }
-    return text;
-}
-
 template<typename C, typename X>
 std::string dl_text(const View<X>& owner, quon::Index<DlConstructor<C>> index)
 {
     return constructor_text(*owner.get_repository().get_dl_repository(), AnyDlConstructor(index));
-}
-
-template<typename X>
-std::string test_item(const View<X>& test, FeatureNameTable& names)
-{
-    return fmt::format("({} {})", test_keyword<X>(), names.template get_name<typename TestOf<X>::feature_kind>(get_data(test).feature));
-}
-
-template<typename X>
-std::string item_of(const View<X>& variant, FeatureNameTable& names)
-{
-    return visit_variant(get_variant(variant), [&](const auto& test) { return test_item(test, names); });
-}
-
-template<typename R>
-std::string conditions_line(const View<R>& rule, FeatureNameTable& names)
-{
-    std::vector<std::string> items;
-    for (const auto condition : get_data(rule).conditions)
-        items.push_back(condition_text(sibling(rule, condition), names));
-    return fmt::format("(:conditions {})", join(items));
 }
 
 std::string state_name(const View<MemoryState>& state) { return quoted(get_data(state).name); }
@@ -81,19 +47,6 @@ std::string argument_text(const View<Argument<X>>& argument)
 {
     const auto& record = get_data(argument);
     return fmt::format("({} {} {})", CategoryTraits<X>::keyword, quoted(record.name), record.identifier.value);
-}
-
-template<typename FK>
-std::string feature_line(const View<Feature<FK>>& feature, const std::string& name)
-{
-    const auto concrete = get_variant(feature);
-    const auto& record = get_data(concrete);
-    return fmt::format("({} {} {} {} {})",
-                       FeatureTraits<FK>::keyword,
-                       name,
-                       quoted(record.symbol),
-                       quoted(record.description),
-                       dl_text(concrete, record.feature));
 }
 
 /// Names the features of a rule's conditions and, for sketch rules, of its effects.
@@ -117,14 +70,6 @@ void register_module_features(const ModuleView& module, FeatureNameTable& names)
             register_rule_features(sibling(module, rule), names);
 }
 
-template<typename FK>
-void write_features(std::string& out, const ModuleView& module, const FeatureNameTable& names, int level)
-{
-    const auto& features = names.template get_features<FK>();
-    for (std::size_t i = 0; i < features.size(); ++i)
-        out += ps::indent(level) + feature_line(sibling(module, features[i]), fmt::format("{}_{}", FeatureTraits<FK>::name_prefix, i)) + "\n";
-}
-
 template<typename R>
 std::string standalone(const View<R>& rule)
 {
@@ -143,47 +88,15 @@ std::string constructor_text(const DlRepository& repository, AnyDlConstructor co
     return language::constructor_text<kr::dl::ConstructorFlavour<ExtFamilyTag>>(repository, names, constructor, language::framed_text);
 }
 
-template<typename FK>
-std::vector<quon::Index<Feature<FK>>>& FeatureNameTable::features()
-{
-    if constexpr (std::is_same_v<FK, ConceptTag>)
-        return m_concept;
-    else if constexpr (std::is_same_v<FK, BooleanFeature>)
-        return m_boolean;
-    else
-        return m_numerical;
-}
-
-template<typename FK>
-const std::vector<quon::Index<Feature<FK>>>& FeatureNameTable::get_features() const
-{
-    return const_cast<FeatureNameTable*>(this)->features<FK>();
-}
-
-template<typename FK>
-std::string FeatureNameTable::get_name(quon::Index<Feature<FK>> feature)
-{
-    auto& list = features<FK>();
-    const auto it = std::find(list.begin(), list.end(), feature);
-    const auto position = it - list.begin();
-    if (it == list.end())
-        list.push_back(feature);
-    return fmt::format("{}_{}", FeatureTraits<FK>::name_prefix, position);
-}
-
-template std::string FeatureNameTable::get_name<ConceptTag>(quon::Index<Feature<ConceptTag>>);
-template std::string FeatureNameTable::get_name<BooleanFeature>(quon::Index<Feature<BooleanFeature>>);
-template std::string FeatureNameTable::get_name<NumericalFeature>(quon::Index<Feature<NumericalFeature>>);
-
-std::string condition_text(const View<ConditionVariant>& condition, FeatureNameTable& names) { return item_of(condition, names); }
-std::string effect_text(const View<EffectVariant>& effect, FeatureNameTable& names) { return item_of(effect, names); }
+std::string condition_text(const View<ConditionVariant>& condition, FeatureNameTable& names) { return ps::variant_item(condition, names); }
+std::string effect_text(const View<EffectVariant>& effect, FeatureNameTable& names) { return ps::variant_item(effect, names); }
 
 template<typename R>
 std::string rule_text(const View<R>& rule, FeatureNameTable& names, int level)
 {
     const auto& record = get_data(rule);
     std::vector<std::string> lines;
-    lines.push_back(conditions_line(rule, names));
+    lines.push_back(ps::items_section(":conditions", rule, record.conditions, names));
     if constexpr (std::is_same_v<R, LoadRule>)
     {
         lines.push_back(fmt::format("(:concept {})", dl_text(rule, record.load_concept)));
@@ -191,10 +104,7 @@ std::string rule_text(const View<R>& rule, FeatureNameTable& names, int level)
     }
     else if constexpr (std::is_same_v<R, SketchRule>)
     {
-        std::vector<std::string> items;
-        for (const auto effect : record.effects)
-            items.push_back(effect_text(sibling(rule, effect), names));
-        lines.push_back(fmt::format("(:effects {})", join(items)));
+        lines.push_back(ps::items_section(":effects", rule, record.effects, names));
     }
     else if constexpr (std::is_same_v<R, DoRule>)
     {
@@ -249,17 +159,8 @@ std::string to_string(const View<MemoryTransition>& transition)
     return fmt::format("{} -> {}", state_name(sibling(transition, record.source)), state_name(sibling(transition, record.target)));
 }
 
-std::string to_string(const View<ConditionVariant>& condition)
-{
-    FeatureNameTable names;
-    return condition_text(condition, names);
-}
-
-std::string to_string(const View<EffectVariant>& effect)
-{
-    FeatureNameTable names;
-    return effect_text(effect, names);
-}
+std::string to_string(const View<ConditionVariant>& condition) { return ps::item_with_own_names<FeatureNameTable>(condition); }
+std::string to_string(const View<EffectVariant>& effect) { return ps::item_with_own_names<FeatureNameTable>(effect); }
 
 std::string to_string(const View<RuleVariant>& rule) { return standalone(rule); }
 std::string to_string(const View<LoadRule>& rule) { return standalone(rule); }
@@ -294,9 +195,7 @@ std::string to_string(const ModuleView& module)
         states.push_back(state_name(sibling(module, state)));
     out += ps::indent(1) + fmt::format("(:memory {})\n", join(states));
     out += ps::indent(1) + "(:features\n";
-    write_features<ConceptTag>(out, module, names, 2);
-    write_features<BooleanFeature>(out, module, names, 2);
-    write_features<NumericalFeature>(out, module, names, 2);
+    ps::write_feature_lines(out, module, names, 2, [](const auto& concrete) { return dl_text(concrete, get_data(concrete).feature); });
     out += ps::indent(1) + ")\n";
     out += ps::indent(1) + "(:transitions\n";
     for (const auto index : record.memory_transitions)

@@ -7,6 +7,7 @@
 // to the features. Nested lines are indented by four blanks per level.
 
 #include "velka/kr/dl/language/walk.hpp"
+#include "velka/kr/ps/common/text.hpp"
 #include "velka/kr/ps/ext/repository.hpp"
 
 #include <string>
@@ -19,24 +20,8 @@ using AnyDlConstructor = kr::dl::language::AnyConstructor<kr::dl::ConstructorFla
 /// The framed text of a stored extension-flavour constructor.
 std::string constructor_text(const DlRepository& repository, AnyDlConstructor constructor);
 
-/// Names the features of one text.
-class FeatureNameTable
-{
-public:
-    template<typename FK>
-    std::string get_name(quon::Index<Feature<FK>> feature);
-
-    template<typename FK>
-    const std::vector<quon::Index<Feature<FK>>>& get_features() const;
-
-private:
-    template<typename FK>
-    std::vector<quon::Index<Feature<FK>>>& features();
-
-    std::vector<quon::Index<Feature<ConceptTag>>> m_concept;
-    std::vector<quon::Index<Feature<BooleanFeature>>> m_boolean;
-    std::vector<quon::Index<Feature<NumericalFeature>>> m_numerical;
-};
+/// Names the features of one text: c_k, b_k and n_k, each kind numbered apart.
+using FeatureNameTable = ps::BasicFeatureNames<Feature, FeatureKinds>;
 
 std::string condition_text(const View<ConditionVariant>& condition, FeatureNameTable& names);
 std::string effect_text(const View<EffectVariant>& effect, FeatureNameTable& names);
