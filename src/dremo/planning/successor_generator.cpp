@@ -16,6 +16,8 @@ void set_bit(std::vector<std::uint64_t>& blocks, std::uint32_t pos)
     blocks[i] |= std::uint64_t(1) << (pos % 64);
 }
 
+constexpr std::size_t max_masked_blocks = 8;
+
 void reset_bit(std::vector<std::uint64_t>& blocks, std::uint32_t pos) noexcept
 {
     const auto i = pos / 64;
@@ -150,6 +152,9 @@ struct SuccessorGenerator<Tag>::Scratch
         }
     };
     ActionCache action_cache;
+    /// The atom filters of the join steps of each schema's precondition and of each conditional effect.
+    std::vector<std::vector<std::uint32_t>> schema_filters;
+    std::vector<std::vector<std::vector<std::uint32_t>>> effect_filters;
     /// Per schema, per conditional effect: its delete and add patterns.
     std::vector<std::vector<std::pair<std::vector<PatternAtoms>, std::vector<PatternAtoms>>>> effect_atoms;
 
@@ -187,6 +192,20 @@ SuccessorGenerator<Tag>::SuccessorGenerator(unsigned int number,
     derived_read.resize(derived_read.size() + 1, false);
     m_scratch->atoms.group_only(PredicateKind::Fluent, std::move(fluent_read));
     m_scratch->atoms.group_only(PredicateKind::Derived, std::move(derived_read));
+    // Small states are cheaper to intersect with masks than to regroup for every state.
+    m_scratch->atoms.use_masks(PredicateKind::Fluent, max_masked_blocks);
+    m_scratch->atoms.use_masks(PredicateKind::Derived, max_masked_blocks);
+    if constexpr (std::is_same_v<Tag, LiftedTag>)
+    {
+        for (const auto& matcher : m_task->get_schema_matchers())
+            m_scratch->schema_filters.push_back(matcher.add_filters(m_scratch->atoms));
+        for (const auto& matchers : m_task->get_effect_matchers())
+        {
+            auto& filters = m_scratch->effect_filters.emplace_back();
+            for (const auto& matcher : matchers)
+                filters.push_back(matcher.add_filters(m_scratch->atoms));
+        }
+    }
     for (const auto& schema : m_task->get_model().schemas)
     {
         auto& effects = m_scratch->effect_atoms.emplace_back();
@@ -300,7 +319,7 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
         const auto arity = model.schemas[schema].arity();
         s.bindings.clear();
         std::size_t count = 0;
-        task.get_schema_matchers()[schema].match(s.atoms, {}, false, [&](std::span<const std::uint32_t> binding) {
+        task.get_schema_matchers()[schema].match(s.atoms, {}, false, s.schema_filters[schema], [&](std::span<const std::uint32_t> binding) {
             s.bindings.insert(s.bindings.end(), binding.begin(), binding.end());
             ++count;
         });
@@ -312,7 +331,7 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
                                                 s.bindings.begin() + std::size_t(b) * arity,
                                                 s.bindings.begin() + std::size_t(b + 1) * arity);
         };
-        if (arity > 0 && !std::is_sorted(s.order.begin(), s.order.end(), binding_less))
+        if (arity > 0 && count > 1 && !std::is_sorted(s.order.begin(), s.order.end(), binding_less))
             std::sort(s.order.begin(), s.order.end(), binding_less);
         const auto& effect_matchers = task.get_effect_matchers()[schema];
         for (const auto b : s.order)
@@ -327,7 +346,7 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
             for (std::uint32_t e = 0; e < effect_matchers.size(); ++e)
             {
                 auto& [deletes, adds] = s.effect_atoms[schema][e];
-                effect_matchers[e].match(s.atoms, binding, false, [&](std::span<const std::uint32_t> full) {
+                effect_matchers[e].match(s.atoms, binding, false, s.effect_filters[schema][e], [&](std::span<const std::uint32_t> full) {
                     for (auto& p : deletes)
                         if (const auto atom = p.find(task.get_atoms(), full))
                             reset_bit(s.successor, *atom);
