@@ -248,6 +248,8 @@ struct MaskedJoinCase
     ConditionPattern condition;
 };
 
+void PrintTo(const MaskedJoinCase& c, std::ostream* os) { *os << c.name; }
+
 class PlanningMaskedAtomSet : public testing::TestWithParam<MaskedJoinCase>
 {
 };
