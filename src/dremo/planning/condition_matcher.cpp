@@ -36,7 +36,7 @@ void AtomSet::use_masks(PredicateKind kind, std::size_t max_blocks)
     sync_masks(kind);
 }
 
-void AtomSet::sync_masks(PredicateKind kind)
+void AtomSet::sync_new_atoms(PredicateKind kind)
 {
     const auto k = std::size_t(kind);
     auto& masks = m_masks[k];

@@ -148,7 +148,13 @@ private:
     };
     /// Adds the atoms registered since the last call to the masks, or groups the
     /// atoms again once the masks would grow past their limit.
-    void sync_masks(PredicateKind kind);
+    void sync_masks(PredicateKind kind)
+    {
+        const auto& masks = m_masks[std::size_t(kind)];
+        if (masks.active && masks.synced != m_registry->registration_order(kind).size())
+            sync_new_atoms(kind);
+    }
+    void sync_new_atoms(PredicateKind kind);
     void add_to_masks(Masks& masks, PredicateKind kind, std::uint32_t atom);
 
     static inline const std::vector<std::uint32_t> no_atoms {};

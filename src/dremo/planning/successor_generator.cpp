@@ -91,11 +91,11 @@ SuccessorGenerator<Tag>::SuccessorGenerator(unsigned int number,
     derived_read.resize(derived_read.size() + 1, false);
     m_scratch->atoms.group_only(PredicateKind::Fluent, std::move(fluent_read));
     m_scratch->atoms.group_only(PredicateKind::Derived, std::move(derived_read));
-    // Small states are cheaper to intersect with masks than to regroup for every state.
-    m_scratch->atoms.use_masks(PredicateKind::Fluent, max_masked_blocks);
-    m_scratch->atoms.use_masks(PredicateKind::Derived, max_masked_blocks);
     if constexpr (std::is_same_v<Tag, LiftedTag>)
     {
+        // Small states are cheaper to intersect with masks than to regroup for every state.
+        m_scratch->atoms.use_masks(PredicateKind::Fluent, max_masked_blocks);
+        m_scratch->atoms.use_masks(PredicateKind::Derived, max_masked_blocks);
         for (const auto& matcher : m_task->get_schema_matchers())
             m_scratch->schema_filters.push_back(matcher.add_filters(m_scratch->atoms));
         for (const auto& matchers : m_task->get_effect_matchers())

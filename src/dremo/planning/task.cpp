@@ -223,7 +223,7 @@ std::uint32_t Task<LiftedTag>::instantiate(const AtomPattern& pattern, std::span
     return m_atoms->intern(pattern.kind, pattern.predicate, objects_of(pattern.terms, binding));
 }
 
-const ActionData& Task<LiftedTag>::get_or_create_action(std::uint32_t schema, std::span<const std::uint32_t> binding)
+const ActionData& Task<LiftedTag>::make_action(std::uint32_t schema, std::span<const std::uint32_t> binding)
 {
     const ActionData** cached = nullptr;
     if (schema < m_action_tables.size() && m_action_tables[schema].size != 0)

@@ -183,7 +183,17 @@ public:
     /// The ground action of a schema under a binding, made (and recorded in the
     /// repository) the first time it is asked for. Unconditional parts only; the
     /// conditional effects of lifted actions are matched per state.
-    const ActionData& get_or_create_action(std::uint32_t schema, std::span<const std::uint32_t> binding);
+    const ActionData& get_or_create_action(std::uint32_t schema, std::span<const std::uint32_t> binding)
+    {
+        if (schema < m_action_tables.size())
+        {
+            const auto& table = m_action_tables[schema];
+            if (table.size != 0 && !table.actions.empty())
+                if (const auto slot = action_slot(table, binding); slot < table.size && table.actions[slot])
+                    return *table.actions[slot];
+        }
+        return make_action(schema, binding);
+    }
     /// The ground action recorded under a formalism index, if this task made it.
     const ActionData* find_action(formalism::planning::GroundActionIndex index) const;
     std::uint64_t get_num_created_actions() const noexcept { return m_actions.size(); }
@@ -202,6 +212,9 @@ private:
     std::vector<std::vector<ConditionMatcher>> m_effect_matchers;
     GoalData m_goal;
     std::vector<std::uint32_t> m_initial_fluent;
+
+    /// get_or_create_action past the action tables.
+    const ActionData& make_action(std::uint32_t schema, std::span<const std::uint32_t> binding);
 
     struct BindingKey
     {
