@@ -536,6 +536,62 @@ ConditionMatcher::ConditionMatcher(const ConditionPattern& condition,
             check = Check { Check::Kind::StaticTable, static_cast<std::uint32_t>(m_static_tables.size()) };
             m_static_tables.push_back(std::move(table));
         }
+
+    // Static join steps read their atoms from lists filtered once, here.
+    const auto& registry = static_atoms.registry();
+    for (auto& join : m_join_order)
+    {
+        const auto& atom = m_literals[join.literal].atom;
+        if (atom.kind != PredicateKind::Static)
+            continue;
+        std::vector<std::uint32_t> kept;
+        for (const auto a : static_atoms.atoms_of(PredicateKind::Static, atom.predicate))
+        {
+            const auto objects = registry.objects(PredicateKind::Static, a);
+            if (objects.size() != atom.terms.size())
+                continue;
+            const bool in_domains = std::all_of(join.bindings.begin(), join.bindings.end(), [&](const JoinStep::Binding& b) {
+                return m_domain_sets[b.variable].test(objects[b.position]);
+            });
+            const bool constants_agree = std::all_of(join.comparisons.begin(), join.comparisons.end(), [&](const JoinStep::Comparison& c) {
+                return c.term.is_variable || c.term.value == objects[c.position];
+            });
+            if (in_domains && constants_agree)
+                kept.push_back(a);
+        }
+        join.prefiltered = true;
+        if (join.known_positions.empty())
+        {
+            // In the order a join through the narrowest parameter's groups reads them.
+            const auto all = static_atoms.atoms_of(PredicateKind::Static, atom.predicate).size();
+            if (!join.bindings.empty())
+            {
+                const auto& narrowest = join.bindings[join.narrowest_binding];
+                if (2 * m_domains[narrowest.variable].size() < all)
+                    std::stable_sort(kept.begin(), kept.end(), [&](std::uint32_t a, std::uint32_t b) {
+                        return registry.objects(PredicateKind::Static, a)[narrowest.position]
+                               < registry.objects(PredicateKind::Static, b)[narrowest.position];
+                    });
+            }
+            join.static_atoms = std::move(kept);
+            continue;
+        }
+        // Grouped by the object at the first known position, keeping the order within each group.
+        const auto position = join.known_positions.front();
+        std::uint32_t radix = 0;
+        for (const auto a : kept)
+            radix = std::max(radix, registry.objects(PredicateKind::Static, a)[position] + 1);
+        join.keyed = true;
+        join.key_offsets.assign(std::size_t(radix) + 1, 0);
+        for (const auto a : kept)
+            ++join.key_offsets[registry.objects(PredicateKind::Static, a)[position] + 1];
+        for (std::size_t o = 0; o < radix; ++o)
+            join.key_offsets[o + 1] += join.key_offsets[o];
+        join.static_atoms.resize(kept.size());
+        auto next = join.key_offsets;
+        for (const auto a : kept)
+            join.static_atoms[next[registry.objects(PredicateKind::Static, a)[position]]++] = a;
+    }
 }
 
 std::vector<std::uint32_t> ConditionMatcher::add_filters(AtomSet& atoms) const

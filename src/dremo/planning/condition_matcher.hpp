@@ -269,6 +269,13 @@ private:
         std::vector<Comparison> comparisons;  ///< the other argument positions
         std::vector<std::uint32_t> new_variables;
         std::uint32_t narrowest_binding = 0;  ///< the binding whose parameter has the fewest objects
+        /// A static step's atoms whose bound arguments lie in their parameters'
+        /// domains and whose constants agree, grouped by the object at the first
+        /// known position (`keyed`) as ranges [key_offsets[o], key_offsets[o + 1]).
+        bool prefiltered = false;
+        bool keyed = false;
+        std::vector<std::uint32_t> key_offsets;
+        std::vector<std::uint32_t> static_atoms;
     };
 
     struct Search
@@ -346,6 +353,7 @@ private:
             const std::uint64_t* filter = nullptr;
             if (filters && filters[step] != AtomSet::no_filter && source.masked(kind))
                 filter = source.filter_mask(kind, filters[step]);
+            const bool checked = filter || join.prefiltered;
             auto try_atom = [&](std::uint32_t atom) {
                 const auto objects = registry.objects(kind, atom);
                 if (objects.size() != arity)
@@ -353,7 +361,7 @@ private:
                 for (const auto& b : join.bindings)
                 {
                     const auto object = objects[b.position];
-                    if (!filter && !self->m_domain_sets[b.variable].test(object))
+                    if (!checked && !self->m_domain_sets[b.variable].test(object))
                         return;
                     binding[b.variable] = object;
                 }
@@ -396,6 +404,22 @@ private:
                     for (; word; word &= word - 1)
                         try_atom(static_cast<std::uint32_t>(b * 64 + std::countr_zero(word)));
                 }
+                for (const auto v : join.new_variables)
+                    binding[v] = unbound;
+                return;
+            }
+
+            if (join.prefiltered)
+            {
+                std::span<const std::uint32_t> candidates(join.static_atoms);
+                if (join.keyed)
+                {
+                    const auto key = value_of(literal.atom.terms[join.known_positions.front()]);
+                    if (std::size_t(key) + 1 >= join.key_offsets.size())
+                        return;
+                    candidates = candidates.subspan(join.key_offsets[key], join.key_offsets[key + 1] - join.key_offsets[key]);
+                }
+                try_atoms(candidates);
                 for (const auto v : join.new_variables)
                     binding[v] = unbound;
                 return;
