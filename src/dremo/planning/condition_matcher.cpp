@@ -25,6 +25,111 @@ void AtomSet::clear(PredicateKind kind)
     m_cleared_at[k] = ++m_clock;
 }
 
+void AtomSet::use_masks(PredicateKind kind, std::size_t max_blocks)
+{
+    const auto k = std::size_t(kind);
+    if (m_masks[k].active || max_blocks == 0)
+        return;
+    clear(kind);
+    m_masks[k].active = true;
+    m_masks[k].max_blocks = max_blocks;
+    sync_masks(kind);
+}
+
+void AtomSet::sync_new_atoms(PredicateKind kind)
+{
+    const auto k = std::size_t(kind);
+    auto& masks = m_masks[k];
+    const auto order = m_registry->registration_order(kind);
+    if (!masks.active || masks.synced == order.size())
+        return;
+    const auto needed = DynamicBitset::num_blocks_for(m_registry->index_bound(kind));
+    if (needed > masks.max_blocks)
+    {
+        masks = Masks {};
+        m_truth[k].for_each([&](std::size_t atom) { group(kind, static_cast<std::uint32_t>(atom), m_registry->predicate(kind, static_cast<std::uint32_t>(atom))); });
+        return;
+    }
+    if (needed > masks.width)
+    {
+        const auto old_width = masks.width;
+        const auto width = std::min(masks.max_blocks, std::max(needed, 2 * old_width));
+        for (auto& mask : masks.by_predicate)
+            if (!mask.empty())
+                mask.resize(width, 0);
+        for (auto& filter : masks.filters)
+            filter.mask.resize(width, 0);
+        for (auto& positions : masks.by_argument)
+            for (auto& by_object : positions)
+            {
+                if (old_width == 0)
+                    continue;
+                const auto num_objects = by_object.size() / old_width;
+                std::vector<std::uint64_t> wider(num_objects * width, 0);
+                for (std::size_t o = 0; o < num_objects; ++o)
+                    std::copy_n(by_object.data() + o * old_width, old_width, wider.data() + o * width);
+                by_object = std::move(wider);
+            }
+        masks.width = width;
+    }
+    for (; masks.synced < order.size(); ++masks.synced)
+        add_to_masks(masks, kind, order[masks.synced]);
+}
+
+std::uint32_t AtomSet::add_filter(PredicateKind kind, std::uint32_t predicate, std::vector<std::pair<std::uint32_t, DynamicBitset>> positions)
+{
+    auto& masks = m_masks[std::size_t(kind)];
+    if (!masks.active)
+        return no_filter;
+    for (std::uint32_t i = 0; i < masks.filters.size(); ++i)
+        if (masks.filters[i].predicate == predicate && masks.filters[i].positions == positions)
+            return i;
+    Filter filter { predicate, std::move(positions), std::vector<std::uint64_t>(masks.width, 0) };
+    const auto order = m_registry->registration_order(kind);
+    for (std::size_t i = 0; i < masks.synced; ++i)
+    {
+        const auto atom = order[i];
+        if (m_registry->predicate(kind, atom) == predicate && filter.admits(m_registry->objects(kind, atom)))
+            filter.mask[atom / 64] |= std::uint64_t(1) << (atom % 64);
+    }
+    masks.filters.push_back(std::move(filter));
+    return static_cast<std::uint32_t>(masks.filters.size() - 1);
+}
+
+void AtomSet::add_to_masks(Masks& masks, PredicateKind kind, std::uint32_t atom)
+{
+    const auto predicate = m_registry->predicate(kind, atom);
+    const auto& grouped = m_grouped[std::size_t(kind)];
+    if (!grouped.empty() && (predicate >= grouped.size() || !grouped[predicate]))
+        return;
+    const auto block = atom / 64;
+    const auto bit = std::uint64_t(1) << (atom % 64);
+    if (predicate >= masks.by_predicate.size())
+    {
+        masks.by_predicate.resize(std::size_t(predicate) + 1);
+        masks.by_argument.resize(std::size_t(predicate) + 1);
+    }
+    auto& mask = masks.by_predicate[predicate];
+    if (mask.empty())
+        mask.assign(masks.width, 0);
+    mask[block] |= bit;
+    const auto objects = m_registry->objects(kind, atom);
+    for (auto& filter : masks.filters)
+        if (filter.predicate == predicate && filter.admits(objects))
+            filter.mask[block] |= bit;
+    auto& positions = masks.by_argument[predicate];
+    if (positions.size() < objects.size())
+        positions.resize(objects.size());
+    for (std::size_t i = 0; i < objects.size(); ++i)
+    {
+        auto& by_object = positions[i];
+        const auto first = std::size_t(objects[i]) * masks.width;
+        if (by_object.size() < first + masks.width)
+            by_object.resize(first + masks.width, 0);
+        by_object[first + block] |= bit;
+    }
+}
+
 void AtomSet::mark_predicates(const ConditionPattern& condition, std::vector<bool>& fluent, std::vector<bool>& derived)
 {
     for (const auto& literal : condition.literals)
@@ -41,6 +146,7 @@ void AtomSet::mark_predicates(const ConditionPattern& condition, std::vector<boo
 void AtomSet::add(PredicateKind kind, std::uint32_t atom)
 {
     const auto k = std::size_t(kind);
+    sync_masks(kind);
     if (m_truth[k].test(atom))
         return;
     m_truth[k].set(atom);
@@ -64,7 +170,7 @@ void AtomSet::group(PredicateKind kind, std::uint32_t atom, std::uint32_t predic
 {
     const auto k = std::size_t(kind);
     const auto& grouped = m_grouped[k];
-    if (!grouped.empty() && (predicate >= grouped.size() || !grouped[predicate]))
+    if (m_masks[k].active || (!grouped.empty() && (predicate >= grouped.size() || !grouped[predicate])))
         return;
     auto& groups = m_by_predicate[k];
     if (predicate >= groups.size())
@@ -96,7 +202,7 @@ void AtomSet::ungroup(PredicateKind kind, std::uint32_t atom, std::uint32_t pred
 {
     const auto k = std::size_t(kind);
     const auto& grouped = m_grouped[k];
-    if (!grouped.empty() && (predicate >= grouped.size() || !grouped[predicate]))
+    if (m_masks[k].active || (!grouped.empty() && (predicate >= grouped.size() || !grouped[predicate])))
         return;
     auto& group = m_by_predicate[k][predicate];
     auto& position = m_position[k];
@@ -118,10 +224,30 @@ void AtomSet::assign(PredicateKind kind, const DynamicBitset& bits) { assign(kin
 
 void AtomSet::assign(PredicateKind kind, std::span<const std::uint64_t> blocks)
 {
+    sync_masks(kind);
     auto& truth = m_truth[std::size_t(kind)];
     if (truth.size() < blocks.size() * 64)
         truth.resize(blocks.size() * 64);
     const auto n = truth.num_blocks();
+    if (masked(kind))
+    {
+        // Nothing is grouped; a change stamps the whole kind.
+        if (truth.size() != n * 64)
+            truth.resize(n * 64);
+        bool changed = false;
+        for (std::size_t i = 0; i < n; ++i)
+        {
+            const auto after = i < blocks.size() ? blocks[i] : 0;
+            if (truth.blocks()[i] != after)
+            {
+                changed = true;
+                truth.assign_block(i, after);
+            }
+        }
+        if (changed)
+            m_cleared_at[std::size_t(kind)] = ++m_clock;
+        return;
+    }
     for (std::size_t i = 0; i < n; ++i)
     {
         const auto before = truth.blocks()[i];
@@ -147,6 +273,33 @@ void AtomSet::assign(PredicateKind kind, std::span<const std::uint64_t> blocks)
 
 bool AtomSet::contains(PredicateKind kind, std::uint32_t predicate, std::span<const std::uint32_t> objects) const
 {
+    if (masked(kind))
+    {
+        const auto* mask = predicate_mask(kind, predicate);
+        if (!mask)
+            return false;
+        constexpr std::size_t max_masks = 8;
+        const std::uint64_t* by_argument[max_masks];
+        const auto num_masks = std::min(objects.size(), max_masks);
+        for (std::size_t i = 0; i < num_masks; ++i)
+            if (!(by_argument[i] = argument_mask(kind, predicate, static_cast<std::uint32_t>(i), objects[i])))
+                return false;
+        const auto& truth = m_truth[std::size_t(kind)].blocks();
+        const auto n = std::min(truth.size(), mask_width(kind));
+        for (std::size_t b = 0; b < n; ++b)
+        {
+            auto word = truth[b] & mask[b];
+            for (std::size_t i = 0; i < num_masks && word; ++i)
+                word &= by_argument[i][b];
+            for (; word; word &= word - 1)
+            {
+                const auto atom_objects = m_registry->objects(kind, static_cast<std::uint32_t>(b * 64 + std::countr_zero(word)));
+                if (atom_objects.size() == objects.size() && std::equal(atom_objects.begin(), atom_objects.end(), objects.begin()))
+                    return true;
+            }
+        }
+        return false;
+    }
     const auto& atoms = atoms_of(kind, predicate);
     if (objects.empty())
         return !atoms.empty() && m_registry->objects(kind, atoms.front()).empty();
@@ -383,6 +536,83 @@ ConditionMatcher::ConditionMatcher(const ConditionPattern& condition,
             check = Check { Check::Kind::StaticTable, static_cast<std::uint32_t>(m_static_tables.size()) };
             m_static_tables.push_back(std::move(table));
         }
+
+    // Static join steps read their atoms from lists filtered once, here.
+    const auto& registry = static_atoms.registry();
+    for (auto& join : m_join_order)
+    {
+        const auto& atom = m_literals[join.literal].atom;
+        if (atom.kind != PredicateKind::Static)
+            continue;
+        std::vector<std::uint32_t> kept;
+        for (const auto a : static_atoms.atoms_of(PredicateKind::Static, atom.predicate))
+        {
+            const auto objects = registry.objects(PredicateKind::Static, a);
+            if (objects.size() != atom.terms.size())
+                continue;
+            const bool in_domains = std::all_of(join.bindings.begin(), join.bindings.end(), [&](const JoinStep::Binding& b) {
+                return m_domain_sets[b.variable].test(objects[b.position]);
+            });
+            const bool constants_agree = std::all_of(join.comparisons.begin(), join.comparisons.end(), [&](const JoinStep::Comparison& c) {
+                return c.term.is_variable || c.term.value == objects[c.position];
+            });
+            if (in_domains && constants_agree)
+                kept.push_back(a);
+        }
+        join.prefiltered = true;
+        if (join.known_positions.empty())
+        {
+            // In the order a join through the narrowest parameter's groups reads them.
+            const auto all = static_atoms.atoms_of(PredicateKind::Static, atom.predicate).size();
+            if (!join.bindings.empty())
+            {
+                const auto& narrowest = join.bindings[join.narrowest_binding];
+                if (2 * m_domains[narrowest.variable].size() < all)
+                    std::stable_sort(kept.begin(), kept.end(), [&](std::uint32_t a, std::uint32_t b) {
+                        return registry.objects(PredicateKind::Static, a)[narrowest.position]
+                               < registry.objects(PredicateKind::Static, b)[narrowest.position];
+                    });
+            }
+            join.static_atoms = std::move(kept);
+            continue;
+        }
+        // Grouped by the object at the first known position, keeping the order within each group.
+        const auto position = join.known_positions.front();
+        std::uint32_t radix = 0;
+        for (const auto a : kept)
+            radix = std::max(radix, registry.objects(PredicateKind::Static, a)[position] + 1);
+        join.keyed = true;
+        join.key_offsets.assign(std::size_t(radix) + 1, 0);
+        for (const auto a : kept)
+            ++join.key_offsets[registry.objects(PredicateKind::Static, a)[position] + 1];
+        for (std::size_t o = 0; o < radix; ++o)
+            join.key_offsets[o + 1] += join.key_offsets[o];
+        join.static_atoms.resize(kept.size());
+        auto next = join.key_offsets;
+        for (const auto a : kept)
+            join.static_atoms[next[registry.objects(PredicateKind::Static, a)[position]]++] = a;
+    }
+}
+
+std::vector<std::uint32_t> ConditionMatcher::add_filters(AtomSet& atoms) const
+{
+    std::vector<std::uint32_t> filters;
+    for (const auto& join : m_join_order)
+    {
+        const auto& atom = m_literals[join.literal].atom;
+        std::vector<std::pair<std::uint32_t, DynamicBitset>> positions;
+        for (const auto& b : join.bindings)
+            positions.emplace_back(b.position, m_domain_sets[b.variable]);
+        for (const auto& c : join.comparisons)
+            if (!c.term.is_variable)
+            {
+                DynamicBitset constant;
+                constant.set(c.term.value);
+                positions.emplace_back(c.position, std::move(constant));
+            }
+        filters.push_back(atom.kind == PredicateKind::Static ? AtomSet::no_filter : atoms.add_filter(atom.kind, atom.predicate, std::move(positions)));
+    }
+    return filters;
 }
 
 bool ConditionMatcher::Search::literal_holds(const LiteralPattern& literal) const

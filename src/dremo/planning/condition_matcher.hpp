@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -17,7 +18,8 @@ namespace dremo::planning {
 /// numbers, the true atoms grouped by predicate, and per predicate and argument
 /// position the true atoms grouped by the object at that position. The groups
 /// are kept as atoms come and go, so a join looks up the atoms that agree with an
-/// argument it has bound instead of scanning the predicate.
+/// argument it has bound instead of scanning the predicate. A kind kept with
+/// masks (use_masks) has no groups: its readers intersect masks instead.
 class AtomSet
 {
 public:
@@ -30,6 +32,43 @@ public:
     void group_only(PredicateKind kind, std::vector<bool> predicates) { m_grouped[std::size_t(kind)] = std::move(predicates); }
     /// Marks the predicates of a condition's fluent and derived literals in `fluent` and `derived`.
     static void mark_predicates(const ConditionPattern& condition, std::vector<bool>& fluent, std::vector<bool>& derived);
+
+    /// Keeps the atoms of a kind in the truth set alone while the kind's atom
+    /// numbers fit in `max_blocks` blocks: joins then intersect the truth set
+    /// with masks of the registered atoms per predicate and per argument, and a
+    /// new state costs no regrouping. Past that size the atoms are grouped again.
+    /// Clears the kind's atoms.
+    void use_masks(PredicateKind kind, std::size_t max_blocks);
+    bool masked(PredicateKind kind) const noexcept { return m_masks[std::size_t(kind)].active; }
+    /// Blocks per mask; masks and the truth set may differ in length.
+    std::size_t mask_width(PredicateKind kind) const noexcept { return m_masks[std::size_t(kind)].width; }
+    /// The registered atoms of a predicate, or of a predicate with `object` at
+    /// `position`, as `mask_width` blocks; null when there are none.
+    const std::uint64_t* predicate_mask(PredicateKind kind, std::uint32_t predicate) const noexcept
+    {
+        const auto& masks = m_masks[std::size_t(kind)];
+        return predicate < masks.by_predicate.size() && !masks.by_predicate[predicate].empty() ? masks.by_predicate[predicate].data() : nullptr;
+    }
+    const std::uint64_t* argument_mask(PredicateKind kind, std::uint32_t predicate, std::uint32_t position, std::uint32_t object) const noexcept
+    {
+        const auto& masks = m_masks[std::size_t(kind)];
+        if (predicate >= masks.by_argument.size() || position >= masks.by_argument[predicate].size())
+            return nullptr;
+        const auto& by_object = masks.by_argument[predicate][position];
+        const auto first = std::size_t(object) * masks.width;
+        return first + masks.width <= by_object.size() ? by_object.data() + first : nullptr;
+    }
+
+    /// A mask, kept with the others, of the registered atoms of a predicate whose
+    /// object at each listed position lies in that position's set; `no_filter`
+    /// when the kind is not masked. Equal filters share one number.
+    std::uint32_t add_filter(PredicateKind kind, std::uint32_t predicate, std::vector<std::pair<std::uint32_t, DynamicBitset>> positions);
+    const std::uint64_t* filter_mask(PredicateKind kind, std::uint32_t filter) const noexcept
+    {
+        const auto& masks = m_masks[std::size_t(kind)];
+        return filter < masks.filters.size() ? masks.filters[filter].mask.data() : nullptr;
+    }
+    static constexpr std::uint32_t no_filter = 0xFFFFFFFF;
 
     void clear(PredicateKind kind);
     void add(PredicateKind kind, std::uint32_t atom);
@@ -60,6 +99,7 @@ public:
     /// A counter that advances whenever an atom comes or goes, and the counter
     /// value of the last change to a predicate's atoms: a reader that saw the
     /// set at some value knows whether the predicates it reads changed since.
+    /// A change to a masked kind counts for all its predicates.
     std::uint64_t clock() const noexcept { return m_clock; }
     std::uint64_t changed_at(PredicateKind kind, std::uint32_t predicate) const noexcept
     {
@@ -86,6 +126,37 @@ private:
         stamps[predicate] = ++m_clock;
     }
 
+    struct Filter
+    {
+        std::uint32_t predicate;
+        std::vector<std::pair<std::uint32_t, DynamicBitset>> positions;
+        std::vector<std::uint64_t> mask;
+        bool admits(std::span<const std::uint32_t> objects) const noexcept
+        {
+            return std::all_of(positions.begin(), positions.end(), [&](const auto& p) { return p.first < objects.size() && p.second.test(objects[p.first]); });
+        }
+    };
+    struct Masks
+    {
+        std::vector<Filter> filters;
+        bool active = false;
+        std::size_t max_blocks = 0;
+        std::size_t width = 0;
+        std::size_t synced = 0;  ///< registered atoms already in the masks
+        std::vector<std::vector<std::uint64_t>> by_predicate;
+        std::vector<std::vector<std::vector<std::uint64_t>>> by_argument;  ///< [predicate][position][object * width + block]
+    };
+    /// Adds the atoms registered since the last call to the masks, or groups the
+    /// atoms again once the masks would grow past their limit.
+    void sync_masks(PredicateKind kind)
+    {
+        const auto& masks = m_masks[std::size_t(kind)];
+        if (masks.active && masks.synced != m_registry->registration_order(kind).size())
+            sync_new_atoms(kind);
+    }
+    void sync_new_atoms(PredicateKind kind);
+    void add_to_masks(Masks& masks, PredicateKind kind, std::uint32_t atom);
+
     static inline const std::vector<std::uint32_t> no_atoms {};
 
     const AtomRegistry* m_registry;
@@ -97,6 +168,7 @@ private:
     std::uint64_t m_clock = 0;
     std::array<std::vector<std::uint64_t>, num_predicate_kinds> m_changed_at;  ///< per predicate
     std::array<std::uint64_t, num_predicate_kinds> m_cleared_at {};
+    std::array<Masks, num_predicate_kinds> m_masks;
 };
 
 /// Enumerates the bindings of a condition's parameters under which the
@@ -127,6 +199,16 @@ public:
     template<typename Emit>
     void match(const AtomSet& atoms, std::span<const std::uint32_t> given, bool relaxed, Emit&& emit) const
     {
+        match(atoms, given, relaxed, {}, emit);
+    }
+    /// Adds to a set of atoms, for each join step, a filter of the atoms whose
+    /// arguments the step accepts, so that matching with these filters reads only
+    /// those atoms. The filters hold while the set stays masked.
+    std::vector<std::uint32_t> add_filters(AtomSet& atoms) const;
+    /// As above, with the filters `add_filters` gave for `atoms` (or none).
+    template<typename Emit>
+    void match(const AtomSet& atoms, std::span<const std::uint32_t> given, bool relaxed, std::span<const std::uint32_t> filters, Emit&& emit) const
+    {
         if (!m_satisfiable)
             return;
         const auto n = m_domains.size();
@@ -144,7 +226,7 @@ public:
         for (std::uint32_t i = 0; i < m_num_given; ++i)
             if (!m_domain_sets[i].test(binding[i]))
                 return;
-        Search search { this, &atoms, relaxed, binding, n };
+        Search search { this, &atoms, relaxed, binding, n, filters.size() == m_join_order.size() ? filters.data() : nullptr };
         search.run(0, emit);
     }
 
@@ -187,6 +269,13 @@ private:
         std::vector<Comparison> comparisons;  ///< the other argument positions
         std::vector<std::uint32_t> new_variables;
         std::uint32_t narrowest_binding = 0;  ///< the binding whose parameter has the fewest objects
+        /// A static step's atoms whose bound arguments lie in their parameters'
+        /// domains and whose constants agree, grouped by the object at the first
+        /// known position (`keyed`) as ranges [key_offsets[o], key_offsets[o + 1]).
+        bool prefiltered = false;
+        bool keyed = false;
+        std::vector<std::uint32_t> key_offsets;
+        std::vector<std::uint32_t> static_atoms;
     };
 
     struct Search
@@ -196,6 +285,7 @@ private:
         bool relaxed;
         std::uint32_t* binding;
         std::size_t num_parameters;
+        const std::uint32_t* filters;  ///< per join step, or null
 
         bool checks_hold(std::size_t stage) const
         {
@@ -260,34 +350,80 @@ private:
             const auto& registry = source.registry();
 
             const auto arity = literal.atom.terms.size();
+            const std::uint64_t* filter = nullptr;
+            if (filters && filters[step] != AtomSet::no_filter && source.masked(kind))
+                filter = source.filter_mask(kind, filters[step]);
+            const bool checked = filter || join.prefiltered;
+            auto try_atom = [&](std::uint32_t atom) {
+                const auto objects = registry.objects(kind, atom);
+                if (objects.size() != arity)
+                    return;
+                for (const auto& b : join.bindings)
+                {
+                    const auto object = objects[b.position];
+                    if (!checked && !self->m_domain_sets[b.variable].test(object))
+                        return;
+                    binding[b.variable] = object;
+                }
+                for (const auto& c : join.comparisons)
+                    if (value_of(c.term) != objects[c.position])
+                        return;
+                run(step + 1, emit);
+            };
             auto try_atoms = [&](std::span<const std::uint32_t> candidates) {
                 for (const auto atom : candidates)
-                {
-                    const auto objects = registry.objects(kind, atom);
-                    if (objects.size() != arity)
-                        continue;
-                    bool ok = true;
-                    for (const auto& b : join.bindings)
-                    {
-                        const auto object = objects[b.position];
-                        if (!self->m_domain_sets[b.variable].test(object))
-                        {
-                            ok = false;
-                            break;
-                        }
-                        binding[b.variable] = object;
-                    }
-                    if (ok)
-                        for (const auto& c : join.comparisons)
-                            if (value_of(c.term) != objects[c.position])
-                            {
-                                ok = false;
-                                break;
-                            }
-                    if (ok)
-                        run(step + 1, emit);
-                }
+                    try_atom(atom);
             };
+
+            if (source.masked(kind))
+            {
+                // The truth set, the predicate's mask and the masks of the known
+                // arguments intersected a block at a time.
+                const auto* mask = filter ? filter : source.predicate_mask(kind, predicate);
+                if (!mask)
+                    return;
+                constexpr std::size_t max_masks = 8;
+                const std::uint64_t* by_argument[max_masks];
+                std::size_t num_masks = 0;
+                for (const auto position : join.known_positions)
+                {
+                    if (num_masks == max_masks)
+                        break;
+                    by_argument[num_masks] = source.argument_mask(kind, predicate, position, value_of(literal.atom.terms[position]));
+                    if (!by_argument[num_masks])
+                        return;
+                    ++num_masks;
+                }
+                const auto& truth = source.truth(kind).blocks();
+                const auto n = std::min(truth.size(), source.mask_width(kind));
+                for (std::size_t b = 0; b < n; ++b)
+                {
+                    auto word = truth[b] & mask[b];
+                    for (std::size_t i = 0; i < num_masks && word; ++i)
+                        word &= by_argument[i][b];
+                    for (; word; word &= word - 1)
+                        try_atom(static_cast<std::uint32_t>(b * 64 + std::countr_zero(word)));
+                }
+                for (const auto v : join.new_variables)
+                    binding[v] = unbound;
+                return;
+            }
+
+            if (join.prefiltered)
+            {
+                std::span<const std::uint32_t> candidates(join.static_atoms);
+                if (join.keyed)
+                {
+                    const auto key = value_of(literal.atom.terms[join.known_positions.front()]);
+                    if (std::size_t(key) + 1 >= join.key_offsets.size())
+                        return;
+                    candidates = candidates.subspan(join.key_offsets[key], join.key_offsets[key + 1] - join.key_offsets[key]);
+                }
+                try_atoms(candidates);
+                for (const auto v : join.new_variables)
+                    binding[v] = unbound;
+                return;
+            }
 
             std::span<const std::uint32_t> candidates(source.atoms_of(kind, predicate));
             for (const auto position : join.known_positions)

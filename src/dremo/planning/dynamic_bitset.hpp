@@ -52,6 +52,8 @@ public:
             resize(pos + 1);
         m_blocks[pos / block_bits] |= Block(1) << (pos % block_bits);
     }
+    /// Replaces block `i` (below num_blocks()); the caller keeps bits past size() unset.
+    void assign_block(std::size_t i, Block block) noexcept { m_blocks[i] = block; }
     void reset(std::size_t pos) noexcept
     {
         if (pos < m_num_bits)

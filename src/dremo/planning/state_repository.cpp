@@ -52,27 +52,52 @@ std::uint64_t StateRepository<Tag>::hash_blocks(std::span<const std::uint64_t> b
 template<typename Tag>
 std::pair<std::uint32_t, bool> StateRepository<Tag>::get_or_create_state(std::span<const std::uint64_t> fluent)
 {
-    std::uint64_t h = 0;
-    if constexpr (std::is_same_v<Tag, GroundTag>)
+    if constexpr (std::is_same_v<Tag, LiftedTag>)
+        return get_or_create_trimmed(trimmed(fluent));
+    else
     {
         m_padded.assign(m_width, 0);
         std::copy_n(fluent.begin(), std::min(fluent.size(), m_width), m_padded.begin());
-        h = hash_blocks(m_padded);
+        const auto h = hash_blocks(m_padded);
+        fluent = m_padded;
+        const auto slot = m_table.find_slot(h, [&](std::uint32_t i) {
+            const auto stored = get_fluent_blocks(i);
+            return std::equal(stored.begin(), stored.end(), fluent.begin());
+        });
+        if (slot != m_table.capacity())
+            return { m_table.slot(slot), false };
+
+        const auto index = quon::to_uint_checked(size());
+        if (index == 0xFFFFFFFF)
+            throw std::overflow_error("StateRepository: too many states.");
+        m_fluent_words.insert(m_fluent_words.end(), fluent.begin(), fluent.end());
+        ++m_size;
+        m_table.insert_new(h, index);
+        return { index, true };
     }
-    else
+}
+
+template<typename Tag>
+std::pair<std::uint32_t, bool> StateRepository<Tag>::get_or_create_trimmed(std::span<const std::uint64_t> used)
+{
+    // Lifted states are stored as wide as the widest so far, compared and hashed without trailing zero blocks.
+    const auto h = hash_blocks(used);
+    if (used.size() > m_width)
     {
-        // Copied first: `fluent` may lie in the storage that widening replaces.
-        const auto used = trimmed(fluent);
+        // Copied first: `used` may lie in the storage that widening replaces.
         m_padded.assign(used.begin(), used.end());
-        h = hash_blocks(m_padded);
-        if (m_padded.size() > m_width)
-            widen(m_padded.size());
-        m_padded.resize(m_width, 0);
+        widen(m_padded.size());
+        used = m_padded;
     }
-    fluent = m_padded;
     const auto slot = m_table.find_slot(h, [&](std::uint32_t i) {
         const auto stored = get_fluent_blocks(i);
-        return std::equal(stored.begin(), stored.end(), fluent.begin());
+        for (std::size_t b = 0; b < used.size(); ++b)
+            if (stored[b] != used[b])
+                return false;
+        for (std::size_t b = used.size(); b < stored.size(); ++b)
+            if (stored[b] != 0)
+                return false;
+        return true;
     });
     if (slot != m_table.capacity())
         return { m_table.slot(slot), false };
@@ -80,14 +105,19 @@ std::pair<std::uint32_t, bool> StateRepository<Tag>::get_or_create_state(std::sp
     const auto index = quon::to_uint_checked(size());
     if (index == 0xFFFFFFFF)
         throw std::overflow_error("StateRepository: too many states.");
-    if (m_has_axioms && std::is_same_v<Tag, LiftedTag>)
+    if (m_has_axioms)
     {
-        m_axiom_evaluator->evaluate(fluent, m_derived_scratch);
+        if (used.data() != m_padded.data())
+            m_padded.assign(used.begin(), used.end());
+        m_padded.resize(m_width, 0);
+        m_axiom_evaluator->evaluate(m_padded, m_derived_scratch);
         const auto derived = trimmed(m_derived_scratch.blocks());
         m_derived_words.insert(m_derived_words.end(), derived.begin(), derived.end());
         m_derived_offsets.push_back(m_derived_words.size());
+        used = std::span<const std::uint64_t>(m_padded).first(used.size());
     }
-    m_fluent_words.insert(m_fluent_words.end(), fluent.begin(), fluent.end());
+    m_fluent_words.insert(m_fluent_words.end(), used.begin(), used.end());
+    m_fluent_words.resize(m_fluent_words.size() + (m_width - used.size()), 0);
     ++m_size;
     m_table.insert_new(h, index);
     return { index, true };

@@ -147,6 +147,8 @@ private:
     /// Ground states hash all their blocks; lifted ones without trailing zero
     /// blocks, so that widening the states keeps their hashes.
     std::uint64_t hash_of(std::span<const std::uint64_t> blocks) const noexcept;
+    /// The lifted path: `used` has no trailing zero blocks.
+    std::pair<std::uint32_t, bool> get_or_create_trimmed(std::span<const std::uint64_t> used);
     /// Gives every stored state `width` fluent blocks.
     void widen(std::size_t width);
 

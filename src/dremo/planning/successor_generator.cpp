@@ -16,6 +16,8 @@ void set_bit(std::vector<std::uint64_t>& blocks, std::uint32_t pos)
     blocks[i] |= std::uint64_t(1) << (pos % 64);
 }
 
+constexpr std::size_t max_masked_blocks = 8;
+
 void reset_bit(std::vector<std::uint64_t>& blocks, std::uint32_t pos) noexcept
 {
     const auto i = pos / 64;
@@ -51,105 +53,9 @@ struct SuccessorGenerator<Tag>::Scratch
     std::vector<char> effect_fires;
     AtomSet atoms;
 
-    /// The lifted task's ground actions by (schema, binding), looked up without
-    /// copying the binding: in a table indexed by the positions of the binding's
-    /// objects in their parameters' domains where the schema's table stays
-    /// small, else by hash. The task makes an action the first time it is missed.
-    struct ActionCache
-    {
-        static constexpr std::size_t max_table_size = std::size_t(1) << 14;
-        static constexpr std::uint32_t outside = 0xFFFFFFFF;
-
-        struct SchemaTable
-        {
-            std::size_t size = 0;  ///< 0: the schema's bindings are too many for a table
-            std::vector<std::uint32_t> offsets;  ///< [parameter * num_objects + object]: its share of the slot, or `outside`
-            std::vector<const ActionData*> actions;  ///< allocated at first use
-        };
-        std::vector<SchemaTable> tables;
-        std::uint32_t num_objects = 0;
-
-        void prepare(const TaskModel& model, const std::vector<ConditionMatcher>& matchers)
-        {
-            num_objects = model.num_objects;
-            for (std::uint32_t schema = 0; schema < model.schemas.size(); ++schema)
-            {
-                const auto& matcher = matchers[schema];
-                const auto arity = model.schemas[schema].arity();
-                std::size_t size = 1;
-                for (std::uint32_t i = 0; i < arity && size <= max_table_size; ++i)
-                    size *= std::max<std::size_t>(matcher.parameter_domain(i).size(), 1);
-                auto& table = tables.emplace_back();
-                if (size > max_table_size || matcher.num_parameters() != arity)
-                    continue;
-                table.size = size;
-                table.offsets.assign(std::size_t(arity) * num_objects, outside);
-                std::uint32_t stride = 1;
-                for (auto i = arity; i-- > 0;)
-                {
-                    const auto& domain = matcher.parameter_domain(i);
-                    for (std::uint32_t k = 0; k < domain.size(); ++k)
-                        if (domain[k] < num_objects)
-                            table.offsets[std::size_t(i) * num_objects + domain[k]] = k * stride;
-                    stride *= std::max<std::uint32_t>(static_cast<std::uint32_t>(domain.size()), 1);
-                }
-            }
-        }
-
-        struct Hash
-        {
-            const ActionCache* self;
-            std::uint64_t operator()(std::uint32_t i) const noexcept { return self->hashes[i]; }
-        };
-        std::vector<const ActionData*> actions;
-        std::vector<std::uint64_t> hashes;
-        gtl::detail::RawTable<std::uint32_t, gtl::detail::IdentityKey, Hash> by_hash { Hash { this } };
-
-        template<typename Make>
-        const ActionData& get(std::uint32_t schema, std::span<const std::uint32_t> binding, Make&& make)
-        {
-            auto& table = tables[schema];
-            if (table.size != 0)
-            {
-                std::size_t slot = 0;
-                for (std::size_t i = 0; i < binding.size() && slot < table.size; ++i)
-                {
-                    const auto offset = binding[i] < num_objects ? table.offsets[i * num_objects + binding[i]] : outside;
-                    slot = offset == outside ? table.size : slot + offset;
-                }
-                if (slot < table.size)
-                {
-                    if (table.actions.empty())
-                        table.actions.assign(table.size, nullptr);
-                    auto& action = table.actions[slot];
-                    if (!action)
-                        action = &get_hashed(schema, binding, make);
-                    return *action;
-                }
-            }
-            return get_hashed(schema, binding, make);
-        }
-
-        template<typename Make>
-        const ActionData& get_hashed(std::uint32_t schema, std::span<const std::uint32_t> binding, Make&& make)
-        {
-            std::uint64_t h = schema;
-            for (const auto o : binding)
-                quon::hash_combine(h, o);
-            const auto slot = by_hash.find_slot(h, [&](std::uint32_t i) {
-                const auto& a = *actions[i];
-                return a.schema == schema && std::equal(a.binding.begin(), a.binding.end(), binding.begin(), binding.end());
-            });
-            if (slot != by_hash.capacity())
-                return *actions[by_hash.slot(slot)];
-            const ActionData& action = make();
-            actions.push_back(&action);
-            hashes.push_back(h);
-            by_hash.insert_new(h, static_cast<std::uint32_t>(actions.size() - 1));
-            return action;
-        }
-    };
-    ActionCache action_cache;
+    /// The atom filters of the join steps of each schema's precondition and of each conditional effect.
+    std::vector<std::vector<std::uint32_t>> schema_filters;
+    std::vector<std::vector<std::vector<std::uint32_t>>> effect_filters;
     /// Per schema, per conditional effect: its delete and add patterns.
     std::vector<std::vector<std::pair<std::vector<PatternAtoms>, std::vector<PatternAtoms>>>> effect_atoms;
 
@@ -172,8 +78,6 @@ SuccessorGenerator<Tag>::SuccessorGenerator(unsigned int number,
     if (m_state_repository->get_task() != m_task)
         throw std::invalid_argument("SuccessorGenerator: the state repository belongs to another task.");
     m_scratch = std::make_unique<Scratch>(m_task->get_atoms());
-    if constexpr (std::is_same_v<Tag, LiftedTag>)
-        m_scratch->action_cache.prepare(m_task->get_model(), m_task->get_schema_matchers());
     std::vector<bool> fluent_read;
     std::vector<bool> derived_read;
     for (const auto& schema : m_task->get_model().schemas)
@@ -187,6 +91,20 @@ SuccessorGenerator<Tag>::SuccessorGenerator(unsigned int number,
     derived_read.resize(derived_read.size() + 1, false);
     m_scratch->atoms.group_only(PredicateKind::Fluent, std::move(fluent_read));
     m_scratch->atoms.group_only(PredicateKind::Derived, std::move(derived_read));
+    if constexpr (std::is_same_v<Tag, LiftedTag>)
+    {
+        // Small states are cheaper to intersect with masks than to regroup for every state.
+        m_scratch->atoms.use_masks(PredicateKind::Fluent, max_masked_blocks);
+        m_scratch->atoms.use_masks(PredicateKind::Derived, max_masked_blocks);
+        for (const auto& matcher : m_task->get_schema_matchers())
+            m_scratch->schema_filters.push_back(matcher.add_filters(m_scratch->atoms));
+        for (const auto& matchers : m_task->get_effect_matchers())
+        {
+            auto& filters = m_scratch->effect_filters.emplace_back();
+            for (const auto& matcher : matchers)
+                filters.push_back(matcher.add_filters(m_scratch->atoms));
+        }
+    }
     for (const auto& schema : m_task->get_model().schemas)
     {
         auto& effects = m_scratch->effect_atoms.emplace_back();
@@ -300,7 +218,7 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
         const auto arity = model.schemas[schema].arity();
         s.bindings.clear();
         std::size_t count = 0;
-        task.get_schema_matchers()[schema].match(s.atoms, {}, false, [&](std::span<const std::uint32_t> binding) {
+        task.get_schema_matchers()[schema].match(s.atoms, {}, false, s.schema_filters[schema], [&](std::span<const std::uint32_t> binding) {
             s.bindings.insert(s.bindings.end(), binding.begin(), binding.end());
             ++count;
         });
@@ -312,13 +230,13 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
                                                 s.bindings.begin() + std::size_t(b) * arity,
                                                 s.bindings.begin() + std::size_t(b + 1) * arity);
         };
-        if (arity > 0 && !std::is_sorted(s.order.begin(), s.order.end(), binding_less))
+        if (arity > 0 && count > 1 && !std::is_sorted(s.order.begin(), s.order.end(), binding_less))
             std::sort(s.order.begin(), s.order.end(), binding_less);
         const auto& effect_matchers = task.get_effect_matchers()[schema];
         for (const auto b : s.order)
         {
             const std::span<const std::uint32_t> binding(s.bindings.data() + std::size_t(b) * arity, arity);
-            const auto& action = s.action_cache.get(schema, binding, [&]() -> const ActionData& { return task.get_or_create_action(schema, binding); });
+            const auto& action = task.get_or_create_action(schema, binding);
             s.successor = s.source;
             for (const auto v : action.del)
                 reset_bit(s.successor, v);
@@ -327,7 +245,7 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
             for (std::uint32_t e = 0; e < effect_matchers.size(); ++e)
             {
                 auto& [deletes, adds] = s.effect_atoms[schema][e];
-                effect_matchers[e].match(s.atoms, binding, false, [&](std::span<const std::uint32_t> full) {
+                effect_matchers[e].match(s.atoms, binding, false, s.effect_filters[schema][e], [&](std::span<const std::uint32_t> full) {
                     for (auto& p : deletes)
                         if (const auto atom = p.find(task.get_atoms(), full))
                             reset_bit(s.successor, *atom);

@@ -161,6 +161,31 @@ void Task<LiftedTag>::initialize()
     for (const auto& axiom : model.axioms)
         m_axiom_matchers.emplace_back(axiom.body, axiom.parameter_domains, 0, *m_static_atom_set);
 
+    constexpr std::size_t max_table_size = std::size_t(1) << 14;
+    const auto num_objects = model.num_objects;
+    for (std::uint32_t schema = 0; schema < model.schemas.size(); ++schema)
+    {
+        const auto& matcher = m_schema_matchers[schema];
+        const auto arity = model.schemas[schema].arity();
+        std::size_t size = 1;
+        for (std::uint32_t i = 0; i < arity && size <= max_table_size; ++i)
+            size *= std::max<std::size_t>(matcher.parameter_domain(i).size(), 1);
+        auto& table = m_action_tables.emplace_back();
+        if (size > max_table_size || matcher.num_parameters() != arity)
+            continue;
+        table.size = size;
+        table.offsets.assign(std::size_t(arity) * num_objects, outside);
+        std::uint32_t stride = 1;
+        for (auto i = arity; i-- > 0;)
+        {
+            const auto& domain = matcher.parameter_domain(i);
+            for (std::uint32_t k = 0; k < domain.size(); ++k)
+                if (domain[k] < num_objects)
+                    table.offsets[std::size_t(i) * num_objects + domain[k]] = k * stride;
+            stride *= std::max<std::uint32_t>(static_cast<std::uint32_t>(domain.size()), 1);
+        }
+    }
+
     for (const auto& atom : model.initial_fluent_atoms)
         m_initial_fluent.push_back(m_atoms->intern(PredicateKind::Fluent, atom.predicate, atom.objects));
 
@@ -198,12 +223,29 @@ std::uint32_t Task<LiftedTag>::instantiate(const AtomPattern& pattern, std::span
     return m_atoms->intern(pattern.kind, pattern.predicate, objects_of(pattern.terms, binding));
 }
 
-const ActionData& Task<LiftedTag>::get_or_create_action(std::uint32_t schema, std::span<const std::uint32_t> binding)
+const ActionData& Task<LiftedTag>::make_action(std::uint32_t schema, std::span<const std::uint32_t> binding)
 {
+    const ActionData** cached = nullptr;
+    if (schema < m_action_tables.size() && m_action_tables[schema].size != 0)
+    {
+        auto& table = m_action_tables[schema];
+        if (const auto slot = action_slot(table, binding); slot < table.size)
+        {
+            if (table.actions.empty())
+                table.actions.assign(table.size, nullptr);
+            cached = &table.actions[slot];
+            if (*cached)
+                return **cached;
+        }
+    }
     m_probe.schema = schema;
     m_probe.objects.assign(binding.begin(), binding.end());
     if (const auto it = m_action_numbers.find(m_probe); it != m_action_numbers.end())
+    {
+        if (cached)
+            *cached = &m_actions[it->second];
         return m_actions[it->second];
+    }
     BindingKey key = m_probe;
 
     const auto& s = m_model->schemas.at(schema);
@@ -228,6 +270,8 @@ const ActionData& Task<LiftedTag>::get_or_create_action(std::uint32_t schema, st
     m_action_by_index.emplace(data.index.value, number);
     m_actions.push_back(std::move(data));
     m_action_numbers.emplace(std::move(key), number);
+    if (cached)
+        *cached = &m_actions.back();
     return m_actions.back();
 }
 

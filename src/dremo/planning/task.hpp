@@ -183,7 +183,17 @@ public:
     /// The ground action of a schema under a binding, made (and recorded in the
     /// repository) the first time it is asked for. Unconditional parts only; the
     /// conditional effects of lifted actions are matched per state.
-    const ActionData& get_or_create_action(std::uint32_t schema, std::span<const std::uint32_t> binding);
+    const ActionData& get_or_create_action(std::uint32_t schema, std::span<const std::uint32_t> binding)
+    {
+        if (schema < m_action_tables.size())
+        {
+            const auto& table = m_action_tables[schema];
+            if (table.size != 0 && !table.actions.empty())
+                if (const auto slot = action_slot(table, binding); slot < table.size && table.actions[slot])
+                    return *table.actions[slot];
+        }
+        return make_action(schema, binding);
+    }
     /// The ground action recorded under a formalism index, if this task made it.
     const ActionData* find_action(formalism::planning::GroundActionIndex index) const;
     std::uint64_t get_num_created_actions() const noexcept { return m_actions.size(); }
@@ -203,6 +213,9 @@ private:
     GoalData m_goal;
     std::vector<std::uint32_t> m_initial_fluent;
 
+    /// get_or_create_action past the action tables.
+    const ActionData& make_action(std::uint32_t schema, std::span<const std::uint32_t> binding);
+
     struct BindingKey
     {
         std::uint32_t schema;
@@ -219,6 +232,30 @@ private:
             return seed;
         }
     };
+    /// Per schema whose bindings are few: the actions made so far in a table
+    /// indexed by the positions of the binding's objects in their parameters'
+    /// domains, so that looking an action up neither copies nor hashes the binding.
+    struct ActionTable
+    {
+        std::size_t size = 0;                    ///< 0: the schema's bindings are too many for a table
+        std::vector<std::uint32_t> offsets;      ///< [parameter * num_objects + object]: its share of the slot, or `outside`
+        std::vector<const ActionData*> actions;  ///< allocated at first use
+    };
+    static constexpr std::uint32_t outside = 0xFFFFFFFF;
+    std::size_t action_slot(const ActionTable& table, std::span<const std::uint32_t> binding) const noexcept
+    {
+        const auto num_objects = get_num_objects();
+        std::size_t slot = 0;
+        for (std::size_t i = 0; i < binding.size(); ++i)
+        {
+            const auto offset = binding[i] < num_objects ? table.offsets[i * num_objects + binding[i]] : outside;
+            if (offset == outside)
+                return table.size;
+            slot += offset;
+        }
+        return slot;
+    }
+    std::vector<ActionTable> m_action_tables;
     gtl::flat_hash_map<BindingKey, std::uint32_t, BindingKeyHash> m_action_numbers;
     BindingKey m_probe;  // reused for lookups, which happen once per transition
     gtl::flat_hash_map<std::uint32_t, std::uint32_t> m_action_by_index;

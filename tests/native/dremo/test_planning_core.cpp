@@ -234,3 +234,102 @@ TEST(PlanningSerializedHandlers, DefaultHandlersFoldSubsearchWidths)
     EXPECT_TRUE(all.get_widths().empty());
     EXPECT_EQ(siw::Options<GroundTag> {}.max_num_subsearches, 0xFFFFFFFFu);
 }
+
+namespace {
+
+LiteralPattern literal(PredicateKind kind, std::uint32_t predicate, std::vector<Term> terms, bool polarity = true)
+{
+    return LiteralPattern { AtomPattern { kind, predicate, std::move(terms) }, polarity };
+}
+
+struct MaskedJoinCase
+{
+    const char* name;
+    ConditionPattern condition;
+};
+
+void PrintTo(const MaskedJoinCase& c, std::ostream* os) { *os << c.name; }
+
+class PlanningMaskedAtomSet : public testing::TestWithParam<MaskedJoinCase>
+{
+};
+
+}
+
+// A set kept with masks (and join filters) must give the same bindings as a
+// grouped set while atoms are registered between states, the masks widen, and
+// finally the set outgrows its mask limit and is grouped again.
+TEST_P(PlanningMaskedAtomSet, BindingsEqualTheGroupedSetsAsAtomsAreRegistered)
+{
+    constexpr std::uint32_t num_objects = 10;
+    const auto& condition = GetParam().condition;
+    std::uint32_t num_parameters = 0;
+    for (const auto& l : condition.literals)
+        for (const auto& t : l.atom.terms)
+            if (t.is_variable)
+                num_parameters = std::max(num_parameters, t.value + 1);
+    std::vector<std::vector<std::uint32_t>> domains(num_parameters);
+    for (std::uint32_t p = 0; p < num_parameters; ++p)
+        for (std::uint32_t o = p % 2; o < num_objects; ++o)  // odd parameters leave out object 0
+            domains[p].push_back(o);
+
+    AtomRegistry registry;
+    AtomSet statics(registry);
+    ConditionMatcher matcher(condition, domains, 0, statics);
+    AtomSet grouped(registry);
+    AtomSet masked(registry);
+    masked.use_masks(PredicateKind::Fluent, 2);
+    const auto filters = matcher.add_filters(masked);
+
+    std::mt19937 random(7);
+    std::vector<std::uint32_t> atoms;
+    auto bindings_of = [&](const AtomSet& set, std::span<const std::uint32_t> with_filters) {
+        std::vector<std::vector<std::uint32_t>> result;
+        matcher.match(set, {}, false, with_filters, [&](std::span<const std::uint32_t> b) { result.emplace_back(b.begin(), b.end()); });
+        std::sort(result.begin(), result.end());
+        return result;
+    };
+    for (int round = 0; round < 60; ++round)
+    {
+        // Register a few atoms of predicates 0..2 (arity 2, 2 and 1), then take a random state.
+        for (int i = 0; i < 6; ++i)
+        {
+            const std::uint32_t predicate = random() % 3;
+            std::vector<std::uint32_t> objects { std::uint32_t(random() % num_objects) };
+            if (predicate < 2)
+                objects.push_back(random() % num_objects);
+            atoms.push_back(registry.intern(PredicateKind::Fluent, predicate, objects));
+        }
+        DynamicBitset state;
+        for (const auto a : atoms)
+            if (random() % 2)
+                state.set(a);
+        grouped.assign(PredicateKind::Fluent, state);
+        masked.assign(PredicateKind::Fluent, state);
+        if (round == 0)
+            EXPECT_TRUE(masked.masked(PredicateKind::Fluent));
+        const auto expected = bindings_of(grouped, {});
+        EXPECT_EQ(bindings_of(masked, filters), expected) << "round " << round;
+        EXPECT_EQ(bindings_of(masked, {}), expected) << "round " << round;
+    }
+    EXPECT_FALSE(masked.masked(PredicateKind::Fluent)) << "more atoms than two blocks hold group the set again";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Joins,
+    PlanningMaskedAtomSet,
+    testing::Values(
+        MaskedJoinCase { "chain", { { literal(PredicateKind::Fluent, 0, { Term::variable(0), Term::variable(1) }),
+                                      literal(PredicateKind::Fluent, 1, { Term::variable(1), Term::variable(2) }) },
+                                    {} } },
+        MaskedJoinCase { "repeated_variable_and_constant",
+                         { { literal(PredicateKind::Fluent, 0, { Term::variable(0), Term::variable(0) }),
+                             literal(PredicateKind::Fluent, 1, { Term::object(3), Term::variable(1) }) },
+                           {} } },
+        MaskedJoinCase { "negative_and_unary_checks",
+                         { { literal(PredicateKind::Fluent, 0, { Term::variable(0), Term::variable(1) }),
+                             literal(PredicateKind::Fluent, 2, { Term::variable(1) }),
+                             literal(PredicateKind::Fluent, 2, { Term::variable(0) }, false),
+                             literal(PredicateKind::Fluent, 1, { Term::variable(1), Term::variable(0) }, false) },
+                           { EqualityPattern { Term::variable(0), Term::variable(1), false } } } }),
+    [](const testing::TestParamInfo<MaskedJoinCase>& info) { return std::string(info.param.name); });

@@ -1,0 +1,15 @@
+(define (problem pieces-p02)
+  (:domain pieces)
+  (:objects c0-0 c1-0 c2-0 c3-0 c0-1 c1-1 c2-1 c3-1 c0-2 c1-2 c2-2 c3-2 c0-3 c1-3 c2-3 c3-3 - cell
+            piece1 piece2 - piece)
+  (:init
+    (right c0-0 c1-0) (left-edge c0-0) (below c0-0 c0-1) (top-edge c0-0) (right c1-0 c2-0) (below c1-0 c1-1)
+    (top-edge c1-0) (right c2-0 c3-0) (below c2-0 c2-1) (top-edge c2-0) (right-edge c3-0) (below c3-0 c3-1)
+    (top-edge c3-0) (right c0-1 c1-1) (left-edge c0-1) (below c0-1 c0-2) (right c1-1 c2-1) (below c1-1 c1-2)
+    (right c2-1 c3-1) (below c2-1 c2-2) (right-edge c3-1) (below c3-1 c3-2) (right c0-2 c1-2) (left-edge c0-2)
+    (below c0-2 c0-3) (right c1-2 c2-2) (below c1-2 c1-3) (right c2-2 c3-2) (below c2-2 c2-3) (right-edge c3-2)
+    (below c3-2 c3-3) (right c0-3 c1-3) (left-edge c0-3) (bottom-edge c0-3) (right c1-3 c2-3) (bottom-edge c1-3)
+    (right c2-3 c3-3) (bottom-edge c2-3) (right-edge c3-3) (bottom-edge c3-3) (at piece1 c0-0) (at piece1 c0-1)
+    (at piece1 c1-1) (at piece2 c3-2) (at piece2 c3-3)
+  )
+  (:goal (and (at piece1 c2-2) (at piece1 c2-3) (at piece1 c3-3))))
