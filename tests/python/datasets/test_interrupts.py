@@ -5,8 +5,6 @@ Gripper with 20 balls has about 243 million states: no call below ends on its ow
 the test's time. Each also has a time limit, so that a missing interrupt fails the test
 instead of hanging it."""
 
-import contextlib
-import signal
 import time
 
 import pytest
@@ -16,9 +14,6 @@ from roravoz import datasets
 
 from .conftest import DATA
 
-SIGNAL_AFTER = 0.2
-# Generous for a loaded machine; without polling the calls run until their time limit.
-ARRIVES_WITHIN = 1.5
 SAFETY_LIMIT = 20.0
 
 
@@ -37,28 +32,6 @@ def context(gripper, tag):
     return getattr(datasets, prefix(tag) + "TaskSearchContext")(gripper[tag], gripper["execution_context"])
 
 
-@contextlib.contextmanager
-def keyboard_interrupt_after(seconds):
-    def raise_keyboard_interrupt(signum, frame):
-        raise KeyboardInterrupt
-
-    previous = signal.signal(signal.SIGALRM, raise_keyboard_interrupt)
-    signal.setitimer(signal.ITIMER_REAL, seconds)
-    try:
-        yield
-    finally:
-        signal.setitimer(signal.ITIMER_REAL, 0)
-        signal.signal(signal.SIGALRM, previous)
-
-
-def assert_interrupted(call):
-    start = time.monotonic()
-    with pytest.raises(KeyboardInterrupt):
-        with keyboard_interrupt_after(SIGNAL_AFTER):
-            call()
-    assert time.monotonic() - start < SIGNAL_AFTER + ARRIVES_WITHIN
-
-
 def search_options(tag, kind, **values):
     options = getattr(pydremo, prefix(tag) + kind + "Options")()
     options.max_time = SAFETY_LIMIT
@@ -69,7 +42,7 @@ def search_options(tag, kind, **values):
 
 @pytest.mark.parametrize("tag", ["ground", "lifted"])
 @pytest.mark.parametrize("search", ["brfs", "iw"])
-def test_searches_stop_on_keyboard_interrupt_and_the_generator_stays_usable(gripper, tag, search):
+def test_searches_stop_on_keyboard_interrupt_and_the_generator_stays_usable(gripper, tag, search, assert_interrupted):
     search_context = context(gripper, tag)
     task, generator = search_context.task, search_context.successor_generator
     if search == "brfs":
@@ -91,7 +64,7 @@ def generation_options(max_num_states=4294967295):
 
 
 @pytest.mark.parametrize("tag", ["ground", "lifted"])
-def test_state_graph_generation_stops_on_keyboard_interrupt_and_the_context_stays_usable(gripper, tag):
+def test_state_graph_generation_stops_on_keyboard_interrupt_and_the_context_stays_usable(gripper, tag, assert_interrupted):
     search_context = context(gripper, tag)
     generate = getattr(datasets, f"generate_{tag}_state_graph_result")
     assert_interrupted(lambda: generate(search_context, generation_options()))
@@ -105,7 +78,7 @@ def test_state_graph_generation_stops_on_keyboard_interrupt_and_the_context_stay
     assert annotated.get_forward_graph().get_num_vertices() == 1000
 
 
-def test_annotation_stops_on_keyboard_interrupt_and_the_graph_stays_usable(gripper):
+def test_annotation_stops_on_keyboard_interrupt_and_the_graph_stays_usable(gripper, keyboard_interrupt_after):
     search_context = context(gripper, "ground")
     graph = datasets.generate_ground_state_graph(search_context, generation_options(200000))
     unit = datasets.StateGraphCostMode.UNIT_COST

@@ -1,6 +1,5 @@
 """Grounding: quantified variables that nothing mentions, and interruption."""
 
-import signal
 import threading
 import time
 
@@ -73,23 +72,10 @@ def big_lifted_task(num_objects):
 
 
 @pytest.mark.skipif(threading.current_thread() is not threading.main_thread(), reason="signals reach the main thread only")
-def test_grounding_stops_on_keyboard_interrupt_and_can_run_again():
+def test_grounding_stops_on_keyboard_interrupt_and_can_run_again(assert_interrupted):
     num_objects = 64
     lifted = big_lifted_task(num_objects)
-
-    def interrupt(signum, frame):
-        raise KeyboardInterrupt
-
-    previous = signal.signal(signal.SIGALRM, interrupt)
-    try:
-        start = time.perf_counter()
-        signal.setitimer(signal.ITIMER_REAL, 0.2)
-        with pytest.raises(KeyboardInterrupt):
-            pydremo.ground(lifted)
-        interrupted_after = time.perf_counter() - start
-    finally:
-        signal.setitimer(signal.ITIMER_REAL, 0)
-        signal.signal(signal.SIGALRM, previous)
+    interrupted_after = assert_interrupted(lambda: pydremo.ground(lifted), within=float("inf"))
 
     start = time.perf_counter()
     task = pydremo.ground(lifted)

@@ -154,22 +154,7 @@ def test_states_of_several_tasks_of_one_domain_mix(blocks):
         signatures.add(signature)
 
 
-def test_keyboard_interrupt_stops_generation_and_the_output_stays_usable(blocks):
-    import signal
-    import time
-
-    def raise_keyboard_interrupt(signum, frame):
-        raise KeyboardInterrupt
-
+def test_keyboard_interrupt_stops_generation_and_the_output_stays_usable(blocks, assert_interrupted):
     output = blocks.output()
-    previous = signal.signal(signal.SIGALRM, raise_keyboard_interrupt)
-    signal.setitimer(signal.ITIMER_REAL, 0.2)
-    start = time.monotonic()
-    try:
-        with pytest.raises(KeyboardInterrupt):
-            blocks.run(40, output=output, max_time=20.0)
-    finally:
-        signal.setitimer(signal.ITIMER_REAL, 0)
-        signal.signal(signal.SIGALRM, previous)
-    assert time.monotonic() - start < 1.5
+    assert_interrupted(lambda: blocks.run(40, output=output, max_time=20.0), within=1.3)
     assert blocks.run(3, output=output).statistics.num_kept > 0

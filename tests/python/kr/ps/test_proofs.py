@@ -3,8 +3,6 @@ domains (ground and lifted agree) and solved by find; broken sketches that fail 
 states or a cycle; the scenarios of a tiny task; results, graphs and options classes."""
 
 import pathlib
-import signal
-import time
 
 import pydremo
 import pytest
@@ -238,26 +236,13 @@ def test_limits_stop_the_proof_with_their_status():
 
 
 @pytest.mark.parametrize("tag", ["ground", "lifted"])
-def test_keyboard_interrupt_stops_a_proof_that_released_the_interpreter_lock(tag):
+def test_keyboard_interrupt_stops_a_proof_that_released_the_interpreter_lock(tag, assert_interrupted):
     # The proof of 20-ball gripper runs far longer than this test; the procedure releases the
     # interpreter lock, so the signal handler can only run through the procedure's own polling.
     problem = Problem("gripper", "bench-20.pddl")
     context = problem.context(tag)
     sketch = problem.named(Spec.GRIPPER_MELVANE_ET_AL_AAAI2021)
-
-    def raise_keyboard_interrupt(signum, frame):
-        raise KeyboardInterrupt
-
-    previous = signal.signal(signal.SIGALRM, raise_keyboard_interrupt)
-    start = time.monotonic()
-    try:
-        signal.setitimer(signal.ITIMER_REAL, 0.2)
-        with pytest.raises(KeyboardInterrupt):
-            prove(tag, context, sketch, options(tag, 2))
-    finally:
-        signal.setitimer(signal.ITIMER_REAL, 0)
-        signal.signal(signal.SIGALRM, previous)
-    assert time.monotonic() - start < 5.0
+    assert_interrupted(lambda: prove(tag, context, sketch, options(tag, 2)), within=4.8)
 
     opts = options(tag, 2)
     opts.brfs_options.max_num_states = 1

@@ -3,8 +3,6 @@ blocks problems (ground and lifted agree) and run by find to a plan that replays
 goal; a broken program that fails; the procedure scenarios; options, results and graphs."""
 
 import pathlib
-import signal
-import time
 
 import pydremo
 import pytest
@@ -159,26 +157,13 @@ def test_blocks_program_proof_edges_carry_rules_and_transitions():
 
 
 @pytest.mark.parametrize("procedure", [prove, find], ids=["prove", "find"])
-def test_keyboard_interrupt_stops_a_procedure_that_released_the_interpreter_lock(procedure):
+def test_keyboard_interrupt_stops_a_procedure_that_released_the_interpreter_lock(procedure, assert_interrupted):
     # On 20 blocks the width-2 sub-searches take a minute in all; the procedure releases the
     # interpreter lock, so the signal handler runs only through the procedure's own polling.
     blocks = Blocks("bench-20.pddl")
     context = blocks.context("lifted")
     program = blocks.program()
-
-    def raise_keyboard_interrupt(signum, frame):
-        raise KeyboardInterrupt
-
-    previous = signal.signal(signal.SIGALRM, raise_keyboard_interrupt)
-    start = time.monotonic()
-    try:
-        signal.setitimer(signal.ITIMER_REAL, 0.2)
-        with pytest.raises(KeyboardInterrupt):
-            procedure("lifted", context, program, options("lifted", 2))
-    finally:
-        signal.setitimer(signal.ITIMER_REAL, 0)
-        signal.signal(signal.SIGALRM, previous)
-    assert time.monotonic() - start < 5.0
+    assert_interrupted(lambda: procedure("lifted", context, program, options("lifted", 2)), within=4.8)
 
     # The context and the program are still usable.
     assert find("lifted", context, program, options("lifted", 1)).status == Status.SUCCESS
