@@ -3,8 +3,9 @@
 #include "velka/kr/dl/language/walk.hpp"
 #include "velka/kr/dl/parser/builder.hpp"
 
+#include "run_with_stack.hpp"
+
 #include <gtest/gtest.h>
-#include <pthread.h>
 
 #include <exception>
 #include <map>
@@ -198,43 +199,6 @@ TEST(ConstructorRepository, FactoryNumbersAndClearKeepsTheNumber)
     EXPECT_EQ((parse_and_store<ExtFamilyTag, RoleTag>("(r_and (r_universal) (r_atomic_goal \"on\" true))", resolver, *first)), index);
 }
 
-/// Runs f on a thread whose stack holds `bytes`; rethrows what f throws.
-template<typename F>
-void run_with_stack(std::size_t bytes, F&& f)
-{
-    struct Call
-    {
-        std::remove_reference_t<F>* function;
-        std::exception_ptr error;
-    } call { &f, nullptr };
-    pthread_attr_t attributes;
-    pthread_attr_init(&attributes);
-    pthread_attr_setstacksize(&attributes, bytes);
-    pthread_t thread;
-    const auto started = pthread_create(
-        &thread,
-        &attributes,
-        [](void* argument) -> void*
-        {
-            auto* call = static_cast<Call*>(argument);
-            try
-            {
-                (*call->function)();
-            }
-            catch (...)
-            {
-                call->error = std::current_exception();
-            }
-            return nullptr;
-        },
-        &call);
-    pthread_attr_destroy(&attributes);
-    ASSERT_EQ(started, 0);
-    pthread_join(thread, nullptr);
-    if (call.error)
-        std::rethrow_exception(call.error);
-}
-
 TEST(DlBuilder, DeepestDescriptionStoresAndWalksInASmallStack)
 {
     Fixture<ExtFamilyTag> fixture;
@@ -246,7 +210,7 @@ TEST(DlBuilder, DeepestDescriptionStoresAndWalksInASmallStack)
 
     quon::Index<Constructor<ExtFamilyTag, ConceptTag>> root;
     std::vector<std::uint32_t> visited;
-    run_with_stack(256 * 1024,
+    kr_test::run_with_stack(kr_test::small_stack_bytes,
                    [&]
                    {
                        root = parse_and_store<ExtFamilyTag, ConceptTag>(description, fixture.resolver, *fixture.repository);

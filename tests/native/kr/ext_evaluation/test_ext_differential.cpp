@@ -2,13 +2,11 @@
 // evaluator on every state of small tasks; deep trees evaluate on a small stack.
 
 #include "../semantics/random_constructors.hpp"
+#include "../run_with_stack.hpp"
 #include "fixture.hpp"
 
 #include <gtest/gtest.h>
 
-#include <pthread.h>
-
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -71,28 +69,6 @@ INSTANTIATE_TEST_SUITE_P(SmallTasks,
                                            DifferentialCase { "gripper", data + "/gripper/domain.pddl", data + "/gripper/p01.pddl" }),
                          [](const auto& info) { return std::string(info.param.name); });
 
-/// Runs f on a thread with a stack of the given size (256 KiB by default).
-void run_with_small_stack(std::function<void()> f, std::size_t stack_size = 256 * 1024)
-{
-    pthread_attr_t attributes;
-    pthread_attr_init(&attributes);
-    pthread_attr_setstacksize(&attributes, stack_size);
-    pthread_t thread;
-    auto* task = new std::function<void()>(std::move(f));
-    ASSERT_EQ(pthread_create(
-                  &thread,
-                  &attributes,
-                  [](void* p) -> void* {
-                      std::unique_ptr<std::function<void()>> g(static_cast<std::function<void()>*>(p));
-                      (*g)();
-                      return nullptr;
-                  },
-                  task),
-              0);
-    pthread_join(thread, nullptr);
-    pthread_attr_destroy(&attributes);
-}
-
 TEST(DeepNesting, RegistersAndArgumentsBelowDeepTreesNeedLittleStack)
 {
     using F = ExtFamilyTag;
@@ -120,7 +96,7 @@ TEST(DeepNesting, RegistersAndArgumentsBelowDeepTreesNeedLittleStack)
     std::string concept_text;
     std::string distance_text;
     std::string deep_text;
-    run_with_small_stack([&] {
+    kr_test::run_with_stack(kr_test::small_stack_bytes, [&] {
         auto context = e.context(task->ground.state(0), ext::ArgumentBindings { {}, { role_binding }, {}, {} });
         context.set_concept_register(0, 2);
         context.set_concept_register(1, 1);
@@ -136,8 +112,8 @@ TEST(DeepNesting, RegistersAndArgumentsBelowDeepTreesNeedLittleStack)
     for (int level = 1; level < 1000; ++level)
         description = "(c_not " + description + ")";
     ext::ExtConstructorIndex<ConceptTag> deep {};
-    run_with_small_stack([&] { deep = e.parse<ConceptTag>(description); }, std::size_t(64) << 20);
-    run_with_small_stack([&] {
+    kr_test::run_with_stack(std::size_t(64) << 20, [&] { deep = e.parse<ConceptTag>(description); });
+    kr_test::run_with_stack(kr_test::small_stack_bytes, [&] {
         auto context = e.context(task->lifted.state(0));
         context.set_concept_register(1, 0);
         deep_text = to_string(e.evaluate(deep, context));

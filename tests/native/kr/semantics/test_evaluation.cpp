@@ -1,10 +1,8 @@
+#include "../run_with_stack.hpp"
 #include "fixture.hpp"
 
 #include <gtest/gtest.h>
 
-#include <pthread.h>
-
-#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -315,28 +313,6 @@ TEST(EvaluationErrors, ConstructorsOfAnotherDomainOrRepository)
     expect_nothing_left_over(e);
 }
 
-/// Runs f on a thread with a stack of the given size (256 KiB by default).
-void run_with_small_stack(std::function<void()> f, std::size_t stack_size = 256 * 1024)
-{
-    pthread_attr_t attributes;
-    pthread_attr_init(&attributes);
-    pthread_attr_setstacksize(&attributes, stack_size);
-    pthread_t thread;
-    auto* task = new std::function<void()>(std::move(f));
-    ASSERT_EQ(pthread_create(
-                  &thread,
-                  &attributes,
-                  [](void* p) -> void* {
-                      std::unique_ptr<std::function<void()>> g(static_cast<std::function<void()>*>(p));
-                      (*g)();
-                      return nullptr;
-                  },
-                  task),
-              0);
-    pthread_join(thread, nullptr);
-    pthread_attr_destroy(&attributes);
-}
-
 TEST(Evaluation, DeepNestingNeedsLittleStack)
 {
     auto& task = toy_task();
@@ -361,7 +337,7 @@ TEST(Evaluation, DeepNestingNeedsLittleStack)
     const ConstructorView<BaseFamilyTag, ConceptTag> concept_view { concept_index, e.constructors.get() };
     std::string concept_text;
     std::string distance_text;
-    run_with_small_stack([&] {
+    kr_test::run_with_stack(kr_test::small_stack_bytes, [&] {
         concept_text = to_string(e.evaluate(concept_view, task.ground.state(0)));
         distance_text = to_string(e.evaluate(distance_view, task.lifted.state(0)));
     });
@@ -374,10 +350,10 @@ TEST(Evaluation, DeepNestingNeedsLittleStack)
         text = "(c_not " + text + ")";
     // The reader recurses over the nesting; it gets a large stack of its own here.
     std::optional<ConstructorView<BaseFamilyTag, ConceptTag>> deep;
-    run_with_small_stack([&] { deep = e.parse<ConceptTag>(text); }, std::size_t(64) << 20);
+    kr_test::run_with_stack(std::size_t(64) << 20, [&] { deep = e.parse<ConceptTag>(text); });
     ASSERT_TRUE(deep);
     std::string deep_text;
-    run_with_small_stack([&] { deep_text = to_string(e.evaluate(*deep, task.ground.state(0))); });
+    kr_test::run_with_stack(kr_test::small_stack_bytes, [&] { deep_text = to_string(e.evaluate(*deep, task.ground.state(0))); });
     EXPECT_EQ(deep_text, "concept{}");
 }
 
