@@ -99,16 +99,16 @@ def test_every_kind_prints_in_the_listing(translate_text):
     assert str(translate_text(description)) == expected
 
 
-def test_helper_names_are_reserved(translate_text, toy):
+def test_helper_names_are_reserved(translate_text, toy_domain):
     grammar = translate_text('((C (c_not (c_not (c_atomic_state "clear")))))')
     helpers = [line.split()[0][1:] for line in str(grammar).splitlines()[1:-1]]
     assert helpers == ["0", "1", "C"]
-    repository = g.ConstructorRepositoryFactory().create(toy)
+    repository = g.ConstructorRepositoryFactory().create(toy_domain)
     for name in helpers[:2]:
         with pytest.raises(ValueError):
-            kr.dl.base.parse_grammar(f"((C (c_bot or {name})) ({name} (c_top)))", toy.get_domain(), repository)
+            kr.dl.base.parse_grammar(f"((C (c_bot or {name})) ({name} (c_top)))", toy_domain.get_domain(), repository)
         with pytest.raises(ValueError):
-            kr.dl.base.parse_grammar(f"((concept {name} (c_top)))", toy.get_domain(), repository)
+            kr.dl.base.parse_grammar(f"((concept {name} (c_top)))", toy_domain.get_domain(), repository)
 
 
 def factory_listing(folder):
@@ -133,15 +133,15 @@ def test_listing_is_stable_from_run_to_run():
     assert all(line.startswith("    (") and line.endswith(")") for line in lines[1:-1])
 
 
-def test_translating_twice_into_one_repository_gives_one_grammar(toy):
-    grammars = g.ConstructorRepositoryFactory().create(toy)
-    plain = kr.dl.base.parse_grammar('((C (c_not (c_atomic_state "clear"))))', toy.get_domain(), grammars)
+def test_translating_twice_into_one_repository_gives_one_grammar(toy_domain):
+    grammars = g.ConstructorRepositoryFactory().create(toy_domain)
+    plain = kr.dl.base.parse_grammar('((C (c_not (c_atomic_state "clear"))))', toy_domain.get_domain(), grammars)
     factory = c.ConstructorRepositoryFactory()
-    repository = factory.create(toy)
+    repository = factory.create(toy_domain)
     first, second = c.translate(plain, repository), c.translate(grammar=plain, repository=repository)
     assert first == second and hash(first) == hash(second)
     assert isinstance(first.get_index(), c.GrammarIndex) and int(first.get_index()) == 0
-    other = c.translate(plain, factory.create(toy))
+    other = c.translate(plain, factory.create(toy_domain))
     assert first != other and str(first) == str(other)
     with pytest.raises(TypeError):
         first == None  # noqa: E711
@@ -153,10 +153,10 @@ def test_grammar_keeps_its_repository_alive(translate_text):
     assert str(grammar) == listing("(C (c_bot))")
 
 
-def test_translate_refuses_wrong_arguments(toy, load_domain):
-    grammars = g.ConstructorRepositoryFactory().create(toy)
-    plain = kr.dl.base.parse_grammar("((C (c_bot)))", toy.get_domain(), grammars)
-    repository = c.ConstructorRepositoryFactory().create(toy)
+def test_translate_refuses_wrong_arguments(toy_domain, load_domain):
+    grammars = g.ConstructorRepositoryFactory().create(toy_domain)
+    plain = kr.dl.base.parse_grammar("((C (c_bot)))", toy_domain.get_domain(), grammars)
+    repository = c.ConstructorRepositoryFactory().create(toy_domain)
     for arguments in [(repository, plain), (plain, grammars), (plain,), (plain, repository, repository)]:
         with pytest.raises(TypeError):
             c.translate(*arguments)
