@@ -8,6 +8,25 @@ import pydremo
 
 DATA = pathlib.Path(__file__).resolve().parents[3] / "data"
 
+# The Python names of the 49 kinds every DL flavour binds, in registration order.
+BASE_KINDS = [
+    "ConceptBot", "ConceptTop",
+    "ConceptAtomicStateStatic", "ConceptAtomicStateFluent", "ConceptAtomicStateDerived",
+    "ConceptAtomicGoalStatic", "ConceptAtomicGoalFluent", "ConceptAtomicGoalDerived",
+    "ConceptIntersection", "ConceptUnion", "ConceptNegation", "ConceptValueRestriction",
+    "ConceptExistentialQuantification", "ConceptAtLeastNumberRestriction", "ConceptAtMostNumberRestriction",
+    "ConceptExactNumberRestriction", "ConceptQualifiedAtLeastNumberRestriction",
+    "ConceptQualifiedAtMostNumberRestriction", "ConceptQualifiedExactNumberRestriction",
+    "ConceptRoleValueMap", "ConceptAgreement", "ConceptRoleFillers", "ConceptOneOf", "ConceptNominal",
+    "RoleUniversal", "RoleAtomicStateStatic", "RoleAtomicStateFluent", "RoleAtomicStateDerived",
+    "RoleAtomicGoalStatic", "RoleAtomicGoalFluent", "RoleAtomicGoalDerived", "RoleIntersection", "RoleUnion",
+    "RoleComplement", "RoleInverse", "RoleComposition", "RoleTransitiveClosure",
+    "RoleReflexiveTransitiveClosure", "RoleRestriction", "RoleIdentity",
+    "BooleanAtomicStateStatic", "BooleanAtomicStateFluent", "BooleanAtomicStateDerived",
+    "BooleanAtomicGoalStatic", "BooleanAtomicGoalFluent", "BooleanAtomicGoalDerived", "BooleanNonempty",
+    "NumericalCount", "NumericalDistance",
+]
+
 # Predicates of every kind and of the arities the grammar uses: static block/1, above/2,
 # ready/0; fluent clear/1, on/2, handempty/0, holding/1; derived tower/1, reach/2, done/0.
 TOY = """

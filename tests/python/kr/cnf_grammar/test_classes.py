@@ -3,25 +3,10 @@
 import pytest
 from roravoz import kr
 
+from ..conftest import BASE_KINDS as KINDS
+
 c = kr.dl.base.cnf_grammar
 
-KINDS = [
-    "ConceptBot", "ConceptTop",
-    "ConceptAtomicStateStatic", "ConceptAtomicStateFluent", "ConceptAtomicStateDerived",
-    "ConceptAtomicGoalStatic", "ConceptAtomicGoalFluent", "ConceptAtomicGoalDerived",
-    "ConceptIntersection", "ConceptUnion", "ConceptNegation", "ConceptValueRestriction",
-    "ConceptExistentialQuantification", "ConceptAtLeastNumberRestriction", "ConceptAtMostNumberRestriction",
-    "ConceptExactNumberRestriction", "ConceptQualifiedAtLeastNumberRestriction",
-    "ConceptQualifiedAtMostNumberRestriction", "ConceptQualifiedExactNumberRestriction",
-    "ConceptRoleValueMap", "ConceptAgreement", "ConceptRoleFillers", "ConceptOneOf", "ConceptNominal",
-    "RoleUniversal", "RoleAtomicStateStatic", "RoleAtomicStateFluent", "RoleAtomicStateDerived",
-    "RoleAtomicGoalStatic", "RoleAtomicGoalFluent", "RoleAtomicGoalDerived", "RoleIntersection", "RoleUnion",
-    "RoleComplement", "RoleInverse", "RoleComposition", "RoleTransitiveClosure",
-    "RoleReflexiveTransitiveClosure", "RoleRestriction", "RoleIdentity",
-    "BooleanAtomicStateStatic", "BooleanAtomicStateFluent", "BooleanAtomicStateDerived",
-    "BooleanAtomicGoalStatic", "BooleanAtomicGoalFluent", "BooleanAtomicGoalDerived", "BooleanNonempty",
-    "NumericalCount", "NumericalDistance",
-]
 CATEGORIES = ["Concept", "Role", "Boolean", "Numerical"]
 NON_TERMINALS = [name + "NonTerminal" for name in CATEGORIES]
 INDEX_CLASSES = [n + "Index" for n in KINDS + CATEGORIES + NON_TERMINALS] + ["GrammarIndex"]

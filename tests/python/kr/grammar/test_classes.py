@@ -4,25 +4,10 @@ import pydremo
 import pytest
 from roravoz import kr
 
+from ..conftest import BASE_KINDS as KINDS
+
 g = kr.dl.base.grammar
 
-KINDS = [
-    "ConceptBot", "ConceptTop",
-    "ConceptAtomicStateStatic", "ConceptAtomicStateFluent", "ConceptAtomicStateDerived",
-    "ConceptAtomicGoalStatic", "ConceptAtomicGoalFluent", "ConceptAtomicGoalDerived",
-    "ConceptIntersection", "ConceptUnion", "ConceptNegation", "ConceptValueRestriction",
-    "ConceptExistentialQuantification", "ConceptAtLeastNumberRestriction", "ConceptAtMostNumberRestriction",
-    "ConceptExactNumberRestriction", "ConceptQualifiedAtLeastNumberRestriction",
-    "ConceptQualifiedAtMostNumberRestriction", "ConceptQualifiedExactNumberRestriction",
-    "ConceptRoleValueMap", "ConceptAgreement", "ConceptRoleFillers", "ConceptOneOf", "ConceptNominal",
-    "RoleUniversal", "RoleAtomicStateStatic", "RoleAtomicStateFluent", "RoleAtomicStateDerived",
-    "RoleAtomicGoalStatic", "RoleAtomicGoalFluent", "RoleAtomicGoalDerived", "RoleIntersection", "RoleUnion",
-    "RoleComplement", "RoleInverse", "RoleComposition", "RoleTransitiveClosure",
-    "RoleReflexiveTransitiveClosure", "RoleRestriction", "RoleIdentity",
-    "BooleanAtomicStateStatic", "BooleanAtomicStateFluent", "BooleanAtomicStateDerived",
-    "BooleanAtomicGoalStatic", "BooleanAtomicGoalFluent", "BooleanAtomicGoalDerived", "BooleanNonempty",
-    "NumericalCount", "NumericalDistance",
-]
 CATEGORIES = ["Concept", "Role", "Boolean", "Numerical"]
 RECORDS = (KINDS + CATEGORIES + [c + "NonTerminal" for c in CATEGORIES]
            + [c + "ConstructorOrNonTerminal" for c in CATEGORIES])

@@ -12,6 +12,8 @@ import pydremo
 import pytest
 from roravoz import kr
 
+from ..conftest import BASE_KINDS as KINDS
+
 s = kr.dl.base.semantics
 g = kr.dl.base.grammar
 
@@ -19,23 +21,6 @@ DATA = pathlib.Path(__file__).resolve().parents[4] / "data"
 
 CATEGORIES = ["Concept", "Role", "Boolean", "Numerical"]
 DENOTATIONS = ["BooleanDenotation", "NumericalDenotation", "ConceptDenotation", "RoleDenotation"]
-KINDS = [
-    "ConceptBot", "ConceptTop",
-    "ConceptAtomicStateStatic", "ConceptAtomicStateFluent", "ConceptAtomicStateDerived",
-    "ConceptAtomicGoalStatic", "ConceptAtomicGoalFluent", "ConceptAtomicGoalDerived",
-    "ConceptIntersection", "ConceptUnion", "ConceptNegation", "ConceptValueRestriction",
-    "ConceptExistentialQuantification", "ConceptAtLeastNumberRestriction", "ConceptAtMostNumberRestriction",
-    "ConceptExactNumberRestriction", "ConceptQualifiedAtLeastNumberRestriction",
-    "ConceptQualifiedAtMostNumberRestriction", "ConceptQualifiedExactNumberRestriction",
-    "ConceptRoleValueMap", "ConceptAgreement", "ConceptRoleFillers", "ConceptOneOf", "ConceptNominal",
-    "RoleUniversal", "RoleAtomicStateStatic", "RoleAtomicStateFluent", "RoleAtomicStateDerived",
-    "RoleAtomicGoalStatic", "RoleAtomicGoalFluent", "RoleAtomicGoalDerived", "RoleIntersection", "RoleUnion",
-    "RoleComplement", "RoleInverse", "RoleComposition", "RoleTransitiveClosure",
-    "RoleReflexiveTransitiveClosure", "RoleRestriction", "RoleIdentity",
-    "BooleanAtomicStateStatic", "BooleanAtomicStateFluent", "BooleanAtomicStateDerived",
-    "BooleanAtomicGoalStatic", "BooleanAtomicGoalFluent", "BooleanAtomicGoalDerived", "BooleanNonempty",
-    "NumericalCount", "NumericalDistance",
-]
 INDEX_CLASSES = [n + "Index" for n in DENOTATIONS + KINDS + CATEGORIES]
 DATA_CLASSES = [n + "Data" for n in KINDS + CATEGORIES]
 VIEW_CLASSES = DENOTATIONS + CATEGORIES + KINDS
