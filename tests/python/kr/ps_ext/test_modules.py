@@ -340,6 +340,27 @@ def test_predefined_program_and_modules(blocks):
     assert str(ext.ModuleFactory.create_empty(repository)) == ext.ModuleFactory.create_empty_description()
 
 
+def test_module_factory_functions_are_registered_in_their_order():
+    names = [n for n in vars(ext.ModuleFactory) if not n.startswith("_")]
+    named = [f"create_{m}_quista_et_al_icaps2024" for m in ["on", "on_table", "tower", "blocks"]]
+    assert names == ["create_empty", "create", "create_empty_description", "create_description",
+                     "create_quista_et_al_icaps2024_modules", "create_quista_et_al_icaps2024_descriptions",
+                     "create_quista_et_al_icaps2024_program_description", "create_quista_et_al_icaps2024_program",
+                     *named, *[n + "_description" for n in named]]
+
+
+RULE_MEMBERS = [(ext.LoadRuleData, ["load_concept", "reg"]), (ext.SketchRuleData, ["effects"]),
+                (ext.DoRuleData, ["action_name", "arguments"]), (ext.CallRuleData, ["arguments", "callee"])]
+
+
+@pytest.mark.parametrize("cls, members", RULE_MEMBERS, ids=[c.__name__ for c, _ in RULE_MEMBERS])
+def test_rule_data_classes_expose_their_members_in_order(cls, members):
+    # The callee's name of a call rule is the library's business: no property shows it.
+    properties = [n for n, v in vars(cls).items() if isinstance(v, property)]
+    assert properties == ["index", "source", "target", "conditions"] + members
+    assert not hasattr(cls(), "callee_name")
+
+
 # One property of each member kind: (class, property, a value, a value of a foreign class).
 MEMBERS = [
     ("index", ext.MemoryTransitionData, "source", ext.MemoryStateIndex(5), ext.ModuleIndex(5)),

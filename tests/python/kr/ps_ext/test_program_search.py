@@ -145,6 +145,19 @@ def test_options_are_copied_and_defaults_stay_unchanged():
     assert str(ext.GroundModuleProgramProofGraph()) == "digraph G {\n  rankdir=LR;\n}\n"
 
 
+@pytest.mark.parametrize("tag", ["ground", "lifted"])
+def test_procedures_take_no_none_and_default_the_omitted_options(tag):
+    blocks = Blocks("p01.pddl")
+    context, program = blocks.context(tag), blocks.program()
+    for procedure in (prove, find):
+        for arguments in [(None, program, options(tag)), (context, None, options(tag)), (context, program, None)]:
+            with pytest.raises(TypeError):
+                procedure(tag, *arguments)
+        assert summary(procedure(tag, context, program)) == summary(procedure(tag, context, program, options(tag, 0)))
+    with pytest.raises(TypeError):
+        ext.find_lifted_solution(context=blocks.context("lifted"), program=program, options=None)
+
+
 def test_blocks_program_proof_edges_carry_rules_and_transitions():
     blocks = Blocks("p02.pddl")
     results = ext.prove_lifted_solution(blocks.context("lifted"), blocks.program(), options("lifted"))

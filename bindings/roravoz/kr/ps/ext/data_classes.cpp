@@ -173,9 +173,8 @@ void bind_ps_ext_data_classes(nb::module_& module)
                       field<DoRule>("arguments", &quon::Data<DoRule>::arguments));
     rule_data<CallRule>(module,
                         "CallRuleData",
-                        field<CallRule>("callee_name", &quon::Data<CallRule>::callee_name),
-                        field<CallRule>("callee", &quon::Data<CallRule>::callee),
-                        field<CallRule>("arguments", &quon::Data<CallRule>::arguments));
+                        field<CallRule>("arguments", &quon::Data<CallRule>::arguments),
+                        field<CallRule>("callee", &quon::Data<CallRule>::callee));
 }
 
 }

@@ -101,19 +101,20 @@ void def_procedure(nb::module_& module, const char* name, Procedure procedure, c
     using Options = ext::ModuleProgramSearchOptions<Tag>;
     module.def(
         name,
-        [procedure](std::shared_ptr<Context> context, const ext::ModuleProgramView& program, std::optional<Options> options)
+        [procedure](std::shared_ptr<Context> context, const ext::ModuleProgramView& program, const Options& options)
         {
+            // Copied while the lock is held: another thread may assign to the Python options object meanwhile.
+            const Options copy = options;
             std::optional<ext::ModuleProgramProofResults<Tag>> results;
             {
                 nb::gil_scoped_release release;
-                const Options copy = options ? *options : Options();
                 results.emplace(procedure(std::move(context), program, copy));
             }
             return std::move(*results);
         },
         nb::arg("context"),
         nb::arg("program"),
-        nb::arg("options") = nb::none(),
+        nb::arg("options") = Options(),
         doc);
 }
 
@@ -149,7 +150,7 @@ void bind_module_program_search(nb::module_& module)
 
     constexpr const char* prove_doc =
         "Proves that the module program solves the task: explores every execution from the initial state and succeeds when none "
-        "meets a dead end and the proof graph has no cycle. The options are copied; None takes the defaults. Releases the interpreter lock.";
+        "meets a dead end and the proof graph has no cycle. The options are copied; omitted, they are the defaults. Releases the interpreter lock.";
     constexpr const char* find_doc =
         "Runs the module program's one execution from the initial state; on success the results hold the goal state reached and the "
         "plan. An execution that comes back to an execution state it has met fails with that cycle. Releases the interpreter lock.";
