@@ -8,11 +8,14 @@
 // so that value is the largest. Every top-level value is interned in the context's
 // denotation repository. Effects evaluate the target first, then the source.
 
+#include "common/flat_hash.hpp"
 #include "dremo/planning/goal_strategy.hpp"
 #include "velka/kr/dl/semantics/evaluate.hpp"
 #include "velka/kr/ps/base/accessors.hpp"
 #include "velka/kr/ps/base/repository.hpp"
 
+#include <array>
+#include <memory>
 #include <optional>
 #include <type_traits>
 
@@ -21,17 +24,54 @@ namespace velka::kr::ps::dl {
 template<typename Tag>
 using StateContext = kr::dl::semantics::EvaluationContext<BaseFamilyTag, Tag>;
 
-/// A source and a target state sharing one builder and one denotation repository.
-/// Conditions are tested on the source, effects on the target against the source.
+/// Feature values by state and feature, for the states of one state repository (the
+/// cache holds a share of it, so its states keep their indices). A sketch sub-search tests
+/// every state it generates against one root, and a proof meets the same states in many
+/// sub-searches: without the cache, DL evaluation takes nearly all of their time.
+template<typename Tag>
+class FeatureValueCache
+{
+public:
+    template<typename FK, typename Evaluate>
+    std::uint32_t get_or_evaluate(const dremo::planning::StateView<Tag>& state, std::uint32_t feature, Evaluate&& evaluate)
+    {
+        if (state.get_state_repository() != m_states)
+        {
+            for (auto& values : m_values)
+                values.clear();
+            m_states = state.get_state_repository();
+        }
+        auto& values = m_values[std::is_same_v<FK, BooleanFeature> ? 0 : 1];
+        const auto key = (std::uint64_t(state.get_index().value) << 32) | feature;
+        if (const auto it = values.find(key); it != values.end())
+            return it->second;
+        const auto value = static_cast<std::uint32_t>(evaluate());
+        values.emplace(key, value);
+        return value;
+    }
+
+private:
+    std::shared_ptr<dremo::planning::StateRepository<Tag>> m_states;
+    std::array<gtl::flat_hash_map<std::uint64_t, std::uint32_t>, 2> m_values;
+};
+
+/// A source and a target state sharing one builder and one denotation repository, and
+/// optionally a cache of feature values. Conditions are tested on the source, effects on
+/// the target against the source.
 template<typename F, typename Tag>
 class EvaluationContext
 {
 public:
     using State = dremo::planning::StateView<Tag>;
 
-    EvaluationContext(State source_state, State target_state, kr::dl::semantics::Builder& builder, kr::dl::semantics::DenotationRepository& denotations) :
+    EvaluationContext(State source_state,
+                      State target_state,
+                      kr::dl::semantics::Builder& builder,
+                      kr::dl::semantics::DenotationRepository& denotations,
+                      FeatureValueCache<Tag>* cache = nullptr) :
         m_source(std::move(source_state), builder, denotations),
-        m_target(std::move(target_state), builder, denotations)
+        m_target(std::move(target_state), builder, denotations),
+        m_cache(cache)
     {
     }
 
@@ -39,10 +79,12 @@ public:
     const StateContext<Tag>& get_target() const noexcept { return m_target; }
     const State& get_source_state() const noexcept { return m_source.get_state(); }
     const State& get_target_state() const noexcept { return m_target.get_state(); }
+    FeatureValueCache<Tag>* get_cache() const noexcept { return m_cache; }
 
 private:
     StateContext<Tag> m_source;
     StateContext<Tag> m_target;
+    FeatureValueCache<Tag>* m_cache;
 };
 
 template<typename Tag>
@@ -73,6 +115,19 @@ template<typename R, typename Tag>
 std::uint32_t evaluate_numerical_feature(const quon::View<quon::Index<NumericalFeatureRecord>, R>& view, const StateContext<Tag>& context)
 {
     return evaluate_feature<NumericalFeature>(view, context);
+}
+
+/// The value of a feature in the source or the target state of a pair, through the pair's
+/// cache when it has one.
+template<typename FK, typename R, typename Tag>
+typename FeatureKindTraits<FK>::value_type
+evaluate_feature(const quon::View<quon::Index<FeatureOf<FK>>, R>& view, const PairContext<Tag>& context, const StateContext<Tag>& state)
+{
+    auto* cache = context.get_cache();
+    if (!cache)
+        return evaluate_feature<FK>(view, state);
+    const auto value = cache->template get_or_evaluate<FK>(state.get_state(), view.get_index().value, [&] { return evaluate_feature<FK>(view, state); });
+    return static_cast<typename FeatureKindTraits<FK>::value_type>(value);
 }
 
 template<typename K, typename V>
@@ -119,7 +174,7 @@ template<typename X, typename R, typename Tag>
 bool is_compatible_with(const quon::View<quon::Index<X>, R>& view, const PairContext<Tag>& context)
 {
     using T = TestOf<X>;
-    return condition_holds<typename T::kind>(evaluate_feature<typename T::feature_kind>(get_test_feature(view), context.get_source()));
+    return condition_holds<typename T::kind>(evaluate_feature<typename T::feature_kind>(get_test_feature(view), context, context.get_source()));
 }
 
 /// The test of a concrete effect: the target is evaluated first, then (for the comparing
@@ -131,10 +186,10 @@ bool is_compatible_with(const quon::View<quon::Index<X>, R>& view, const PairCon
     using T = TestOf<X>;
     using K = typename T::kind;
     const auto feature = get_test_feature(view);
-    const auto target = evaluate_feature<typename T::feature_kind>(feature, context.get_target());
+    const auto target = evaluate_feature<typename T::feature_kind>(feature, context, context.get_target());
     if constexpr (compares_source<K>)
     {
-        const auto source = evaluate_feature<typename T::feature_kind>(feature, context.get_source());
+        const auto source = evaluate_feature<typename T::feature_kind>(feature, context, context.get_source());
         return effect_holds<K>(target, source);
     }
     else
@@ -197,8 +252,8 @@ bool is_compatible_with(const quon::View<quon::Index<Sketch>, R>& sketch, const 
 }
 
 /// A sketch as a subgoal test: a target is a goal when some rule accepts (source, target).
-/// Holds its own builder and denotation repository; the values it interns stay for its
-/// lifetime.
+/// Holds its own builder, denotation repository and feature value cache; the values it
+/// interns and caches stay for its lifetime.
 template<typename Tag>
 class SketchGoalStrategy : public dremo::planning::GoalStrategy<Tag>
 {
@@ -211,11 +266,13 @@ public:
     const SketchView& get_sketch() const noexcept { return m_sketch; }
     kr::dl::semantics::Builder& get_builder() noexcept { return m_builder; }
     kr::dl::semantics::DenotationRepository& get_denotation_repository() noexcept { return m_denotations; }
+    dl::FeatureValueCache<Tag>& get_cache() noexcept { return m_cache; }
 
 private:
     SketchView m_sketch;
     kr::dl::semantics::Builder m_builder;
     kr::dl::semantics::DenotationRepository m_denotations;
+    dl::FeatureValueCache<Tag> m_cache;
 };
 
 /// The first rule of the strategy's sketch that accepts (source, target); none when the
@@ -226,7 +283,7 @@ find_compatible_rule(SketchGoalStrategy<Tag>& strategy, const dremo::planning::S
 {
     if (source.get_index() == target.get_index())
         return std::nullopt;
-    const dl::PairContext<Tag> context(source, target, strategy.get_builder(), strategy.get_denotation_repository());
+    const dl::PairContext<Tag> context(source, target, strategy.get_builder(), strategy.get_denotation_repository(), &strategy.get_cache());
     return first_compatible_rule(strategy.get_sketch(), context);
 }
 
