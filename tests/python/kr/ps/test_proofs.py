@@ -21,9 +21,11 @@ class Problem:
     def __init__(self, domain_dir, problem_file=None, domain_text=None, problem_text=None):
         if domain_text is None:
             self.domain = pydremo.PlanningDomain.from_file(str(DATA / domain_dir / "domain.pddl"))
-            self.lifted = pydremo.LiftedTask.from_file(self.domain, str(DATA / domain_dir / problem_file))
         else:
             self.domain = pydremo.PlanningDomain.from_text(domain_text)
+        if problem_text is None:
+            self.lifted = pydremo.LiftedTask.from_file(self.domain, str(DATA / domain_dir / problem_file))
+        else:
             self.lifted = pydremo.LiftedTask.from_text(self.domain, problem_text)
         self.ground = pydremo.ground(self.lifted)
         self.execution_context = pydremo.ExecutionContext()
@@ -93,6 +95,41 @@ def test_named_sketches_solve_their_domains(specification, domain, problems, wid
             assert [(fgraph.get_source(e), fgraph.get_target(e)) for e in fgraph.get_edge_indices()] == \
                 [(v, v + 1) for v in range(fgraph.get_num_vertices() - 1)]
         assert proofs["ground"] == proofs["lifted"], problem_file
+
+
+# Blocks without a goal atom of their own (b3, b4) stand on blocks that the goal moves; a
+# sketch that counts them as well placed needs width 3 here.
+BLOCKS3_NO_GOAL_ATOM_ON_A_MOVING_BLOCK = """(define (problem p) (:domain blocks3) (:objects b1 b2 b3 b4 b5 b6)
+ (:init (on-table b1) (on b2 b4) (on b3 b5) (on b4 b3) (on-table b5) (on b6 b2) (clear b1) (clear b6))
+ (:goal (and (on b1 b5) (on b2 b4) (on b5 b6) (on b6 b3))))"""
+
+# Generated problems (blocks, seeds) whose goals hold only `on` atoms; 6 blocks seed 10 is
+# another one the sketch above got stuck on.
+BLOCKS3_GENERATED = [(3, range(20)), (4, range(20)), (5, range(20)), (6, [10])]
+
+
+def blocks3_problem(instances, blocks, seeds):
+    if blocks is None:
+        return [Problem("blocks3", problem_text=BLOCKS3_NO_GOAL_ATOM_ON_A_MOVING_BLOCK)]
+    return [Problem("blocks3", problem_text=instances.blocks(3, blocks, seed)) for seed in seeds]
+
+
+@pytest.mark.parametrize("blocks, seeds", BLOCKS3_GENERATED + [(None, None)],
+                         ids=[f"{n}-blocks" for n, _ in BLOCKS3_GENERATED] + ["no-goal-atom-on-a-moving-block"])
+def test_blocks3ops_sketch_is_proved_with_width_2_on_generated_problems(instances, blocks, seeds):
+    for problem in blocks3_problem(instances, blocks, seeds):
+        proved = prove("ground", problem.context("ground"), problem.named(Spec.BLOCKS3OPS_MELVANE_ET_AL_AAAI2021), options("ground", 2))
+        assert proved.status == Status.SUCCESS, (blocks, proved.open_states, proved.cycle)
+
+
+@pytest.mark.parametrize("tag", ["ground", "lifted"])
+def test_blocks3ops_sketch_finds_plans_on_generated_30_block_problems(instances, tag):
+    for seed in range(10):
+        problem = Problem("blocks3", problem_text=instances.blocks(3, 30, seed))
+        found = find(tag, problem.context(tag), problem.named(Spec.BLOCKS3OPS_MELVANE_ET_AL_AAAI2021), options(tag, 2))
+        assert found.status == Status.SUCCESS, seed
+        graph = found.graph
+        assert graph.get_vertex_property(graph.get_num_vertices() - 1).is_goal
 
 
 def test_unsolvable_spanner_problem_is_not_proved():

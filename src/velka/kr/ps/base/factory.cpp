@@ -28,20 +28,23 @@ const char* const gripper_description = R"((sketch
 )
 )";
 
-// Blocks with three operators (on, on-table, clear). A block is correct when it satisfies
-// its goal atoms (on or on-table), and well placed when it and every block below it are
-// correct. n_0 counts the misplaced blocks, n_1 the misplaced blocks standing on another
-// block. Rule 1 places one more block well; rule 2 puts a misplaced block on the table.
-// While n_1 > 0 the top block of a tower above a misplaced block is misplaced and clear,
-// so rule 2 needs one move (width 1). When n_1 = 0 the lowest misplaced block of a goal
-// tower lies clear on the table below its well-placed target; at most a block without a
-// goal stands on the target, so rule 1 needs at most two moves, reached through the atom
-// pair (clear target, clear block): width at most 2. n_0 falls under rule 1 and stays
+// Blocks with three operators (on, on-table, clear). A block stands right when it satisfies
+// its goal atoms (on or on-table) and, standing on a block y, every block the goal puts on y
+// is on y; it is well placed when it and every block below it stand right, which is when no
+// goal forces it or a block below it to move. A block without a goal atom on a block that
+// must move is thus misplaced too. n_0 counts the misplaced blocks, n_1 the misplaced blocks
+// standing on another block. Rule 1 places one more block well; rule 2 puts a misplaced block
+// on the table. While n_1 > 0 the top block of a tower above a misplaced block is misplaced
+// and clear, so rule 2 needs one move. When n_1 = 0 every misplaced block lies on the table
+// and has a goal block; following the goal tower down from one reaches a misplaced block x
+// whose goal block y is well placed. Nothing stands on x (it would be misplaced and on a
+// block), nor on y (that block would not stand right, as the goal puts x on y), so rule 1
+// needs the one move of x onto y: the sketch has width 1. n_0 falls under rule 1 and stays
 // under rule 2 while n_1 falls, so the sketch terminates; n_0 = 0 is the goal.
 const char* const blocks3ops_description = R"((sketch
     (:features
-        (numerical n_0 "m" "misplaced blocks" (n_count (c_not (c_and (c_and (c_subset (r_atomic_goal "on" true) (r_atomic_state "on")) (c_or (c_not (c_atomic_goal "on-table" true)) (c_atomic_state "on-table"))) (c_all (r_transitive_closure (r_atomic_state "on")) (c_and (c_subset (r_atomic_goal "on" true) (r_atomic_state "on")) (c_or (c_not (c_atomic_goal "on-table" true)) (c_atomic_state "on-table"))))))))
-        (numerical n_1 "t" "misplaced blocks on a block" (n_count (c_and (c_not (c_and (c_and (c_subset (r_atomic_goal "on" true) (r_atomic_state "on")) (c_or (c_not (c_atomic_goal "on-table" true)) (c_atomic_state "on-table"))) (c_all (r_transitive_closure (r_atomic_state "on")) (c_and (c_subset (r_atomic_goal "on" true) (r_atomic_state "on")) (c_or (c_not (c_atomic_goal "on-table" true)) (c_atomic_state "on-table")))))) (c_some (r_atomic_state "on") (c_top)))))
+        (numerical n_0 "m" "misplaced blocks" (n_count (c_not (c_all (r_reflexive_transitive_closure (r_atomic_state "on")) (c_and (c_and (c_subset (r_atomic_goal "on" true) (r_atomic_state "on")) (c_or (c_not (c_atomic_goal "on-table" true)) (c_atomic_state "on-table"))) (c_all (r_atomic_state "on") (c_subset (r_inverse (r_atomic_goal "on" true)) (r_inverse (r_atomic_state "on")))))))))
+        (numerical n_1 "t" "misplaced blocks on a block" (n_count (c_and (c_not (c_all (r_reflexive_transitive_closure (r_atomic_state "on")) (c_and (c_and (c_subset (r_atomic_goal "on" true) (r_atomic_state "on")) (c_or (c_not (c_atomic_goal "on-table" true)) (c_atomic_state "on-table"))) (c_all (r_atomic_state "on") (c_subset (r_inverse (r_atomic_goal "on" true)) (r_inverse (r_atomic_state "on"))))))) (c_some (r_atomic_state "on") (c_top)))))
     )
     (:rules
         (
