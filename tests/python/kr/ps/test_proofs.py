@@ -132,6 +132,28 @@ def test_blocks3ops_sketch_finds_plans_on_generated_30_block_problems(instances,
         assert graph.get_vertex_property(graph.get_num_vertices() - 1).is_goal
 
 
+# (specification, domain, width, sizes proved for seeds 0-4, sizes found for seed 0).
+NAMED_GENERATED = [(Spec.GRIPPER_MELVANE_ET_AL_AAAI2021, "gripper", 2, [(4,)], [(40,)]),
+                   (Spec.SPANNER_MELVANE_ET_AL_AAAI2021, "spanner", 1, [(4, 3, 5), (5, 5, 5)], [(60, 50, 40)]),
+                   (Spec.DELIVERY_MELVANE_ET_AL_AAAI2021, "delivery", 2, [(3, 2)], [(20, 10)])]
+
+
+@pytest.mark.parametrize("specification, domain, width, proved, found", NAMED_GENERATED, ids=[n[1] for n in NAMED_GENERATED])
+def test_named_sketches_on_generated_problems(instances, specification, domain, width, proved, found):
+    def problem(sizes, seed):
+        return Problem(domain, problem_text=instances.GENERATORS[domain](list(sizes), seed))
+
+    for sizes in proved:
+        for seed in range(5):
+            small = problem(sizes, seed)
+            results = prove("ground", small.context("ground"), small.named(specification), options("ground", width))
+            assert results.status == Status.SUCCESS, (sizes, seed, results.open_states, results.cycle)
+    for sizes in found:
+        large = problem(sizes, 0)
+        results = find("ground", large.context("ground"), large.named(specification), options("ground", width))
+        assert results.status == Status.SUCCESS, sizes
+
+
 def test_unsolvable_spanner_problem_is_not_proved():
     # p04 has fewer spanners than nuts: the sketch gets stuck once every spanner is used.
     problem = Problem("spanner", "p04.pddl")
