@@ -7,7 +7,8 @@ number of balls or blocks. It is measured on gripper with 2 to 6 balls and on bl
 sub-searches with their mean time. `find` (serialized iterated width with the sketch as
 subgoal strategy) is measured on 20-ball gripper (data/gripper/bench-20.pddl) and 10-block
 3-operator blocks (data/blocks3/bench-10.pddl) against the planning library's plain
-breadth-first search under a state limit.
+breadth-first search under a state limit, and alone on generated problems (instances.py):
+100-ball gripper and 50-block 3-operator blocks whose goals hold only `on` atoms.
 
     .venv/bin/python benchmarks/sketches_benchmark.py [max_brfs_states]
 """
@@ -19,6 +20,8 @@ import time
 
 import pydremo
 from roravoz import datasets, kr
+
+import instances
 
 DATA = pathlib.Path(__file__).resolve().parents[1] / "data"
 base, dl, semantics = kr.ps.base, kr.ps.base.dl, kr.dl.base.semantics
@@ -74,13 +77,17 @@ class Domain:
         print(f"  prove {label:10} {proved.status.name:8} {seconds:8.3f} s  {graph.get_num_vertices():6} vertices  "
               f"{graph.get_num_edges():7} edges  {searches:6} sub-searches, {1000 * seconds / max(searches, 1):.2f} ms each")
 
-    def find(self, problem_file, max_brfs_states):
-        context = self.context((DATA / self.folder / problem_file).read_text())
+    def find_only(self, label, problem_text):
+        context = self.context(problem_text)
         seconds, found = timed(lambda: base.find_ground_solution(context, self.sketch, self.options))
         graph = found.graph
         steps = sum(graph.get_edge_property(e).transition.cost for e in graph.get_edge_indices())
-        print(f"  find {problem_file} (SIW, width {WIDTH}): {found.status.name} in {seconds:.3f} s, plan length {steps:.0f}, "
+        print(f"  find {label} (SIW, width {WIDTH}): {found.status.name} in {seconds:.3f} s, plan length {steps:.0f}, "
               f"{graph.get_num_vertices() - 1} subgoals")
+        return context
+
+    def find(self, problem_file, max_brfs_states):
+        context = self.find_only(problem_file, (DATA / self.folder / problem_file).read_text())
         options = pydremo.GroundBrFSOptions()
         options.max_num_states = max_brfs_states
         seconds, result = timed(lambda: pydremo.find_solution_brfs(context.task, context.successor_generator, options))
@@ -95,12 +102,15 @@ def main():
     for balls in range(2, 7):
         gripper.prove(f"{balls} balls", gripper_problem(balls))
     gripper.find("bench-20.pddl", max_brfs_states)
+    gripper.find_only("100 balls", instances.gripper(100))
 
     blocks = Domain("blocks3", Spec.BLOCKS3OPS_MELVANE_ET_AL_AAAI2021)
     print(f"blocks3, width {WIDTH}")
-    for n in range(4, 6):
+    for n in range(4, 7):
         blocks.prove(f"{n} blocks", blocks_problem(n))
     blocks.find("bench-10.pddl", max_brfs_states)
+    for seed in range(3):
+        blocks.find_only(f"50 blocks, seed {seed}", instances.blocks(3, 50, seed))
 
 
 if __name__ == "__main__":

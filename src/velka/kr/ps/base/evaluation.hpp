@@ -15,7 +15,6 @@
 #include "velka/kr/ps/base/repository.hpp"
 
 #include <array>
-#include <memory>
 #include <optional>
 #include <type_traits>
 
@@ -24,10 +23,10 @@ namespace velka::kr::ps::dl {
 template<typename Tag>
 using StateContext = kr::dl::semantics::EvaluationContext<BaseFamilyTag, Tag>;
 
-/// Feature values by state and feature, for the states of one state repository (the
-/// cache holds a share of it, so its states keep their indices). A sketch sub-search tests
-/// every state it generates against one root, and a proof meets the same states in many
-/// sub-searches: without the cache, DL evaluation takes nearly all of their time.
+/// Feature values by state and feature, for the states of one state repository at a time
+/// (told apart by its process-unique number). A sketch sub-search tests every state it
+/// generates against one root, and a proof meets the same states in many sub-searches:
+/// without the cache, DL evaluation takes nearly all of their time.
 template<typename Tag>
 class FeatureValueCache
 {
@@ -35,11 +34,12 @@ public:
     template<typename FK, typename Evaluate>
     std::uint32_t get_or_evaluate(const dremo::planning::StateView<Tag>& state, std::uint32_t feature, Evaluate&& evaluate)
     {
-        if (state.get_state_repository() != m_states)
+        const auto states = state.get_state_repository()->get_unique_number();
+        if (states != m_states)
         {
             for (auto& values : m_values)
                 values.clear();
-            m_states = state.get_state_repository();
+            m_states = states;
         }
         auto& values = m_values[std::is_same_v<FK, BooleanFeature> ? 0 : 1];
         const auto key = (std::uint64_t(state.get_index().value) << 32) | feature;
@@ -51,7 +51,7 @@ public:
     }
 
 private:
-    std::shared_ptr<dremo::planning::StateRepository<Tag>> m_states;
+    std::optional<std::uint32_t> m_states;
     std::array<gtl::flat_hash_map<std::uint64_t, std::uint32_t>, 2> m_values;
 };
 
