@@ -266,5 +266,28 @@ TEST_F(Evaluation, RulesStopAtTheFirstFailingTestAndEmptyVariantsRaiseWhenReache
     EXPECT_FALSE(empty.test_dynamic_goal(all[0], all[1]));
 }
 
+TEST_F(Evaluation, GoalStrategyKeepsTheFeatureValuesOfEachStateRepositoryApart)
+{
+    // The same domain with o3 held from the start: state 0 of its repository has other
+    // feature values than state 0 of the toy task's.
+    auto held = dfp::Problem::from_text(task.domain, R"((define (problem toy-held) (:domain toy) (:objects o3 o4)
+        (:init (link c0 c1) (link c1 c2) (red o3) (at o3 c0) (at o4 c1) (holding o3)) (:goal (at o3 c2))))");
+    StateSpace<dp::GroundTag> other(dp::ground(std::make_shared<dp::Task<dp::LiftedTag>>(held.repository, held.task.get_index())));
+    std::vector<dp::Transition> transitions;
+    other.generator->expand(0, transitions);
+    ASSERT_GT(other.states->size(), 1u);
+
+    const auto sketch = sketches.parse(R"((sketch (:features (boolean h "h" "" (b_nonempty (c_atomic_state "holding"))))
+        (:rules ((:conditions (positive h)) (:effects )))))",
+                                       task.domain);
+    const auto all = states();
+    base::SketchGoalStrategy<dp::GroundTag> strategy(sketch);
+    for (int round = 0; round < 2; ++round)
+    {
+        EXPECT_FALSE(strategy.test_dynamic_goal(all[0], all[1]));
+        EXPECT_TRUE(strategy.test_dynamic_goal(other.state(0), other.state(1)));
+    }
+}
+
 }
 }
