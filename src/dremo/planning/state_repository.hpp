@@ -24,9 +24,10 @@ template<typename Tag>
 class StateRepository;
 
 /// A reader's own room for the derived atoms of one state, for repositories that
-/// evaluate them when read. It remembers which state of which repository it holds, so
-/// reading that state again costs nothing; each reader that keeps several states'
-/// atoms at hand keeps one buffer per state.
+/// evaluate them when read, and for the working memory of that evaluation. It
+/// remembers which state of which repository it holds, so reading that state again
+/// costs nothing; a reader that keeps several states' atoms at hand keeps one buffer
+/// per state.
 class DerivedAtomsBuffer
 {
     template<typename Tag>
@@ -38,6 +39,7 @@ class DerivedAtomsBuffer
     std::uint32_t m_repository = 0xFFFFFFFF;
     std::uint32_t m_state = 0xFFFFFFFF;
     DynamicBitset m_atoms;
+    GroundAxiomWorklist m_worklist;
 };
 
 }
@@ -120,7 +122,7 @@ public:
             if (!buffer.holds(m_unique_number, index))
             {
                 buffer.forget();
-                m_axiom_evaluator->evaluate(get_fluent_blocks(index), buffer.m_atoms);
+                m_axiom_evaluator->evaluate(get_fluent_blocks(index), buffer.m_atoms, buffer.m_worklist);
                 buffer.m_repository = m_unique_number;
                 buffer.m_state = index;
             }
