@@ -124,9 +124,11 @@ void AxiomEvaluator<GroundTag>::evaluate(std::span<const std::uint64_t> fluent, 
             }
             continue;
         }
-        auto& [waits_left, base_holds, queue] = worklist;
-        waits_left.resize(axioms.size());
-        base_holds.resize(axioms.size());
+        worklist.waits_left.resize(axioms.size());
+        worklist.base_holds.resize(axioms.size());
+        auto* const waits_left = worklist.waits_left.data();
+        auto* const base_holds = worklist.base_holds.data();
+        auto& queue = worklist.queue;
         queue.clear();
         auto fire = [&](std::uint32_t x) {
             const auto head = axioms[x].head;
