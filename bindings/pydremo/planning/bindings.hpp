@@ -4,6 +4,7 @@
 
 #include "dremo/formalism/planning_domain.hpp"
 #include "dremo/planning/search.hpp"
+#include "use_locks.hpp"
 
 #include <nanobind/nanobind.h>
 
@@ -23,6 +24,16 @@ template<typename Tag>
 std::string tagged(const char* name)
 {
     return std::string(tag_prefix<Tag>()) + name;
+}
+
+/// Runs `call` holding the family of `task`: it reads or grows what a search of the family
+/// in another thread may be growing (dremo/planning/use_lock.hpp).
+template<typename Call>
+auto holding_family(const dremo::planning::TaskBase& task, Call&& call)
+{
+    dremo::planning::UseLocks locks;
+    roravoz::shared::lock_families(locks, { &task.get_use_mutex() });
+    return call();
 }
 
 /// Texts "(p o1 o2)" of the fluent atoms at the given positions of a task.

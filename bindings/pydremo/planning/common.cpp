@@ -95,7 +95,8 @@ void bind_planning_common(nb::module_& m)
 
     m.def(
         "ground",
-        [](const std::shared_ptr<Task<LiftedTag>>& lifted) { return ground(lifted); },
+        [](const std::shared_ptr<Task<LiftedTag>>& lifted)
+        { return holding_family(*lifted, [&] { return ground(lifted); }); },
         nb::arg("lifted_task"),
         "Grounds a lifted task: only ground atoms, actions and axioms reachable when delete effects and negative conditions are ignored.");
 }

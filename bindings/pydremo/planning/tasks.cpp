@@ -42,7 +42,13 @@ void bind_planning_tasks<LiftedTag>(nb::module_& m)
     nb::class_<T> c(m, "LiftedTask", "A planning task whose action schemas are matched against states.");
     c.def(
          "__init__",
-         [](T* self, const dfp::Problem& problem) { new (self) T(problem.repository, problem.task.get_index()); },
+         [](T* self, const dfp::Problem& problem)
+         {
+             // Tasks of one problem share its repository, which a search of another of them may be growing.
+             dremo::planning::UseLocks locks;
+             roravoz::shared::lock_families(locks, { &problem.repository->get_use_mutex() });
+             new (self) T(problem.repository, problem.task.get_index());
+         },
          nb::arg("problem"))
         .def_static(
             "from_file",
@@ -108,8 +114,13 @@ void bind_planning_generators(nb::module_& m)
 {
     using E = AxiomEvaluator<Tag>;
     nb::class_<E>(m, tagged<Tag>("AxiomEvaluator").c_str(), "Computes the derived atoms of states.")
-        .def(nb::init<unsigned int, std::shared_ptr<Task<Tag>>, std::shared_ptr<quon::ExecutionContext>>(),
-             nb::arg("number"),
+        .def(
+            "__init__",
+            [](E* self, unsigned int number, std::shared_ptr<Task<Tag>> task, std::shared_ptr<quon::ExecutionContext> execution_context)
+            {
+                holding_family(*task, [&] { return new (self) E(number, task, std::move(execution_context)); });
+            },
+            nb::arg("number"),
              nb::arg("task"),
              nb::arg("execution_context"))
         .def("get_number", &E::get_number)
@@ -117,11 +128,19 @@ void bind_planning_generators(nb::module_& m)
 
     using R = StateRepository<Tag>;
     nb::class_<R>(m, tagged<Tag>("StateRepository").c_str(), "Interns states by their fluent atoms; numbers them in creation order.")
-        .def(nb::init<unsigned int, std::shared_ptr<Task<Tag>>, std::shared_ptr<E>>(), nb::arg("number"), nb::arg("task"), nb::arg("axiom_evaluator"))
+        .def(
+            "__init__",
+            [](R* self, unsigned int number, std::shared_ptr<Task<Tag>> task, std::shared_ptr<E> axiom_evaluator)
+            {
+                holding_family(*task, [&] { return new (self) R(number, task, std::move(axiom_evaluator)); });
+            },
+            nb::arg("number"),
+            nb::arg("task"),
+            nb::arg("axiom_evaluator"))
         // Taking `self` as a shared pointer lets a repository made from Python hand
         // out states that share it.
-        .def("get_initial_state", [](std::shared_ptr<R> self) { return self->get_initial_state(); })
-        .def("get_state", [](std::shared_ptr<R> self, std::uint32_t index) { return self->get_state(index); }, nb::arg("index"))
+        .def("get_initial_state", [](std::shared_ptr<R> self) { return holding_family(*self->get_task(), [&] { return self->get_initial_state(); }); })
+        .def("get_state", [](std::shared_ptr<R> self, std::uint32_t index) { return holding_family(*self->get_task(), [&] { return self->get_state(index); }); }, nb::arg("index"))
         .def("get_num_states", &R::size)
         .def("__len__", &R::size)
         .def("get_memory_usage", &R::get_memory_usage, "Bytes held for the states, by capacity.")
@@ -130,14 +149,21 @@ void bind_planning_generators(nb::module_& m)
 
     using G = SuccessorGenerator<Tag>;
     nb::class_<G>(m, tagged<Tag>("SuccessorGenerator").c_str(), "Generates the labelled successors of nodes in a fixed order.")
-        .def(nb::init<unsigned int, std::shared_ptr<Task<Tag>>, std::shared_ptr<quon::ExecutionContext>, std::shared_ptr<R>>(),
-             nb::arg("number"),
+        .def(
+            "__init__",
+            [](G* self, unsigned int number, std::shared_ptr<Task<Tag>> task, std::shared_ptr<quon::ExecutionContext> execution_context, std::shared_ptr<R> states)
+            {
+                holding_family(*task, [&] { return new (self) G(number, task, std::move(execution_context), std::move(states)); });
+            },
+            nb::arg("number"),
              nb::arg("task"),
              nb::arg("execution_context"),
              nb::arg("state_repository"))
-        .def("get_initial_node", &G::get_initial_node)
-        .def("get_node", &G::get_node, nb::arg("state_index"))
-        .def("get_labeled_successor_nodes", &G::get_labeled_successor_nodes, nb::arg("node"))
+        .def("get_initial_node", [](G& self) { return holding_family(*self.get_task(), [&] { return self.get_initial_node(); }); })
+        .def("get_node", [](G& self, std::uint32_t state_index) { return holding_family(*self.get_task(), [&] { return self.get_node(state_index); }); }, nb::arg("state_index"))
+        .def("get_labeled_successor_nodes",
+             [](G& self, const Node<Tag>& node) { return holding_family(*self.get_task(), [&] { return self.get_labeled_successor_nodes(node); }); },
+             nb::arg("node"))
         .def("get_state_repository", &G::get_state_repository)
         .def("get_task", &G::get_task)
         .def("get_number", &G::get_number);
