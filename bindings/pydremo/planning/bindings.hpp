@@ -36,6 +36,23 @@ auto holding_family(const dremo::planning::TaskBase& task, Call&& call)
     return call();
 }
 
+/// Runs `call` holding the family of the tasks over `repository`, for reading records that
+/// their searches may be adding to it in another thread.
+template<typename Call>
+auto holding_family(const quon::formalism::Repository& repository, Call&& call)
+{
+    dremo::planning::UseLocks locks;
+    roravoz::shared::lock_families(locks, { &repository.get_use_mutex() });
+    return call();
+}
+
+/// "(schema o1 o2)".
+inline std::string action_text(const dremo::planning::GroundActionView& action)
+{
+    return holding_family(action.get_repository(),
+                          [&] { return dremo::formalism::planning::to_string(action.get_repository(), action.get_index()); });
+}
+
 /// Texts "(p o1 o2)" of the fluent atoms at the given positions of a task.
 template<typename Tag>
 std::vector<std::string> fluent_atom_texts(const dremo::planning::Task<Tag>& task, const dremo::planning::DynamicBitset& positions);

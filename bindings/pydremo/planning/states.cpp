@@ -26,7 +26,7 @@ std::vector<std::string> plan_texts(const Plan<Tag>& plan)
 {
     std::vector<std::string> texts;
     for (const auto& step : plan.get_labeled_succ_nodes())
-        texts.push_back(dremo::formalism::planning::to_string(step.get_label().get_repository(), step.get_label().get_index()));
+        texts.push_back(action_text(step.get_label()));
     return texts;
 }
 
