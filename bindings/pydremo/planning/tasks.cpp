@@ -19,9 +19,12 @@ template<typename Tag>
 void bind_task_common(nb::class_<Task<Tag>>& c)
 {
     c.def("get_num_objects", &Task<Tag>::get_num_objects, "Number of objects: the domain's constants, then the problem's objects.")
-        .def("get_static_atoms", [](const Task<Tag>& self) { return static_atom_texts(self, self.get_static_atoms()); }, "The static atoms as text.")
+        .def(
+            "get_static_atoms",
+            [](const Task<Tag>& self) { return holding_family(self, [&] { return static_atom_texts(self, self.get_static_atoms()); }); },
+            "The static atoms as text.")
         .def("get_initial_atoms",
-             [](const Task<Tag>& self) { return fluent_atom_texts(self, self.get_initial_fluent_positions()); },
+             [](const Task<Tag>& self) { return holding_family(self, [&] { return fluent_atom_texts(self, self.get_initial_fluent_positions()); }); },
              "The fluent atoms of the initial state as text.")
         .def("get_schema_names",
              [](const Task<Tag>& self) {
@@ -68,8 +71,11 @@ void bind_planning_tasks<LiftedTag>(nb::module_& m)
             nb::arg("domain"),
             nb::arg("text"),
             "Reads a PDDL problem of `domain` from a string.")
-        .def("get_name", [](const T& self) { return self.get_repository()->get(self.get_lifted_task_index()).name; })
-        .def("get_num_ground_actions", &T::get_num_created_actions, "Ground actions made so far by successor generation.");
+        .def("get_name", [](const T& self) { return holding_family(self, [&] { return self.get_repository()->get(self.get_lifted_task_index()).name; }); })
+        .def(
+            "get_num_ground_actions",
+            [](const T& self) { return holding_family(self, [&] { return self.get_num_created_actions(); }); },
+            "Ground actions made so far by successor generation.");
     bind_task_common<LiftedTag>(c);
 }
 
@@ -79,7 +85,7 @@ void bind_planning_tasks<GroundTag>(nb::module_& m)
     using T = Task<GroundTag>;
     nb::class_<T> c(m, "GroundTask", "A grounded planning task: one binary FDR variable per reachable fluent atom.");
     c.def("get_lifted_task", &T::get_lifted_task)
-        .def("get_name", [](const T& self) { return self.get_repository()->get(self.get_lifted_task_index()).name; })
+        .def("get_name", [](const T& self) { return holding_family(self, [&] { return self.get_repository()->get(self.get_lifted_task_index()).name; }); })
         .def("get_num_variables", &T::get_num_variables)
         .def("get_num_actions", [](const T& self) { return self.get_actions().size(); })
         .def("get_num_axioms", [](const T& self) { return self.get_axioms().size(); })
@@ -103,7 +109,7 @@ void bind_planning_tasks<GroundTag>(nb::module_& m)
                 DynamicBitset all(self.get_num_variables());
                 for (std::uint32_t v = 0; v < self.get_num_variables(); ++v)
                     all.set(v);
-                return fluent_atom_texts(self, all);
+                return holding_family(self, [&] { return fluent_atom_texts(self, all); });
             },
             "The fluent atom of each FDR variable, in variable order.");
     bind_task_common<GroundTag>(c);
