@@ -83,9 +83,9 @@ def state_graph_procedure(tag, task=None):
     return task, run
 
 
-def feature_procedure(tag):
+def feature_procedure(tag, task=None):
     # Generation evaluates over states of the context's own repository, made just before.
-    task = Task("blocks4", "p01.pddl")
+    task = task or Task("blocks4", "p01.pddl")
     grammar = kr.dl.base.grammar
     description = grammar.GrammarFactory.create(grammar.GrammarSpecification.MELVANE_ET_AL_AAAI2021, task.domain.get_domain(),
                                                 grammar.ConstructorRepositoryFactory().create(task.domain))
@@ -163,7 +163,8 @@ def test_different_procedures_on_one_task_give_the_single_thread_results():
     task = Task("gripper", "p03.pddl")
     runs = [("lifted", sketch_procedure("prove", "lifted", task)[1]),
             ("ground", sketch_procedure("find", "ground", task)[1]),
-            ("lifted", state_graph_procedure("lifted", task)[1])]
+            ("lifted", state_graph_procedure("lifted", task)[1]),
+            ("ground", feature_procedure("ground", task)[1])]
     expected = [run(task.context(tag)) for tag, run in runs]
     contexts = [task.context(tag) for tag, _ in runs]
     outcomes = run_together([lambda run=run, context=context: run(context) for (_, run), context in zip(runs, contexts)])
