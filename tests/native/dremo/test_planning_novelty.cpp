@@ -1,0 +1,189 @@
+// The successor novelty test, which looks only at tuples with an atom the step made true,
+// answers as the test of all tuples on every state of IW(k) runs, and the iterated-width
+// search prunes exactly the states that a search with the full test prunes.
+#include "dremo/formalism/planning_domain.hpp"
+#include "dremo/planning/novelty.hpp"
+#include "dremo/planning/search.hpp"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+using namespace dremo::planning;
+namespace dfp = dremo::formalism::planning;
+
+namespace {
+
+template<typename Tag>
+struct Loaded
+{
+    std::shared_ptr<Task<Tag>> task;
+    std::shared_ptr<StateRepository<Tag>> states;
+    std::shared_ptr<SuccessorGenerator<Tag>> generator;
+};
+
+template<typename Tag>
+Loaded<Tag> load(const std::string& name)
+{
+    const auto folder = std::string(RORAVOZ_DATA_DIR) + "/" + name.substr(0, name.find('/'));
+    const auto domain = dfp::PlanningDomain::from_file(folder + "/domain.pddl");
+    const auto problem = dfp::Problem::from_file(domain, std::string(RORAVOZ_DATA_DIR) + "/" + name + ".pddl");
+    auto lifted = std::make_shared<Task<LiftedTag>>(problem.repository, problem.task.get_index());
+    std::shared_ptr<Task<Tag>> task;
+    if constexpr (std::is_same_v<Tag, GroundTag>)
+        task = ground(lifted);
+    else
+        task = lifted;
+    auto execution = std::make_shared<quon::ExecutionContext>();
+    auto states = std::make_shared<StateRepository<Tag>>(0, task, std::make_shared<AxiomEvaluator<Tag>>(0, task, execution));
+    auto generator = std::make_shared<SuccessorGenerator<Tag>>(0, task, execution, states);
+    return { task, states, generator };
+}
+
+std::vector<std::uint64_t> copy(std::span<const std::uint64_t> blocks) { return { blocks.begin(), blocks.end() }; }
+
+/// Expanded and pruned states of one IW(arity) run that never meets a goal, as the search counts them.
+struct RunCounts
+{
+    std::uint64_t expanded = 0;
+    /// Duplicates and states that are not novel.
+    std::uint64_t pruned = 0;
+    bool operator==(const RunCounts&) const = default;
+};
+
+/// IW(arity) from `start` with two tables side by side: the full test decides, and the
+/// successor test must give the same answer on every new state.
+template<typename Tag>
+RunCounts reference_run(Loaded<Tag>& loaded, std::uint32_t start, std::uint32_t arity, bool& pruned_novelty)
+{
+    auto& states = *loaded.states;
+    NoveltyTable full(arity);
+    NoveltyTable successor(arity);
+    EXPECT_EQ(full.insert(states.get_fluent_blocks(start), states.get_derived_blocks(start)),
+              successor.insert(states.get_fluent_blocks(start), states.get_derived_blocks(start)));
+    std::vector<std::uint32_t> queue { start };
+    gtl::flat_hash_set<std::uint32_t> seen;
+    seen.insert(start);
+    std::vector<Transition> transitions;
+    RunCounts counts;
+    pruned_novelty = false;
+    for (std::size_t head = 0; head < queue.size(); ++head)
+    {
+        const auto parent = queue[head];
+        ++counts.expanded;
+        loaded.generator->expand(parent, transitions);
+        const auto parent_fluent = copy(states.get_fluent_blocks(parent));
+        const auto parent_derived = copy(states.get_derived_blocks(parent));
+        for (const auto& t : transitions)
+        {
+            if (!seen.insert(t.successor).second)
+            {
+                ++counts.pruned;
+                continue;
+            }
+            const auto fluent = copy(states.get_fluent_blocks(t.successor));
+            const auto derived = copy(states.get_derived_blocks(t.successor));
+            const bool novel = full.insert(fluent, derived);
+            EXPECT_EQ(successor.insert_successor(parent_fluent, parent_derived, fluent, derived), novel)
+                << "arity " << arity << ", state " << t.successor << " reached from " << parent;
+            if (novel)
+                queue.push_back(t.successor);
+            else
+            {
+                ++counts.pruned;
+                pruned_novelty = true;
+            }
+        }
+    }
+    return counts;
+}
+
+template<typename Tag>
+class NeverGoal : public GoalStrategy<Tag>
+{
+public:
+    bool test_static_goal(const Task<Tag>&) override { return true; }
+    bool test_dynamic_goal(const StateView<Tag>&, const StateView<Tag>&) override { return false; }
+};
+
+/// Counts of the last run of the search (the handler restarts with every run).
+template<typename Tag>
+RunCounts search_run(Loaded<Tag>& loaded, std::uint32_t start, std::uint32_t arity, iw::Workspace& workspace)
+{
+    auto handler = std::make_shared<brfs::DefaultEventHandler<Tag>>();
+    brfs::Options<Tag> brfs_options;
+    brfs_options.event_handler = handler;
+    brfs::Solver<Tag> solver(loaded.task, loaded.generator, brfs_options);
+    iw::Options<Tag> options;
+    options.start_node = loaded.generator->get_node(start);
+    options.goal_strategy = std::make_shared<NeverGoal<Tag>>();
+    const auto result = iw::find_solution(solver, arity, options, workspace);
+    EXPECT_EQ(result.status, SearchStatus::EXHAUSTED);
+    return { handler->get_statistics().num_expanded, handler->get_statistics().num_pruned };
+}
+
+struct Case
+{
+    std::string problem;
+    std::uint32_t arity;
+
+    friend void PrintTo(const Case& c, std::ostream* os) { *os << c.problem << " width " << c.arity; }
+};
+
+class PlanningNovelty : public testing::TestWithParam<Case>
+{
+};
+
+template<typename Tag>
+void check(const Case& c)
+{
+    auto loaded = load<Tag>(c.problem);
+    const auto initial = loaded.states->get_initial_state_index();
+    std::vector<Transition> transitions;
+    loaded.generator->expand(initial, transitions);
+    ASSERT_FALSE(transitions.empty());
+    const auto other = transitions.back().successor;
+
+    // One workspace for every search: what a search leaves behind must not change the next.
+    iw::Workspace workspace;
+    for (const auto start : { initial, other, initial })
+    {
+        // The search runs IW(0), ..., IW(arity) and stops after a run that prunes no state as not novel.
+        RunCounts last;
+        for (std::uint32_t arity = 0; arity <= c.arity; ++arity)
+        {
+            bool pruned_novelty = false;
+            last = reference_run(loaded, start, arity, pruned_novelty);
+            if (!pruned_novelty)
+                break;
+        }
+        EXPECT_EQ(search_run(loaded, start, c.arity, workspace), last) << c.problem << " from state " << start;
+    }
+}
+
+TEST_P(PlanningNovelty, SuccessorTestEqualsTheFullTestGround) { check<GroundTag>(GetParam()); }
+TEST_P(PlanningNovelty, SuccessorTestEqualsTheFullTestLifted) { check<LiftedTag>(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Domains,
+                         PlanningNovelty,
+                         testing::Values(Case { "gripper/p01", 1 },
+                                         Case { "gripper/bench-20", 2 },
+                                         Case { "blocks4/bench-7", 2 },
+                                         Case { "spanner/p04", 2 },
+                                         Case { "delivery/p02", 3 },
+                                         // derived atoms
+                                         Case { "blocks-derived/p02", 1 },
+                                         Case { "blocks-derived/p03", 2 },
+                                         Case { "lights/bench-1", 2 },
+                                         Case { "pieces/p02", 2 }),
+                         [](const testing::TestParamInfo<Case>& info) {
+                             auto name = info.param.problem + "_w" + std::to_string(info.param.arity);
+                             for (auto& ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
+                                     ch = '_';
+                             return name;
+                         });
+
+}
