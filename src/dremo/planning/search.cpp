@@ -166,6 +166,44 @@ Plan<Tag> extract_plan(SuccessorGenerator<Tag>& generator,
     return Plan<Tag>(start, std::move(steps));
 }
 
+/// Forgets the states numbered `first_created` and above, except those on the path from
+/// the start to `goal_state`, which are created again in path order; returns the goal's
+/// new number. The table of reached states is rewritten for the path's new numbers.
+template<typename Tag>
+std::uint32_t keep_only_path(StateRepository<Tag>& states,
+                             const Node<Tag>& start,
+                             std::uint32_t goal_state,
+                             std::uint32_t first_created,
+                             iw::Workspace::Visits& visits)
+{
+    std::vector<std::uint32_t> path;
+    for (auto s = goal_state; s != start.get_state().get_index().value; s = visits.at(s).parent)
+        path.push_back(s);
+    std::reverse(path.begin(), path.end());
+    std::vector<std::vector<std::uint64_t>> created;
+    for (const auto s : path)
+        if (s >= first_created)
+        {
+            const auto blocks = states.get_fluent_blocks(s);
+            created.emplace_back(blocks.begin(), blocks.end());
+        }
+    states.truncate(first_created);
+    std::vector<iw::Workspace::Visit> path_visits;
+    for (const auto s : path)
+        path_visits.push_back(visits.at(s));
+    visits.clear();
+    auto parent = start.get_state().get_index().value;
+    visits.emplace(parent, iw::Workspace::Visit { 0xFFFFFFFF, nullptr, start.get_g() });
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < path.size(); ++i)
+    {
+        const auto s = path[i] >= first_created ? states.get_or_create_state(created[next++]).first : path[i];
+        visits.emplace(s, iw::Workspace::Visit { parent, path_visits[i].action, path_visits[i].g });
+        parent = s;
+    }
+    return parent;
+}
+
 template<typename Tag>
 Node<Tag> start_of(const std::optional<Node<Tag>>& start, SuccessorGenerator<Tag>& generator)
 {
@@ -264,6 +302,20 @@ SearchResult<Tag> find_solution(brfs::Solver<Tag>& solver, std::uint32_t max_ari
 
     const Limits limits { std::min(options.max_num_states, solver.get_options().max_num_states),
                           deadline_after(options.max_time ? options.max_time : solver.get_options().max_time) };
+    // States this search creates and does not return are forgotten at its end when nothing
+    // else saw them.
+    const bool forget_states = workspace.forget_unreturned_states && !brfs_handler;
+    const auto first_created = states.size();
+    auto forget = [&](std::optional<std::uint32_t> goal_state) -> std::optional<std::uint32_t> {
+        if (!forget_states || states.size() == first_created)
+            return goal_state;
+        if (!goal_state)
+        {
+            states.truncate(first_created);
+            return goal_state;
+        }
+        return keep_only_path(states, start, *goal_state, first_created, workspace.get_visits());
+    };
     auto& novelty = workspace.get_novelty_table(states.get_unique_number());
     auto& parent_fluent = workspace.m_parent_fluent;
     auto& parent_derived = workspace.m_parent_derived;
@@ -298,19 +350,24 @@ SearchResult<Tag> find_solution(brfs::Solver<Tag>& solver, std::uint32_t max_ari
             handler->on_end_arity_search(arity, run.status);
         if (run.status == SearchStatus::SOLVED)
         {
+            const auto goal_state = *forget(run.goal_state);
             const auto& visits = workspace.get_visits();
-            result.plan = extract_plan(generator, start, *run.goal_state, visits);
-            result.goal_node = Node<Tag>(states.get_state(*run.goal_state), visits.at(*run.goal_state).g);
+            result.plan = extract_plan(generator, start, goal_state, visits);
+            result.goal_node = Node<Tag>(states.get_state(goal_state), visits.at(goal_state).g);
             if (handler)
                 handler->on_solved(arity);
             return finish(SearchStatus::SOLVED);
         }
         if (run.status != SearchStatus::EXHAUSTED)
+        {
+            forget(std::nullopt);
             return finish(run.status);
+        }
         // A run that pruned nothing saw every reachable state: wider runs cannot do better.
         if (!run.pruned_any)
             break;
     }
+    forget(std::nullopt);
     return finish(SearchStatus::EXHAUSTED);
 }
 

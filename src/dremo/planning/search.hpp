@@ -214,6 +214,7 @@ public:
     /// The emptied table of reached states for a new run (the open list emptied too).
     Visits& start_run();
     const Visits& get_visits() const noexcept { return m_visits; }
+    Visits& get_visits() noexcept { return m_visits; }
     /// The novelty table for the states of one repository (by its unique number); a
     /// fresh one when the last search used another repository.
     NoveltyTable& get_novelty_table(std::uint32_t state_repository);
@@ -222,6 +223,10 @@ public:
     std::vector<Transition> m_transitions;
     std::vector<std::uint64_t> m_parent_fluent;
     std::vector<std::uint64_t> m_parent_derived;
+    /// When set, a search that no breadth-first event handler watches forgets, at its end,
+    /// the states it created and does not return: the state repository keeps the states
+    /// of the plan (created again in plan order) and nothing else of the search.
+    bool forget_unreturned_states = false;
 
 private:
     Visits m_visits;

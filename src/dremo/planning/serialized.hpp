@@ -245,6 +245,8 @@ SearchResult<Tag> find_solution(iw::Solver<Tag>& solver, const Options<Tag, iw::
     }
 
     iw::Workspace workspace;
+    // Only the sub-plans' states outlive the sub-searches.
+    workspace.forget_unreturned_states = true;
     for (std::uint32_t i = 0; i < options.max_num_subsearches; ++i)
     {
         poll_interrupt();

@@ -135,6 +135,11 @@ public:
     /// Bytes held for the states (storage and index), by capacity.
     std::size_t get_memory_usage() const noexcept;
 
+    /// Forgets the states numbered `size` and above, as if they had never been created; the
+    /// memory stays for the states created next. Only for states that nothing refers to:
+    /// a search calls it for the states it created and handed to no one.
+    void truncate(std::uint32_t size);
+
     void check_index(std::uint32_t index) const;
 
 private:

@@ -187,3 +187,87 @@ INSTANTIATE_TEST_SUITE_P(Domains,
                          });
 
 }
+
+namespace {
+
+template<typename Tag>
+std::vector<std::vector<std::uint64_t>> plan_states(const SearchResult<Tag>& result)
+{
+    std::vector<std::vector<std::uint64_t>> states;
+    for (const auto& step : result.plan->get_labeled_succ_nodes())
+    {
+        const auto& state = step.get_node().get_state();
+        states.push_back(copy(state.get_state_repository()->get_fluent_blocks(state.get_index().value)));
+    }
+    return states;
+}
+
+/// Serialized IW(2) with and without forgetting the states a sub-search does not return:
+/// the same plans, a repository that holds the plan's states only, and interning that
+/// still finds every state afterwards (a breadth-first search counts the same states).
+template<typename Tag>
+void check_forgetting(const std::string& problem)
+{
+    SearchResult<Tag> results[2];
+    std::uint32_t sizes[2];
+    for (const bool forget : { false, true })
+    {
+        auto loaded = load<Tag>(problem);
+        auto& states = *loaded.states;
+        const auto initial = loaded.generator->get_initial_node();
+        iw::Workspace workspace;
+        workspace.forget_unreturned_states = forget;
+        brfs::Solver<Tag> solver(loaded.task, loaded.generator);
+        iw::Options<Tag> options;
+        options.start_node = initial;
+        options.goal_strategy = std::make_shared<SerializedGoalStrategy<Tag>>(loaded.task);
+        auto& result = results[forget];
+        result = iw::find_solution(solver, 2, options, workspace);
+        ASSERT_EQ(result.status, SearchStatus::SOLVED) << problem;
+        if (forget)
+        {
+            // The initial state and the plan's states, numbered along the plan.
+            ASSERT_EQ(states.size(), result.plan->get_length() + 1) << problem;
+            for (std::size_t i = 0; i < result.plan->get_length(); ++i)
+                EXPECT_EQ(result.plan->get_labeled_succ_nodes()[i].get_node().get_state().get_index().value, i + 1);
+            EXPECT_EQ(result.goal_node->get_state().get_index().value, result.plan->get_length());
+        }
+        brfs::Options<Tag> everything;
+        everything.goal_strategy = std::make_shared<NeverGoal<Tag>>();
+        EXPECT_EQ(brfs::Solver<Tag>(loaded.task, loaded.generator, everything).find_solution().status, SearchStatus::UNSOLVABLE);
+        sizes[forget] = states.size();
+        std::vector<Transition> transitions;
+        for (std::uint32_t s = 0; s < states.size(); ++s)
+        {
+            loaded.generator->expand(s, transitions);
+            for (const auto& t : transitions)
+                ASSERT_LT(t.successor, states.size());
+        }
+    }
+    EXPECT_EQ(results[0].plan->get_length(), results[1].plan->get_length());
+    for (std::size_t i = 0; i < results[0].plan->get_length(); ++i)
+        EXPECT_EQ(results[0].plan->get_labeled_succ_nodes()[i].get_label().get_index(), results[1].plan->get_labeled_succ_nodes()[i].get_label().get_index());
+    EXPECT_EQ(plan_states(results[0]), plan_states(results[1]));
+    EXPECT_EQ(results[0].goal_node->get_g(), results[1].goal_node->get_g());
+    EXPECT_EQ(sizes[0], sizes[1]) << problem;
+}
+
+class PlanningForgetting : public testing::TestWithParam<std::string>
+{
+};
+
+TEST_P(PlanningForgetting, KeepsThePlanAndFindsEveryStateAgainGround) { check_forgetting<GroundTag>(GetParam()); }
+TEST_P(PlanningForgetting, KeepsThePlanAndFindsEveryStateAgainLifted) { check_forgetting<LiftedTag>(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Domains,
+                         PlanningForgetting,
+                         testing::Values("gripper/p03", "blocks4/p02", "blocks-derived/p02", "pieces/p02", "delivery/p02"),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                             auto name = info.param;
+                             for (auto& ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
+                                     ch = '_';
+                             return name;
+                         });
+
+}

@@ -90,6 +90,8 @@ public:
                                  ModuleProgramSearchOptions<Tag> options) :
         m_task(std::move(task)), m_successor_generator(std::move(successor_generator)), m_options(std::move(options))
     {
+        // The program keeps the states of the sub-plans; the rest of a sub-search's states are dropped.
+        m_workspace.forget_unreturned_states = true;
     }
 
     SketchSubSearchOutcome<Tag> search(const EvaluationContext<Tag>& context) override
