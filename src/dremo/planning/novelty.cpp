@@ -41,37 +41,45 @@ void NoveltyTable::clear_touched(std::vector<std::uint64_t>& words, std::vector<
 
 bool NoveltyTable::set_bit(std::vector<std::uint64_t>& words, std::vector<std::uint32_t>& touched, std::size_t bit)
 {
-    const auto w = bit / 64;
+    auto& word = words[bit / 64];
     const auto mask = std::uint64_t(1) << (bit % 64);
-    if (w >= words.size())
-        words.resize(std::max(w + 1, words.size() * 2), 0);
-    auto& word = words[w];
     if (word & mask)
         return false;
     if (word == 0)
-        touched.push_back(static_cast<std::uint32_t>(w));
+        touched.push_back(static_cast<std::uint32_t>(bit / 64));
     word |= mask;
     return true;
 }
 
-std::uint32_t NoveltyTable::id_of(std::vector<std::uint32_t>& ids, std::size_t position)
-{
-    if (position >= ids.size())
-        ids.resize(std::max(position + 1, ids.size() * 2), no_id);
-    auto& id = ids[position];
-    if (id == no_id)
-        id = m_num_ids++;
-    return id;
-}
-
 void NoveltyTable::collect_kind(std::span<const std::uint64_t> parent, std::span<const std::uint64_t> blocks, std::vector<std::uint32_t>& ids, bool gained)
 {
+    if (ids.size() < blocks.size() * 64)
+        ids.resize(blocks.size() * 64, no_id);
     for (std::size_t i = 0; i < blocks.size(); ++i)
     {
         const auto mask = gained ? ~block_at(parent, i) : block_at(parent, i);
         for (auto b = blocks[i] & mask; b; b &= b - 1)
-            m_atoms.push_back(id_of(ids, i * 64 + std::countr_zero(b)));
+        {
+            auto& id = ids[i * 64 + std::countr_zero(b)];
+            if (id == no_id)
+                id = new_id();
+            m_atoms.push_back(id);
+        }
     }
+}
+
+std::uint32_t NoveltyTable::new_id()
+{
+    const auto id = m_num_ids++;
+    // The tables have room for every atom numbered so far, so that recording needs no checks.
+    const auto single_words = std::size_t(m_num_ids + 63) / 64;
+    if (m_single_words.size() < single_words)
+        m_single_words.resize(std::max(single_words, 2 * m_single_words.size()), 0);
+    const auto dense = std::min(m_num_ids, dense_pair_limit);
+    const auto pair_words = (std::size_t(dense) * (dense - 1) / 2 + 63) / 64;
+    if (m_pair_words.size() < pair_words)
+        m_pair_words.resize(std::max(pair_words, std::min(2 * m_pair_words.size(), (std::size_t(dense_pair_limit) * (dense_pair_limit - 1) / 2 + 63) / 64)), 0);
+    return id;
 }
 
 void NoveltyTable::collect(std::span<const std::uint64_t> parent_fluent,

@@ -48,7 +48,7 @@ private:
                  std::span<const std::uint64_t> fluent,
                  std::span<const std::uint64_t> derived);
     void collect_kind(std::span<const std::uint64_t> parent, std::span<const std::uint64_t> blocks, std::vector<std::uint32_t>& ids, bool gained);
-    std::uint32_t id_of(std::vector<std::uint32_t>& ids, std::size_t position);
+    std::uint32_t new_id();
     bool record();
     bool insert_single(std::uint32_t a);
     bool insert_pair(std::uint32_t a, std::uint32_t b);
