@@ -24,7 +24,8 @@ bool dynamic_goal_holds(const GoalData& goal, const StateView<Tag>& state)
     const auto index = state.get_index().value;
     repository.check_index(index);
     const auto fluent = repository.get_fluent_blocks(index);
-    const auto derived = repository.get_derived_blocks(index);
+    DerivedAtomsBuffer buffer;
+    const auto derived = repository.get_derived_blocks(index, buffer);
     return goal.dynamic.holds([&](std::uint32_t p) { return test_bit(fluent, p); }, [&](std::uint32_t a) { return test_bit(derived, a); });
 }
 
@@ -39,7 +40,8 @@ std::uint32_t count_satisfied(const GoalData& goal, const StateView<Tag>& state)
     for (const auto& [atom, polarity] : goal.static_literals)
         n += static_atoms.test(atom) == polarity ? 1 : 0;
     const auto fluent = repository.get_fluent_blocks(index);
-    const auto derived = repository.get_derived_blocks(index);
+    DerivedAtomsBuffer buffer;
+    const auto derived = repository.get_derived_blocks(index, buffer);
     return n + goal.dynamic.count_holding([&](std::uint32_t p) { return test_bit(fluent, p); }, [&](std::uint32_t a) { return test_bit(derived, a); });
 }
 

@@ -181,7 +181,8 @@ template<typename Tag>
 DynamicBitset StateRepository<Tag>::get_derived_atoms(std::uint32_t index) const
 {
     check_index(index);
-    const auto blocks = get_derived_blocks(index);
+    DerivedAtomsBuffer buffer;
+    const auto blocks = get_derived_blocks(index, buffer);
     const std::size_t width = std::max<std::size_t>(blocks.size() * 64, m_task->get_atoms().index_bound(PredicateKind::Derived));
     return DynamicBitset(blocks, width);
 }
@@ -213,7 +214,7 @@ void StateRepository<Tag>::truncate(std::uint32_t size)
     m_size = size;
     if (m_initial && *m_initial >= size)
         m_initial.reset();
-    m_evaluated_state = 0xFFFFFFFF;
+    ++m_truncations;
 }
 
 template class StateRepository<GroundTag>;

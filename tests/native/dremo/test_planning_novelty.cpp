@@ -61,8 +61,9 @@ RunCounts reference_run(Loaded<Tag>& loaded, std::uint32_t start, std::uint32_t 
     auto& states = *loaded.states;
     NoveltyTable full(arity);
     NoveltyTable successor(arity);
-    EXPECT_EQ(full.insert(states.get_fluent_blocks(start), states.get_derived_blocks(start)),
-              successor.insert(states.get_fluent_blocks(start), states.get_derived_blocks(start)));
+    DerivedAtomsBuffer buffer;
+    const auto start_derived = copy(states.get_derived_blocks(start, buffer));
+    EXPECT_EQ(full.insert(states.get_fluent_blocks(start), start_derived), successor.insert(states.get_fluent_blocks(start), start_derived));
     std::vector<std::uint32_t> queue { start };
     gtl::flat_hash_set<std::uint32_t> seen;
     seen.insert(start);
@@ -75,7 +76,7 @@ RunCounts reference_run(Loaded<Tag>& loaded, std::uint32_t start, std::uint32_t 
         ++counts.expanded;
         loaded.generator->expand(parent, transitions);
         const auto parent_fluent = copy(states.get_fluent_blocks(parent));
-        const auto parent_derived = copy(states.get_derived_blocks(parent));
+        const auto parent_derived = copy(states.get_derived_blocks(parent, buffer));
         for (const auto& t : transitions)
         {
             if (!seen.insert(t.successor).second)
@@ -84,7 +85,7 @@ RunCounts reference_run(Loaded<Tag>& loaded, std::uint32_t start, std::uint32_t 
                 continue;
             }
             const auto fluent = copy(states.get_fluent_blocks(t.successor));
-            const auto derived = copy(states.get_derived_blocks(t.successor));
+            const auto derived = copy(states.get_derived_blocks(t.successor, buffer));
             const bool novel = full.insert(fluent, derived);
             EXPECT_EQ(successor.insert_successor(parent_fluent, parent_derived, fluent, derived), novel)
                 << "arity " << arity << ", state " << t.successor << " reached from " << parent;
