@@ -109,6 +109,8 @@ void bind_planning_searches(nb::module_& m)
            std::optional<SO> options,
            std::optional<IO> iw_options,
            std::optional<BO> brfs_options) {
+            UseLocks locks;
+            roravoz::shared::lock_families(locks, search_families(task, generator));
             iw::Solver<Tag> solver(brfs::Solver<Tag>(std::move(task), std::move(generator), brfs_options.value_or(BO {})),
                                    max_arity,
                                    iw_options.value_or(IO {}));
