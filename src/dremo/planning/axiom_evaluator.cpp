@@ -1,6 +1,7 @@
 #include "dremo/planning/axiom_evaluator.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <stdexcept>
 
 namespace dremo::planning {
@@ -56,98 +57,95 @@ AxiomEvaluator<Tag>::AxiomEvaluator(unsigned int number, std::shared_ptr<Task<Ta
     {
         const auto& ground_axioms = m_task->get_axioms();
         const auto& strata = m_task->get_ground_axiom_strata();
-        m_base_conditions.resize(ground_axioms.size());
-        m_num_waits.assign(ground_axioms.size(), 0);
-        for (std::size_t s = 0; s < strata.size() && s < m_recursive.size(); ++s)
-        {
-            if (!m_recursive[s])
-                continue;
-            std::vector<bool> head_here;
+        const auto num_variables = m_task->get_num_variables();
+        m_num_positive.assign(ground_axioms.size(), 0);
+        m_stratum_of_ground_axiom.assign(ground_axioms.size(), 0);
+        m_unconditional.assign(strata.size(), {});
+        std::vector<std::vector<std::uint32_t>> by_fluent(num_variables);
+        std::vector<std::vector<std::uint32_t>> by_derived;
+        for (std::uint32_t s = 0; s < strata.size(); ++s)
             for (const auto x : strata[s])
             {
-                const auto h = ground_axioms[x].head;
-                if (h >= head_here.size())
-                    head_here.resize(std::size_t(h) + 1, false);
-                head_here[h] = true;
-            }
-            for (const auto x : strata[s])
-            {
-                const auto& body = ground_axioms[x].body;
-                auto& base = m_base_conditions[x];
-                base.positive_fluent = body.positive_fluent;
-                base.negative_fluent = body.negative_fluent;
-                base.negative_derived = body.negative_derived;
-                std::vector<std::uint32_t> waits;
-                for (const auto a : body.positive_derived)
-                    if (a < head_here.size() && head_here[a])
-                        waits.push_back(a);
-                    else
-                        base.positive_derived.push_back(a);
-                std::sort(waits.begin(), waits.end());
-                waits.erase(std::unique(waits.begin(), waits.end()), waits.end());
-                m_num_waits[x] = static_cast<std::uint32_t>(waits.size());
-                for (const auto a : waits)
+                m_stratum_of_ground_axiom[x] = s;
+                auto fluent = ground_axioms[x].body.positive_fluent;
+                auto derived = ground_axioms[x].body.positive_derived;
+                for (auto* list : { &fluent, &derived })
                 {
-                    if (a >= m_waiting_axioms.size())
-                        m_waiting_axioms.resize(std::size_t(a) + 1);
-                    m_waiting_axioms[a].push_back(x);
+                    std::sort(list->begin(), list->end());
+                    list->erase(std::unique(list->begin(), list->end()), list->end());
                 }
+                for (const auto v : fluent)
+                    by_fluent[v].push_back(x);
+                for (const auto a : derived)
+                {
+                    if (a >= by_derived.size())
+                        by_derived.resize(std::size_t(a) + 1);
+                    by_derived[a].push_back(x);
+                }
+                m_num_positive[x] = static_cast<std::uint32_t>(fluent.size() + derived.size());
+                if (m_num_positive[x] == 0)
+                    m_unconditional[s].push_back(x);
             }
-        }
-        m_waits_left.resize(ground_axioms.size());
-        m_base_holds.resize(ground_axioms.size());
+        auto flatten = [](const std::vector<std::vector<std::uint32_t>>& lists, std::vector<std::uint32_t>& offsets, std::vector<std::uint32_t>& items) {
+            offsets.assign(1, 0);
+            for (const auto& list : lists)
+            {
+                items.insert(items.end(), list.begin(), list.end());
+                offsets.push_back(static_cast<std::uint32_t>(items.size()));
+            }
+        };
+        flatten(by_fluent, m_axioms_by_fluent_offsets, m_axioms_by_fluent);
+        flatten(by_derived, m_axioms_by_derived_offsets, m_axioms_by_derived);
+        m_ready.assign(strata.size(), {});
     }
 }
 
 template<>
 void AxiomEvaluator<GroundTag>::evaluate(std::span<const std::uint64_t> fluent, DynamicBitset& derived) const
 {
+    // Each ground axiom counts its positive conditions still missing: the true
+    // fluent variables and each newly derived atom count down the axioms that
+    // read them, so a state costs what its true atoms touch rather than a pass
+    // over every axiom. Strata run in order, so an axiom's negated derived atoms
+    // (all of lower strata) are final when it fires.
     derived.clear();
     const auto& axioms = m_task->get_axioms();
-    auto fluent_holds = [&](std::uint32_t v) { return test_bit(fluent, v); };
-    auto derived_holds = [&](std::uint32_t a) { return derived.test(a); };
-    const auto& strata = m_task->get_ground_axiom_strata();
-    for (std::size_t s = 0; s < strata.size(); ++s)
-    {
-        const auto& stratum = strata[s];
-        if (!m_recursive[s])
+    m_counters.assign(m_num_positive.begin(), m_num_positive.end());
+    for (std::size_t s = 0; s < m_ready.size(); ++s)
+        m_ready[s].assign(m_unconditional[s].begin(), m_unconditional[s].end());
+    auto count_down = [&](const std::vector<std::uint32_t>& offsets, const std::vector<std::uint32_t>& items, std::uint32_t key) {
+        if (std::size_t(key) + 1 >= offsets.size())
+            return;
+        for (auto i = offsets[key]; i < offsets[key + 1]; ++i)
         {
-            for (const auto x : stratum)
-            {
-                const auto& axiom = axioms[x];
-                if (!derived.test(axiom.head) && axiom.body.holds(fluent_holds, derived_holds))
-                    derived.set(axiom.head);
-            }
-            continue;
+            const auto x = items[i];
+            if (--m_counters[x] == 0)
+                m_ready[m_stratum_of_ground_axiom[x]].push_back(x);
         }
-        m_queue.clear();
-        auto fire = [&](std::uint32_t x) {
-            const auto head = axioms[x].head;
-            if (!derived.test(head))
-            {
-                derived.set(head);
-                m_queue.push_back(head);
-            }
-        };
-        for (const auto x : stratum)
+    };
+    const auto num_variables = m_task->get_num_variables();
+    for (std::size_t b = 0; b < fluent.size(); ++b)
+        for (auto word = fluent[b]; word; word &= word - 1)
         {
-            m_waits_left[x] = m_num_waits[x];
-            m_base_holds[x] = m_base_conditions[x].holds(fluent_holds, derived_holds);
+            const auto v = static_cast<std::uint32_t>(b * 64 + std::countr_zero(word));
+            if (v < num_variables)
+                count_down(m_axioms_by_fluent_offsets, m_axioms_by_fluent, v);
         }
-        for (const auto x : stratum)
-            if (m_base_holds[x] && m_waits_left[x] == 0)
-                fire(x);
-        while (!m_queue.empty())
+    for (auto& ready : m_ready)
+        while (!ready.empty())
         {
-            const auto atom = m_queue.back();
-            m_queue.pop_back();
-            if (atom >= m_waiting_axioms.size())
+            const auto x = ready.back();
+            ready.pop_back();
+            const auto& axiom = axioms[x];
+            if (derived.test(axiom.head))
                 continue;
-            for (const auto x : m_waiting_axioms[atom])
-                if (m_base_holds[x] && --m_waits_left[x] == 0)
-                    fire(x);
+            const auto& body = axiom.body;
+            if (std::any_of(body.negative_fluent.begin(), body.negative_fluent.end(), [&](std::uint32_t v) { return test_bit(fluent, v); })
+                || std::any_of(body.negative_derived.begin(), body.negative_derived.end(), [&](std::uint32_t a) { return derived.test(a); }))
+                continue;
+            derived.set(axiom.head);
+            count_down(m_axioms_by_derived_offsets, m_axioms_by_derived, axiom.head);
         }
-    }
 }
 
 template<>

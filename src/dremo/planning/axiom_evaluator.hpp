@@ -71,15 +71,18 @@ private:
     /// stratum. Other strata reach their fixpoint in one pass.
     std::vector<bool> m_recursive;
 
-    // Ground tasks: recursive strata run as a worklist. An axiom fires once its
-    // other conditions hold and every derived atom of its own stratum that its
-    // body needs has been derived; each derived atom wakes the axioms waiting on it.
-    std::vector<PropositionCondition> m_base_conditions;        ///< per ground axiom of a recursive stratum
-    std::vector<std::uint32_t> m_num_waits;                     ///< per ground axiom: own-stratum atoms needed
-    std::vector<std::vector<std::uint32_t>> m_waiting_axioms;   ///< per derived atom
-    mutable std::vector<std::uint32_t> m_waits_left;
-    mutable std::vector<char> m_base_holds;
-    mutable std::vector<std::uint32_t> m_queue;
+    // Ground tasks: per ground axiom, its distinct positive conditions and its
+    // stratum; per fluent variable and per derived atom, the axioms (listed
+    // contiguously from an offset) whose bodies need it.
+    std::vector<std::uint32_t> m_num_positive;
+    std::vector<std::uint32_t> m_stratum_of_ground_axiom;
+    std::vector<std::vector<std::uint32_t>> m_unconditional;  ///< per stratum: axioms without positive conditions
+    std::vector<std::uint32_t> m_axioms_by_fluent_offsets;
+    std::vector<std::uint32_t> m_axioms_by_fluent;
+    std::vector<std::uint32_t> m_axioms_by_derived_offsets;
+    std::vector<std::uint32_t> m_axioms_by_derived;
+    mutable std::vector<std::uint32_t> m_counters;
+    mutable std::vector<std::vector<std::uint32_t>> m_ready;  ///< per stratum: axioms whose positive conditions hold
 };
 
 template<>

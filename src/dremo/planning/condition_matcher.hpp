@@ -183,10 +183,22 @@ class ConditionMatcher
 {
 public:
     /// `parameter_domains` covers every parameter; the first `num_given` are fixed by the caller.
+    /// `first_join`, when given, is the literal the join starts from if it has parameters to bind.
     ConditionMatcher(const ConditionPattern& condition,
                      std::vector<std::vector<std::uint32_t>> parameter_domains,
                      std::uint32_t num_given,
-                     const AtomSet& static_atoms);
+                     const AtomSet& static_atoms,
+                     std::optional<std::uint32_t> first_join = std::nullopt);
+
+    /// The literal the join starts from, if any literal binds parameters.
+    std::optional<std::uint32_t> first_join_literal() const noexcept
+    {
+        return m_join_order.empty() ? std::nullopt : std::optional<std::uint32_t>(m_join_order.front().literal);
+    }
+    /// The atoms of `atoms` the first join step reads (with the filters
+    /// `add_filters` gave, or none): matchers of one condition that start from
+    /// different literals are compared by it per state.
+    std::size_t first_step_size(const AtomSet& atoms, std::span<const std::uint32_t> filters) const noexcept;
 
     std::uint32_t num_parameters() const noexcept { return static_cast<std::uint32_t>(m_domains.size()); }
     /// The objects a parameter can take in a binding, in increasing order.

@@ -1,6 +1,8 @@
 #include "dremo/planning/successor_generator.hpp"
 
 #include <algorithm>
+#include <bit>
+#include <map>
 #include <numeric>
 #include <stdexcept>
 
@@ -17,6 +19,106 @@ void set_bit(std::vector<std::uint64_t>& blocks, std::uint32_t pos)
 }
 
 constexpr std::size_t max_masked_blocks = 8;
+constexpr std::size_t max_other_starts = 3;
+
+/// Per schema, the most selective positive fluent literal of its precondition
+/// whose arguments are all constants (its trigger), and per fluent atom the
+/// schemas it triggers. A trigger becomes an atom number once the registry
+/// numbers its atom: until then no state holds it.
+class SchemaIndex
+{
+public:
+    void build(const TaskModel& model)
+    {
+        std::vector<std::vector<std::pair<std::uint32_t, std::vector<std::uint32_t>>>> ground_literals(model.schemas.size());
+        // How many schemas need each ground atom: the rarer, the fewer states select the schema.
+        std::map<std::pair<std::uint32_t, std::vector<std::uint32_t>>, std::uint32_t> uses;
+        for (std::uint32_t i = 0; i < model.schemas.size(); ++i)
+            for (const auto& literal : model.schemas[i].precondition.literals)
+            {
+                const auto& terms = literal.atom.terms;
+                if (!literal.polarity || literal.atom.kind != PredicateKind::Fluent
+                    || std::any_of(terms.begin(), terms.end(), [](const Term& t) { return t.is_variable; }))
+                    continue;
+                std::vector<std::uint32_t> objects;
+                for (const auto& t : terms)
+                    objects.push_back(t.value);
+                ++uses[{ literal.atom.predicate, objects }];
+                ground_literals[i].emplace_back(literal.atom.predicate, std::move(objects));
+            }
+        m_pending.clear();
+        m_always.clear();
+        for (std::uint32_t i = 0; i < model.schemas.size(); ++i)
+        {
+            auto& literals = ground_literals[i];
+            if (literals.empty())
+            {
+                m_always.push_back(i);
+                continue;
+            }
+            auto rarest = std::min_element(literals.begin(), literals.end(), [&](const auto& a, const auto& b) { return uses[a] < uses[b]; });
+            auto& [predicate, objects] = *rarest;
+            if (predicate >= m_pending.size())
+                m_pending.resize(std::size_t(predicate) + 1);
+            m_pending[predicate].push_back(Trigger { std::move(objects), i });
+            ++m_num_triggered;
+        }
+    }
+
+    bool empty() const noexcept { return m_num_triggered == 0; }
+
+    /// Replaces `out` by the schemas to try in a state, ascending.
+    void select(const AtomRegistry& registry, std::span<const std::uint64_t> fluent_blocks, std::vector<std::uint32_t>& out)
+    {
+        const auto registered = registry.registration_order(PredicateKind::Fluent);
+        for (; m_num_seen < registered.size(); ++m_num_seen)
+            resolve(registry, registered[m_num_seen]);
+        out.assign(m_always.begin(), m_always.end());
+        const auto num_blocks = std::min(fluent_blocks.size(), (m_by_atom.size() + 63) / 64);
+        for (std::size_t b = 0; b < num_blocks; ++b)
+            for (auto word = fluent_blocks[b]; word; word &= word - 1)
+            {
+                const auto atom = b * 64 + std::size_t(std::countr_zero(word));
+                if (atom < m_by_atom.size())
+                    out.insert(out.end(), m_by_atom[atom].begin(), m_by_atom[atom].end());
+            }
+        std::sort(out.begin(), out.end());
+    }
+
+private:
+    struct Trigger
+    {
+        std::vector<std::uint32_t> objects;
+        std::uint32_t schema;
+    };
+
+    void resolve(const AtomRegistry& registry, std::uint32_t atom)
+    {
+        const auto predicate = registry.predicate(PredicateKind::Fluent, atom);
+        if (predicate >= m_pending.size() || m_pending[predicate].empty())
+            return;
+        const auto objects = registry.objects(PredicateKind::Fluent, atom);
+        auto& pending = m_pending[predicate];
+        for (auto it = pending.begin(); it != pending.end();)
+        {
+            if (std::equal(it->objects.begin(), it->objects.end(), objects.begin(), objects.end()))
+            {
+                if (atom >= m_by_atom.size())
+                    m_by_atom.resize(std::size_t(atom) + 1);
+                m_by_atom[atom].push_back(it->schema);
+                it = pending.erase(it);
+            }
+            else
+                ++it;
+        }
+    }
+
+    std::vector<std::uint32_t> m_always;                ///< schemas without a trigger
+    std::vector<std::vector<Trigger>> m_pending;        ///< per predicate: triggers whose atom has no number yet
+    std::vector<std::vector<std::uint32_t>> m_by_atom;  ///< per fluent atom: the schemas it triggers
+    std::size_t m_num_seen = 0;                         ///< registered atoms already resolved
+    std::size_t m_num_triggered = 0;
+};
 
 void reset_bit(std::vector<std::uint64_t>& blocks, std::uint32_t pos) noexcept
 {
@@ -59,6 +161,19 @@ struct SuccessorGenerator<Tag>::Scratch
     /// Per schema, per conditional effect: its delete and add patterns.
     std::vector<std::vector<std::pair<std::vector<PatternAtoms>, std::vector<PatternAtoms>>>> effect_atoms;
 
+    /// Schemas whose precondition needs a fluent atom without parameters are
+    /// tried only in states where that atom holds: tasks ground by their authors
+    /// have hundreds of such schemas, of which a state selects a few.
+    SchemaIndex schema_index;
+    std::vector<std::uint32_t> schemas;
+
+    /// Per schema: matchers of its precondition that start the join from
+    /// another fluent or derived literal, with their filters. Per state the
+    /// join starts from whichever literal has the fewest true atoms, so that a
+    /// schema whose moving piece is one atom among many clear cells starts
+    /// from the piece.
+    std::vector<std::vector<ConditionMatcher>> other_starts;
+    std::vector<std::vector<std::vector<std::uint32_t>>> other_start_filters;
 };
 
 template<typename Tag>
@@ -104,6 +219,35 @@ SuccessorGenerator<Tag>::SuccessorGenerator(unsigned int number,
             for (const auto& matcher : matchers)
                 filters.push_back(matcher.add_filters(m_scratch->atoms));
         }
+        m_scratch->schema_index.build(m_task->get_model());
+        const auto& schemas = m_task->get_model().schemas;
+        m_scratch->other_starts.resize(schemas.size());
+        m_scratch->other_start_filters.resize(schemas.size());
+        for (std::uint32_t i = 0; i < schemas.size(); ++i)
+        {
+            const auto& literals = schemas[i].precondition.literals;
+            std::vector<std::uint32_t> starts;
+            if (const auto first = m_task->get_schema_matchers()[i].first_join_literal())
+                starts.push_back(*first);
+            else
+                continue;
+            for (std::uint32_t j = 0; j < literals.size() && starts.size() <= max_other_starts; ++j)
+            {
+                const auto& literal = literals[j];
+                if (!literal.polarity || literal.atom.kind == PredicateKind::Static
+                    || std::none_of(literal.atom.terms.begin(), literal.atom.terms.end(), [](const Term& t) { return t.is_variable; }))
+                    continue;
+                ConditionMatcher matcher(schemas[i].precondition, schemas[i].parameter_domains, 0, m_task->get_static_atom_set(), j);
+                const auto first = matcher.first_join_literal();
+                if (!first || std::find(starts.begin(), starts.end(), *first) != starts.end())
+                    continue;
+                starts.push_back(*first);
+                m_scratch->other_start_filters[i].push_back(matcher.add_filters(m_scratch->atoms));
+                m_scratch->other_starts[i].push_back(std::move(matcher));
+            }
+        }
+        m_scratch->schemas.resize(m_task->get_model().schemas.size());
+        std::iota(m_scratch->schemas.begin(), m_scratch->schemas.end(), 0U);
     }
     for (const auto& schema : m_task->get_model().schemas)
     {
@@ -213,12 +357,27 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
     s.atoms.assign(PredicateKind::Derived, s.source_derived);
 
     const auto& model = task.get_model();
-    for (std::uint32_t schema = 0; schema < model.schemas.size(); ++schema)
+    if (!s.schema_index.empty())
+        s.schema_index.select(task.get_atoms(), s.source, s.schemas);
+    for (const auto schema : s.schemas)
     {
         const auto arity = model.schemas[schema].arity();
         s.bindings.clear();
         std::size_t count = 0;
-        task.get_schema_matchers()[schema].match(s.atoms, {}, false, s.schema_filters[schema], [&](std::span<const std::uint32_t> binding) {
+        const ConditionMatcher* matcher = &task.get_schema_matchers()[schema];
+        std::span<const std::uint32_t> filters = s.schema_filters[schema];
+        if (!s.other_starts[schema].empty())
+        {
+            auto fewest = matcher->first_step_size(s.atoms, filters);
+            for (std::size_t k = 0; k < s.other_starts[schema].size() && fewest > 0; ++k)
+                if (const auto size = s.other_starts[schema][k].first_step_size(s.atoms, s.other_start_filters[schema][k]); size < fewest)
+                {
+                    fewest = size;
+                    matcher = &s.other_starts[schema][k];
+                    filters = s.other_start_filters[schema][k];
+                }
+        }
+        matcher->match(s.atoms, {}, false, filters, [&](std::span<const std::uint32_t> binding) {
             s.bindings.insert(s.bindings.end(), binding.begin(), binding.end());
             ++count;
         });
