@@ -53,6 +53,45 @@ AxiomEvaluator<Tag>::AxiomEvaluator(unsigned int number, std::shared_ptr<Task<Ta
         read.erase(std::unique(read.begin(), read.end()), read.end());
     }
     m_evaluated_at.assign(m_read_predicates.size(), 0);
+    if constexpr (std::is_same_v<Tag, LiftedTag>)
+    {
+        m_recursion.resize(axioms.size());
+        const auto& strata = m_task->get_axiom_strata();
+        for (std::size_t s = 0; s < strata.size(); ++s)
+        {
+            if (!m_recursive[s])
+                continue;
+            std::vector<bool> head_here;
+            for (const auto x : strata[s])
+            {
+                const auto p = axioms[x].head.predicate;
+                if (p >= head_here.size())
+                    head_here.resize(std::size_t(p) + 1, false);
+                head_here[p] = true;
+            }
+            for (const auto x : strata[s])
+            {
+                const auto& literals = axioms[x].body.literals;
+                std::vector<std::uint32_t> recursive;
+                for (std::uint32_t i = 0; i < literals.size(); ++i)
+                    if (literals[i].polarity && literals[i].atom.kind == PredicateKind::Derived && literals[i].atom.predicate < head_here.size()
+                        && head_here[literals[i].atom.predicate])
+                        recursive.push_back(i);
+                auto& rule = m_recursion[x];
+                if (recursive.empty())
+                    continue;  // its body reads lower strata only: the first round derives all it can
+                rule.kind = Recursion::Nonlinear;
+                if (recursive.size() != 1)
+                    continue;
+                auto matcher = std::make_unique<ConditionMatcher>(axioms[x].body, axioms[x].parameter_domains, 0, m_task->get_static_atom_set(), recursive[0]);
+                if (matcher->first_join_literal() != recursive[0])
+                    continue;
+                rule.kind = Recursion::Linear;
+                rule.predicate = literals[recursive[0]].atom.predicate;
+                rule.matcher = std::move(matcher);
+            }
+        }
+    }
     if constexpr (std::is_same_v<Tag, GroundTag>)
     {
         const auto& ground_axioms = m_task->get_axioms();
@@ -206,6 +245,31 @@ void AxiomEvaluator<LiftedTag>::evaluate_strata(std::span<const std::uint64_t> f
             });
         }
     };
+    // Heads of the atoms of stratum s derived in the last round, which are the
+    // entries of m_previous_heads[s] from `first_new` on.
+    auto match_new_derivations = [&](std::size_t s, std::size_t first_new) {
+        heads.clear();
+        const auto& derived_now = m_previous_heads[s];
+        for (const auto x : strata[s])
+        {
+            const auto& rule = m_recursion[x];
+            if (rule.kind == Recursion::None)
+                continue;
+            auto& head = m_heads_of_axioms[x];
+            auto emit = [&](std::span<const std::uint32_t> binding) { heads.push_back(head.intern(m_task->get_atoms(), binding)); };
+            if (rule.kind == Recursion::Nonlinear)
+            {
+                m_task->get_axiom_matchers()[x].match(atoms, {}, false, emit);
+                continue;
+            }
+            m_round_atoms.clear();
+            for (auto i = first_new; i < derived_now.size(); ++i)
+                if (m_task->get_atoms().predicate(PredicateKind::Derived, derived_now[i]) == rule.predicate)
+                    m_round_atoms.push_back(derived_now[i]);
+            if (!m_round_atoms.empty())
+                rule.matcher->match_from(atoms, m_round_atoms, emit);
+        }
+    };
     try
     {
         atoms.assign(PredicateKind::Fluent, fluent);
@@ -222,17 +286,23 @@ void AxiomEvaluator<LiftedTag>::evaluate_strata(std::span<const std::uint64_t> f
                 for (const auto a : previous)
                     atoms.remove(PredicateKind::Derived, a);
                 previous.clear();
-                for (bool changed = true; changed;)
+                // The first round matches every axiom; later rounds match only
+                // what the atoms new in the round before can derive.
+                match_stratum(s);
+                for (bool first_round = true;; first_round = false)
                 {
-                    match_stratum(s);
-                    changed = false;
+                    if (!first_round)
+                        match_new_derivations(s, previous.size() - m_num_new);
+                    m_num_new = 0;
                     for (const auto h : heads)
                         if (!atoms.contains(PredicateKind::Derived, h))
                         {
                             atoms.add(PredicateKind::Derived, h);
                             previous.push_back(h);
-                            changed = true;
+                            ++m_num_new;
                         }
+                    if (m_num_new == 0)
+                        break;
                 }
                 m_evaluated_at[s] = atoms.clock() + 1;
                 continue;

@@ -70,6 +70,19 @@ private:
     /// Per stratum of the task's axioms: whether a body reads a head of the same
     /// stratum. Other strata reach their fixpoint in one pass.
     std::vector<bool> m_recursive;
+    /// Per axiom of a recursive stratum: how its body reads the stratum's own
+    /// heads. A body reading one of them once (linear) is matched in later
+    /// rounds from the atoms the round before derived, by a matcher whose join
+    /// starts from that literal; a body reading none derives all in the first.
+    struct Recursion
+    {
+        enum Kind : std::uint8_t { None, Linear, Nonlinear } kind = None;
+        std::uint32_t predicate = 0;  ///< of the literal read once
+        std::unique_ptr<ConditionMatcher> matcher;
+    };
+    std::vector<Recursion> m_recursion;
+    mutable std::vector<std::uint32_t> m_round_atoms;
+    mutable std::size_t m_num_new = 0;
 
     // Ground tasks: per ground axiom, its distinct positive conditions and its
     // stratum; per fluent variable and per derived atom, the axioms (listed

@@ -221,6 +221,27 @@ public:
     template<typename Emit>
     void match(const AtomSet& atoms, std::span<const std::uint32_t> given, bool relaxed, std::span<const std::uint32_t> filters, Emit&& emit) const
     {
+        match_with_first_atoms(atoms, given, relaxed, filters, nullptr, emit);
+    }
+    /// As above, with the first join step reading only `first_atoms` (atoms of
+    /// its literal's predicate) instead of all true atoms: a fixpoint passes
+    /// the atoms new since its last round.
+    template<typename Emit>
+    void match_from(const AtomSet& atoms, std::span<const std::uint32_t> first_atoms, Emit&& emit) const
+    {
+        if (!m_join_order.empty())
+            match_with_first_atoms(atoms, {}, false, {}, &first_atoms, emit);
+    }
+
+private:
+    template<typename Emit>
+    void match_with_first_atoms(const AtomSet& atoms,
+                                std::span<const std::uint32_t> given,
+                                bool relaxed,
+                                std::span<const std::uint32_t> filters,
+                                const std::span<const std::uint32_t>* first_atoms,
+                                Emit& emit) const
+    {
         if (!m_satisfiable)
             return;
         const auto n = m_domains.size();
@@ -238,11 +259,10 @@ public:
         for (std::uint32_t i = 0; i < m_num_given; ++i)
             if (!m_domain_sets[i].test(binding[i]))
                 return;
-        Search search { this, &atoms, relaxed, binding, n, filters.size() == m_join_order.size() ? filters.data() : nullptr };
+        Search search { this, &atoms, relaxed, binding, n, filters.size() == m_join_order.size() ? filters.data() : nullptr, first_atoms };
         search.run(0, emit);
     }
 
-private:
     static constexpr std::uint32_t unbound = 0xFFFFFFFF;
     static constexpr std::size_t inline_parameters = 32;
 
@@ -298,6 +318,7 @@ private:
         std::uint32_t* binding;
         std::size_t num_parameters;
         const std::uint32_t* filters;  ///< per join step, or null
+        const std::span<const std::uint32_t>* first_atoms;  ///< what the first join step reads, or null: the atom set
 
         bool checks_hold(std::size_t stage) const
         {
@@ -387,6 +408,13 @@ private:
                     try_atom(atom);
             };
 
+            if (step == 0 && first_atoms)
+            {
+                try_atoms(*first_atoms);
+                for (const auto v : join.new_variables)
+                    binding[v] = unbound;
+                return;
+            }
             if (source.masked(kind))
             {
                 // The truth set, the predicate's mask and the masks of the known
