@@ -4,6 +4,7 @@
 #include <bit>
 #include <map>
 #include <numeric>
+#include <optional>
 #include <stdexcept>
 
 namespace dremo::planning {
@@ -160,6 +161,16 @@ struct SuccessorGenerator<Tag>::Scratch
     std::vector<std::vector<std::vector<std::uint32_t>>> effect_filters;
     /// Per schema, per conditional effect: its delete and add patterns.
     std::vector<std::vector<std::pair<std::vector<PatternAtoms>, std::vector<PatternAtoms>>>> effect_atoms;
+    /// Per schema, per conditional effect over the schema's parameters alone whose
+    /// condition reads only fluent and derived literals: the condition's literals,
+    /// looked up directly by the action's binding instead of through a join.
+    struct LiteralTest
+    {
+        PatternAtoms atoms;
+        PredicateKind kind;
+        bool polarity;
+    };
+    std::vector<std::vector<std::optional<std::vector<LiteralTest>>>> effect_tests;
 
     /// Schemas whose precondition needs a fluent atom without parameters are
     /// tried only in states where that atom holds: tasks ground by their authors
@@ -252,8 +263,18 @@ SuccessorGenerator<Tag>::SuccessorGenerator(unsigned int number,
     for (const auto& schema : m_task->get_model().schemas)
     {
         auto& effects = m_scratch->effect_atoms.emplace_back();
+        auto& tests = m_scratch->effect_tests.emplace_back();
         for (const auto& effect : schema.conditional_effects)
         {
+            auto& test = tests.emplace_back();
+            const auto& literals = effect.condition.literals;
+            if (effect.extra_parameter_domains.empty() && effect.condition.equalities.empty()
+                && std::none_of(literals.begin(), literals.end(), [](const LiteralPattern& l) { return l.atom.kind == PredicateKind::Static; }))
+            {
+                test.emplace();
+                for (const auto& literal : literals)
+                    test->push_back({ PatternAtoms(literal.atom, m_task->get_num_objects()), literal.atom.kind, literal.polarity });
+            }
             auto& [deletes, adds] = effects.emplace_back();
             for (const auto& p : effect.delete_effects)
                 deletes.emplace_back(p, m_task->get_num_objects());
@@ -404,13 +425,25 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
             for (std::uint32_t e = 0; e < effect_matchers.size(); ++e)
             {
                 auto& [deletes, adds] = s.effect_atoms[schema][e];
-                effect_matchers[e].match(s.atoms, binding, false, s.effect_filters[schema][e], [&](std::span<const std::uint32_t> full) {
+                auto fire = [&](std::span<const std::uint32_t> full) {
                     for (auto& p : deletes)
                         if (const auto atom = p.find(task.get_atoms(), full))
                             reset_bit(s.successor, *atom);
                     for (auto& p : adds)
                         s.adds.push_back(p.intern(task.get_atoms(), full));
-                });
+                };
+                if (auto& tests = s.effect_tests[schema][e])
+                {
+                    const bool holds = std::all_of(tests->begin(), tests->end(), [&](Scratch::LiteralTest& test) {
+                        const auto atom = test.atoms.find(task.get_atoms(), binding);
+                        const auto& blocks = test.kind == PredicateKind::Fluent ? s.source : s.source_derived;
+                        return (atom && test_bit(blocks, *atom)) == test.polarity;
+                    });
+                    if (holds)
+                        fire(binding);
+                    continue;
+                }
+                effect_matchers[e].match(s.atoms, binding, false, s.effect_filters[schema][e], fire);
             }
             for (const auto v : action.add)
                 set_bit(s.successor, v);
