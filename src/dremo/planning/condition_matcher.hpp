@@ -259,8 +259,11 @@ private:
         for (std::uint32_t i = 0; i < m_num_given; ++i)
             if (!m_domain_sets[i].test(binding[i]))
                 return;
-        Search search { this, &atoms, relaxed, binding, n, filters.size() == m_join_order.size() ? filters.data() : nullptr, first_atoms };
-        search.run(0, emit);
+        Search search { this, &atoms, relaxed, binding, n, filters.size() == m_join_order.size() ? filters.data() : nullptr };
+        if (first_atoms)
+            search.run_first_step_from(*first_atoms, emit);
+        else
+            search.run(0, emit);
     }
 
     static constexpr std::uint32_t unbound = 0xFFFFFFFF;
@@ -318,7 +321,6 @@ private:
         std::uint32_t* binding;
         std::size_t num_parameters;
         const std::uint32_t* filters;  ///< per join step, or null
-        const std::span<const std::uint32_t>* first_atoms;  ///< what the first join step reads, or null: the atom set
 
         bool checks_hold(std::size_t stage) const
         {
@@ -408,13 +410,6 @@ private:
                     try_atom(atom);
             };
 
-            if (step == 0 && first_atoms)
-            {
-                try_atoms(*first_atoms);
-                for (const auto v : join.new_variables)
-                    binding[v] = unbound;
-                return;
-            }
             if (source.masked(kind))
             {
                 // The truth set, the predicate's mask and the masks of the known
@@ -485,6 +480,35 @@ private:
             }
             else
                 try_atoms(candidates);
+            for (const auto v : join.new_variables)
+                binding[v] = unbound;
+        }
+
+        /// The first join step over the given atoms, then the rest of the join as usual.
+        template<typename Emit>
+        void run_first_step_from(std::span<const std::uint32_t> candidates, Emit& emit)
+        {
+            if (!self->m_checks[0].empty() && !checks_hold(0))
+                return;
+            const auto& join = self->m_join_order.front();
+            const auto& literal = self->m_literals[join.literal];
+            const auto& registry = atoms->registry();
+            for (const auto atom : candidates)
+            {
+                const auto objects = registry.objects(literal.atom.kind, atom);
+                if (objects.size() != literal.atom.terms.size())
+                    continue;
+                bool accepted = true;
+                for (const auto& b : join.bindings)
+                {
+                    accepted = accepted && self->m_domain_sets[b.variable].test(objects[b.position]);
+                    binding[b.variable] = objects[b.position];
+                }
+                for (const auto& c : join.comparisons)
+                    accepted = accepted && value_of(c.term) == objects[c.position];
+                if (accepted)
+                    run(1, emit);
+            }
             for (const auto v : join.new_variables)
                 binding[v] = unbound;
         }

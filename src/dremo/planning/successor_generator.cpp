@@ -242,11 +242,21 @@ SuccessorGenerator<Tag>::SuccessorGenerator(unsigned int number,
                 starts.push_back(*first);
             else
                 continue;
+            // The join starts from a literal of fewest parameters; only literals of more
+            // parameters, passed over for that, may hold fewer atoms in a state. Comparing
+            // starts costs time per state, so schemas without such literals keep their order.
+            const auto num_variables = [](const LiteralPattern& literal) {
+                std::vector<std::uint32_t> variables;
+                for (const auto& t : literal.atom.terms)
+                    if (t.is_variable && std::find(variables.begin(), variables.end(), t.value) == variables.end())
+                        variables.push_back(t.value);
+                return variables.size();
+            };
+            const auto first_variables = num_variables(literals[starts.front()]);
             for (std::uint32_t j = 0; j < literals.size() && starts.size() <= max_other_starts; ++j)
             {
                 const auto& literal = literals[j];
-                if (!literal.polarity || literal.atom.kind == PredicateKind::Static
-                    || std::none_of(literal.atom.terms.begin(), literal.atom.terms.end(), [](const Term& t) { return t.is_variable; }))
+                if (!literal.polarity || literal.atom.kind == PredicateKind::Static || num_variables(literal) <= first_variables)
                     continue;
                 ConditionMatcher matcher(schemas[i].precondition, schemas[i].parameter_domains, 0, m_task->get_static_atom_set(), j);
                 const auto first = matcher.first_join_literal();
