@@ -135,12 +135,18 @@ AxiomEvaluator<Tag>::AxiomEvaluator(unsigned int number, std::shared_ptr<Task<Ta
         };
         flatten(by_fluent, m_axioms_by_fluent_offsets, m_axioms_by_fluent);
         flatten(by_derived, m_axioms_by_derived_offsets, m_axioms_by_derived);
-        m_ready.assign(strata.size(), {});
+        m_num_ground_strata = strata.size();
     }
 }
 
 template<>
 void AxiomEvaluator<GroundTag>::evaluate(std::span<const std::uint64_t> fluent, DynamicBitset& derived) const
+{
+    evaluate(fluent, derived, m_worklist);
+}
+
+template<>
+void AxiomEvaluator<GroundTag>::evaluate(std::span<const std::uint64_t> fluent, DynamicBitset& derived, GroundAxiomWorklist& worklist) const
 {
     // Each ground axiom counts its positive conditions still missing: the true
     // fluent variables and each newly derived atom count down the axioms that
@@ -149,17 +155,20 @@ void AxiomEvaluator<GroundTag>::evaluate(std::span<const std::uint64_t> fluent, 
     // (all of lower strata) are final when it fires.
     derived.clear();
     const auto& axioms = m_task->get_axioms();
-    m_counters.assign(m_num_positive.begin(), m_num_positive.end());
-    for (std::size_t s = 0; s < m_ready.size(); ++s)
-        m_ready[s].assign(m_unconditional[s].begin(), m_unconditional[s].end());
+    auto& missing = worklist.missing;
+    auto& ready_by_stratum = worklist.ready;
+    missing.assign(m_num_positive.begin(), m_num_positive.end());
+    ready_by_stratum.resize(m_num_ground_strata);
+    for (std::size_t s = 0; s < m_num_ground_strata; ++s)
+        ready_by_stratum[s].assign(m_unconditional[s].begin(), m_unconditional[s].end());
     auto count_down = [&](const std::vector<std::uint32_t>& offsets, const std::vector<std::uint32_t>& items, std::uint32_t key) {
         if (std::size_t(key) + 1 >= offsets.size())
             return;
         for (auto i = offsets[key]; i < offsets[key + 1]; ++i)
         {
             const auto x = items[i];
-            if (--m_counters[x] == 0)
-                m_ready[m_stratum_of_ground_axiom[x]].push_back(x);
+            if (--missing[x] == 0)
+                ready_by_stratum[m_stratum_of_ground_axiom[x]].push_back(x);
         }
     };
     const auto num_variables = m_task->get_num_variables();
@@ -170,7 +179,7 @@ void AxiomEvaluator<GroundTag>::evaluate(std::span<const std::uint64_t> fluent, 
             if (v < num_variables)
                 count_down(m_axioms_by_fluent_offsets, m_axioms_by_fluent, v);
         }
-    for (auto& ready : m_ready)
+    for (auto& ready : ready_by_stratum)
         while (!ready.empty())
         {
             const auto x = ready.back();

@@ -11,6 +11,14 @@
 
 namespace dremo::planning {
 
+/// The working memory of evaluating a ground task's axioms, so that readers
+/// that evaluate states side by side need not share the evaluator's own.
+struct GroundAxiomWorklist
+{
+    std::vector<std::uint32_t> missing;             ///< per ground axiom: positive conditions not yet holding
+    std::vector<std::vector<std::uint32_t>> ready;  ///< per stratum: axioms whose positive conditions hold
+};
+
 /// Computes the derived atoms of a state: the least fixpoint of the axioms,
 /// stratum by stratum (negated derived atoms belong to lower, finished strata).
 template<typename Tag>
@@ -21,6 +29,8 @@ public:
 
     /// Replaces `derived` by the derived atoms that hold given the fluent positions.
     void evaluate(std::span<const std::uint64_t> fluent, DynamicBitset& derived) const;
+    /// Ground tasks: the same, in the caller's working memory.
+    void evaluate(std::span<const std::uint64_t> fluent, DynamicBitset& derived, GroundAxiomWorklist& worklist) const;
 
     unsigned int get_number() const noexcept { return m_number; }
     const std::shared_ptr<Task<Tag>>& get_task() const noexcept { return m_task; }
@@ -94,12 +104,14 @@ private:
     std::vector<std::uint32_t> m_axioms_by_fluent;
     std::vector<std::uint32_t> m_axioms_by_derived_offsets;
     std::vector<std::uint32_t> m_axioms_by_derived;
-    mutable std::vector<std::uint32_t> m_counters;
-    mutable std::vector<std::vector<std::uint32_t>> m_ready;  ///< per stratum: axioms whose positive conditions hold
+    std::size_t m_num_ground_strata = 0;
+    mutable GroundAxiomWorklist m_worklist;
 };
 
 template<>
 void AxiomEvaluator<GroundTag>::evaluate(std::span<const std::uint64_t> fluent, DynamicBitset& derived) const;
+template<>
+void AxiomEvaluator<GroundTag>::evaluate(std::span<const std::uint64_t> fluent, DynamicBitset& derived, GroundAxiomWorklist& worklist) const;
 template<>
 void AxiomEvaluator<LiftedTag>::evaluate(std::span<const std::uint64_t> fluent, DynamicBitset& derived) const;
 template<>
