@@ -289,5 +289,33 @@ TEST_F(Evaluation, GoalStrategyKeepsTheFeatureValuesOfEachStateRepositoryApart)
     }
 }
 
+TEST_F(Evaluation, GoalStrategyForgetsTheFeatureValuesOfATruncatedRepository)
+{
+    // A repository of its own: truncating the shared toy space would disturb other tests.
+    StateSpace<dp::GroundTag> space(task.ground.task);
+    std::vector<dp::Transition> transitions;
+    for (std::uint32_t s = 0; s < space.states->size(); ++s)
+        space.generator->expand(s, transitions);
+    const auto sketch = sketches.parse(R"((sketch (:features (boolean h "h" "" (b_nonempty (c_atomic_state "holding"))))
+        (:rules ((:conditions ) (:effects (positive h))))))",
+                                       task.domain);
+    base::SketchGoalStrategy<dp::GroundTag> strategy(sketch);
+    const auto start = space.state(0);
+    std::vector<bool> accepted;
+    for (std::uint32_t s = 0; s < space.states->size(); ++s)
+        accepted.push_back(strategy.test_dynamic_goal(start, space.state(s)));
+    std::uint32_t m = 1;
+    while (m + 1 < accepted.size() && accepted[m] == accepted[m + 1])
+        ++m;
+    ASSERT_LT(m + 1, accepted.size());
+
+    // State m + 1 is created again after m and above are forgotten, and gets number m.
+    const auto blocks = space.states->get_fluent_blocks(m + 1);
+    const std::vector<std::uint64_t> copy(blocks.begin(), blocks.end());
+    space.states->truncate(m);
+    ASSERT_EQ(space.states->get_or_create_state(copy), std::make_pair(m, true));
+    EXPECT_EQ(strategy.test_dynamic_goal(start, space.state(m)), accepted[m + 1]);
+}
+
 }
 }

@@ -17,16 +17,18 @@
 #include <array>
 #include <optional>
 #include <type_traits>
+#include <utility>
 
 namespace velka::kr::ps::dl {
 
 template<typename Tag>
 using StateContext = kr::dl::semantics::EvaluationContext<BaseFamilyTag, Tag>;
 
-/// Feature values by state and feature, for the states of one state repository at a time
-/// (told apart by its process-unique number). A sketch sub-search tests every state it
-/// generates against one root, and a proof meets the same states in many sub-searches:
-/// without the cache, DL evaluation takes nearly all of their time.
+/// Feature values by state and feature, for the states of one state repository at a time:
+/// another repository (told apart by its process-unique number) or a truncation of this one,
+/// which may give forgotten numbers to new states, empties the cache. A sketch sub-search
+/// tests every state it generates against one root, and a proof meets the same states in
+/// many sub-searches: without the cache, DL evaluation takes nearly all of their time.
 template<typename Tag>
 class FeatureValueCache
 {
@@ -34,7 +36,8 @@ public:
     template<typename FK, typename Evaluate>
     std::uint32_t get_or_evaluate(const dremo::planning::StateView<Tag>& state, std::uint32_t feature, Evaluate&& evaluate)
     {
-        const auto states = state.get_state_repository()->get_unique_number();
+        const auto& repository = *state.get_state_repository();
+        const std::pair<std::uint32_t, std::uint64_t> states { repository.get_unique_number(), repository.get_truncations() };
         if (states != m_states)
         {
             for (auto& values : m_values)
@@ -51,7 +54,7 @@ public:
     }
 
 private:
-    std::optional<std::uint32_t> m_states;
+    std::optional<std::pair<std::uint32_t, std::uint64_t>> m_states;
     std::array<gtl::flat_hash_map<std::uint64_t, std::uint32_t>, 2> m_values;
 };
 
