@@ -254,4 +254,50 @@ TEST(Generate, FindsEveryDenotationThatTheGrammarDerives)
     cross_check(*setup, "N", results.numericals, 6);
 }
 
+// The features and their order do not depend on the number of threads: runs on one and on
+// several threads into one output repository find the same constructors (a constructor's
+// index there is its identity), with the same counts.
+struct ThreadCase
+{
+    const char* folder;
+    const char* problem;
+    std::uint64_t bound;
+};
+
+class ThreadCount : public testing::TestWithParam<ThreadCase>
+{
+};
+
+TEST_P(ThreadCount, DoesNotChangeTheFeaturesOrTheirOrder)
+{
+    const auto setup = Setup::make(GetParam().folder, GetParam().problem, "");
+    auto output = setup->output();
+    cnf::GenerateOptions options;
+    options.max_syntactic_complexity = GetParam().bound;
+    options.num_threads = 1;
+    const auto alone = cnf::base::generate(setup->grammar, setup->states, *output, options);
+    const auto size = output->size();
+    for (const std::uint32_t threads : { 2u, 3u, 8u })
+    {
+        options.num_threads = threads;
+        const auto shared = cnf::base::generate(setup->grammar, setup->states, *output, options);
+        EXPECT_EQ(output->size(), size) << threads << " threads made constructors that one thread did not";
+        EXPECT_EQ(shared.statistics.num_generated, alone.statistics.num_generated);
+        EXPECT_EQ(shared.statistics.num_pruned, alone.statistics.num_pruned);
+        EXPECT_EQ(shared.concepts, alone.concepts) << threads;
+        EXPECT_EQ(shared.roles, alone.roles) << threads;
+        EXPECT_EQ(shared.booleans, alone.booleans) << threads;
+        EXPECT_EQ(shared.numericals, alone.numericals) << threads;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Generate,
+                         ThreadCount,
+                         testing::Values(ThreadCase { "blocks4", "p02.pddl", 7 },
+                                         ThreadCase { "blocks-derived", "p01.pddl", 7 },
+                                         ThreadCase { "gripper", "p01.pddl", 7 },
+                                         ThreadCase { "childsnack", "p01.pddl", 6 },
+                                         ThreadCase { "pieces", "p01.pddl", 6 }),
+                         [](const auto& info) { return std::string(info.param.folder == std::string("blocks-derived") ? "blocks_derived" : info.param.folder); });
+
 }

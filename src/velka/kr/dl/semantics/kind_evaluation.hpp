@@ -8,6 +8,7 @@
 #include "velka/kr/dl/constructor_repository.hpp"
 #include "velka/kr/dl/semantics/evaluation_context.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -58,11 +59,11 @@ void for_each_child(const Record& record, Fn&& fn)
 /// The finished children of a kind, per category in field order.
 struct Operands
 {
-    std::array<const Denotation<ConceptTag>*, 3> concepts {};
-    std::array<const Denotation<RoleTag>*, 3> roles {};
+    std::array<ConstBitsetSpan, 3> concepts {};
+    std::array<ConstRoleSpan, 3> roles {};
 
-    ConstBitsetSpan concept_(std::size_t i) const noexcept { return concepts[i]->span(); }
-    const Denotation<RoleTag>& role(std::size_t i) const noexcept { return *roles[i]; }
+    ConstBitsetSpan concept_(std::size_t i) const noexcept { return concepts[i]; }
+    ConstRoleSpan role(std::size_t i) const noexcept { return roles[i]; }
 };
 
 [[noreturn]] inline void throw_object_out_of_range(std::uint32_t object, std::uint32_t n)
@@ -142,7 +143,7 @@ void evaluate_kind(ConceptTag, NegationTag, const R&, const StateFacts&, const O
 template<typename R>
 void evaluate_kind(ConceptTag, ValueRestrictionTag, const R&, const StateFacts&, const Operands& ops, BitsetSpan result)
 {
-    const auto& role = ops.role(0);
+    const auto role = ops.role(0);
     const auto concept_words = ops.concept_(0).words;
     for (std::uint32_t a = 0; a < result.n; ++a)
         if (role.row(a).is_subset_of(concept_words))
@@ -152,7 +153,7 @@ void evaluate_kind(ConceptTag, ValueRestrictionTag, const R&, const StateFacts&,
 template<typename R>
 void evaluate_kind(ConceptTag, ExistentialQuantificationTag, const R&, const StateFacts&, const Operands& ops, BitsetSpan result)
 {
-    const auto& role = ops.role(0);
+    const auto role = ops.role(0);
     const auto concept_words = ops.concept_(0).words;
     for (std::uint32_t a = 0; a < result.n; ++a)
         if (role.row(a).intersects(concept_words))
@@ -163,7 +164,7 @@ void evaluate_kind(ConceptTag, ExistentialQuantificationTag, const R&, const Sta
 template<typename Compare>
 void restrict_number(const Operands& ops, bool qualified, BitsetSpan result, Compare&& compare)
 {
-    const auto& role = ops.role(0);
+    const auto role = ops.role(0);
     for (std::uint32_t a = 0; a < result.n; ++a)
     {
         const auto row = role.row(a);
@@ -266,14 +267,14 @@ void evaluate_kind(ConceptTag, NominalTag, const R& record, const StateFacts&, c
 // Roles: fill `result`, the empty relation over n objects.
 
 template<typename R>
-void evaluate_kind(RoleTag, UniversalTag, const R&, const StateFacts&, const Operands&, Denotation<RoleTag>& result)
+void evaluate_kind(RoleTag, UniversalTag, const R&, const StateFacts&, const Operands&, RoleSpan result)
 {
-    for (std::uint32_t a = 0; a < result.num_objects; ++a)
+    for (std::uint32_t a = 0; a < result.n; ++a)
         result.row(a).set_all();
 }
 
 template<typename P, typename R>
-void evaluate_kind(RoleTag, AtomicStateTag<P>, const R& record, const StateFacts& facts, const Operands&, Denotation<RoleTag>& result)
+void evaluate_kind(RoleTag, AtomicStateTag<P>, const R& record, const StateFacts& facts, const Operands&, RoleSpan result)
 {
     facts.for_each_state_atom<P>(record.predicate.value, [&](std::span<const std::uint32_t> objects) {
         if (objects.size() >= 2)
@@ -281,12 +282,12 @@ void evaluate_kind(RoleTag, AtomicStateTag<P>, const R& record, const StateFacts
         return true;
     });
     if (!record.polarity)
-        for (std::uint32_t a = 0; a < result.num_objects; ++a)
+        for (std::uint32_t a = 0; a < result.n; ++a)
             result.row(a).flip_all();
 }
 
 template<typename P, typename R>
-void evaluate_kind(RoleTag, AtomicGoalTag<P>, const R& record, const StateFacts& facts, const Operands&, Denotation<RoleTag>& result)
+void evaluate_kind(RoleTag, AtomicGoalTag<P>, const R& record, const StateFacts& facts, const Operands&, RoleSpan result)
 {
     facts.for_each_goal_atom<P>(record.predicate.value, record.polarity, [&](std::span<const std::uint32_t> objects) {
         if (objects.size() >= 2)
@@ -296,23 +297,27 @@ void evaluate_kind(RoleTag, AtomicGoalTag<P>, const R& record, const StateFacts&
 }
 
 template<typename R>
-void evaluate_kind(RoleTag, IntersectionTag, const R&, const StateFacts&, const Operands& ops, Denotation<RoleTag>& result)
+void evaluate_kind(RoleTag, IntersectionTag, const R&, const StateFacts&, const Operands& ops, RoleSpan result)
 {
-    for (std::size_t w = 0; w < result.bits.size(); ++w)
-        result.bits[w] = ops.role(0).bits[w] & ops.role(1).bits[w];
+    const auto left = ops.role(0).words;
+    const auto right = ops.role(1).words;
+    for (std::size_t w = 0, end = result.size(); w < end; ++w)
+        result.words[w] = left[w] & right[w];
 }
 
 template<typename R>
-void evaluate_kind(RoleTag, UnionTag, const R&, const StateFacts&, const Operands& ops, Denotation<RoleTag>& result)
+void evaluate_kind(RoleTag, UnionTag, const R&, const StateFacts&, const Operands& ops, RoleSpan result)
 {
-    for (std::size_t w = 0; w < result.bits.size(); ++w)
-        result.bits[w] = ops.role(0).bits[w] | ops.role(1).bits[w];
+    const auto left = ops.role(0).words;
+    const auto right = ops.role(1).words;
+    for (std::size_t w = 0, end = result.size(); w < end; ++w)
+        result.words[w] = left[w] | right[w];
 }
 
 template<typename R>
-void evaluate_kind(RoleTag, ComplementTag, const R&, const StateFacts&, const Operands& ops, Denotation<RoleTag>& result)
+void evaluate_kind(RoleTag, ComplementTag, const R&, const StateFacts&, const Operands& ops, RoleSpan result)
 {
-    for (std::uint32_t a = 0; a < result.num_objects; ++a)
+    for (std::uint32_t a = 0; a < result.n; ++a)
     {
         const auto row = result.row(a);
         row.assign(ops.role(0).row(a).words);
@@ -321,16 +326,16 @@ void evaluate_kind(RoleTag, ComplementTag, const R&, const StateFacts&, const Op
 }
 
 template<typename R>
-void evaluate_kind(RoleTag, InverseTag, const R&, const StateFacts&, const Operands& ops, Denotation<RoleTag>& result)
+void evaluate_kind(RoleTag, InverseTag, const R&, const StateFacts&, const Operands& ops, RoleSpan result)
 {
-    for (std::uint32_t a = 0; a < result.num_objects; ++a)
+    for (std::uint32_t a = 0; a < result.n; ++a)
         ops.role(0).row(a).for_each([&](std::uint32_t b) { result.row(b).set(a); });
 }
 
 template<typename R>
-void evaluate_kind(RoleTag, CompositionTag, const R&, const StateFacts&, const Operands& ops, Denotation<RoleTag>& result)
+void evaluate_kind(RoleTag, CompositionTag, const R&, const StateFacts&, const Operands& ops, RoleSpan result)
 {
-    for (std::uint32_t a = 0; a < result.num_objects; ++a)
+    for (std::uint32_t a = 0; a < result.n; ++a)
     {
         const auto row = result.row(a);
         ops.role(0).row(a).for_each([&](std::uint32_t b) { row |= ops.role(1).row(b).words; });
@@ -338,9 +343,9 @@ void evaluate_kind(RoleTag, CompositionTag, const R&, const StateFacts&, const O
 }
 
 /// Warshall's algorithm in place: for k, for j, if (j, k) then row j |= row k.
-inline void close_transitively(Denotation<RoleTag>& result)
+inline void close_transitively(RoleSpan result)
 {
-    const auto n = result.num_objects;
+    const auto n = result.n;
     for (std::uint32_t k = 0; k < n; ++k)
     {
         const auto row_k = result.row(k);
@@ -354,25 +359,25 @@ inline void close_transitively(Denotation<RoleTag>& result)
 }
 
 template<typename R>
-void evaluate_kind(RoleTag, TransitiveClosureTag, const R&, const StateFacts&, const Operands& ops, Denotation<RoleTag>& result)
+void evaluate_kind(RoleTag, TransitiveClosureTag, const R&, const StateFacts&, const Operands& ops, RoleSpan result)
 {
-    result.bits.assign(ops.role(0).bits.begin(), ops.role(0).bits.end());
+    std::copy_n(ops.role(0).words, result.size(), result.words);
     close_transitively(result);
 }
 
 template<typename R>
-void evaluate_kind(RoleTag, ReflexiveTransitiveClosureTag, const R&, const StateFacts&, const Operands& ops, Denotation<RoleTag>& result)
+void evaluate_kind(RoleTag, ReflexiveTransitiveClosureTag, const R&, const StateFacts&, const Operands& ops, RoleSpan result)
 {
-    result.bits.assign(ops.role(0).bits.begin(), ops.role(0).bits.end());
+    std::copy_n(ops.role(0).words, result.size(), result.words);
     close_transitively(result);
-    for (std::uint32_t a = 0; a < result.num_objects; ++a)
+    for (std::uint32_t a = 0; a < result.n; ++a)
         result.row(a).set(a);
 }
 
 template<typename R>
-void evaluate_kind(RoleTag, RestrictionTag, const R&, const StateFacts&, const Operands& ops, Denotation<RoleTag>& result)
+void evaluate_kind(RoleTag, RestrictionTag, const R&, const StateFacts&, const Operands& ops, RoleSpan result)
 {
-    for (std::uint32_t a = 0; a < result.num_objects; ++a)
+    for (std::uint32_t a = 0; a < result.n; ++a)
     {
         const auto row = result.row(a);
         row.assign(ops.role(0).row(a).words);
@@ -381,7 +386,7 @@ void evaluate_kind(RoleTag, RestrictionTag, const R&, const StateFacts&, const O
 }
 
 template<typename R>
-void evaluate_kind(RoleTag, IdentityTag, const R&, const StateFacts&, const Operands& ops, Denotation<RoleTag>& result)
+void evaluate_kind(RoleTag, IdentityTag, const R&, const StateFacts&, const Operands& ops, RoleSpan result)
 {
     ops.concept_(0).for_each([&](std::uint32_t a) { result.row(a).set(a); });
 }
@@ -408,13 +413,13 @@ bool evaluate_kind(BooleanTag, AtomicGoalTag<P>, const R& record, const StateFac
 template<typename R>
 bool evaluate_kind(BooleanTag, NonemptyTag, const R& record, const StateFacts&, const Operands& ops, EvaluationScratch&)
 {
-    return record.arg.tag() == 0 ? ops.concept_(0).any() : any_pair(ops.role(0));
+    return record.arg.tag() == 0 ? ops.concept_(0).any() : ops.role(0).any_pair();
 }
 
 template<typename R>
 std::uint32_t evaluate_kind(NumericalTag, CountTag, const R& record, const StateFacts&, const Operands& ops, EvaluationScratch&)
 {
-    return static_cast<std::uint32_t>(record.arg.tag() == 0 ? ops.concept_(0).count() : count_pairs(ops.role(0)));
+    return static_cast<std::uint32_t>(record.arg.tag() == 0 ? ops.concept_(0).count() : ops.role(0).count_pairs());
 }
 
 /// Least number of role steps from a member of lhs to a member of rhs; 0 when they meet,
@@ -423,7 +428,7 @@ template<typename R>
 std::uint32_t evaluate_kind(NumericalTag, DistanceTag, const R&, const StateFacts&, const Operands& ops, EvaluationScratch& scratch)
 {
     const auto from = ops.concept_(0);
-    const auto& role = ops.role(0);
+    const auto role = ops.role(0);
     const auto to = ops.concept_(1);
     if (!from.any() || !to.any())
         return unreachable_distance;
