@@ -1,7 +1,8 @@
 // Feature generation with the factory grammar MELVANE_ET_AL_AAAI2021 in normal form over
 // every state of a 4-operator blocks problem (data/blocks4/bench-6.pddl: 6 blocks, 7,057
 // states), ground and lifted, on one thread and on the default number of threads, for
-// complexity bounds 5 to the largest: candidates, kept features, seconds, candidates x
+// complexity bounds 5 to the largest: candidates, kept features, seconds, processor seconds
+// of all threads (on a busy machine, the figure that load does not inflate), candidates x
 // states per second and peak memory. Each run is a child process of its own, so that its
 // peak memory is its own (the state space, which every run holds, included).
 // Usage: generation_benchmark [problem file] [largest bound (default 10)] [seconds per run (default 120)]
@@ -17,6 +18,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -31,6 +33,13 @@ namespace plain = velka::kr::dl::grammar;
 using velka::kr::BaseFamilyTag;
 
 namespace {
+
+double processor_seconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
 
 double peak_megabytes()
 {
@@ -66,10 +75,12 @@ bool run(const char* mode, const dfp::PlanningDomain& domain, const cnf::Grammar
     options.max_syntactic_complexity = bound;
     options.max_time = std::chrono::nanoseconds(static_cast<std::int64_t>(seconds * 1e9));
     options.num_threads = threads;
+    const auto processor_start = processor_seconds();
     const auto results = cnf::base::generate(grammar, states, *output, options);
+    const auto processor_time = processor_seconds() - processor_start;
     const auto& statistics = results.statistics;
     const double time = std::chrono::duration<double>(statistics.total_time).count();
-    std::printf("%-7s %7s %6zu %5llu %11llu %7llu %9.3f %16.0f %9.1f%s\n",
+    std::printf("%-7s %7s %6zu %5llu %11llu %7llu %9.3f %9.3f %16.0f %9.1f%s\n",
                 mode,
                 threads ? std::to_string(threads).c_str() : "default",
                 states.size(),
@@ -77,6 +88,7 @@ bool run(const char* mode, const dfp::PlanningDomain& domain, const cnf::Grammar
                 static_cast<unsigned long long>(statistics.num_generated),
                 static_cast<unsigned long long>(statistics.num_kept),
                 time,
+                processor_time,
                 double(statistics.num_generated) * double(states.size()) / time,
                 peak_megabytes(),
                 results.status == cnf::GenerateStatus::OUT_OF_TIME ? "  (out of time)" : "");
@@ -93,8 +105,8 @@ int main(int argc, char** argv)
     const double seconds = argc > 3 ? std::strtod(argv[3], nullptr) : 120.0;
     const auto domain_file = (std::filesystem::path(problem_file).parent_path() / "domain.pddl").string();
 
-    std::printf("%-7s %7s %6s %5s %11s %7s %9s %16s %9s\n", "mode", "threads", "states", "bound", "candidates", "kept", "seconds",
-                "cand x states/s", "peak MB");
+    std::printf("%-7s %7s %6s %5s %11s %7s %9s %9s %16s %9s\n", "mode", "threads", "states", "bound", "candidates", "kept", "seconds",
+                "cpu s", "cand x states/s", "peak MB");
     std::fflush(stdout);
     for (const bool lifted : { false, true })
         for (const std::uint32_t threads : { 1u, 0u })

@@ -543,7 +543,9 @@ private:
         const auto& layout = m_layouts[category_number<C>];
         const bool direct_concepts = m_layouts[category_number<ConceptTag>].direct;
         const bool direct_roles = m_layouts[category_number<RoleTag>].direct;
-        std::fill_n(content, layout.words(), 0u);
+        // Sets and relations are built up from the empty one; a value is written whole.
+        if constexpr (std::is_same_v<C, ConceptTag> || std::is_same_v<C, RoleTag>)
+            std::fill_n(content, layout.words(), 0u);
         std::array<std::uint32_t, 3> concept_words {};
         std::array<std::uint32_t, 3> role_words {};
         semantics::kind_evaluation::Operands ops;

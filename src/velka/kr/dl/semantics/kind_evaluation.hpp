@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <span>
 #include <stdexcept>
@@ -423,7 +424,9 @@ std::uint32_t evaluate_kind(NumericalTag, CountTag, const R& record, const State
 }
 
 /// Least number of role steps from a member of lhs to a member of rhs; 0 when they meet,
-/// the unreachable distance when either is empty or rhs cannot be reached.
+/// the unreachable distance when either is empty or rhs cannot be reached. A breadth-first
+/// search a level at a time: the next level is the union of the rows of the current one,
+/// less what was reached before.
 template<typename R>
 std::uint32_t evaluate_kind(NumericalTag, DistanceTag, const R&, const StateFacts&, const Operands& ops, EvaluationScratch& scratch)
 {
@@ -434,30 +437,53 @@ std::uint32_t evaluate_kind(NumericalTag, DistanceTag, const R&, const StateFact
         return unreachable_distance;
     if (from.intersects(to.words))
         return 0;
-    scratch.reset_distances(from.n);
-    auto& queue = scratch.queue;
-    auto& distances = scratch.distances;
-    from.for_each([&](std::uint32_t c) {
-        queue.push_back(c);
-        distances[c] = 0;
-    });
-    for (std::size_t position = 0; position < queue.size(); ++position)
+    const auto words = from.num_words();
+    if (words == 1)
     {
-        const auto a = queue[position];
-        const auto d = distances[a] + 1;
-        const auto row = role.row(a);
-        for (auto b = row.find_first(); b != ConstBitsetSpan::npos; b = row.find_next(b))
+        // At most 32 objects, the common case: every set is one word and row a is word a.
+        const auto target = to.words[0];
+        std::uint32_t reached = from.words[0];
+        std::uint32_t level = reached;
+        for (std::uint32_t distance = 1;; ++distance)
         {
-            if (d < distances[b])
-            {
-                distances[b] = d;
-                queue.push_back(b);
-            }
-            if (to.test(b))
-                return distances[b];
+            std::uint32_t next = 0;
+            for (auto bits = level; bits; bits &= bits - 1)
+                next |= role.words[std::countr_zero(bits)];
+            next &= ~reached;
+            if (next & target)
+                return distance;
+            if (!next)
+                return unreachable_distance;
+            reached |= next;
+            level = next;
         }
     }
-    return unreachable_distance;
+    auto& levels = scratch.levels;
+    levels.resize(3 * std::size_t(words));
+    std::uint32_t* reached = levels.data();
+    std::uint32_t* level = reached + words;
+    std::uint32_t* next = level + words;
+    std::copy_n(from.words, words, reached);
+    std::copy_n(from.words, words, level);
+    for (std::uint32_t distance = 1;; ++distance)
+    {
+        std::fill_n(next, words, 0u);
+        ConstBitsetSpan { level, from.n }.for_each([&](std::uint32_t a) { BitsetSpan { next, from.n } |= role.row(a).words; });
+        std::uint32_t found = 0;
+        std::uint32_t grown = 0;
+        for (std::uint32_t w = 0; w < words; ++w)
+        {
+            next[w] &= ~reached[w];
+            reached[w] |= next[w];
+            grown |= next[w];
+            found |= next[w] & to.words[w];
+        }
+        if (found)
+            return distance;
+        if (!grown)
+            return unreachable_distance;
+        std::swap(level, next);
+    }
 }
 
 template<typename F, typename Record>
