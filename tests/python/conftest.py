@@ -43,3 +43,16 @@ def assert_interrupted():
         return elapsed
 
     return check
+
+
+@pytest.fixture(scope="session")
+def instances():
+    """The seeded problem generators of benchmarks/instances.py."""
+    import importlib.util
+    import pathlib
+
+    path = pathlib.Path(__file__).resolve().parents[2] / "benchmarks" / "instances.py"
+    spec = importlib.util.spec_from_file_location("roravoz_benchmark_instances", path)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
