@@ -17,12 +17,12 @@ CASES = [
     # folder, problems, ground, bound, first states only, candidates, kept, digest
     ("blocks4", ["p01.pddl"], True, 7, None, 5994, 1895, "ffa466375352bdaa"),
     ("blocks4", ["p01.pddl", "p02.pddl"], False, 6, None, 2092, 722, "eb771e1ab0a5f6fe"),
-    ("blocks-derived", ["p01.pddl"], True, 7, None, 17774, 3668, "8ae4c3a283eff662"),
+    ("blocks-derived", ["p01.pddl"], False, 7, None, 17954, 3832, "f2f7203ce7951f68"),
     ("blocks-derived", ["p02.pddl"], False, 6, None, 5407, 1643, "e753cf1b6114d570"),
     ("gripper", ["p01.pddl"], False, 7, None, 2278, 200, "e24fbf64430669df"),
     ("lights", ["p01.pddl"], True, 8, None, 1468, 136, "cf65447776b6273b"),
     ("pieces", ["p01.pddl"], False, 6, None, 18969, 2177, "a883d7ed4c31aca4"),
-    ("pieces", ["bench-1.pddl"], True, 5, 30, 5338, 520, "0fe1203c254371f7"),
+    ("pieces", ["bench-1.pddl"], False, 5, 30, 5663, 673, "210ba7bf94adf7b2"),
     ("childsnack", ["p01.pddl"], True, 6, None, 4733, 231, "c8b3c9f2bd3dc469"),
 ]
 
