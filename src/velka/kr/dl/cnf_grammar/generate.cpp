@@ -95,7 +95,7 @@ public:
         if (m_left < count)
         {
             const auto size = std::max(chunk_words, count);
-            m_chunks.push_back(std::make_unique<std::uint32_t[]>(size));
+            m_chunks.push_back(std::make_unique_for_overwrite<std::uint32_t[]>(size));
             m_free = m_chunks.back().get();
             m_left = size;
         }
@@ -130,6 +130,23 @@ struct Row
                 return static_cast<const std::uint16_t*>(cells)[i];
             default:
                 return static_cast<const std::uint32_t*>(cells)[i];
+        }
+    }
+
+    /// The first `count` cells as words into `words`.
+    void widen(std::vector<std::uint32_t>& words, std::size_t count) const
+    {
+        words.resize(count);
+        switch (width)
+        {
+            case 1:
+                std::copy_n(static_cast<const std::uint8_t*>(cells), count, words.data());
+                break;
+            case 2:
+                std::copy_n(static_cast<const std::uint16_t*>(cells), count, words.data());
+                break;
+            default:
+                std::copy_n(static_cast<const std::uint32_t*>(cells), count, words.data());
         }
     }
 
@@ -271,6 +288,14 @@ struct Feature
     Row row;
 };
 
+/// What one worker evaluates with: its arguments' widened rows and the evaluators' scratch.
+struct WorkerScratch
+{
+    std::array<std::vector<std::uint32_t>, 3> concept_cells;
+    std::array<std::vector<std::uint32_t>, 3> role_cells;
+    semantics::EvaluationScratch evaluation;
+};
+
 template<typename Tag>
 class Generator
 {
@@ -329,7 +354,7 @@ private:
         std::uint64_t lhs;
         std::uint64_t size;
         std::array<std::uint32_t, 3> picked;
-        void (Generator::*evaluate)(const Candidate&, std::uint32_t*, semantics::EvaluationScratch&) const;
+        void (Generator::*evaluate)(const Candidate&, std::uint32_t*, WorkerScratch&) const;
         std::uint32_t (Generator::*keep)(const Candidate&);
     };
 
@@ -518,7 +543,7 @@ private:
     /// values. Runs on any worker: it reads the kept features and writes only `content` and
     /// `scratch`.
     template<typename C, typename K>
-    void evaluate_candidate(const Candidate& candidate, std::uint32_t* content, semantics::EvaluationScratch& scratch) const
+    void evaluate_candidate(const Candidate& candidate, std::uint32_t* content, WorkerScratch& scratch) const
     {
         using T = typename language::KindOf<K>::tag;
         const auto record = make_record<C, K>(candidate);
@@ -540,14 +565,28 @@ private:
                                                                               role_rows[num_roles++] = row;
                                                                       });
 
-        const auto& layout = m_layouts[category_number<C>];
-        const bool direct_concepts = m_layouts[category_number<ConceptTag>].direct;
-        const bool direct_roles = m_layouts[category_number<RoleTag>].direct;
+        // Each argument's row widened to words once, so that the loop over the states reads
+        // plain words: the values themselves, or pool ids.
+        for (std::size_t i = 0; i < num_concepts; ++i)
+            concept_rows[i].widen(scratch.concept_cells[i], m_facts.size());
+        for (std::size_t i = 0; i < num_roles; ++i)
+            role_rows[i].widen(scratch.role_cells[i], m_facts.size());
+
         // Sets and relations are built up from the empty one; a value is written whole.
+        const auto& layout = m_layouts[category_number<C>];
         if constexpr (std::is_same_v<C, ConceptTag> || std::is_same_v<C, RoleTag>)
             std::fill_n(content, layout.words(), 0u);
-        std::array<std::uint32_t, 3> concept_words {};
-        std::array<std::uint32_t, 3> role_words {};
+        if (m_layouts[category_number<ConceptTag>].direct)
+            evaluate_states<C, T, true>(record, num_concepts, num_roles, content, scratch);
+        else
+            evaluate_states<C, T, false>(record, num_concepts, num_roles, content, scratch);
+    }
+
+    template<typename C, typename T, bool DirectConcepts, typename Record>
+    void evaluate_states(const Record& record, std::size_t num_concepts, std::size_t num_roles, std::uint32_t* content, WorkerScratch& scratch) const
+    {
+        const auto& layout = m_layouts[category_number<C>];
+        const bool direct_roles = m_layouts[category_number<RoleTag>].direct;
         semantics::kind_evaluation::Operands ops;
         for (std::size_t state = 0, end = m_facts.size(); state < end; ++state)
         {
@@ -555,25 +594,16 @@ private:
             const auto n = facts.num_objects;
             for (std::size_t i = 0; i < num_concepts; ++i)
             {
-                const auto cell = concept_rows[i][state];
-                if (direct_concepts)
-                {
-                    concept_words[i] = cell;
-                    ops.concepts[i] = { &concept_words[i], n };
-                }
+                const auto* cell = scratch.concept_cells[i].data() + state;
+                if constexpr (DirectConcepts)
+                    ops.concepts[i] = { cell, n };
                 else
-                    ops.concepts[i] = { m_pools[0].words(cell), n };
+                    ops.concepts[i] = { m_pools[0].words(*cell), n };
             }
             for (std::size_t i = 0; i < num_roles; ++i)
             {
-                const auto cell = role_rows[i][state];
-                if (direct_roles)
-                {
-                    role_words[i] = cell;
-                    ops.roles[i] = { &role_words[i], n };
-                }
-                else
-                    ops.roles[i] = { m_pools[1].words(cell), n };
+                const auto* cell = scratch.role_cells[i].data() + state;
+                ops.roles[i] = { direct_roles ? cell : m_pools[1].words(*cell), n };
             }
             auto* value = content + layout.offsets[state];
             if constexpr (std::is_same_v<C, ConceptTag>)
@@ -581,7 +611,7 @@ private:
             else if constexpr (std::is_same_v<C, RoleTag>)
                 semantics::kind_evaluation::evaluate_kind(C {}, T {}, record, facts, ops, semantics::RoleSpan { value, n });
             else
-                *value = static_cast<std::uint32_t>(semantics::kind_evaluation::evaluate_kind(C {}, T {}, record, facts, ops, scratch));
+                *value = static_cast<std::uint32_t>(semantics::kind_evaluation::evaluate_kind(C {}, T {}, record, facts, ops, scratch.evaluation));
         }
     }
 
@@ -613,7 +643,9 @@ private:
             return;
         check_limits();
         const auto stride = m_layouts[category_number<C>].words();
-        batch.contents.resize(count * stride);
+        // Never shrunk: growing back would clear the words again.
+        if (batch.contents.size() < count * stride)
+            batch.contents.resize(count * stride);
         batch.hashes.resize(count);
         batch.failures.assign(count, nullptr);
         m_team->run(
@@ -757,7 +789,7 @@ private:
     std::array<Layout, 4> m_layouts;
 
     WorkerTeam* m_team = nullptr;
-    std::vector<semantics::EvaluationScratch> m_scratches;  // one per worker
+    std::vector<WorkerScratch> m_scratches;  // one per worker
     Batch m_batch;
 
     std::vector<Feature> m_features;

@@ -423,41 +423,11 @@ std::uint32_t evaluate_kind(NumericalTag, CountTag, const R& record, const State
     return static_cast<std::uint32_t>(record.arg.tag() == 0 ? ops.concept_(0).count() : ops.role(0).count_pairs());
 }
 
-/// Least number of role steps from a member of lhs to a member of rhs; 0 when they meet,
-/// the unreachable distance when either is empty or rhs cannot be reached. A breadth-first
-/// search a level at a time: the next level is the union of the rows of the current one,
-/// less what was reached before.
-template<typename R>
-std::uint32_t evaluate_kind(NumericalTag, DistanceTag, const R&, const StateFacts&, const Operands& ops, EvaluationScratch& scratch)
+/// The distance search of sets of more than one word: the next level is the union of the
+/// rows of the current one, less what was reached before.
+inline std::uint32_t distance_over_words(ConstBitsetSpan from, ConstRoleSpan role, ConstBitsetSpan to, EvaluationScratch& scratch)
 {
-    const auto from = ops.concept_(0);
-    const auto role = ops.role(0);
-    const auto to = ops.concept_(1);
-    if (!from.any() || !to.any())
-        return unreachable_distance;
-    if (from.intersects(to.words))
-        return 0;
     const auto words = from.num_words();
-    if (words == 1)
-    {
-        // At most 32 objects, the common case: every set is one word and row a is word a.
-        const auto target = to.words[0];
-        std::uint32_t reached = from.words[0];
-        std::uint32_t level = reached;
-        for (std::uint32_t distance = 1;; ++distance)
-        {
-            std::uint32_t next = 0;
-            for (auto bits = level; bits; bits &= bits - 1)
-                next |= role.words[std::countr_zero(bits)];
-            next &= ~reached;
-            if (next & target)
-                return distance;
-            if (!next)
-                return unreachable_distance;
-            reached |= next;
-            level = next;
-        }
-    }
     auto& levels = scratch.levels;
     levels.resize(3 * std::size_t(words));
     std::uint32_t* reached = levels.data();
@@ -483,6 +453,46 @@ std::uint32_t evaluate_kind(NumericalTag, DistanceTag, const R&, const StateFact
         if (!grown)
             return unreachable_distance;
         std::swap(level, next);
+    }
+}
+
+/// Least number of role steps from a member of lhs to a member of rhs; 0 when they meet,
+/// the unreachable distance when either is empty or rhs cannot be reached. A breadth-first
+/// search a level at a time over bit sets.
+template<typename R>
+std::uint32_t evaluate_kind(NumericalTag, DistanceTag, const R&, const StateFacts&, const Operands& ops, EvaluationScratch& scratch)
+{
+    const auto from = ops.concept_(0);
+    const auto role = ops.role(0);
+    const auto to = ops.concept_(1);
+    if (from.num_words() != 1)
+    {
+        if (!from.any() || !to.any())
+            return unreachable_distance;
+        if (from.intersects(to.words))
+            return 0;
+        return distance_over_words(from, role, to, scratch);
+    }
+    // At most 32 objects, the common case: every set is one word and row a is word a.
+    const auto target = to.words[0];
+    std::uint32_t reached = from.words[0];
+    if (!reached || !target)
+        return unreachable_distance;
+    if (reached & target)
+        return 0;
+    std::uint32_t level = reached;
+    for (std::uint32_t distance = 1;; ++distance)
+    {
+        std::uint32_t next = 0;
+        for (auto bits = level; bits; bits &= bits - 1)
+            next |= role.words[std::countr_zero(bits)];
+        next &= ~reached;
+        if (next & target)
+            return distance;
+        if (!next)
+            return unreachable_distance;
+        reached |= next;
+        level = next;
     }
 }
 
