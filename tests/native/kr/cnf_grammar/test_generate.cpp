@@ -254,6 +254,37 @@ TEST(Generate, FindsEveryDenotationThatTheGrammarDerives)
     cross_check(*setup, "N", results.numericals, 6);
 }
 
+// An error in one candidate's evaluation (here a nominal beyond the states' objects, which no
+// parsed grammar can name) reaches the caller after the candidates found before it were
+// judged, on one thread and on several alike.
+TEST(Generate, AnEvaluationErrorReachesTheCallerInItsTurn)
+{
+    const auto setup = Setup::make("blocks4", "p01.pddl", R"(((C (c_atomic_state "clear" or c_not C))))");
+    auto& normal_forms = *setup->normal_forms;
+    auto grammar_record = normal_forms.get<cnf::Grammar<cnf::Family>>(setup->grammar.get_index());
+    const auto lhs = normal_forms.get<cnf::DerivationRule<cnf::Family, ConceptTag>>(grammar_record.concept_derivation_rules.front()).lhs;
+    quon::Data<cnf::Concept<cnf::Family, NominalTag>> nominal {};
+    nominal.object = ObjectIndex { 99 };
+    quon::Data<cnf::DerivationRule<cnf::Family, ConceptTag>> rule {};
+    rule.lhs = lhs;
+    rule.rhs = normal_forms.get_or_create_constructor(nominal);
+    grammar_record.concept_derivation_rules.push_back(normal_forms.get_or_create(std::move(rule)).first);
+    const cnf::GrammarView grammar(normal_forms.get_or_create(std::move(grammar_record)).first, setup->normal_forms);
+
+    std::vector<std::size_t> sizes;
+    for (const std::uint32_t threads : { 1u, 4u })
+    {
+        auto output = setup->output();
+        cnf::GenerateOptions options;
+        options.max_syntactic_complexity = 3;
+        options.num_threads = threads;
+        EXPECT_THROW(cnf::base::generate(grammar, setup->states, *output, options), std::out_of_range) << threads;
+        sizes.push_back(output->size());
+    }
+    EXPECT_GT(sizes[0], 0u) << "the candidate before the failing one was kept";
+    EXPECT_EQ(sizes[0], sizes[1]);
+}
+
 // The features and their order do not depend on the number of threads: runs on one and on
 // several threads into one output repository find the same constructors (a constructor's
 // index there is its identity), with the same counts.
