@@ -1,52 +1,96 @@
-"""A short tour of roravoz: graphs with Python-object properties, traversals,
-shortest paths and certificates, and reading a PDDL domain."""
+"""The main job of roravoz on the problems in data/: the state spaces of a few gripper problems, description-logic
+features generated over their states and evaluated, a policy sketch proved and used to solve a large problem, and a
+module program that stacks blocks."""
 
+import time
 from pathlib import Path
 
 import pydremo
-from roravoz import graphs
-
-DATA = Path(__file__).resolve().parent.parent / "data"
-
-builder = graphs.StaticGraphBuilder()
-a, b, c = (builder.add_vertex(name) for name in "abc")
-builder.add_directed_edge(a, b, "a->b")
-builder.add_directed_edge(b, c, "b->c")
-builder.add_directed_edge(a, c, "a->c")
-graph = graphs.StaticGraph(builder)
-print(graph)
-print("breadth-first search from a:", graphs.breadth_first_search(graph, [a]))
-print("Dijkstra from a:", graphs.dijkstra_shortest_paths(graph, [1.0, 5.0, 1.5], [a]))
-print("colour refinement:", graphs.color_refinement_certificate(graph))
-
-domain = pydremo.PlanningDomain.from_file(str(DATA / "blocks4" / "domain.pddl"))
-problem = pydremo.Problem.from_file(domain, str(DATA / "blocks4" / "p01.pddl"))
-print("blocks objects:", [str(o) for o in problem.get_objects()])
-
-# Planning: ground the task and find plans with breadth-first search and iterated width.
-lifted = pydremo.LiftedTask(problem)
-ground = pydremo.ground(lifted)
-context = pydremo.ExecutionContext()
-evaluator = pydremo.GroundAxiomEvaluator(0, ground, context)
-states = pydremo.GroundStateRepository(0, ground, evaluator)
-generator = pydremo.GroundSuccessorGenerator(0, ground, context, states)
-result = pydremo.find_solution_brfs(ground, generator)
-print("BrFS:", result.status, result.plan.get_actions())
-print("IW(2):", pydremo.find_solution_iw(ground, generator, 2).status)
-
-# The state graph of the task, annotated with goal distances.
 from roravoz import datasets, kr
 
-search_context = datasets.GroundTaskSearchContext(ground, pydremo.ExecutionContext())
-state_graph = datasets.generate_ground_state_graph(search_context)
-annotated = datasets.annotate_ground_state_graph(search_context, state_graph, datasets.StateGraphCostMode.UNIT_COST)
-forward = annotated.get_forward_graph()
-print("state graph:", forward.get_num_vertices(), "states,", forward.get_num_edges(), "transitions")
-initial = forward.get_vertex_property(0)
-print("initial state: goal distance", initial.goal_distance, "alive", initial.is_alive)
+DATA = Path(__file__).resolve().parent.parent / "data"
+started = time.monotonic()
 
-# A feature grammar for the domain.
-grammar_module = kr.dl.base.grammar
-repository = grammar_module.ConstructorRepositoryFactory().create(domain)
-grammar = grammar_module.GrammarFactory.create(grammar_module.GrammarSpecification.MELVANE_ET_AL_AAAI2021, domain.get_domain(), repository)
-print(grammar)
+
+def ground_task(domain, problem):
+    return pydremo.ground(pydremo.LiftedTask.from_file(domain, str(DATA / problem)))
+
+
+# 1. State graphs: every reachable state of three gripper problems, with its transitions. A vertex's property holds
+#    the state; vertex 0 is the initial state.
+gripper = pydremo.PlanningDomain.from_file(str(DATA / "gripper" / "domain.pddl"))
+states = []
+for problem in ["p01", "p02", "p03"]:
+    task = ground_task(gripper, f"gripper/{problem}.pddl")
+    context = datasets.GroundTaskSearchContext(task, pydremo.ExecutionContext())
+    forward = datasets.generate_ground_state_graph(context).get_forward_graph()
+    problem_states = [forward.get_vertex_property(vertex).state for vertex in range(forward.get_num_vertices())]
+    print(f"gripper/{problem}: {forward.get_num_vertices()} states, {forward.get_num_edges()} transitions")
+    states += problem_states
+p03_states = problem_states
+
+# 2. Feature generation: the default grammar, put into normal form, derives features up to 5 constructors; a feature
+#    is kept only when its values on the states differ from those of every feature kept before it.
+grammar, cnf_grammar, semantics = kr.dl.base.grammar, kr.dl.base.cnf_grammar, kr.dl.base.semantics
+usual = grammar.GrammarFactory.create(
+    grammar.GrammarSpecification.MELVANE_ET_AL_AAAI2021, gripper.get_domain(), grammar.ConstructorRepositoryFactory().create(gripper)
+)
+normal_form = cnf_grammar.translate(usual, cnf_grammar.ConstructorRepositoryFactory().create(gripper))
+options = cnf_grammar.GenerateOptions()
+options.max_syntactic_complexity = 5
+features = cnf_grammar.generate_ground(normal_form, states, semantics.ConstructorRepositoryFactory().create(gripper), options)
+print(
+    f"\nfeatures over {len(states)} states: {features.status}, {features.statistics.num_generated} candidates, "
+    f"{features.statistics.num_kept} kept ({len(features.booleans)} booleans, {len(features.numericals)} numericals)"
+)
+
+# 3. Evaluation: the value of a feature in a state is a denotation (objects, pairs, a truth value or a number). Shown
+#    here: the first kept features whose values differ across the initial state of p03 and the states one move away.
+builder, denotations = semantics.Builder(), semantics.DenotationRepositoryFactory().create()
+sample = p03_states[:6]
+
+
+def values(feature):
+    return [str(feature.evaluate(semantics.GroundEvaluationContext(state, builder, denotations))) for state in sample]
+
+
+def varying(candidates):
+    return [feature for feature in candidates if len(set(values(feature))) > 1]
+
+
+print(f"  {'feature':68} values in states 0 to {len(sample) - 1} of gripper/p03")
+for feature in varying(features.numericals)[:4] + varying(features.booleans)[:2]:
+    print(f"  {str(feature):68} {' '.join(values(feature))}")
+
+# 4. A named policy sketch: one rule, "decrease the number of balls not at their goal room". Proving checks that
+#    from every state the sketch can lead to, a search of width 2 reaches a state a rule accepts, without loops.
+policies = kr.ps.base
+repository = policies.RepositoryFactory().create(semantics.ConstructorRepositoryFactory().create(gripper))
+sketch = policies.dl.SketchFactory.create(policies.dl.SketchSpecification.GRIPPER_MELVANE_ET_AL_AAAI2021, gripper, repository)
+sketch_options = policies.GroundSketchSearchOptions()
+sketch_options.max_arity = 2
+small = datasets.GroundTaskSearchContext(ground_task(gripper, "gripper/p03.pddl"), pydremo.ExecutionContext())
+proof = policies.prove_ground_solution(small, sketch, sketch_options)
+print(f"\nsketch proved on gripper/p03: {proof.status}, {proof.graph.get_num_vertices()} states in the proof")
+
+# 5. The same sketch solves a task whose state space is far too large to enumerate (20 balls, about 243 million
+#    states): serialized iterated width moves from subgoal to subgoal, each a state a rule accepts.
+large = datasets.GroundTaskSearchContext(ground_task(gripper, "gripper/bench-20.pddl"), pydremo.ExecutionContext())
+found = policies.find_ground_solution(large, sketch, sketch_options)
+chain = found.graph
+plan_length = sum(chain.get_edge_property(edge).transition.cost for edge in chain.get_edge_indices())
+print(f"sketch find on gripper/bench-20: {found.status}, a plan of {plan_length:.0f} steps through {chain.get_num_edges()} subgoals")
+
+# 6. A module program: modules that call each other and follow sketches of their own, here the program that builds
+#    towers of blocks, run on 20 blocks.
+blocks = pydremo.PlanningDomain.from_file(str(DATA / "blocks4" / "domain.pddl"))
+module_repository = kr.ps.ext.RepositoryFactory().create(kr.dl.ext.ConstructorRepositoryFactory().create(blocks))
+program = kr.ps.ext.ModuleFactory.create_quista_et_al_icaps2024_program(blocks, module_repository)
+program_options = kr.ps.ext.LiftedModuleProgramSearchOptions()
+program_options.max_arity = 1
+blocks_task = pydremo.LiftedTask.from_file(blocks, str(DATA / "blocks4" / "bench-20.pddl"))
+run = kr.ps.ext.find_lifted_solution(datasets.LiftedTaskSearchContext(blocks_task, pydremo.ExecutionContext()), program, program_options)
+actions = [str(step.get_label()) for step in run.plan.get_labeled_succ_nodes()]
+print(f"\nblocks program find on blocks4/bench-20: {run.status}, a plan of {len(actions)} steps: {' '.join(actions[:4])} ...")
+
+print(f"\ndone in {time.monotonic() - started:.1f} s")

@@ -1,5 +1,5 @@
 #include "velka/kr/dl/domain_name_resolver.hpp"
-#include "velka/kr/dl/kinds.hpp"
+#include "velka/kr/dl/language/kinds.hpp"
 
 #include <type_traits>
 #include <variant>

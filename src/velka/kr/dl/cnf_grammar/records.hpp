@@ -10,6 +10,7 @@
 #include "quon/index.hpp"
 #include "quon/index_variant.hpp"
 #include "quon/type_list.hpp"
+#include "velka/kr/dl/language/grammar_records.hpp"
 #include "velka/kr/dl/language/records.hpp"
 
 #include <string_view>
@@ -19,40 +20,8 @@
 
 namespace velka::kr::dl::cnf_grammar {
 
-using Family = BaseFamilyTag;
+VELKA_DL_GRAMMAR_FLAVOUR(CnfGrammarFlavour, NonTerminal);
 
-struct CnfGrammarFlavour;
-
-template<typename F, typename T>
-struct Concept : language::KindRecordBase<CnfGrammarFlavour, ConceptTag, T>
-{
-};
-template<typename F, typename T>
-struct Role : language::KindRecordBase<CnfGrammarFlavour, RoleTag, T>
-{
-};
-template<typename F, typename T>
-struct Boolean : language::KindRecordBase<CnfGrammarFlavour, BooleanTag, T>
-{
-};
-template<typename F, typename T>
-struct Numerical : language::KindRecordBase<CnfGrammarFlavour, NumericalTag, T>
-{
-};
-template<typename F, typename C>
-struct Constructor : language::ConstructorRecordBase<CnfGrammarFlavour, C>
-{
-};
-template<typename F, typename C>
-struct NonTerminal : language::CategoryRecordBase<CnfGrammarFlavour, C>
-{
-    static constexpr std::string_view name_suffix = "NonTerminal";
-};
-template<typename F, typename C>
-struct DerivationRule : language::CategoryRecordBase<CnfGrammarFlavour, C>
-{
-    static constexpr std::string_view name_suffix = "DerivationRule";
-};
 template<typename F, typename C>
 struct SubstitutionRule : language::CategoryRecordBase<CnfGrammarFlavour, C>
 {
@@ -62,32 +31,6 @@ template<typename F>
 struct Grammar
 {
 };
-
-struct CnfGrammarFlavour
-{
-    using family = Family;
-    template<typename C, typename T>
-    using kind = typename language::KindTemplates<Concept, Role, Boolean, Numerical, Family>::template Pick<C, T>::type;
-    template<typename C>
-    using constructor = Constructor<Family, C>;
-    template<typename C>
-    using argument = quon::Index<NonTerminal<Family, C>>;
-};
-
-template<typename C, typename T>
-using kind_t = language::kind_t<CnfGrammarFlavour, C, T>;
-
-template<typename C>
-using category_kinds_t = language::category_kinds_t<CnfGrammarFlavour, C>;
-
-template<typename C>
-using constructor_variant_t = language::constructor_variant_t<CnfGrammarFlavour, C>;
-
-template<template<typename, typename> typename Record>
-using per_category_t = quon::TypeList<Record<Family, ConceptTag>, Record<Family, RoleTag>, Record<Family, BooleanTag>, Record<Family, NumericalTag>>;
-
-/// The 49 kind records in kind order.
-using KindRecords = language::kind_records_t<CnfGrammarFlavour>;
 
 /// The 66 record kinds of a normal-form constructor repository, in slot order.
 using RecordKinds = quon::concat_t<KindRecords,
@@ -119,12 +62,6 @@ using GrammarIndex = quon::Index<Grammar<Family>>;
 }
 
 namespace quon {
-
-template<typename C>
-struct Data<velka::kr::dl::cnf_grammar::NonTerminal<velka::kr::BaseFamilyTag, C>> :
-    velka::kr::dl::language::NameData<velka::kr::dl::cnf_grammar::NonTerminal<velka::kr::BaseFamilyTag, C>>
-{
-};
 
 template<typename C>
 struct Data<velka::kr::dl::cnf_grammar::DerivationRule<velka::kr::BaseFamilyTag, C>>

@@ -16,24 +16,7 @@ namespace velka::kr::dl::cnf_grammar {
 
 using grammar::DomainContext;
 
-template<typename F>
-using BasicConstructorRepository = language::FlavourRepository<CnfGrammarFlavour, RecordKinds, DomainContext>;
-
-using ConstructorRepository = BasicConstructorRepository<BaseFamilyTag>;
-using ConstructorRepositoryPtr = std::shared_ptr<ConstructorRepository>;
-
-template<typename F>
-using BasicConstructorRepositoryFactory = language::RepositoryFactory<BasicConstructorRepository<F>>;
-
-using ConstructorRepositoryFactory = BasicConstructorRepositoryFactory<BaseFamilyTag>;
-
-/// A record of a normal-form repository, named by its index; holds a share of the repository.
-template<typename X>
-using View = language::View<ConstructorRepository, X>;
-
-using GrammarView = View<Grammar<Family>>;
-
-using language::get_data;
+VELKA_DL_GRAMMAR_REPOSITORY(CnfGrammarFlavour, DomainContext, Grammar<Family>);
 
 }
 

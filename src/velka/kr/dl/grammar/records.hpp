@@ -34,10 +34,6 @@ constexpr auto record_fields()
     return quon::Data<X>::fields();
 }
 
-/// The grammar record kind of tag T in category C.
-template<typename C, typename T>
-using kind_t = language::kind_t<GrammarFlavour, C, T>;
-
 /// An argument of category C: a nested constructor or a non-terminal of C.
 template<typename C>
 using Argument = GrammarFlavour::argument<C>;
@@ -45,22 +41,9 @@ using Argument = GrammarFlavour::argument<C>;
 /// The argument of non-emptiness and count: a concept or a role argument.
 using ConceptOrRoleArgument = quon::IndexVariant<Argument<ConceptTag>, Argument<RoleTag>>;
 
-/// The kind records of category C in kind order (the tag order of its Constructor variant).
-template<typename C>
-using category_kinds_t = language::category_kinds_t<GrammarFlavour, C>;
-
-template<typename C>
-using constructor_variant_t = language::constructor_variant_t<GrammarFlavour, C>;
-
 template<typename C>
 using constructor_or_non_terminal_variant_t =
     quon::IndexVariant<quon::Index<Constructor<Family, C>>, quon::Index<NonTerminal<Family, C>>>;
-
-template<template<typename, typename> typename Record>
-using per_category_t = quon::TypeList<Record<Family, ConceptTag>, Record<Family, RoleTag>, Record<Family, BooleanTag>, Record<Family, NumericalTag>>;
-
-/// The 49 kind records in kind order.
-using KindRecords = language::kind_records_t<GrammarFlavour>;
 
 /// The 66 record kinds of a grammar constructor repository, in slot order.
 using RecordKinds = quon::concat_t<KindRecords,
@@ -93,12 +76,6 @@ using category_of_t = typename CategoryOf<X>::type;
 }
 
 namespace quon {
-
-template<typename C>
-struct Data<velka::kr::dl::grammar::NonTerminal<velka::kr::BaseFamilyTag, C>> :
-    velka::kr::dl::language::NameData<velka::kr::dl::grammar::NonTerminal<velka::kr::BaseFamilyTag, C>>
-{
-};
 
 template<typename C>
 struct Data<velka::kr::dl::grammar::ConstructorOrNonTerminal<velka::kr::BaseFamilyTag, C>> :

@@ -28,24 +28,7 @@ private:
     std::shared_ptr<const DomainSymbols> m_domain;
 };
 
-template<typename F>
-using BasicConstructorRepository = language::FlavourRepository<GrammarFlavour, RecordKinds, DomainContext>;
-
-using ConstructorRepository = BasicConstructorRepository<BaseFamilyTag>;
-using ConstructorRepositoryPtr = std::shared_ptr<ConstructorRepository>;
-
-template<typename F>
-using BasicConstructorRepositoryFactory = language::RepositoryFactory<BasicConstructorRepository<F>>;
-
-using ConstructorRepositoryFactory = BasicConstructorRepositoryFactory<BaseFamilyTag>;
-
-/// A record of a grammar repository, named by its index; holds a share of the repository.
-template<typename X>
-using View = language::View<ConstructorRepository, X>;
-
-using GrammarView = View<GrammarTag<Family>>;
-
-using language::get_data;
+VELKA_DL_GRAMMAR_REPOSITORY(GrammarFlavour, DomainContext, GrammarTag<Family>);
 
 /// Hash of a view: its index and its repository's number.
 template<typename X>

@@ -84,3 +84,21 @@ const quon::Data<X>& get_data(const quon::View<quon::Index<X>, std::shared_ptr<R
 }
 
 }
+
+// The names of a grammar flavour's repository, declared in the flavour's namespace next to
+// its RecordKinds: BasicConstructorRepository<F> and its factory (F is always the base
+// family), ConstructorRepository, ConstructorRepositoryPtr, ConstructorRepositoryFactory,
+// View<X> for its records and GrammarView for its GRAMMAR_RECORD.
+#define VELKA_DL_GRAMMAR_REPOSITORY(FLAVOUR, CONTEXT, GRAMMAR_RECORD) \
+    template<typename F> \
+    using BasicConstructorRepository = ::velka::kr::dl::language::FlavourRepository<FLAVOUR, RecordKinds, CONTEXT>; \
+    using ConstructorRepository = BasicConstructorRepository<::velka::kr::BaseFamilyTag>; \
+    using ConstructorRepositoryPtr = ::std::shared_ptr<ConstructorRepository>; \
+    template<typename F> \
+    using BasicConstructorRepositoryFactory = ::velka::kr::dl::language::RepositoryFactory<BasicConstructorRepository<F>>; \
+    using ConstructorRepositoryFactory = BasicConstructorRepositoryFactory<::velka::kr::BaseFamilyTag>; \
+    /* A record of the repository, named by its index; holds a share of the repository. */ \
+    template<typename X> \
+    using View = ::velka::kr::dl::language::View<ConstructorRepository, X>; \
+    using GrammarView = View<GRAMMAR_RECORD>; \
+    using ::velka::kr::dl::language::get_data

@@ -40,7 +40,7 @@ DlEvaluationContextPair<Tag> make_dl_evaluation_context_pair(const BasicEvaluati
 /// registers and bindings, and interns it (the values of load and do rules and call
 /// arguments).
 template<typename C, typename Tag, typename Module, typename MemoryState>
-dl::semantics::DenotationView<C>
+kr::dl::semantics::DenotationView<C>
 evaluate_in_context(const BasicEvaluationContext<Tag, Module, MemoryState>& context, const ExtConstructorRepository& repository, ExtConstructorIndex<C> index)
 {
     return evaluate_and_intern<C>(repository, index, context.make_dl_evaluation_context());
@@ -51,7 +51,7 @@ template<typename C>
 struct EvaluateInContext
 {
     template<typename Tag, typename Module, typename MemoryState>
-    dl::semantics::DenotationView<C>
+    kr::dl::semantics::DenotationView<C>
     operator()(const BasicEvaluationContext<Tag, Module, MemoryState>& context, const ExtConstructorRepository& repository, ExtConstructorIndex<C> index) const
     {
         return evaluate_in_context<C>(context, repository, index);

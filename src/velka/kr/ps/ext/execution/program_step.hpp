@@ -6,7 +6,10 @@
 // of the step: they are the internal moves made before it.
 #include "dremo/planning/search_status.hpp"
 #include "dremo/planning/successor_generator.hpp"
-#include "velka/kr/ps/ext/execution/rules.hpp"
+#include "velka/kr/ps/ext/execution/call_rules.hpp"
+#include "velka/kr/ps/ext/execution/do_rules.hpp"
+#include "velka/kr/ps/ext/execution/load_rules.hpp"
+#include "velka/kr/ps/ext/execution/sketch_rules.hpp"
 
 #include <optional>
 #include <vector>
@@ -76,6 +79,22 @@ std::vector<dremo::planning::LabeledNode<Tag>> labeled_successor_nodes(dremo::pl
     const auto node = successor_generator.get_node(context.get_state().get_index().value);
     return successor_generator.get_labeled_successor_nodes(node);
 }
+}
+
+/// The first do or call rule of the scan whose conditions hold.
+template<typename Tag>
+std::optional<RuleVariantView> first_applicable_do_or_call_rule(const EvaluationContext<Tag>& context)
+{
+    std::optional<RuleVariantView> found;
+    scan_rules(context,
+               [&](const RuleVariantView& variant, auto rule) -> bool
+               {
+                   if constexpr (is_rule_v<DoRule, decltype(rule)> || is_rule_v<CallRule, decltype(rule)>)
+                       if (leaves_current_memory_state(rule, context) && rule_conditions_hold(rule, context))
+                           found = variant;
+                   return found.has_value();
+               });
+    return found;
 }
 
 /// The first phase of the proof step: one successor per do or call rule that applies, in scan order.

@@ -4,7 +4,7 @@
 // node, and the root execution state (the program's entry module at its entry memory
 // state, no registers, no arguments, no callers).
 #include "velka/datasets/task_search_context.hpp"
-#include "velka/kr/ps/ext/execution/rules.hpp"
+#include "velka/kr/ps/ext/execution/execution_state.hpp"
 
 #include <memory>
 #include <stdexcept>
