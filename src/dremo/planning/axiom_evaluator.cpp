@@ -94,13 +94,17 @@ AxiomEvaluator<Tag>::AxiomEvaluator(unsigned int number, std::shared_ptr<Task<Ta
                 }
             }
         }
-        m_waits_left.resize(ground_axioms.size());
-        m_base_holds.resize(ground_axioms.size());
     }
 }
 
 template<>
 void AxiomEvaluator<GroundTag>::evaluate(std::span<const std::uint64_t> fluent, DynamicBitset& derived) const
+{
+    evaluate(fluent, derived, m_worklist);
+}
+
+template<>
+void AxiomEvaluator<GroundTag>::evaluate(std::span<const std::uint64_t> fluent, DynamicBitset& derived, GroundAxiomWorklist& worklist) const
 {
     derived.clear();
     const auto& axioms = m_task->get_axioms();
@@ -120,31 +124,36 @@ void AxiomEvaluator<GroundTag>::evaluate(std::span<const std::uint64_t> fluent, 
             }
             continue;
         }
-        m_queue.clear();
+        worklist.waits_left.resize(axioms.size());
+        worklist.base_holds.resize(axioms.size());
+        auto* const waits_left = worklist.waits_left.data();
+        auto* const base_holds = worklist.base_holds.data();
+        auto& queue = worklist.queue;
+        queue.clear();
         auto fire = [&](std::uint32_t x) {
             const auto head = axioms[x].head;
             if (!derived.test(head))
             {
                 derived.set(head);
-                m_queue.push_back(head);
+                queue.push_back(head);
             }
         };
         for (const auto x : stratum)
         {
-            m_waits_left[x] = m_num_waits[x];
-            m_base_holds[x] = m_base_conditions[x].holds(fluent_holds, derived_holds);
+            waits_left[x] = m_num_waits[x];
+            base_holds[x] = m_base_conditions[x].holds(fluent_holds, derived_holds);
         }
         for (const auto x : stratum)
-            if (m_base_holds[x] && m_waits_left[x] == 0)
+            if (base_holds[x] && waits_left[x] == 0)
                 fire(x);
-        while (!m_queue.empty())
+        while (!queue.empty())
         {
-            const auto atom = m_queue.back();
-            m_queue.pop_back();
+            const auto atom = queue.back();
+            queue.pop_back();
             if (atom >= m_waiting_axioms.size())
                 continue;
             for (const auto x : m_waiting_axioms[atom])
-                if (m_base_holds[x] && --m_waits_left[x] == 0)
+                if (base_holds[x] && --waits_left[x] == 0)
                     fire(x);
         }
     }

@@ -6,10 +6,21 @@
 #include "dremo/planning/execution_context.hpp"
 #include "dremo/planning/task.hpp"
 
+#include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 
 namespace dremo::planning {
+
+/// The working memory of evaluating a ground task's recursive strata, so that readers
+/// that evaluate states side by side need not share the evaluator's own.
+struct GroundAxiomWorklist
+{
+    std::vector<std::uint32_t> waits_left;
+    std::vector<char> base_holds;
+    std::vector<std::uint32_t> queue;
+};
 
 /// Computes the derived atoms of a state: the least fixpoint of the axioms,
 /// stratum by stratum (negated derived atoms belong to lower, finished strata).
@@ -21,6 +32,8 @@ public:
 
     /// Replaces `derived` by the derived atoms that hold given the fluent positions.
     void evaluate(std::span<const std::uint64_t> fluent, DynamicBitset& derived) const;
+    /// Ground tasks: the same, in the caller's working memory.
+    void evaluate(std::span<const std::uint64_t> fluent, DynamicBitset& derived, GroundAxiomWorklist& worklist) const;
 
     unsigned int get_number() const noexcept { return m_number; }
     const std::shared_ptr<Task<Tag>>& get_task() const noexcept { return m_task; }
@@ -77,13 +90,13 @@ private:
     std::vector<PropositionCondition> m_base_conditions;        ///< per ground axiom of a recursive stratum
     std::vector<std::uint32_t> m_num_waits;                     ///< per ground axiom: own-stratum atoms needed
     std::vector<std::vector<std::uint32_t>> m_waiting_axioms;   ///< per derived atom
-    mutable std::vector<std::uint32_t> m_waits_left;
-    mutable std::vector<char> m_base_holds;
-    mutable std::vector<std::uint32_t> m_queue;
+    mutable GroundAxiomWorklist m_worklist;
 };
 
 template<>
 void AxiomEvaluator<GroundTag>::evaluate(std::span<const std::uint64_t> fluent, DynamicBitset& derived) const;
+template<>
+void AxiomEvaluator<GroundTag>::evaluate(std::span<const std::uint64_t> fluent, DynamicBitset& derived, GroundAxiomWorklist& worklist) const;
 template<>
 void AxiomEvaluator<LiftedTag>::evaluate(std::span<const std::uint64_t> fluent, DynamicBitset& derived) const;
 template<>

@@ -32,12 +32,17 @@ std::optional<Clock::time_point> deadline_after(const std::optional<std::chrono:
 }
 
 /// The goal test of a search: a given strategy, or the task's goal read straight from the state's bits.
+/// `derived` is the search's room for derived atoms; it may serve the search's other readers as well.
 template<typename Tag>
 class GoalTest
 {
 public:
-    GoalTest(std::shared_ptr<GoalStrategy<Tag>> strategy, const Task<Tag>& task, StateRepository<Tag>& states, const StateView<Tag>& start) :
-        m_strategy(std::move(strategy)), m_task(task), m_states(states), m_start(start)
+    GoalTest(std::shared_ptr<GoalStrategy<Tag>> strategy,
+             const Task<Tag>& task,
+             StateRepository<Tag>& states,
+             const StateView<Tag>& start,
+             DerivedAtomsBuffer& derived) :
+        m_strategy(std::move(strategy)), m_task(task), m_states(states), m_start(start), m_derived(derived)
     {
     }
 
@@ -51,7 +56,7 @@ public:
         if (m_strategy)
             return m_strategy->test_dynamic_goal(m_start, m_states.get_state(state));
         const auto fluent = m_states.get_fluent_blocks(state);
-        const auto derived = m_states.get_derived_blocks(state);
+        const auto derived = m_states.get_derived_blocks(state, m_derived);
         return m_task.get_goal().dynamic.holds([&](std::uint32_t p) { return test_bit(fluent, p); },
                                                [&](std::uint32_t a) { return test_bit(derived, a); });
     }
@@ -61,6 +66,7 @@ private:
     const Task<Tag>& m_task;
     StateRepository<Tag>& m_states;
     const StateView<Tag>& m_start;
+    DerivedAtomsBuffer& m_derived;
 };
 
 /// Which tuples of at most `arity` atoms of the states seen so far have been true.
@@ -287,7 +293,8 @@ SearchResult<Tag> Solver<Tag>::find_solution()
     auto* handler = m_options.event_handler.get();
     if (handler)
         handler->on_start_search(start);
-    GoalTest<Tag> goal(m_options.goal_strategy, *m_task, *generator.get_state_repository(), start.get_state());
+    DerivedAtomsBuffer derived;
+    GoalTest<Tag> goal(m_options.goal_strategy, *m_task, *generator.get_state_repository(), start.get_state(), derived);
     SearchResult<Tag> result;
     if (!goal.test_static())
     {
@@ -337,7 +344,9 @@ SearchResult<Tag> find_solution(brfs::Solver<Tag>& solver, std::uint32_t max_ari
     auto* brfs_handler = solver.get_options().event_handler.get();
     if (handler)
         handler->on_start_search(start);
-    GoalTest<Tag> goal(options.goal_strategy, *solver.get_task(), states, start.get_state());
+    // The goal test and the novelty table read each new state one after the other: one evaluation serves both.
+    DerivedAtomsBuffer derived;
+    GoalTest<Tag> goal(options.goal_strategy, *solver.get_task(), states, start.get_state(), derived);
     SearchResult<Tag> result;
     auto finish = [&](SearchStatus status) {
         result.status = status;
@@ -360,9 +369,9 @@ SearchResult<Tag> find_solution(brfs::Solver<Tag>& solver, std::uint32_t max_ari
             brfs_handler->on_start_search(start);
         NoveltyTable novelty(arity);
         const auto start_index = start.get_state().get_index().value;
-        novelty.insert(states.get_fluent_blocks(start_index), states.get_derived_blocks(start_index));
+        novelty.insert(states.get_fluent_blocks(start_index), states.get_derived_blocks(start_index, derived));
         const auto run = breadth_first(generator, start, goal, brfs_handler, limits, visits, [&](std::uint32_t s) {
-            return novelty.insert(states.get_fluent_blocks(s), states.get_derived_blocks(s));
+            return novelty.insert(states.get_fluent_blocks(s), states.get_derived_blocks(s, derived));
         });
         if (brfs_handler)
             brfs_handler->on_end_search();

@@ -181,7 +181,8 @@ template<typename Tag>
 DynamicBitset StateRepository<Tag>::get_derived_atoms(std::uint32_t index) const
 {
     check_index(index);
-    const auto blocks = get_derived_blocks(index);
+    DerivedAtomsBuffer buffer;
+    const auto blocks = get_derived_blocks(index, buffer);
     const std::size_t width = std::max<std::size_t>(blocks.size() * 64, m_task->get_atoms().index_bound(PredicateKind::Derived));
     return DynamicBitset(blocks, width);
 }

@@ -23,6 +23,25 @@ struct State {};
 template<typename Tag>
 class StateRepository;
 
+/// A reader's own room for the derived atoms of one state, for repositories that
+/// evaluate them when read, and for the working memory of that evaluation. It
+/// remembers which state of which repository it holds, so reading that state again
+/// costs nothing; a reader that keeps several states' atoms at hand keeps one buffer
+/// per state.
+class DerivedAtomsBuffer
+{
+    template<typename Tag>
+    friend class StateRepository;
+
+    bool holds(std::uint32_t repository, std::uint32_t state) const noexcept { return m_state == state && m_repository == repository; }
+    void forget() noexcept { m_state = 0xFFFFFFFF; }
+
+    std::uint32_t m_repository = 0xFFFFFFFF;
+    std::uint32_t m_state = 0xFFFFFFFF;
+    DynamicBitset m_atoms;
+    GroundAxiomWorklist m_worklist;
+};
+
 }
 
 namespace quon {
@@ -90,22 +109,24 @@ public:
     {
         return { m_fluent_words.data() + std::size_t(index) * m_width, m_width };
     }
-    /// The derived atoms of a state. Ground states do not store them: they are
-    /// evaluated again from the fluent part, and the span stays valid until the
-    /// next call for another state.
-    std::span<const std::uint64_t> get_derived_blocks(std::uint32_t index) const
+    /// The derived atoms of a state. Lifted states store them: the span points into
+    /// the storage and stays valid until the repository creates another state. Ground
+    /// states do not: they are evaluated from the fluent part into the caller's
+    /// `buffer`, unless it already holds this state's atoms.
+    std::span<const std::uint64_t> get_derived_blocks(std::uint32_t index, DerivedAtomsBuffer& buffer) const
     {
         if (!m_has_axioms)
             return {};
         if constexpr (std::is_same_v<Tag, GroundTag>)
         {
-            if (index != m_evaluated_state)
+            if (!buffer.holds(m_unique_number, index))
             {
-                m_evaluated_state = 0xFFFFFFFF;
-                m_axiom_evaluator->evaluate(get_fluent_blocks(index), m_evaluated_derived);
-                m_evaluated_state = index;
+                buffer.forget();
+                m_axiom_evaluator->evaluate(get_fluent_blocks(index), buffer.m_atoms, buffer.m_worklist);
+                buffer.m_repository = m_unique_number;
+                buffer.m_state = index;
             }
-            return m_evaluated_derived.blocks();
+            return buffer.m_atoms.blocks();
         }
         else
             return { m_derived_words.data() + m_derived_offsets[index], m_derived_words.data() + m_derived_offsets[index + 1] };
@@ -170,8 +191,6 @@ private:
     gtl::detail::RawTable<std::uint32_t, gtl::detail::IdentityKey, StateHash> m_table;
     std::optional<std::uint32_t> m_initial;
     DynamicBitset m_derived_scratch;
-    mutable std::uint32_t m_evaluated_state = 0xFFFFFFFF;
-    mutable DynamicBitset m_evaluated_derived;
 };
 
 extern template class StateRepository<GroundTag>;

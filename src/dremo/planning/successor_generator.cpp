@@ -38,13 +38,14 @@ struct SuccessorGenerator<Tag>::Scratch
     {
         repository.check_index(state);
         const auto fluent = repository.get_fluent_blocks(state);
-        const auto derived = repository.get_derived_blocks(state);
+        const auto derived = repository.get_derived_blocks(state, source_derived_atoms);
         source.assign(fluent.begin(), fluent.end());
         source_derived.assign(derived.begin(), derived.end());
     }
 
     std::vector<std::uint64_t> source;
     std::vector<std::uint64_t> source_derived;
+    DerivedAtomsBuffer source_derived_atoms;
     std::vector<std::uint64_t> successor;
     std::vector<std::uint32_t> candidates;
     std::vector<std::uint32_t> adds;

@@ -276,12 +276,13 @@ TEST_P(PlanningLiftedAxiomOrder, DerivedAtomsDoNotDependOnTheOrderOfStates)
     };
     AxiomEvaluator<LiftedTag> evaluator(1, task, execution);
     DynamicBitset derived;
+    DerivedAtomsBuffer buffer;
     std::size_t num_with_derived = 0;
     for (const auto s : order)
     {
         const auto fluent = states->get_fluent_blocks(s);
         evaluator.evaluate(fluent, derived);
-        const auto stored = states->get_derived_blocks(s);
+        const auto stored = states->get_derived_blocks(s, buffer);
         EXPECT_EQ(trimmed(derived.blocks()), trimmed(std::vector<std::uint64_t>(stored.begin(), stored.end()))) << "state " << s;
         num_with_derived += derived.none() ? 0 : 1;
     }

@@ -187,3 +187,18 @@ def test_false_static_goal_makes_searches_unsolvable_at_once(make_task):
     assert pydremo.find_solution_brfs(task, generator).status == pydremo.SearchStatus.UNSOLVABLE
     assert pydremo.find_solution_iw(task, generator, 1).status == pydremo.SearchStatus.UNSOLVABLE
     assert len(repository) == 1
+
+
+@pytest.mark.parametrize("domain, problem", [case for case in small_problems(solvable=True)
+                                             if case[0] in ("blocks-derived", "lights", "pieces")])
+def test_serialized_iw_over_derived_atoms_agrees_ground_and_lifted(domain, problem):
+    # The serialized goal compares each state with the start: two states' derived atoms at once.
+    outcomes = {}
+    for make_task in (lambda t: t, pydremo.ground):
+        task, _, generator = make_context(make_task(load_lifted(domain, problem)))
+        prefix = "Ground" if isinstance(task, pydremo.GroundTask) else "Lifted"
+        options = getattr(pydremo, prefix + "IWOptions")()
+        options.goal_strategy = getattr(pydremo, prefix + "SerializedGoalStrategy")(task)
+        results = [pydremo.find_solution_iw(task, generator, width, options) for width in (1, 2)]
+        outcomes[prefix] = [(r.status, r.plan.get_actions() if r.plan is not None else None) for r in results]
+    assert outcomes["Ground"] == outcomes["Lifted"]

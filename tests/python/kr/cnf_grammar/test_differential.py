@@ -9,71 +9,9 @@ import pytest
 from roravoz import kr
 
 sys.path.insert(0, str(pathlib.Path(__file__).parent))
-from generation_helpers import Space  # noqa: E402
+from generation_helpers import Space, atoms, evaluate_text  # noqa: E402
 
 c, s = kr.dl.base.cnf_grammar, kr.dl.base.semantics
-
-
-def atoms(state):
-    """{predicate: set of argument tuples} of a state."""
-    result = {}
-    for atom in list(state.get_static_atoms()) + list(state.get_fluent_atoms()) + list(state.get_derived_atoms()):
-        name, *arguments = atom.strip("()").split()
-        result.setdefault(name, set()).add(tuple(arguments))
-    return result
-
-
-def evaluate_text(text, facts, universe):
-    tokens = text.split()
-    position = 0
-
-    def take():
-        nonlocal position
-        position += 1
-        return tokens[position - 1]
-
-    def walk():
-        keyword = take()[1:]
-        if keyword == "c_bot":
-            return set()
-        if keyword == "c_top":
-            return set(universe)
-        if keyword in ("c_atomic_state", "r_atomic_state"):
-            rows = facts.get(take().strip('"'), set())
-            return {row[0] for row in rows} if keyword[0] == "c" else set(rows)
-        if keyword == "c_not":
-            return set(universe) - walk()
-        if keyword in ("c_and", "r_and"):
-            return walk() & walk()
-        if keyword in ("c_or", "r_or"):
-            return walk() | walk()
-        if keyword in ("c_some", "c_all"):
-            role, concept = walk(), walk()
-            successors = {a: {b for x, b in role if x == a} for a in universe}
-            if keyword == "c_some":
-                return {a for a in universe if successors[a] & concept}
-            return {a for a in universe if successors[a] <= concept}
-        if keyword == "r_inverse":
-            return {(b, a) for a, b in walk()}
-        if keyword == "r_composition":
-            left, right = walk(), walk()
-            return {(a, d) for a, b in left for x, d in right if b == x}
-        if keyword == "r_transitive_closure":
-            closure = set(walk())
-            while True:
-                more = closure | {(a, d) for a, b in closure for x, d in closure if b == x}
-                if more == closure:
-                    return closure
-                closure = more
-        if keyword == "b_nonempty":
-            return bool(walk())
-        if keyword == "n_count":
-            return len(walk())
-        raise AssertionError(f"no plain evaluation for {keyword}")
-
-    value = walk()
-    assert position == len(tokens)
-    return value
 
 
 def grammar_text(unary, binary):

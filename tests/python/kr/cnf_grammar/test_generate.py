@@ -17,7 +17,7 @@ s = kr.dl.base.semantics
 DATA = pathlib.Path(__file__).resolve().parents[4] / "data"
 
 sys.path.insert(0, str(pathlib.Path(__file__).parent))
-from generation_helpers import Space  # noqa: E402
+from generation_helpers import Space, atoms, evaluate_text  # noqa: E402
 
 
 @pytest.fixture(scope="module")
@@ -158,3 +158,71 @@ def test_keyboard_interrupt_stops_generation_and_the_output_stays_usable(blocks,
     output = blocks.output()
     assert_interrupted(lambda: blocks.run(40, output=output, max_time=20.0), within=1.3)
     assert blocks.run(3, output=output).statistics.num_kept > 0
+
+
+# Ground states do not store their derived atoms; generation holds the atoms of every state at once.
+DERIVED_DOMAIN = """(define (domain d) (:requirements :strips :derived-predicates :negative-preconditions)
+ (:predicates (p ?x) (q ?x) (e ?x ?y) (n ?x ?y))
+ (:derived (q ?x) (p ?x)) (:derived (n ?x ?y) (e ?x ?y))
+ (:derived (n ?x ?y) (exists (?z) (and (n ?x ?z) (e ?z ?y))))
+ (:action a :parameters (?x) :precondition (not (p ?x)) :effect (p ?x)))"""
+DERIVED_PROBLEM = "(define (problem d1) (:domain d) (:objects o1 o2 o3) (:init (e o1 o2) (e o2 o3)) (:goal (p o1)))"
+ATOMIC_ROLES = ['@r_atomic_state "e"', '@r_atomic_state "n"']
+
+
+def initial_state_and_successor(domain, ground):
+    lifted = pydremo.LiftedTask.from_text(domain, DERIVED_PROBLEM)
+    task, prefix = (pydremo.ground(lifted), "Ground") if ground else (lifted, "Lifted")
+    context = pydremo.ExecutionContext()
+    states = getattr(pydremo, prefix + "StateRepository")(0, task, getattr(pydremo, prefix + "AxiomEvaluator")(0, task, context))
+    generator = getattr(pydremo, prefix + "SuccessorGenerator")(0, task, context, states)
+    start = generator.get_initial_node()
+    return [start.get_state(), generator.get_labeled_successor_nodes(start)[0].get_node().get_state()]
+
+
+def plain_denotations(text, states):
+    """The denotation of a feature text in each state, by the plain evaluator."""
+    values = []
+    for state in states:
+        facts = atoms(state)
+        universe = sorted({name for rows in facts.values() for row in rows for name in row})
+        values.append(frozenset(evaluate_text(text, facts, universe)))
+    return tuple(values)
+
+
+@pytest.mark.parametrize("concepts", [["@c_bot", '@c_atomic_state "q"'], ["@c_bot", "@c_top", '@c_atomic_state "p"', '@c_atomic_state "q"']],
+                         ids=["q", "p-q"])
+@pytest.mark.parametrize("reverse", [False, True], ids=["s0-s1", "s1-s0"])
+def test_atomic_features_of_derived_predicates_are_kept_once_per_denotation(concepts, reverse):
+    # q holds where p does: each feature is kept exactly when its denotations over the states are new.
+    domain = pydremo.PlanningDomain.from_text(DERIVED_DOMAIN)
+    text = f'((concept C ({" or ".join(t[1:] for t in concepts)})) (role R ({" or ".join(t[1:] for t in ATOMIC_ROLES)})))'
+    grammar = c.translate(kr.dl.base.parse_grammar(text, domain.get_domain(), g.ConstructorRepositoryFactory().create(domain)),
+                          c.ConstructorRepositoryFactory().create(domain))
+    options = c.GenerateOptions()
+    options.max_syntactic_complexity = 1
+    kept = {}
+    for ground in (True, False):
+        states = initial_state_and_successor(domain, ground)[::-1 if reverse else 1]
+        generate = c.generate_ground if ground else c.generate_lifted
+        results = generate(grammar, states, s.ConstructorRepositoryFactory().create(domain), options)
+        kept[ground] = [[str(f) for f in features] for features in (results.concepts, results.roles)]
+        for features, candidates in zip(kept[ground], (concepts, ATOMIC_ROLES)):
+            found = [plain_denotations(f, states) for f in features]
+            assert len(set(found)) == len(found)
+            assert set(found) == {plain_denotations(t, states) for t in candidates}
+    assert kept[True] == kept[False]
+
+
+def test_ground_and_lifted_generation_agree_on_a_derived_domain_in_either_state_order():
+    kept = {}
+    for ground in (True, False):
+        space = Space("blocks-derived", "p01.pddl", ground=ground)
+        for order in (space.states, space.states[::-1]):
+            results = space.run(5, states=order)
+            lists = [results.concepts, results.roles, results.booleans, results.numericals]
+            kept[ground, order is space.states] = [[str(f) for f in features] for features in lists]
+            for features in lists:
+                signatures = [signature(space, feature) for feature in features]
+                assert len(set(signatures)) == len(signatures)
+    assert len(set(map(str, kept.values()))) == 1

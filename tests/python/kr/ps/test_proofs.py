@@ -1,6 +1,7 @@
 """kr.ps.base proofs and searches: the named sketches proved on the problems of their
 domains (ground and lifted agree) and solved by find; broken sketches that fail with open
-states or a cycle; the scenarios of a tiny task; results, graphs and options classes."""
+states or a cycle; the scenarios of a tiny task; results, graphs and options classes; rule
+tests, proofs and searches over derived atoms (ground and lifted agree)."""
 
 import pathlib
 
@@ -283,3 +284,62 @@ def test_options_results_and_graph_classes():
     assert results.open_states == []
     del results
     assert graph.get_num_vertices() == 3 and list(graph.get_out_edge_indices(0)) == [0] and graph.get_out_degree(2) == 0
+
+
+# blocks-derived reaches its goal through derived atoms: a above c (the closure of on), and b apart
+# from c. Ground states evaluate their derived atoms when read, lifted ones store them.
+DERIVED_SKETCH = '''(sketch
+    (:features
+        (numerical n_0 "" "" (n_count (r_and (r_atomic_goal "above" true) (r_atomic_state "above"))))
+        (boolean b_0 "" "" (b_nonempty (r_and (r_atomic_goal "apart" true) (r_atomic_state "apart"))))
+    )
+    (:rules
+        ((:conditions (equal_zero n_0)) (:effects (increases n_0)))
+        ((:conditions (greater_zero n_0) (negative b_0)) (:effects (positive b_0) (unchanged n_0)))
+        ((:conditions (positive b_0)) (:effects (decreases n_0)))
+    )
+)'''
+
+
+@pytest.mark.parametrize("problem_file", ["p01.pddl", "p02.pddl"])
+def test_sketch_proof_and_search_over_derived_atoms_agree_ground_and_lifted(problem_file):
+    problem = Problem("blocks-derived", problem_file)
+    sketch = problem.parse(DERIVED_SKETCH)
+    outcomes = {}
+    for tag in ["ground", "lifted"]:
+        context = problem.context(tag)
+        proved, found = prove(tag, context, sketch, options(tag, 2)), find(tag, context, sketch, options(tag, 2))
+        outcomes[tag] = summary(proved), summary(found)
+    assert outcomes["ground"] == outcomes["lifted"]
+    assert outcomes["ground"][0][1] > 2
+
+
+def all_transitions(task):
+    """(source, target) of every transition reachable from the initial state, breadth-first."""
+    prefix = "Ground" if isinstance(task, pydremo.GroundTask) else "Lifted"
+    context = pydremo.ExecutionContext()
+    states = getattr(pydremo, prefix + "StateRepository")(0, task, getattr(pydremo, prefix + "AxiomEvaluator")(0, task, context))
+    generator = getattr(pydremo, prefix + "SuccessorGenerator")(0, task, context, states)
+    order, seen, pairs = [generator.get_initial_node()], set(), []
+    for node in order:
+        for labeled in generator.get_labeled_successor_nodes(node):
+            target = labeled.get_node()
+            pairs.append((node.get_state(), target.get_state()))
+            if target.get_state().get_index() not in seen:
+                seen.add(target.get_state().get_index())
+                order.append(target)
+    return pairs
+
+
+def test_rule_tests_over_derived_atoms_agree_ground_and_lifted():
+    problem = Problem("blocks-derived", "p01.pddl")
+    rules = problem.parse(DERIVED_SKETCH).get_rules()
+    verdicts = {}
+    for tag, task in [("Ground", problem.ground), ("Lifted", problem.lifted)]:
+        builder, denotations = semantics.Builder(), semantics.DenotationRepositoryFactory().create()
+        contexts = [getattr(dl, tag + "EvaluationContext")(source, target, builder, denotations)
+                    for source, target in all_transitions(task)]
+        # Every context is tested before any is tested again, so no two consecutive tests share a state.
+        verdicts[tag] = [[rule.is_compatible_with(context) for context in contexts] for rule in rules]
+    assert verdicts["Ground"] == verdicts["Lifted"]
+    assert all(True in row and False in row for row in verdicts["Ground"])

@@ -307,15 +307,17 @@ public:
         m_options(options),
         m_start(Clock::now())
     {
-        // The facts of every state are read once; each state repository (each task) has its
-        // own predicate positions.
+        // The facts of every state are read once and held together, so each state has its
+        // own room for derived atoms; each state repository (each task) has its own
+        // predicate positions.
+        m_derived_atoms.resize(states.size());
         m_facts.reserve(states.size());
-        for (const auto& state : states)
+        for (std::size_t i = 0; i < states.size(); ++i)
         {
-            auto& positions = m_positions[state.get_state_repository()->get_unique_number()];
+            auto& positions = m_positions[states[i].get_state_repository()->get_unique_number()];
             if (!positions)
                 positions = std::make_unique<semantics::PredicatePositions>();
-            m_facts.push_back(semantics::make_state_facts(state, *positions));
+            m_facts.push_back(semantics::make_state_facts(states[i], *positions, m_derived_atoms[i]));
         }
         if (m_options.max_time)
             m_deadline = m_start + *m_options.max_time;
@@ -785,6 +787,7 @@ private:
     std::optional<Clock::time_point> m_deadline;
 
     std::map<std::uint32_t, std::unique_ptr<semantics::PredicatePositions>> m_positions;
+    std::vector<dremo::planning::DerivedAtomsBuffer> m_derived_atoms;
     std::vector<semantics::StateFacts> m_facts;
     std::array<Layout, 4> m_layouts;
 

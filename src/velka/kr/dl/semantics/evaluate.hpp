@@ -70,7 +70,7 @@ PooledDenotation<C> evaluate_constructor(const ConstructorView<F, C>& view, cons
 {
     const auto& repository = view.get_repository();
     check_same_planning_domain(repository, context.get_state());
-    return evaluate_tree<F, C>(repository, view.get_index(), make_state_facts(context.get_state(), scratch.predicate_positions), context.get_builder(), scratch);
+    return evaluate_tree<F, C>(repository, view.get_index(), make_state_facts(context.get_state(), scratch.predicate_positions, scratch.derived_atoms), context.get_builder(), scratch);
 }
 
 template<typename F, typename Tag>

@@ -213,10 +213,11 @@ struct StateFacts
     }
 };
 
-/// The facts of a state; reads the state's storage in place. `positions` is brought up to
-/// date for the state's task.
+/// The facts of a state; reads the state's storage in place, and its derived atoms from
+/// `derived` when its repository does not store them, so the facts are valid while
+/// `derived` holds this state. `positions` is brought up to date for the state's task.
 template<typename Tag>
-StateFacts make_state_facts(const dremo::planning::StateView<Tag>& state, PredicatePositions& positions)
+StateFacts make_state_facts(const dremo::planning::StateView<Tag>& state, PredicatePositions& positions, dremo::planning::DerivedAtomsBuffer& derived)
 {
     const auto& states = *state.get_state_repository();
     const auto& task = *states.get_task();
@@ -225,7 +226,7 @@ StateFacts make_state_facts(const dremo::planning::StateView<Tag>& state, Predic
     facts.atoms = &task.get_atoms();
     facts.static_atoms = task.get_static_atoms().blocks();
     facts.fluent_positions = states.get_fluent_blocks(state.get_index().value);
-    facts.derived_atoms = states.get_derived_blocks(state.get_index().value);
+    facts.derived_atoms = states.get_derived_blocks(state.get_index().value, derived);
     if constexpr (std::is_same_v<Tag, dremo::planning::GroundTag>)
     {
         facts.fluent_atoms_of_variables = task.get_variable_atoms();
@@ -260,6 +261,7 @@ public:
     std::vector<PooledDenotation<BooleanTag>> booleans;
     std::vector<PooledDenotation<NumericalTag>> numericals;
     PredicatePositions predicate_positions;
+    dremo::planning::DerivedAtomsBuffer derived_atoms;
 
     /// Gives every temporary back and empties the walk.
     void release_all() noexcept

@@ -111,7 +111,7 @@ PooledDenotation<C> evaluate_temporary(const ExtConstructorRepository& repositor
                                        EvaluationScratch& scratch)
 {
     dl::semantics::check_same_planning_domain(repository, context.get_state());
-    const auto facts = dl::semantics::make_state_facts(context.get_state(), scratch.predicate_positions);
+    const auto facts = dl::semantics::make_state_facts(context.get_state(), scratch.predicate_positions, scratch.derived_atoms);
     return dl::semantics::run_tree_evaluation(repository, index, facts, context.get_builder(), scratch, FrameKinds<Tag>(context));
 }
 
