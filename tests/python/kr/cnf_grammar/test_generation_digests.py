@@ -2,7 +2,8 @@
 generator that first produced these listings: each case pins the count of candidates and
 kept features and a digest of the kept features' texts, over domains with and without
 derived predicates, ground and lifted, states of several tasks mixed, and states of more
-than 32 objects (concepts of two words)."""
+than 32 objects (concepts of two words). The features depend on the set of states, not on
+their order, so ground and lifted states of one task give one digest."""
 
 import hashlib
 import pathlib
@@ -18,6 +19,7 @@ CASES = [
     ("blocks4", ["p01.pddl"], True, 7, None, 5994, 1895, "ffa466375352bdaa"),
     ("blocks4", ["p01.pddl", "p02.pddl"], False, 6, None, 2092, 722, "eb771e1ab0a5f6fe"),
     ("blocks-derived", ["p01.pddl"], False, 7, None, 17954, 3832, "f2f7203ce7951f68"),
+    ("blocks-derived", ["p01.pddl"], True, 7, None, 17954, 3832, "f2f7203ce7951f68"),
     ("blocks-derived", ["p02.pddl"], False, 6, None, 5407, 1643, "e753cf1b6114d570"),
     ("gripper", ["p01.pddl"], False, 7, None, 2278, 200, "e24fbf64430669df"),
     ("lights", ["p01.pddl"], True, 8, None, 1468, 136, "cf65447776b6273b"),
