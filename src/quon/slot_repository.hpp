@@ -6,12 +6,19 @@
 // adds its own members; slot k of a child continues the numbering of slot k of its
 // parent. A parent must outlive its children and take no further records while they
 // are in use. Repositories are neither copied nor moved once made.
+//
+// A call that reads the records without the interpreter lock, while other threads may
+// run, holds the repository (ReadHold): storing and clearing throw std::runtime_error
+// meanwhile. Writers come from Python and take a hold only under the interpreter lock,
+// so a writer never sees a hold appear in the middle of its write.
 
 #include "quon/index.hpp"
 #include "quon/repository_slot.hpp"
 #include "quon/type_list.hpp"
 
+#include <atomic>
 #include <cstdint>
+#include <stdexcept>
 #include <tuple>
 #include <utility>
 
@@ -38,6 +45,21 @@ public:
     SlotRepository& operator=(const SlotRepository&) = delete;
     SlotRepository(SlotRepository&&) = delete;
     SlotRepository& operator=(SlotRepository&&) = delete;
+
+    class ReadHold
+    {
+    public:
+        explicit ReadHold(const SlotRepository& repository) noexcept : m_readers(&repository.m_readers)
+        {
+            m_readers->fetch_add(1, std::memory_order_acq_rel);
+        }
+        ReadHold(const ReadHold&) = delete;
+        ReadHold& operator=(const ReadHold&) = delete;
+        ~ReadHold() { m_readers->fetch_sub(1, std::memory_order_acq_rel); }
+
+    private:
+        std::atomic<std::uint32_t>* m_readers;
+    };
 
     const Derived* get_parent() const noexcept { return m_parent; }
     const Derived* get_root() const noexcept { return m_root; }
@@ -66,6 +88,7 @@ public:
     template<typename X>
     std::pair<decltype(Data<X>::index), bool> get_or_create(Data<X>& record)
     {
+        check_not_held();
         auto [index, created] = get_slot<X>().get_or_create(record);
         return { record.index, created };
     }
@@ -77,7 +100,11 @@ public:
     }
 
     /// Empties every slot, first to last; the memory is kept for reuse.
-    void clear() noexcept { std::apply([](auto&... slots) { (slots.clear(), ...); }, m_slots); }
+    void clear()
+    {
+        check_not_held();
+        std::apply([](auto&... slots) { (slots.clear(), ...); }, m_slots);
+    }
 
     /// Total number of records over all slots.
     std::uint64_t size() const noexcept
@@ -86,6 +113,12 @@ public:
     }
 
 private:
+    void check_not_held() const
+    {
+        if (m_readers.load(std::memory_order_acquire) != 0)
+            throw std::runtime_error("The repository is in use by a running procedure, which reads its records.");
+    }
+
     template<typename X>
     static const RepositorySlot<X>* parent_slot(const Derived* parent) noexcept
     {
@@ -95,6 +128,7 @@ private:
     const Derived* m_parent;
     const Derived* m_root;
     std::tuple<RepositorySlot<Kinds>...> m_slots;
+    mutable std::atomic<std::uint32_t> m_readers { 0 };
 };
 
 }

@@ -4,6 +4,7 @@
 
 #include "dremo/formalism/planning_domain.hpp"
 #include "dremo/planning/search.hpp"
+#include "use_locks.hpp"
 
 #include <nanobind/nanobind.h>
 
@@ -23,6 +24,33 @@ template<typename Tag>
 std::string tagged(const char* name)
 {
     return std::string(tag_prefix<Tag>()) + name;
+}
+
+/// Runs `call` holding the family of `task`: it reads or grows what a search of the family
+/// in another thread may be growing (dremo/planning/use_lock.hpp).
+template<typename Call>
+auto holding_family(const dremo::planning::TaskBase& task, Call&& call)
+{
+    dremo::planning::UseLocks locks;
+    roravoz::shared::lock_families(locks, { &task.get_use_mutex() });
+    return call();
+}
+
+/// Runs `call` holding the family of the tasks over `repository`, for reading records that
+/// their searches may be adding to it in another thread.
+template<typename Call>
+auto holding_family(const quon::formalism::Repository& repository, Call&& call)
+{
+    dremo::planning::UseLocks locks;
+    roravoz::shared::lock_families(locks, { &repository.get_use_mutex() });
+    return call();
+}
+
+/// "(schema o1 o2)".
+inline std::string action_text(const dremo::planning::GroundActionView& action)
+{
+    return holding_family(action.get_repository(),
+                          [&] { return dremo::formalism::planning::to_string(action.get_repository(), action.get_index()); });
 }
 
 /// Texts "(p o1 o2)" of the fluent atoms at the given positions of a task.

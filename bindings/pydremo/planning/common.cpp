@@ -73,29 +73,37 @@ void bind_planning_common(nb::module_& m)
     nb::class_<GroundActionView>(m, "GroundAction", "A ground action: a schema and one object per parameter.")
         .def("get_index", [](const GroundActionView& self) { return self.get_index().value; })
         .def("get_name",
-             [](const GroundActionView& self) {
+             [](const GroundActionView& self)
+             {
                  const auto& repository = self.get_repository();
-                 return repository.get(repository.get(self.get_index()).action).name;
+                 return holding_family(repository, [&] { return repository.get(repository.get(self.get_index()).action).name; });
              })
-        .def("get_objects",
-             [](const GroundActionView& self) {
-                 const auto& repository = self.get_repository();
-                 const auto& record = repository.get(self.get_index());
-                 std::vector<std::string> names;
-                 for (const auto o : repository.get_binding(record.action, record.binding))
-                     names.push_back(repository.get(df::ObjectIndex { o }).name);
-                 return names;
-             },
-             "Names of the objects bound to the schema's parameters, in parameter order.")
+        .def(
+            "get_objects",
+            [](const GroundActionView& self)
+            {
+                const auto& repository = self.get_repository();
+                return holding_family(repository,
+                                      [&]
+                                      {
+                                          const auto& record = repository.get(self.get_index());
+                                          std::vector<std::string> names;
+                                          for (const auto o : repository.get_binding(record.action, record.binding))
+                                              names.push_back(repository.get(df::ObjectIndex { o }).name);
+                                          return names;
+                                      });
+            },
+            "Names of the objects bound to the schema's parameters, in parameter order.")
         .def("__eq__", [](const GroundActionView& self, const GroundActionView& other) { return self == other; })
         .def("__hash__",
              [](const GroundActionView& self) { return quon::hash_view(self); })
-        .def("__str__", [](const GroundActionView& self) { return dfp::to_string(self.get_repository(), self.get_index()); })
-        .def("__repr__", [](const GroundActionView& self) { return dfp::to_string(self.get_repository(), self.get_index()); });
+        .def("__str__", [](const GroundActionView& self) { return action_text(self); })
+        .def("__repr__", [](const GroundActionView& self) { return action_text(self); });
 
     m.def(
         "ground",
-        [](const std::shared_ptr<Task<LiftedTag>>& lifted) { return ground(lifted); },
+        [](const std::shared_ptr<Task<LiftedTag>>& lifted)
+        { return holding_family(*lifted, [&] { return ground(lifted); }); },
         nb::arg("lifted_task"),
         "Grounds a lifted task: only ground atoms, actions and axioms reachable when delete effects and negative conditions are ignored.");
 }

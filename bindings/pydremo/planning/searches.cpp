@@ -1,6 +1,7 @@
 #include "bindings.hpp"
 #include "dremo/planning/serialized.hpp"
 #include "max_time.hpp"
+#include "use_locks.hpp"
 
 #include <nanobind/stl/optional.h>
 #include <nanobind/stl/shared_ptr.h>
@@ -20,6 +21,19 @@ void bind_limits(nb::class_<Options>& c)
     roravoz::shared::def_max_time(c, &Options::max_time, "Time limit of the search: a datetime.timedelta, a float of seconds, or None.");
     c.def_rw("start_node", &Options::start_node, nb::arg("value").none(), "Where the search starts; the initial node when None.")
         .def_rw("goal_strategy", &Options::goal_strategy, nb::arg("value").none(), "The goal test; the task's goal when None.");
+}
+
+/// A search grows the generator's state repository and, for lifted tasks, the task's
+/// ground actions and atoms, so it holds the families of both, like every other search.
+template<typename Tag>
+std::vector<UseMutex*> search_families(const std::shared_ptr<Task<Tag>>& task, const std::shared_ptr<SuccessorGenerator<Tag>>& generator)
+{
+    std::vector<UseMutex*> mutexes;
+    if (task)
+        mutexes.push_back(&task->get_use_mutex());
+    if (generator && generator->get_task())
+        mutexes.push_back(&generator->get_task()->get_use_mutex());
+    return mutexes;
 }
 
 }
@@ -60,6 +74,8 @@ void bind_planning_searches(nb::module_& m)
     m.def(
         "find_solution_brfs",
         [](std::shared_ptr<Task<Tag>> task, std::shared_ptr<SuccessorGenerator<Tag>> generator, std::optional<BO> options) {
+            UseLocks locks;
+            roravoz::shared::lock_families(locks, search_families(task, generator));
             brfs::Solver<Tag> solver(std::move(task), std::move(generator), options.value_or(BO {}));
             return solver.find_solution();
         },
@@ -74,6 +90,8 @@ void bind_planning_searches(nb::module_& m)
            std::uint32_t max_arity,
            std::optional<IO> options,
            std::optional<BO> brfs_options) {
+            UseLocks locks;
+            roravoz::shared::lock_families(locks, search_families(task, generator));
             brfs::Solver<Tag> solver(std::move(task), std::move(generator), brfs_options.value_or(BO {}));
             return iw::find_solution(solver, max_arity, options.value_or(IO {}));
         },

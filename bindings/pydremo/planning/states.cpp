@@ -26,7 +26,7 @@ std::vector<std::string> plan_texts(const Plan<Tag>& plan)
 {
     std::vector<std::string> texts;
     for (const auto& step : plan.get_labeled_succ_nodes())
-        texts.push_back(dremo::formalism::planning::to_string(step.get_label().get_repository(), step.get_label().get_index()));
+        texts.push_back(action_text(step.get_label()));
     return texts;
 }
 
@@ -39,9 +39,24 @@ void bind_planning_states(nb::module_& m)
     nb::class_<S>(m, tagged<Tag>("State").c_str(), "A state of a state repository.")
         .def("get_index", [](const S& self) { return self.get_index().value; })
         .def("get_state_repository", &S::get_state_repository)
-        .def("get_fluent_atoms", [](const S& self) { return fluent_atom_texts(*self.get_state_repository()->get_task(), self.get_fluent_positions()); })
-        .def("get_derived_atoms", [](const S& self) { return derived_atom_texts(*self.get_state_repository()->get_task(), self.get_derived_atoms()); })
-        .def("get_static_atoms", [](const S& self) { return static_atom_texts(*self.get_state_repository()->get_task(), self.get_static_atoms()); })
+        .def("get_fluent_atoms",
+             [](const S& self)
+             {
+                 const auto& task = *self.get_state_repository()->get_task();
+                 return holding_family(task, [&] { return fluent_atom_texts(task, self.get_fluent_positions()); });
+             })
+        .def("get_derived_atoms",
+             [](const S& self)
+             {
+                 const auto& task = *self.get_state_repository()->get_task();
+                 return holding_family(task, [&] { return derived_atom_texts(task, self.get_derived_atoms()); });
+             })
+        .def("get_static_atoms",
+             [](const S& self)
+             {
+                 const auto& task = *self.get_state_repository()->get_task();
+                 return holding_family(task, [&] { return static_atom_texts(task, self.get_static_atoms()); });
+             })
         .def(
             "get_fluent_facts",
             [](const S& self) -> std::vector<std::uint32_t> {

@@ -4,6 +4,7 @@
 // and the three functions, in registration order. Instantiated once per tag in its own
 // translation unit.
 
+#include "datasets/context_use.hpp"
 #include "datasets/label_graphs.hpp"
 #include "datasets/tags.hpp"
 #include "velka/datasets/state_graph.hpp"
@@ -59,7 +60,7 @@ void bind_state_graphs_of(nanobind::module_& m)
         [](std::shared_ptr<Context> context, const StateGraphGenerationOptions& options)
         {
             const auto held = std::move(context);
-            return std::shared_ptr<StateGraph<Tag>>(generate_state_graph<Tag>(*held, options));
+            return call_holding_context<false>(held, [&] { return std::shared_ptr<StateGraph<Tag>>(generate_state_graph<Tag>(*held, options)); });
         },
         "context"_a,
         "options"_a = StateGraphGenerationOptions());
@@ -68,7 +69,7 @@ void bind_state_graphs_of(nanobind::module_& m)
         [](std::shared_ptr<Context> context, const StateGraphGenerationOptions& options)
         {
             const auto held = std::move(context);
-            return std::make_shared<Result>(generate_state_graph_result<Tag>(*held, options));
+            return call_holding_context<false>(held, [&] { return std::make_shared<Result>(generate_state_graph_result<Tag>(*held, options)); });
         },
         "context"_a,
         "options"_a = StateGraphGenerationOptions());
@@ -77,7 +78,7 @@ void bind_state_graphs_of(nanobind::module_& m)
         [](std::shared_ptr<Context> context, const StateGraph<Tag>& graph, StateGraphCostMode cost_mode)
         {
             const auto held = std::move(context);
-            return std::shared_ptr<AnnotatedStateGraph<Tag>>(annotate_state_graph<Tag>(*held, graph, cost_mode));
+            return call_holding_context<false>(held, [&] { return std::shared_ptr<AnnotatedStateGraph<Tag>>(annotate_state_graph<Tag>(*held, graph, cost_mode)); });
         },
         "context"_a,
         "graph"_a,

@@ -6,6 +6,9 @@
 #include <nanobind/stl/shared_ptr.h>
 #include <nanobind/stl/vector.h>
 
+#include <stdexcept>
+#include <type_traits>
+
 namespace nb = nanobind;
 using namespace nb::literals;
 
@@ -41,11 +44,26 @@ void bind_task_classes_of(nb::module_& m)
                       { return velka::datasets::create_task_search_context<Tag>(std::move(task), std::move(execution_context)); }),
              "task"_a,
              "execution_context"_a)
-        .def_rw("task", &Context::task)
-        .def_rw("execution_context", &Context::execution_context)
-        .def_rw("axiom_evaluator", &Context::axiom_evaluator)
-        .def_rw("state_repository", &Context::state_repository)
-        .def_rw("successor_generator", &Context::successor_generator);
+        ;
+    // A running call reads the members through the context; replacing one under it would free what it reads.
+    const auto member = [&context_class](const char* name, auto pointer)
+    {
+        using Member = std::remove_cvref_t<decltype(std::declval<Context&>().*pointer)>;
+        context_class.def_prop_rw(
+            name,
+            [pointer](const Context& context) { return context.*pointer; },
+            [pointer](Context& context, Member value)
+            {
+                if (context.is_in_use())
+                    throw std::runtime_error("The task search context is in use by another call.");
+                context.*pointer = std::move(value);
+            });
+    };
+    member("task", &Context::task);
+    member("execution_context", &Context::execution_context);
+    member("axiom_evaluator", &Context::axiom_evaluator);
+    member("state_repository", &Context::state_repository);
+    member("successor_generator", &Context::successor_generator);
 
     nb::class_<TaskClassSearchContexts<Tag>>(m, tag_class_name<Tag>("TaskClassSearchContexts").c_str())
         .def(nb::init<>())

@@ -30,6 +30,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -194,6 +195,9 @@ public:
     const Repository* get_parent() const noexcept { return m_parent.get(); }
     const std::shared_ptr<const Repository>& get_parent_owner() const noexcept { return m_parent; }
     bool is_frozen() const noexcept { return m_has_children.load(std::memory_order_relaxed); }
+    /// Held by whoever uses the planning tasks over this repository, which grow it with
+    /// ground atoms and actions while they are searched (dremo/planning/use_lock.hpp).
+    std::recursive_timed_mutex& get_use_mutex() const noexcept { return m_use_mutex; }
 
     template<IsRecordKind K>
     std::uint64_t get_first_index() const noexcept
@@ -367,6 +371,7 @@ private:
     std::shared_ptr<const Repository> m_parent;
     std::uint32_t m_number;
     mutable std::atomic<bool> m_has_children { false };
+    mutable std::recursive_timed_mutex m_use_mutex;
     Slots m_slots;
     detail::RelationRepository m_action_bindings;
     detail::RelationRepository m_axiom_bindings;

@@ -64,7 +64,8 @@ TaskBase::TaskBase(std::shared_ptr<dfp::Repository> repository,
     m_static_atom_set(std::make_shared<AtomSet>(*m_atoms)),
     m_axiom_strata(std::make_shared<std::vector<std::vector<std::uint32_t>>>()),
     m_stratum_of_axiom(std::make_shared<std::vector<std::uint32_t>>()),
-    m_numeric_values(std::make_shared<gtl::flat_hash_map<std::vector<std::uint32_t>, double>>())
+    m_numeric_values(std::make_shared<gtl::flat_hash_map<std::vector<std::uint32_t>, double>>()),
+    m_use_mutex(m_repository ? std::shared_ptr<UseMutex>(m_repository, &m_repository->get_use_mutex()) : std::make_shared<UseMutex>())
 {
     for (const auto& atom : m_model->static_atoms)
     {
@@ -98,7 +99,8 @@ TaskBase::TaskBase(const TaskBase& other, int) :
     m_static_atom_set(other.m_static_atom_set),
     m_axiom_strata(other.m_axiom_strata),
     m_stratum_of_axiom(other.m_stratum_of_axiom),
-    m_numeric_values(other.m_numeric_values)
+    m_numeric_values(other.m_numeric_values),
+    m_use_mutex(other.m_use_mutex)
 {
 }
 

@@ -16,6 +16,7 @@
 #include "dremo/planning/dynamic_bitset.hpp"
 #include "dremo/planning/match_tree.hpp"
 #include "dremo/planning/task_model.hpp"
+#include "dremo/planning/use_lock.hpp"
 
 #include <cstdint>
 #include <deque>
@@ -133,6 +134,9 @@ public:
     const std::vector<std::uint32_t>& get_stratum_of_axiom() const noexcept { return *m_stratum_of_axiom; }
     /// Name of the task's schema at a model position.
     const std::string& get_schema_name(std::uint32_t schema) const { return m_model->schemas.at(schema).name; }
+    /// The mutex of the task's family: the tasks over its formalism repository, or, for a
+    /// task built from a model alone, the task and its ground tasks.
+    UseMutex& get_use_mutex() const noexcept { return *m_use_mutex; }
 
     double evaluate_cost(const SchemaModel& schema, std::span<const std::uint32_t> binding) const;
     /// The formalism index of a schema's ground action under a binding, recorded in
@@ -160,6 +164,7 @@ protected:
     std::shared_ptr<std::vector<std::vector<std::uint32_t>>> m_axiom_strata;
     std::shared_ptr<std::vector<std::uint32_t>> m_stratum_of_axiom;
     std::shared_ptr<gtl::flat_hash_map<std::vector<std::uint32_t>, double>> m_numeric_values;  // key: function, then objects
+    std::shared_ptr<UseMutex> m_use_mutex;
 };
 
 template<>

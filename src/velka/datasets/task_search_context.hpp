@@ -5,7 +5,9 @@
 #include "dremo/planning/state_repository.hpp"
 #include "dremo/planning/successor_generator.hpp"
 #include "dremo/planning/task.hpp"
+#include "dremo/planning/use_lock.hpp"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -87,6 +89,69 @@ struct TaskSearchContext
         if (successor_generator->get_task() != task)
             throw std::invalid_argument("The task search context's successor generator belongs to another task than the context's task.");
     }
+
+    /// Whether a call holds the context (TaskSearchContextUse).
+    bool is_in_use() const noexcept { return m_in_use.load(std::memory_order_acquire); }
+
+private:
+    template<typename>
+    friend class TaskSearchContextUse;
+    mutable std::atomic<bool> m_in_use { false };
+};
+
+/// Holds a context for one call: a second call on the context, from any thread, is
+/// refused while this one runs (its members' scratch memory and the results' graphs are
+/// the call's alone), and the uses of the task families of its members are serialized
+/// with every other holder's. Waiting for another thread's use polls for an interrupt.
+template<typename Tag>
+class TaskSearchContextUse
+{
+public:
+    explicit TaskSearchContextUse(const TaskSearchContext<Tag>& context) : m_context(context)
+    {
+        if (m_context.m_in_use.exchange(true, std::memory_order_acq_rel))
+            throw std::runtime_error("The task search context is in use by another call.");
+        try
+        {
+            m_locks.lock(family_mutexes());
+        }
+        catch (...)
+        {
+            m_context.m_in_use.store(false, std::memory_order_release);
+            throw;
+        }
+    }
+    TaskSearchContextUse(const TaskSearchContextUse&) = delete;
+    TaskSearchContextUse& operator=(const TaskSearchContextUse&) = delete;
+    ~TaskSearchContextUse()
+    {
+        m_locks.unlock();
+        m_context.m_in_use.store(false, std::memory_order_release);
+    }
+
+private:
+    /// A member built for another task than the context's is refused by the procedures;
+    /// until then its family is held too.
+    std::vector<dremo::planning::UseMutex*> family_mutexes() const
+    {
+        std::vector<dremo::planning::UseMutex*> mutexes;
+        const auto add = [&mutexes](const auto& task)
+        {
+            if (task)
+                mutexes.push_back(&task->get_use_mutex());
+        };
+        add(m_context.task);
+        if (m_context.axiom_evaluator)
+            add(m_context.axiom_evaluator->get_task());
+        if (m_context.state_repository)
+            add(m_context.state_repository->get_task());
+        if (m_context.successor_generator)
+            add(m_context.successor_generator->get_task());
+        return mutexes;
+    }
+
+    const TaskSearchContext<Tag>& m_context;
+    dremo::planning::UseLocks m_locks;
 };
 
 template<typename Tag>

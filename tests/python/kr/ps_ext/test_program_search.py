@@ -154,6 +154,9 @@ def test_blocks_program_proof_edges_carry_rules_and_transitions():
     internal = [graph.get_vertex_property(v) for v in graph.get_vertex_indices()
                 if isinstance(graph.get_vertex_property(v).memory_state, ext.InternalMemoryState)]
     assert internal and all(label.concept_registers[0] is not None for label in internal)
+    # Labels print as the graph's DOT text prints them.
+    assert all(str(label).startswith("rule=") for label in labels)
+    assert str(internal[0]).startswith("state=")
 
 
 @pytest.mark.parametrize("procedure", [prove, find], ids=["prove", "find"])

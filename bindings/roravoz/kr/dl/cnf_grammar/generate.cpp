@@ -1,5 +1,6 @@
 #include "kr/dl/cnf_grammar/cnf_grammar_bindings.hpp"
 #include "max_time.hpp"
+#include "use_locks.hpp"
 #include "velka/kr/dl/cnf_grammar/generate.hpp"
 
 #include <nanobind/stl/chrono.h>
@@ -29,7 +30,16 @@ void bind_generate(nb::module_& module, const char* name)
         [](const cnf::GrammarView& grammar,
            const std::vector<dremo::planning::StateView<Tag>>& states,
            velka::kr::dl::BasicConstructorRepository<velka::kr::BaseFamilyTag>& output_repository,
-           const cnf::GenerateOptions& options) { return cnf::base::generate<Tag>(grammar, states, output_repository, options); },
+           const cnf::GenerateOptions& options)
+        {
+            // Evaluating reads the states' repositories and tasks, which a search in another thread may be growing.
+            std::vector<dremo::planning::UseMutex*> families;
+            for (const auto& state : states)
+                families.push_back(&state.get_state_repository()->get_task()->get_use_mutex());
+            dremo::planning::UseLocks locks;
+            roravoz::shared::lock_families(locks, families);
+            return cnf::base::generate<Tag>(grammar, states, output_repository, options);
+        },
         nb::arg("grammar"),
         nb::arg("states"),
         nb::arg("output_repository"),

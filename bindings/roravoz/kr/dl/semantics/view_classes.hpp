@@ -7,6 +7,7 @@
 
 #include "kr/dl/flavour_binders.hpp"
 #include "kr/dl/semantics/semantics_bindings.hpp"
+#include "use_locks.hpp"
 #include "velka/kr/dl/semantics/constructor_views.hpp"
 #include "velka/kr/dl/semantics/evaluate.hpp"
 
@@ -25,6 +26,8 @@ template<typename C, typename Tag>
 semantics::DenotationView<C> evaluate(const semantics::RecordView<dl::Constructor<velka::kr::BaseFamilyTag, C>>& view,
                                       const semantics::EvaluationContext<velka::kr::BaseFamilyTag, Tag>& context)
 {
+    dremo::planning::UseLocks locks;
+    roravoz::shared::lock_families_of(locks, context.get_state());
     return semantics::evaluate_and_intern(semantics::ConstructorView<velka::kr::BaseFamilyTag, C>(view.get_index(), &view.get_repository()), context);
 }
 

@@ -1,6 +1,7 @@
 // The feature classes of kr.ps.base.dl: features and concrete features.
 
 #include "kr/ps/base/ps_bindings.hpp"
+#include "use_locks.hpp"
 #include "velka/kr/dl/semantics/constructor_views.hpp"
 #include "velka/kr/ps/base/complexity.hpp"
 
@@ -17,8 +18,14 @@ template<typename Class, typename Evaluate>
 void def_evaluate(Class& cls, Evaluate&& evaluate)
 {
     using V = typename Class::Type;
-    cls.def("evaluate", [evaluate](const V& view, const semantics::EvaluationContext<velka::kr::BaseFamilyTag, dremo::planning::GroundTag>& context) { return evaluate(view, context); }, nb::arg("context"))
-        .def("evaluate", [evaluate](const V& view, const semantics::EvaluationContext<velka::kr::BaseFamilyTag, dremo::planning::LiftedTag>& context) { return evaluate(view, context); }, nb::arg("context"));
+    const auto locked = [evaluate](const V& view, const auto& context)
+    {
+        dremo::planning::UseLocks locks;
+        roravoz::shared::lock_families_of(locks, context.get_state());
+        return evaluate(view, context);
+    };
+    cls.def("evaluate", [locked](const V& view, const semantics::EvaluationContext<velka::kr::BaseFamilyTag, dremo::planning::GroundTag>& context) { return locked(view, context); }, nb::arg("context"))
+        .def("evaluate", [locked](const V& view, const semantics::EvaluationContext<velka::kr::BaseFamilyTag, dremo::planning::LiftedTag>& context) { return locked(view, context); }, nb::arg("context"));
 }
 
 template<typename FK>

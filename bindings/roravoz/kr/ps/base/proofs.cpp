@@ -1,9 +1,11 @@
 // Proof and search classes of kr.ps.base and the prove and find procedures, which run
 // with the interpreter lock released.
 
+#include "datasets/context_use.hpp"
 #include "datasets/label_graphs.hpp"
 #include "datasets/tags.hpp"
 #include "kr/ps/base/ps_bindings.hpp"
+#include "kr/ps/procedure_holds.hpp"
 #include "velka/kr/ps/base/proof.hpp"
 
 #include <nanobind/stl/shared_ptr.h>
@@ -71,12 +73,8 @@ void def_procedure(nb::module_& module, const char* name, Procedure procedure, c
         name,
         [procedure](std::shared_ptr<Context> context, const velka::kr::ps::SketchView& sketch, const Options& options)
         {
-            std::optional<base::SketchProofResults<Tag>> results;
-            {
-                nb::gil_scoped_release release;
-                results.emplace(procedure(context, sketch, options));
-            }
-            return std::move(*results);
+            const ProcedureReadHolds holds(sketch);
+            return datasets::call_holding_context<true>(context, [&] { return procedure(context, sketch, options); });
         },
         nb::arg("context"),
         nb::arg("sketch"),

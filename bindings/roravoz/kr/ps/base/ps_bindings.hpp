@@ -4,6 +4,7 @@
 // class binder they share: every view holds a share of its sketch repository.
 
 #include "quon/view.hpp"
+#include "use_locks.hpp"
 #include "velka/kr/ps/base/accessors.hpp"
 #include "velka/kr/ps/base/evaluation.hpp"
 #include "velka/kr/ps/base/text.hpp"
@@ -102,8 +103,14 @@ template<typename Class, typename Function>
 void def_compatibility(Class& cls, Function&& test)
 {
     using V = typename Class::Type;
-    cls.def("is_compatible_with", [test](const V& view, const ps::dl::PairContext<dremo::planning::GroundTag>& context) { return test(view, context); }, nb::arg("context"))
-        .def("is_compatible_with", [test](const V& view, const ps::dl::PairContext<dremo::planning::LiftedTag>& context) { return test(view, context); }, nb::arg("context"));
+    const auto locked = [test](const V& view, const auto& context)
+    {
+        dremo::planning::UseLocks locks;
+        roravoz::shared::lock_families_of(locks, context.get_source_state(), context.get_target_state());
+        return test(view, context);
+    };
+    cls.def("is_compatible_with", [locked](const V& view, const ps::dl::PairContext<dremo::planning::GroundTag>& context) { return locked(view, context); }, nb::arg("context"))
+        .def("is_compatible_with", [locked](const V& view, const ps::dl::PairContext<dremo::planning::LiftedTag>& context) { return locked(view, context); }, nb::arg("context"));
 }
 
 }

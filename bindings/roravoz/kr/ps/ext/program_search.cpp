@@ -4,14 +4,17 @@
 // The execution headers name the DL namespace as `dl`, which kr.ps's own `dl` would hide.
 #include "velka/kr/ps/ext/execution/program_proof.hpp"
 
+#include "datasets/context_use.hpp"
 #include "datasets/label_graphs.hpp"
 #include "datasets/tags.hpp"
 #include "graphs/graph_binders.hpp"
 #include "kr/ps/ext/ext_bindings.hpp"
+#include "kr/ps/procedure_holds.hpp"
 
 #include <nanobind/stl/optional.h>
 #include <nanobind/stl/pair.h>
 #include <nanobind/stl/shared_ptr.h>
+#include <nanobind/stl/string.h>
 #include <nanobind/stl/vector.h>
 
 namespace roravoz::bindings {
@@ -103,13 +106,9 @@ void def_procedure(nb::module_& module, const char* name, Procedure procedure, c
         name,
         [procedure](std::shared_ptr<Context> context, const ext::ModuleProgramView& program, std::optional<Options> options)
         {
-            std::optional<ext::ModuleProgramProofResults<Tag>> results;
-            {
-                nb::gil_scoped_release release;
-                const Options copy = options ? *options : Options();
-                results.emplace(procedure(std::move(context), program, copy));
-            }
-            return std::move(*results);
+            const Options copy = options ? *options : Options();
+            const ProcedureReadHolds holds(program);
+            return datasets::call_holding_context<true>(context, [&] { return procedure(context, program, copy); });
         },
         nb::arg("context"),
         nb::arg("program"),

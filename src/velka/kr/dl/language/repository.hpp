@@ -36,7 +36,7 @@ public:
     ~FlavourRepository();
 
     /// Empties every slot, first to last; the memory is kept for reuse.
-    void clear() noexcept;
+    void clear();
 
     std::uint64_t get_index() const noexcept { return m_index; }
 

@@ -23,7 +23,7 @@ template<typename Flavour, typename Kinds, typename Context>
 FlavourRepository<Flavour, Kinds, Context>::~FlavourRepository() = default;
 
 template<typename Flavour, typename Kinds, typename Context>
-void FlavourRepository<Flavour, Kinds, Context>::clear() noexcept
+void FlavourRepository<Flavour, Kinds, Context>::clear()
 {
     Slots::clear();
 }

@@ -1,0 +1,29 @@
+#pragma once
+
+// The one way bindings run a call on a task search context: holding it for the call
+// (a second call on it is refused with RuntimeError) and serialized with every other
+// use of its task family, from any thread.
+
+#include "use_locks.hpp"
+#include "velka/datasets/task_search_context.hpp"
+
+#include <memory>
+#include <optional>
+
+namespace roravoz::bindings::datasets {
+
+/// `ReleaseInterpreter`: the call itself runs without the interpreter lock too. A missing
+/// context is left for the call to refuse.
+template<bool ReleaseInterpreter, typename Tag, typename Call>
+auto call_holding_context(const std::shared_ptr<velka::datasets::TaskSearchContext<Tag>>& context, Call&& call)
+{
+    std::optional<velka::datasets::TaskSearchContextUse<Tag>> use;
+    if (context)
+        roravoz::shared::emplace_without_interpreter(use, *context);
+    if constexpr (ReleaseInterpreter)
+        return roravoz::shared::call_without_interpreter(call);
+    else
+        return call();
+}
+
+}
