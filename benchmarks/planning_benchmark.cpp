@@ -114,7 +114,10 @@ int main(int argc, char** argv)
     std::vector<std::string> problems { "blocks3/p03",      "blocks4/bench-7",       "blocks4/bench-8",  "blocks-derived/p03", "childsnack/p03",
                                         "delivery/p03",     "ferry/p03",             "gripper/bench-20:3000000",       "logistics/p03",
                                         "miconic/bench-8",  "spanner/p03",           "visitall/p03",     "transport-fuel/bench-1",
-                                        "lights/bench-1",   "elevators/bench-1",     "pieces/bench-1" };
+                                        "lights/bench-1",   "elevators/bench-1",     "pieces/bench-1",
+                                        "ground-trucks/bench-1", "petri-alignment/bench-1", "tetris/bench-1", "nomystery/bench-1",
+                                        "pathways/bench-1", "rovers/bench-1",       "schedule/bench-1", "assembly/bench-1",
+                                        "sokoban/bench-1",  "folding/bench-1" };
     if (argc > 2)
         problems.assign(argv + 2, argv + argc);
 

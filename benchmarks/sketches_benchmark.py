@@ -9,15 +9,25 @@ subgoal strategy) is measured on 20-ball gripper (data/gripper/bench-20.pddl) an
 3-operator blocks (data/blocks3/bench-10.pddl) against the planning library's plain
 breadth-first search under a state limit.
 
-    .venv/bin/python benchmarks/sketches_benchmark.py [max_brfs_states]
+Then `find` at scale, on problems of benchmarks/instances.py (seed 0) of growing size, ground and lifted, each in
+a fresh process: gripper (width 2), spanner, 3-operator blocks and delivery with their sketches, and the
+planning library's serialized iterated width SIW(2) without a sketch on gripper. Each row gives the time, the
+process's peak memory, the plan length, the number of sub-searches and the states the context's state
+repository holds afterwards; below each table, the growth exponent of the time between the two largest sizes.
+
+    .venv/bin/python benchmarks/sketches_benchmark.py [max_brfs_states] [--max-seconds S] [--skip-proofs]
 """
 
+import argparse
+import json
 import pathlib
 import sys
 import tempfile
 import time
 
+import instances
 import pydremo
+import scaling
 from roravoz import datasets, kr
 
 DATA = pathlib.Path(__file__).resolve().parents[1] / "data"
@@ -88,8 +98,99 @@ class Domain:
         print(f"  BrFS {problem_file}: {result.status.name} in {seconds:.3f} s, {length} (at most {max_brfs_states} states)")
 
 
+SKETCHES = {
+    "gripper": Spec.GRIPPER_MELVANE_ET_AL_AAAI2021,
+    "spanner": Spec.SPANNER_MELVANE_ET_AL_AAAI2021,
+    "blocks3": Spec.BLOCKS3OPS_MELVANE_ET_AL_AAAI2021,
+    "delivery": Spec.DELIVERY_MELVANE_ET_AL_AAAI2021,
+}
+
+# (table title, what runs, domain, sizes of the generator; the first number is the size in the table)
+SCALE = [
+    ("gripper sketch find, width 2 (balls)", "sketch", "gripper", [[25], [50], [100], [200], [400]]),
+    ("SIW(2) without a sketch, gripper (balls)", "siw", "gripper", [[25], [50], [100], [200]]),
+    ("spanner sketch find, width 2 (spanners, nuts, locations)", "sketch", "spanner", [[100, 80, 50], [200, 160, 100], [300, 240, 150]]),
+    ("blocks3ops sketch find, width 2 (blocks)", "sketch", "blocks3", [[25], [50], [100]]),
+    ("delivery sketch find, width 2 (grid size, packages)", "sketch", "delivery", [[10, 5], [20, 10]]),
+]
+
+
+def count_subsearches(strategy, plan):
+    """The sub-searches of a serialized search: each ends at the first state of its sub-plan that the subgoal
+    strategy accepts from the sub-search's start."""
+    current, count = plan.get_start_node().get_state(), 0
+    for step in plan.get_labeled_succ_nodes():
+        state = step.get_node().get_state()
+        if strategy.test_dynamic_goal(current, state):
+            current, count = state, count + 1
+    return count
+
+
+def run_one(kind, domain_name, flavour, sizes):
+    """One find on a generated problem; the figures as a dict."""
+    domain = pydremo.PlanningDomain.from_file(str(instances.DOMAINS[domain_name]))
+    task = pydremo.LiftedTask.from_text(domain, instances.GENERATORS[domain_name](sizes, 0))
+    ground = flavour == "ground"
+    if ground:
+        task = pydremo.ground(task)
+    context = (datasets.GroundTaskSearchContext if ground else datasets.LiftedTaskSearchContext)(task, pydremo.ExecutionContext())
+    figures = {"size": sizes[0], "flavour": flavour}
+    if kind == "siw":
+        serialized = (pydremo.GroundSerializedGoalStrategy if ground else pydremo.LiftedSerializedGoalStrategy)(task)
+
+        def run():
+            result = pydremo.find_solution_siw(task, context.successor_generator, WIDTH)
+            plan = result.plan
+            return {"status": result.status.name, "plan": plan.get_length() if plan is not None else "-",
+                    "subsearches": count_subsearches(serialized, plan) if plan is not None else "-"}
+    else:
+        repository = base.RepositoryFactory().create(semantics.ConstructorRepositoryFactory().create(domain))
+        sketch = dl.SketchFactory.create(SKETCHES[domain_name], domain, repository)
+        options = base.GroundSketchSearchOptions() if ground else base.LiftedSketchSearchOptions()
+        options.max_arity = WIDTH
+        find = base.find_ground_solution if ground else base.find_lifted_solution
+
+        def run():
+            found = find(context, sketch, options)
+            graph = found.graph
+            steps = sum(graph.get_edge_property(e).transition.cost for e in graph.get_edge_indices())
+            return {"status": found.status.name, "plan": int(steps), "subsearches": graph.get_num_vertices() - 1}
+    figures.update(scaling.measure(run))
+    figures["states"] = context.state_repository.get_num_states()
+    return figures
+
+
+def scale(max_seconds):
+    script = str(pathlib.Path(__file__).resolve())
+    for title, kind, domain_name, size_list in SCALE:
+        rows = []
+        for flavour in ("ground", "lifted"):
+            for sizes in size_list:
+                row = scaling.in_child(script, [kind, domain_name, flavour, *sizes], max_seconds)
+                row.setdefault("size", sizes[0])
+                row.setdefault("flavour", flavour)
+                rows.append(row)
+                if "error" in row:
+                    break
+        scaling.print_table(title, rows, "size", ["status", "seconds", "peak_mb", "plan", "subsearches", "states"])
+
+
 def main():
-    max_brfs_states = int(sys.argv[1]) if len(sys.argv) > 1 else 1_000_000
+    if len(sys.argv) > 1 and sys.argv[1] == "--one":
+        kind, domain_name, flavour, *sizes = sys.argv[2:]
+        print(json.dumps(run_one(kind, domain_name, flavour, [int(n) for n in sizes])))
+        return
+    parser = argparse.ArgumentParser()
+    parser.add_argument("max_brfs_states", type=int, nargs="?", default=1_000_000)
+    parser.add_argument("--max-seconds", type=float, default=60.0, help="time limit of each find at scale")
+    parser.add_argument("--skip-proofs", action="store_true", help="only the finds at scale")
+    args = parser.parse_args()
+    if not args.skip_proofs:
+        proofs(args.max_brfs_states)
+    scale(args.max_seconds)
+
+
+def proofs(max_brfs_states):
     gripper = Domain("gripper", Spec.GRIPPER_MELVANE_ET_AL_AAAI2021)
     print(f"gripper, width {WIDTH}")
     for balls in range(2, 7):

@@ -304,6 +304,8 @@ public:
     const_iterator end() const { return { &m_table, m_table.capacity() }; }
 
     std::size_t size() const noexcept { return m_table.size(); }
+    /// Slots allocated; clear() takes time proportional to it.
+    std::size_t capacity() const noexcept { return m_table.capacity(); }
     bool empty() const noexcept { return m_table.size() == 0; }
     void clear() noexcept { m_table.clear(); }
     void reserve(std::size_t n) { m_table.reserve(n); }

@@ -101,6 +101,29 @@ void bind_planning_searches(nb::module_& m)
         nb::arg("options") = nb::none(),
         nb::arg("brfs_options") = nb::none(),
         "Iterated width IW(0), ..., IW(max_arity); the goal test is made against the start state.");
+    m.def(
+        "find_solution_siw",
+        [](std::shared_ptr<Task<Tag>> task,
+           std::shared_ptr<SuccessorGenerator<Tag>> generator,
+           std::uint32_t max_arity,
+           std::optional<SO> options,
+           std::optional<IO> iw_options,
+           std::optional<BO> brfs_options) {
+            UseLocks locks;
+            roravoz::shared::lock_families(locks, search_families(task, generator));
+            iw::Solver<Tag> solver(brfs::Solver<Tag>(std::move(task), std::move(generator), brfs_options.value_or(BO {})),
+                                   max_arity,
+                                   iw_options.value_or(IO {}));
+            return siw::find_solution(solver, options.value_or(SO {}));
+        },
+        nb::arg("task"),
+        nb::arg("successor_generator"),
+        nb::arg("max_arity"),
+        nb::arg("options") = nb::none(),
+        nb::arg("iw_options") = nb::none(),
+        nb::arg("brfs_options") = nb::none(),
+        "Serialized iterated width: IW(max_arity) sub-searches from subgoal to subgoal (by default, states where more goal literals "
+        "hold) until the goal holds.");
 }
 
 template void bind_planning_searches<GroundTag>(nb::module_&);

@@ -1,6 +1,7 @@
 #include "dremo/planning/axiom_evaluator.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <stdexcept>
 
 namespace dremo::planning {
@@ -52,48 +53,89 @@ AxiomEvaluator<Tag>::AxiomEvaluator(unsigned int number, std::shared_ptr<Task<Ta
         read.erase(std::unique(read.begin(), read.end()), read.end());
     }
     m_evaluated_at.assign(m_read_predicates.size(), 0);
-    if constexpr (std::is_same_v<Tag, GroundTag>)
+    if constexpr (std::is_same_v<Tag, LiftedTag>)
     {
-        const auto& ground_axioms = m_task->get_axioms();
-        const auto& strata = m_task->get_ground_axiom_strata();
-        m_base_conditions.resize(ground_axioms.size());
-        m_num_waits.assign(ground_axioms.size(), 0);
-        for (std::size_t s = 0; s < strata.size() && s < m_recursive.size(); ++s)
+        m_recursion.resize(axioms.size());
+        const auto& strata = m_task->get_axiom_strata();
+        for (std::size_t s = 0; s < strata.size(); ++s)
         {
             if (!m_recursive[s])
                 continue;
             std::vector<bool> head_here;
             for (const auto x : strata[s])
             {
-                const auto h = ground_axioms[x].head;
-                if (h >= head_here.size())
-                    head_here.resize(std::size_t(h) + 1, false);
-                head_here[h] = true;
+                const auto p = axioms[x].head.predicate;
+                if (p >= head_here.size())
+                    head_here.resize(std::size_t(p) + 1, false);
+                head_here[p] = true;
             }
             for (const auto x : strata[s])
             {
-                const auto& body = ground_axioms[x].body;
-                auto& base = m_base_conditions[x];
-                base.positive_fluent = body.positive_fluent;
-                base.negative_fluent = body.negative_fluent;
-                base.negative_derived = body.negative_derived;
-                std::vector<std::uint32_t> waits;
-                for (const auto a : body.positive_derived)
-                    if (a < head_here.size() && head_here[a])
-                        waits.push_back(a);
-                    else
-                        base.positive_derived.push_back(a);
-                std::sort(waits.begin(), waits.end());
-                waits.erase(std::unique(waits.begin(), waits.end()), waits.end());
-                m_num_waits[x] = static_cast<std::uint32_t>(waits.size());
-                for (const auto a : waits)
-                {
-                    if (a >= m_waiting_axioms.size())
-                        m_waiting_axioms.resize(std::size_t(a) + 1);
-                    m_waiting_axioms[a].push_back(x);
-                }
+                const auto& literals = axioms[x].body.literals;
+                std::vector<std::uint32_t> recursive;
+                for (std::uint32_t i = 0; i < literals.size(); ++i)
+                    if (literals[i].polarity && literals[i].atom.kind == PredicateKind::Derived && literals[i].atom.predicate < head_here.size()
+                        && head_here[literals[i].atom.predicate])
+                        recursive.push_back(i);
+                auto& rule = m_recursion[x];
+                if (recursive.empty())
+                    continue;  // its body reads lower strata only: the first round derives all it can
+                rule.kind = Recursion::Nonlinear;
+                if (recursive.size() != 1)
+                    continue;
+                auto matcher = std::make_unique<ConditionMatcher>(axioms[x].body, axioms[x].parameter_domains, 0, m_task->get_static_atom_set(), recursive[0]);
+                if (matcher->first_join_literal() != recursive[0])
+                    continue;
+                rule.kind = Recursion::Linear;
+                rule.predicate = literals[recursive[0]].atom.predicate;
+                rule.matcher = std::move(matcher);
             }
         }
+    }
+    if constexpr (std::is_same_v<Tag, GroundTag>)
+    {
+        const auto& ground_axioms = m_task->get_axioms();
+        const auto& strata = m_task->get_ground_axiom_strata();
+        const auto num_variables = m_task->get_num_variables();
+        m_num_positive.assign(ground_axioms.size(), 0);
+        m_stratum_of_ground_axiom.assign(ground_axioms.size(), 0);
+        m_unconditional.assign(strata.size(), {});
+        std::vector<std::vector<std::uint32_t>> by_fluent(num_variables);
+        std::vector<std::vector<std::uint32_t>> by_derived;
+        for (std::uint32_t s = 0; s < strata.size(); ++s)
+            for (const auto x : strata[s])
+            {
+                m_stratum_of_ground_axiom[x] = s;
+                auto fluent = ground_axioms[x].body.positive_fluent;
+                auto derived = ground_axioms[x].body.positive_derived;
+                for (auto* list : { &fluent, &derived })
+                {
+                    std::sort(list->begin(), list->end());
+                    list->erase(std::unique(list->begin(), list->end()), list->end());
+                }
+                for (const auto v : fluent)
+                    by_fluent[v].push_back(x);
+                for (const auto a : derived)
+                {
+                    if (a >= by_derived.size())
+                        by_derived.resize(std::size_t(a) + 1);
+                    by_derived[a].push_back(x);
+                }
+                m_num_positive[x] = static_cast<std::uint32_t>(fluent.size() + derived.size());
+                if (m_num_positive[x] == 0)
+                    m_unconditional[s].push_back(x);
+            }
+        auto flatten = [](const std::vector<std::vector<std::uint32_t>>& lists, std::vector<std::uint32_t>& offsets, std::vector<std::uint32_t>& items) {
+            offsets.assign(1, 0);
+            for (const auto& list : lists)
+            {
+                items.insert(items.end(), list.begin(), list.end());
+                offsets.push_back(static_cast<std::uint32_t>(items.size()));
+            }
+        };
+        flatten(by_fluent, m_axioms_by_fluent_offsets, m_axioms_by_fluent);
+        flatten(by_derived, m_axioms_by_derived_offsets, m_axioms_by_derived);
+        m_num_ground_strata = strata.size();
     }
 }
 
@@ -106,57 +148,52 @@ void AxiomEvaluator<GroundTag>::evaluate(std::span<const std::uint64_t> fluent, 
 template<>
 void AxiomEvaluator<GroundTag>::evaluate(std::span<const std::uint64_t> fluent, DynamicBitset& derived, GroundAxiomWorklist& worklist) const
 {
+    // Each ground axiom counts its positive conditions still missing: the true
+    // fluent variables and each newly derived atom count down the axioms that
+    // read them, so a state costs what its true atoms touch rather than a pass
+    // over every axiom. Strata run in order, so an axiom's negated derived atoms
+    // (all of lower strata) are final when it fires.
     derived.clear();
     const auto& axioms = m_task->get_axioms();
-    auto fluent_holds = [&](std::uint32_t v) { return test_bit(fluent, v); };
-    auto derived_holds = [&](std::uint32_t a) { return derived.test(a); };
-    const auto& strata = m_task->get_ground_axiom_strata();
-    for (std::size_t s = 0; s < strata.size(); ++s)
-    {
-        const auto& stratum = strata[s];
-        if (!m_recursive[s])
+    auto& missing = worklist.missing;
+    auto& ready_by_stratum = worklist.ready;
+    missing.assign(m_num_positive.begin(), m_num_positive.end());
+    ready_by_stratum.resize(m_num_ground_strata);
+    for (std::size_t s = 0; s < m_num_ground_strata; ++s)
+        ready_by_stratum[s].assign(m_unconditional[s].begin(), m_unconditional[s].end());
+    auto count_down = [&](const std::vector<std::uint32_t>& offsets, const std::vector<std::uint32_t>& items, std::uint32_t key) {
+        if (std::size_t(key) + 1 >= offsets.size())
+            return;
+        for (auto i = offsets[key]; i < offsets[key + 1]; ++i)
         {
-            for (const auto x : stratum)
-            {
-                const auto& axiom = axioms[x];
-                if (!derived.test(axiom.head) && axiom.body.holds(fluent_holds, derived_holds))
-                    derived.set(axiom.head);
-            }
-            continue;
+            const auto x = items[i];
+            if (--missing[x] == 0)
+                ready_by_stratum[m_stratum_of_ground_axiom[x]].push_back(x);
         }
-        worklist.waits_left.resize(axioms.size());
-        worklist.base_holds.resize(axioms.size());
-        auto* const waits_left = worklist.waits_left.data();
-        auto* const base_holds = worklist.base_holds.data();
-        auto& queue = worklist.queue;
-        queue.clear();
-        auto fire = [&](std::uint32_t x) {
-            const auto head = axioms[x].head;
-            if (!derived.test(head))
-            {
-                derived.set(head);
-                queue.push_back(head);
-            }
-        };
-        for (const auto x : stratum)
+    };
+    const auto num_variables = m_task->get_num_variables();
+    for (std::size_t b = 0; b < fluent.size(); ++b)
+        for (auto word = fluent[b]; word; word &= word - 1)
         {
-            waits_left[x] = m_num_waits[x];
-            base_holds[x] = m_base_conditions[x].holds(fluent_holds, derived_holds);
+            const auto v = static_cast<std::uint32_t>(b * 64 + std::countr_zero(word));
+            if (v < num_variables)
+                count_down(m_axioms_by_fluent_offsets, m_axioms_by_fluent, v);
         }
-        for (const auto x : stratum)
-            if (base_holds[x] && waits_left[x] == 0)
-                fire(x);
-        while (!queue.empty())
+    for (auto& ready : ready_by_stratum)
+        while (!ready.empty())
         {
-            const auto atom = queue.back();
-            queue.pop_back();
-            if (atom >= m_waiting_axioms.size())
+            const auto x = ready.back();
+            ready.pop_back();
+            const auto& axiom = axioms[x];
+            if (derived.test(axiom.head))
                 continue;
-            for (const auto x : m_waiting_axioms[atom])
-                if (base_holds[x] && --waits_left[x] == 0)
-                    fire(x);
+            const auto& body = axiom.body;
+            if (std::any_of(body.negative_fluent.begin(), body.negative_fluent.end(), [&](std::uint32_t v) { return test_bit(fluent, v); })
+                || std::any_of(body.negative_derived.begin(), body.negative_derived.end(), [&](std::uint32_t a) { return derived.test(a); }))
+                continue;
+            derived.set(axiom.head);
+            count_down(m_axioms_by_derived_offsets, m_axioms_by_derived, axiom.head);
         }
-    }
 }
 
 template<>
@@ -217,6 +254,31 @@ void AxiomEvaluator<LiftedTag>::evaluate_strata(std::span<const std::uint64_t> f
             });
         }
     };
+    // Heads of the atoms of stratum s derived in the last round, which are the
+    // entries of m_previous_heads[s] from `first_new` on.
+    auto match_new_derivations = [&](std::size_t s, std::size_t first_new) {
+        heads.clear();
+        const auto& derived_now = m_previous_heads[s];
+        for (const auto x : strata[s])
+        {
+            const auto& rule = m_recursion[x];
+            if (rule.kind == Recursion::None)
+                continue;
+            auto& head = m_heads_of_axioms[x];
+            auto emit = [&](std::span<const std::uint32_t> binding) { heads.push_back(head.intern(m_task->get_atoms(), binding)); };
+            if (rule.kind == Recursion::Nonlinear)
+            {
+                m_task->get_axiom_matchers()[x].match(atoms, {}, false, emit);
+                continue;
+            }
+            m_round_atoms.clear();
+            for (auto i = first_new; i < derived_now.size(); ++i)
+                if (m_task->get_atoms().predicate(PredicateKind::Derived, derived_now[i]) == rule.predicate)
+                    m_round_atoms.push_back(derived_now[i]);
+            if (!m_round_atoms.empty())
+                rule.matcher->match_from(atoms, m_round_atoms, emit);
+        }
+    };
     try
     {
         atoms.assign(PredicateKind::Fluent, fluent);
@@ -233,17 +295,23 @@ void AxiomEvaluator<LiftedTag>::evaluate_strata(std::span<const std::uint64_t> f
                 for (const auto a : previous)
                     atoms.remove(PredicateKind::Derived, a);
                 previous.clear();
-                for (bool changed = true; changed;)
+                // The first round matches every axiom; later rounds match only
+                // what the atoms new in the round before can derive.
+                match_stratum(s);
+                for (bool first_round = true;; first_round = false)
                 {
-                    match_stratum(s);
-                    changed = false;
+                    if (!first_round)
+                        match_new_derivations(s, previous.size() - m_num_new);
+                    m_num_new = 0;
                     for (const auto h : heads)
                         if (!atoms.contains(PredicateKind::Derived, h))
                         {
                             atoms.add(PredicateKind::Derived, h);
                             previous.push_back(h);
-                            changed = true;
+                            ++m_num_new;
                         }
+                    if (m_num_new == 0)
+                        break;
                 }
                 m_evaluated_at[s] = atoms.clock() + 1;
                 continue;

@@ -6,20 +6,17 @@
 #include "dremo/planning/execution_context.hpp"
 #include "dremo/planning/task.hpp"
 
-#include <cstdint>
 #include <memory>
 #include <span>
-#include <vector>
 
 namespace dremo::planning {
 
-/// The working memory of evaluating a ground task's recursive strata, so that readers
+/// The working memory of evaluating a ground task's axioms, so that readers
 /// that evaluate states side by side need not share the evaluator's own.
 struct GroundAxiomWorklist
 {
-    std::vector<std::uint32_t> waits_left;
-    std::vector<char> base_holds;
-    std::vector<std::uint32_t> queue;
+    std::vector<std::uint32_t> missing;             ///< per ground axiom: positive conditions not yet holding
+    std::vector<std::vector<std::uint32_t>> ready;  ///< per stratum: axioms whose positive conditions hold
 };
 
 /// Computes the derived atoms of a state: the least fixpoint of the axioms,
@@ -83,13 +80,31 @@ private:
     /// Per stratum of the task's axioms: whether a body reads a head of the same
     /// stratum. Other strata reach their fixpoint in one pass.
     std::vector<bool> m_recursive;
+    /// Per axiom of a recursive stratum: how its body reads the stratum's own
+    /// heads. A body reading one of them once (linear) is matched in later
+    /// rounds from the atoms the round before derived, by a matcher whose join
+    /// starts from that literal; a body reading none derives all in the first.
+    struct Recursion
+    {
+        enum Kind : std::uint8_t { None, Linear, Nonlinear } kind = None;
+        std::uint32_t predicate = 0;  ///< of the literal read once
+        std::unique_ptr<ConditionMatcher> matcher;
+    };
+    std::vector<Recursion> m_recursion;
+    mutable std::vector<std::uint32_t> m_round_atoms;
+    mutable std::size_t m_num_new = 0;
 
-    // Ground tasks: recursive strata run as a worklist. An axiom fires once its
-    // other conditions hold and every derived atom of its own stratum that its
-    // body needs has been derived; each derived atom wakes the axioms waiting on it.
-    std::vector<PropositionCondition> m_base_conditions;        ///< per ground axiom of a recursive stratum
-    std::vector<std::uint32_t> m_num_waits;                     ///< per ground axiom: own-stratum atoms needed
-    std::vector<std::vector<std::uint32_t>> m_waiting_axioms;   ///< per derived atom
+    // Ground tasks: per ground axiom, its distinct positive conditions and its
+    // stratum; per fluent variable and per derived atom, the axioms (listed
+    // contiguously from an offset) whose bodies need it.
+    std::vector<std::uint32_t> m_num_positive;
+    std::vector<std::uint32_t> m_stratum_of_ground_axiom;
+    std::vector<std::vector<std::uint32_t>> m_unconditional;  ///< per stratum: axioms without positive conditions
+    std::vector<std::uint32_t> m_axioms_by_fluent_offsets;
+    std::vector<std::uint32_t> m_axioms_by_fluent;
+    std::vector<std::uint32_t> m_axioms_by_derived_offsets;
+    std::vector<std::uint32_t> m_axioms_by_derived;
+    std::size_t m_num_ground_strata = 0;
     mutable GroundAxiomWorklist m_worklist;
 };
 

@@ -343,7 +343,8 @@ std::vector<std::uint32_t> variables_of(const std::vector<Term>& terms)
 ConditionMatcher::ConditionMatcher(const ConditionPattern& condition,
                                    std::vector<std::vector<std::uint32_t>> parameter_domains,
                                    std::uint32_t num_given,
-                                   const AtomSet& static_atoms) :
+                                   const AtomSet& static_atoms,
+                                   std::optional<std::uint32_t> first_join) :
     m_literals(condition.literals),
     m_equalities(condition.equalities),
     m_domains(std::move(parameter_domains)),
@@ -434,6 +435,9 @@ ConditionMatcher::ConditionMatcher(const ConditionPattern& condition,
                 best = j;
             }
         }
+        if (m_join_order.empty() && first_join && best_score < 1e9)
+            if (const auto forced = std::find(pending.begin(), pending.end(), *first_join); forced != pending.end())
+                best = std::size_t(forced - pending.begin());
         const auto index = pending[best];
         pending.erase(pending.begin() + long(best));
         const auto& atom = m_literals[index].atom;
@@ -613,6 +617,28 @@ std::vector<std::uint32_t> ConditionMatcher::add_filters(AtomSet& atoms) const
         filters.push_back(atom.kind == PredicateKind::Static ? AtomSet::no_filter : atoms.add_filter(atom.kind, atom.predicate, std::move(positions)));
     }
     return filters;
+}
+
+std::size_t ConditionMatcher::first_step_size(const AtomSet& atoms, std::span<const std::uint32_t> filters) const noexcept
+{
+    if (m_join_order.empty())
+        return 0;
+    const auto& join = m_join_order.front();
+    const auto& atom = m_literals[join.literal].atom;
+    if (atom.kind == PredicateKind::Static)
+        return join.static_atoms.size();
+    if (!atoms.masked(atom.kind))
+        return atoms.atoms_of(atom.kind, atom.predicate).size();
+    const auto* mask = filters.size() == m_join_order.size() && filters.front() != AtomSet::no_filter ? atoms.filter_mask(atom.kind, filters.front())
+                                                                                                      : atoms.predicate_mask(atom.kind, atom.predicate);
+    if (!mask)
+        return 0;
+    const auto& truth = atoms.truth(atom.kind).blocks();
+    const auto n = std::min(truth.size(), atoms.mask_width(atom.kind));
+    std::size_t count = 0;
+    for (std::size_t b = 0; b < n; ++b)
+        count += std::size_t(std::popcount(truth[b] & mask[b]));
+    return count;
 }
 
 bool ConditionMatcher::Search::literal_holds(const LiteralPattern& literal) const

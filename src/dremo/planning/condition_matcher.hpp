@@ -183,10 +183,22 @@ class ConditionMatcher
 {
 public:
     /// `parameter_domains` covers every parameter; the first `num_given` are fixed by the caller.
+    /// `first_join`, when given, is the literal the join starts from if it has parameters to bind.
     ConditionMatcher(const ConditionPattern& condition,
                      std::vector<std::vector<std::uint32_t>> parameter_domains,
                      std::uint32_t num_given,
-                     const AtomSet& static_atoms);
+                     const AtomSet& static_atoms,
+                     std::optional<std::uint32_t> first_join = std::nullopt);
+
+    /// The literal the join starts from, if any literal binds parameters.
+    std::optional<std::uint32_t> first_join_literal() const noexcept
+    {
+        return m_join_order.empty() ? std::nullopt : std::optional<std::uint32_t>(m_join_order.front().literal);
+    }
+    /// The atoms of `atoms` the first join step reads (with the filters
+    /// `add_filters` gave, or none): matchers of one condition that start from
+    /// different literals are compared by it per state.
+    std::size_t first_step_size(const AtomSet& atoms, std::span<const std::uint32_t> filters) const noexcept;
 
     std::uint32_t num_parameters() const noexcept { return static_cast<std::uint32_t>(m_domains.size()); }
     /// The objects a parameter can take in a binding, in increasing order.
@@ -209,6 +221,27 @@ public:
     template<typename Emit>
     void match(const AtomSet& atoms, std::span<const std::uint32_t> given, bool relaxed, std::span<const std::uint32_t> filters, Emit&& emit) const
     {
+        match_with_first_atoms(atoms, given, relaxed, filters, nullptr, emit);
+    }
+    /// As above, with the first join step reading only `first_atoms` (atoms of
+    /// its literal's predicate) instead of all true atoms: a fixpoint passes
+    /// the atoms new since its last round.
+    template<typename Emit>
+    void match_from(const AtomSet& atoms, std::span<const std::uint32_t> first_atoms, Emit&& emit) const
+    {
+        if (!m_join_order.empty())
+            match_with_first_atoms(atoms, {}, false, {}, &first_atoms, emit);
+    }
+
+private:
+    template<typename Emit>
+    void match_with_first_atoms(const AtomSet& atoms,
+                                std::span<const std::uint32_t> given,
+                                bool relaxed,
+                                std::span<const std::uint32_t> filters,
+                                const std::span<const std::uint32_t>* first_atoms,
+                                Emit& emit) const
+    {
         if (!m_satisfiable)
             return;
         const auto n = m_domains.size();
@@ -227,10 +260,12 @@ public:
             if (!m_domain_sets[i].test(binding[i]))
                 return;
         Search search { this, &atoms, relaxed, binding, n, filters.size() == m_join_order.size() ? filters.data() : nullptr };
-        search.run(0, emit);
+        if (first_atoms)
+            search.run_first_step_from(*first_atoms, emit);
+        else
+            search.run(0, emit);
     }
 
-private:
     static constexpr std::uint32_t unbound = 0xFFFFFFFF;
     static constexpr std::size_t inline_parameters = 32;
 
@@ -445,6 +480,35 @@ private:
             }
             else
                 try_atoms(candidates);
+            for (const auto v : join.new_variables)
+                binding[v] = unbound;
+        }
+
+        /// The first join step over the given atoms, then the rest of the join as usual.
+        template<typename Emit>
+        void run_first_step_from(std::span<const std::uint32_t> candidates, Emit& emit)
+        {
+            if (!self->m_checks[0].empty() && !checks_hold(0))
+                return;
+            const auto& join = self->m_join_order.front();
+            const auto& literal = self->m_literals[join.literal];
+            const auto& registry = atoms->registry();
+            for (const auto atom : candidates)
+            {
+                const auto objects = registry.objects(literal.atom.kind, atom);
+                if (objects.size() != literal.atom.terms.size())
+                    continue;
+                bool accepted = true;
+                for (const auto& b : join.bindings)
+                {
+                    accepted = accepted && self->m_domain_sets[b.variable].test(objects[b.position]);
+                    binding[b.variable] = objects[b.position];
+                }
+                for (const auto& c : join.comparisons)
+                    accepted = accepted && value_of(c.term) == objects[c.position];
+                if (accepted)
+                    run(1, emit);
+            }
             for (const auto v : join.new_variables)
                 binding[v] = unbound;
         }

@@ -12,6 +12,41 @@ bool all_static_literals_hold(const GoalData& goal, const DynamicBitset& static_
     return true;
 }
 
+namespace {
+
+// The goal tests read the state's blocks where they are stored: they run for every state a
+// search generates.
+
+template<typename Tag>
+bool dynamic_goal_holds(const GoalData& goal, const StateView<Tag>& state)
+{
+    const auto& repository = *state.get_state_repository();
+    const auto index = state.get_index().value;
+    repository.check_index(index);
+    const auto fluent = repository.get_fluent_blocks(index);
+    DerivedAtomsBuffer buffer;
+    const auto derived = repository.get_derived_blocks(index, buffer);
+    return goal.dynamic.holds([&](std::uint32_t p) { return test_bit(fluent, p); }, [&](std::uint32_t a) { return test_bit(derived, a); });
+}
+
+template<typename Tag>
+std::uint32_t count_satisfied(const GoalData& goal, const StateView<Tag>& state)
+{
+    const auto& repository = *state.get_state_repository();
+    const auto index = state.get_index().value;
+    repository.check_index(index);
+    std::uint32_t n = 0;
+    const auto& static_atoms = repository.get_task()->get_static_atoms();
+    for (const auto& [atom, polarity] : goal.static_literals)
+        n += static_atoms.test(atom) == polarity ? 1 : 0;
+    const auto fluent = repository.get_fluent_blocks(index);
+    DerivedAtomsBuffer buffer;
+    const auto derived = repository.get_derived_blocks(index, buffer);
+    return n + goal.dynamic.count_holding([&](std::uint32_t p) { return test_bit(fluent, p); }, [&](std::uint32_t a) { return test_bit(derived, a); });
+}
+
+}
+
 template<typename Tag>
 ConjunctiveGoalStrategy<Tag>::ConjunctiveGoalStrategy(std::shared_ptr<Task<Tag>> task) : m_task(std::move(task))
 {
@@ -28,7 +63,7 @@ bool ConjunctiveGoalStrategy<Tag>::test_static_goal(const Task<Tag>& task)
 template<typename Tag>
 bool ConjunctiveGoalStrategy<Tag>::test_dynamic_goal(const StateView<Tag>&, const StateView<Tag>& target)
 {
-    return is_dynamically_applicable(m_task->get_goal(), StateContext<Tag>::from(target));
+    return dynamic_goal_holds(m_task->get_goal(), target);
 }
 
 template<typename Tag>
@@ -48,7 +83,8 @@ template<typename Tag>
 bool SerializedGoalStrategy<Tag>::test_dynamic_goal(const StateView<Tag>& source, const StateView<Tag>& target)
 {
     const auto& goal = m_task->get_goal();
-    return count_satisfied_goal_literals(goal, StateContext<Tag>::from(source)) < count_satisfied_goal_literals(goal, StateContext<Tag>::from(target));
+    const auto before = count_satisfied(goal, source);
+    return before < count_satisfied(goal, target);
 }
 
 template class ConjunctiveGoalStrategy<GroundTag>;

@@ -2,9 +2,10 @@
 
 #include "common/flat_hash.hpp"
 #include "dremo/planning/interrupt.hpp"
+#include "dremo/planning/novelty.hpp"
 
 #include <algorithm>
-#include <deque>
+#include <limits>
 #include <stdexcept>
 
 namespace dremo::planning {
@@ -69,96 +70,6 @@ private:
     DerivedAtomsBuffer& m_derived;
 };
 
-/// Which tuples of at most `arity` atoms of the states seen so far have been true.
-class NoveltyTable
-{
-public:
-    explicit NoveltyTable(std::uint32_t arity) : m_arity(arity) {}
-
-    /// Records the state's tuples; true when one of them is new.
-    bool insert(std::span<const std::uint64_t> fluent, std::span<const std::uint64_t> derived)
-    {
-        m_atoms.clear();
-        collect(fluent, 0);
-        collect(derived, 1);
-        std::sort(m_atoms.begin(), m_atoms.end());
-        bool novel = false;
-        if (m_arity == 0)
-        {
-            novel = !m_empty_seen;
-            m_empty_seen = true;
-            return novel;
-        }
-        for (const auto a : m_atoms)
-        {
-            if (!m_singles.test(a))
-            {
-                m_singles.set(a);
-                novel = true;
-            }
-        }
-        if (m_arity == 1)
-            return novel;
-        if (m_arity == 2)
-        {
-            for (std::size_t i = 0; i < m_atoms.size(); ++i)
-            {
-                poll_interrupt();
-                for (std::size_t j = i + 1; j < m_atoms.size(); ++j)
-                    novel |= m_pairs.insert((std::uint64_t(m_atoms[i]) << 32) | m_atoms[j]).second;
-            }
-            return novel;
-        }
-        std::vector<std::uint32_t> tuple;
-        novel |= insert_tuples(0, tuple);
-        return novel;
-    }
-
-private:
-    void collect(std::span<const std::uint64_t> blocks, std::uint64_t kind)
-    {
-        for (std::size_t i = 0; i < blocks.size(); ++i)
-            for (auto b = blocks[i]; b; b &= b - 1)
-            {
-                const std::uint64_t key = ((i * 64 + std::countr_zero(b)) << 1) | kind;
-                auto [it, inserted] = m_ids.try_emplace(key, static_cast<std::uint32_t>(m_ids.size()));
-                m_atoms.push_back(it->second);
-            }
-    }
-
-    bool insert_tuples(std::size_t from, std::vector<std::uint32_t>& tuple)
-    {
-        bool novel = false;
-        for (std::size_t i = from; i < m_atoms.size(); ++i)
-        {
-            // A state with many atoms has very many wide tuples.
-            poll_interrupt();
-            tuple.push_back(m_atoms[i]);
-            if (tuple.size() >= 2)
-                novel |= m_tuples.insert(tuple).second;
-            if (tuple.size() < m_arity)
-                novel |= insert_tuples(i + 1, tuple);
-            tuple.pop_back();
-        }
-        return novel;
-    }
-
-    std::uint32_t m_arity;
-    bool m_empty_seen = false;
-    gtl::flat_hash_map<std::uint64_t, std::uint32_t> m_ids;
-    std::vector<std::uint32_t> m_atoms;
-    DynamicBitset m_singles;
-    gtl::flat_hash_set<std::uint64_t> m_pairs;
-    gtl::flat_hash_set<std::vector<std::uint32_t>> m_tuples;
-};
-
-struct Visit
-{
-    std::uint32_t parent;
-    const ActionData* action;
-    double g;
-};
-
 template<typename Tag>
 struct RunResult
 {
@@ -167,7 +78,9 @@ struct RunResult
     bool pruned_any = false;
 };
 
-/// Breadth-first from `start`; `novel(state)` decides whether a new state is kept
+using Visit = iw::Workspace::Visit;
+
+/// Breadth-first from `start`; `novel(parent, state)` decides whether a new state is kept
 /// for expansion. Every generated successor goes to the handler first.
 template<typename Tag, typename Novel>
 RunResult<Tag> breadth_first(SuccessorGenerator<Tag>& generator,
@@ -175,12 +88,14 @@ RunResult<Tag> breadth_first(SuccessorGenerator<Tag>& generator,
                              GoalTest<Tag>& goal,
                              brfs::EventHandler<Tag>* handler,
                              const Limits& limits,
-                             gtl::flat_hash_map<std::uint32_t, Visit>& visits,
+                             iw::Workspace& workspace,
                              Novel&& novel)
 {
     auto& states = *generator.get_state_repository();
     const auto start_index = start.get_state().get_index().value;
-    visits.clear();
+    auto& visits = workspace.start_run();
+    auto& queue = workspace.m_queue;
+    auto& transitions = workspace.m_transitions;
     visits.emplace(start_index, Visit { 0xFFFFFFFF, nullptr, start.get_g() });
     if (goal(start_index))
         return { SearchStatus::SOLVED, start_index };
@@ -188,16 +103,14 @@ RunResult<Tag> breadth_first(SuccessorGenerator<Tag>& generator,
         return { SearchStatus::OUT_OF_STATES, std::nullopt };
 
     RunResult<Tag> result { SearchStatus::EXHAUSTED, std::nullopt };
-    std::deque<std::uint32_t> queue { start_index };
-    std::vector<Transition> transitions;
+    queue.push_back(start_index);
     double layer_g = -1.0;
-    while (!queue.empty())
+    for (std::size_t head = 0; head < queue.size(); ++head)
     {
         poll_interrupt();
         if (limits.out_of_time())
             return { SearchStatus::OUT_OF_TIME, std::nullopt, result.pruned_any };
-        const auto state = queue.front();
-        queue.pop_front();
+        const auto state = queue[head];
         const auto g = visits.at(state).g;
         if (handler)
         {
@@ -228,7 +141,7 @@ RunResult<Tag> breadth_first(SuccessorGenerator<Tag>& generator,
             visits.emplace(t.successor, Visit { state, t.action, succ_g });
             if (goal(t.successor))
                 return { SearchStatus::SOLVED, t.successor, result.pruned_any };
-            if (!novel(t.successor))
+            if (!novel(state, t.successor))
             {
                 result.pruned_any = true;
                 if (handler)
@@ -245,7 +158,7 @@ template<typename Tag>
 Plan<Tag> extract_plan(SuccessorGenerator<Tag>& generator,
                        const Node<Tag>& start,
                        std::uint32_t goal_state,
-                       const gtl::flat_hash_map<std::uint32_t, Visit>& visits)
+                       const iw::Workspace::Visits& visits)
 {
     auto& states = *generator.get_state_repository();
     std::vector<LabeledNode<Tag>> steps;
@@ -257,6 +170,44 @@ Plan<Tag> extract_plan(SuccessorGenerator<Tag>& generator,
     }
     std::reverse(steps.begin(), steps.end());
     return Plan<Tag>(start, std::move(steps));
+}
+
+/// Forgets the states numbered `first_created` and above, except those on the path from
+/// the start to `goal_state`, which are created again in path order; returns the goal's
+/// new number. The table of reached states is rewritten for the path's new numbers.
+template<typename Tag>
+std::uint32_t keep_only_path(StateRepository<Tag>& states,
+                             const Node<Tag>& start,
+                             std::uint32_t goal_state,
+                             std::uint32_t first_created,
+                             iw::Workspace::Visits& visits)
+{
+    std::vector<std::uint32_t> path;
+    for (auto s = goal_state; s != start.get_state().get_index().value; s = visits.at(s).parent)
+        path.push_back(s);
+    std::reverse(path.begin(), path.end());
+    std::vector<std::vector<std::uint64_t>> created;
+    for (const auto s : path)
+        if (s >= first_created)
+        {
+            const auto blocks = states.get_fluent_blocks(s);
+            created.emplace_back(blocks.begin(), blocks.end());
+        }
+    states.truncate(first_created);
+    std::vector<iw::Workspace::Visit> path_visits;
+    for (const auto s : path)
+        path_visits.push_back(visits.at(s));
+    visits.clear();
+    auto parent = start.get_state().get_index().value;
+    visits.emplace(parent, iw::Workspace::Visit { 0xFFFFFFFF, nullptr, start.get_g() });
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < path.size(); ++i)
+    {
+        const auto s = path[i] >= first_created ? states.get_or_create_state(created[next++]).first : path[i];
+        visits.emplace(s, iw::Workspace::Visit { parent, path_visits[i].action, path_visits[i].g });
+        parent = s;
+    }
+    return parent;
 }
 
 template<typename Tag>
@@ -307,8 +258,9 @@ SearchResult<Tag> Solver<Tag>::find_solution()
         return result;
     }
     const Limits limits { m_options.max_num_states, deadline_after(m_options.max_time) };
-    gtl::flat_hash_map<std::uint32_t, Visit> visits;
-    const auto run = breadth_first(generator, start, goal, handler, limits, visits, [](std::uint32_t) { return true; });
+    iw::Workspace workspace;
+    const auto run = breadth_first(generator, start, goal, handler, limits, workspace, [](std::uint32_t, std::uint32_t) { return true; });
+    const auto& visits = workspace.get_visits();
     result.status = run.status == SearchStatus::EXHAUSTED ? SearchStatus::UNSOLVABLE : run.status;
     if (run.goal_state)
     {
@@ -335,7 +287,7 @@ template class Solver<LiftedTag>;
 namespace iw {
 
 template<typename Tag>
-SearchResult<Tag> find_solution(brfs::Solver<Tag>& solver, std::uint32_t max_arity, const Options<Tag>& options)
+SearchResult<Tag> find_solution(brfs::Solver<Tag>& solver, std::uint32_t max_arity, const Options<Tag>& options, Workspace& workspace)
 {
     auto& generator = *solver.get_successor_generator();
     auto& states = *generator.get_state_repository();
@@ -359,7 +311,24 @@ SearchResult<Tag> find_solution(brfs::Solver<Tag>& solver, std::uint32_t max_ari
 
     const Limits limits { std::min(options.max_num_states, solver.get_options().max_num_states),
                           deadline_after(options.max_time ? options.max_time : solver.get_options().max_time) };
-    gtl::flat_hash_map<std::uint32_t, Visit> visits;
+    // States this search creates and does not return are forgotten at its end when nothing
+    // else saw them.
+    const bool forget_states = workspace.forget_unreturned_states && !brfs_handler;
+    const auto first_created = states.size();
+    auto forget = [&](std::optional<std::uint32_t> goal_state) -> std::optional<std::uint32_t> {
+        if (!forget_states || states.size() == first_created)
+            return goal_state;
+        if (!goal_state)
+        {
+            states.truncate(first_created);
+            return goal_state;
+        }
+        return keep_only_path(states, start, *goal_state, first_created, workspace.get_visits());
+    };
+    auto& novelty = workspace.get_novelty_table(states.get_unique_number());
+    auto& parent_fluent = workspace.m_parent_fluent;
+    auto& parent_derived = workspace.m_parent_derived;
+    DerivedAtomsBuffer parent_derived_buffer;
     for (std::uint64_t next = 0; next <= max_arity; ++next)
     {
         const auto arity = static_cast<std::uint32_t>(next);
@@ -367,11 +336,23 @@ SearchResult<Tag> find_solution(brfs::Solver<Tag>& solver, std::uint32_t max_ari
             handler->on_start_arity_search(arity);
         if (brfs_handler)
             brfs_handler->on_start_search(start);
-        NoveltyTable novelty(arity);
+        novelty.reset(arity);
         const auto start_index = start.get_state().get_index().value;
         novelty.insert(states.get_fluent_blocks(start_index), states.get_derived_blocks(start_index, derived));
-        const auto run = breadth_first(generator, start, goal, brfs_handler, limits, visits, [&](std::uint32_t s) {
-            return novelty.insert(states.get_fluent_blocks(s), states.get_derived_blocks(s, derived));
+        // Every state that is expanded had all its tuples recorded, so its successors are
+        // tested only on the tuples with an atom they gained. The parent's atoms are copied
+        // once per expansion.
+        auto parent = std::numeric_limits<std::uint64_t>::max();
+        const auto run = breadth_first(generator, start, goal, brfs_handler, limits, workspace, [&](std::uint32_t p, std::uint32_t s) {
+            if (p != parent)
+            {
+                const auto fluent = states.get_fluent_blocks(p);
+                parent_fluent.assign(fluent.begin(), fluent.end());
+                const auto parent_atoms = states.get_derived_blocks(p, parent_derived_buffer);
+                parent_derived.assign(parent_atoms.begin(), parent_atoms.end());
+                parent = p;
+            }
+            return novelty.insert_successor(parent_fluent, parent_derived, states.get_fluent_blocks(s), states.get_derived_blocks(s, derived));
         });
         if (brfs_handler)
             brfs_handler->on_end_search();
@@ -379,23 +360,64 @@ SearchResult<Tag> find_solution(brfs::Solver<Tag>& solver, std::uint32_t max_ari
             handler->on_end_arity_search(arity, run.status);
         if (run.status == SearchStatus::SOLVED)
         {
-            result.plan = extract_plan(generator, start, *run.goal_state, visits);
-            result.goal_node = Node<Tag>(states.get_state(*run.goal_state), visits.at(*run.goal_state).g);
+            const auto goal_state = *forget(run.goal_state);
+            const auto& visits = workspace.get_visits();
+            result.plan = extract_plan(generator, start, goal_state, visits);
+            result.goal_node = Node<Tag>(states.get_state(goal_state), visits.at(goal_state).g);
             if (handler)
                 handler->on_solved(arity);
             return finish(SearchStatus::SOLVED);
         }
         if (run.status != SearchStatus::EXHAUSTED)
+        {
+            forget(std::nullopt);
             return finish(run.status);
+        }
         // A run that pruned nothing saw every reachable state: wider runs cannot do better.
         if (!run.pruned_any)
             break;
     }
+    forget(std::nullopt);
     return finish(SearchStatus::EXHAUSTED);
+}
+
+template<typename Tag>
+SearchResult<Tag> find_solution(brfs::Solver<Tag>& solver, std::uint32_t max_arity, const Options<Tag>& options)
+{
+    Workspace workspace;
+    return find_solution(solver, max_arity, options, workspace);
+}
+
+Workspace::Workspace() = default;
+Workspace::~Workspace() = default;
+
+Workspace::Visits& Workspace::start_run()
+{
+    // A table far larger than the last run needed is dropped rather than wiped, so that
+    // one large run does not make every later small one pay for its size.
+    if (m_visits.capacity() > 1024 && m_visits.capacity() > 16 * m_visits.size())
+        m_visits = {};
+    else
+        m_visits.clear();
+    m_queue.clear();
+    return m_visits;
+}
+
+NoveltyTable& Workspace::get_novelty_table(std::uint32_t state_repository)
+{
+    // Atom numbers are those of one task's states.
+    if (!m_novelty || m_novelty_owner != state_repository)
+    {
+        m_novelty = std::make_unique<NoveltyTable>();
+        m_novelty_owner = state_repository;
+    }
+    return *m_novelty;
 }
 
 template SearchResult<GroundTag> find_solution<GroundTag>(brfs::Solver<GroundTag>&, std::uint32_t, const Options<GroundTag>&);
 template SearchResult<LiftedTag> find_solution<LiftedTag>(brfs::Solver<LiftedTag>&, std::uint32_t, const Options<LiftedTag>&);
+template SearchResult<GroundTag> find_solution<GroundTag>(brfs::Solver<GroundTag>&, std::uint32_t, const Options<GroundTag>&, Workspace&);
+template SearchResult<LiftedTag> find_solution<LiftedTag>(brfs::Solver<LiftedTag>&, std::uint32_t, const Options<LiftedTag>&, Workspace&);
 
 }
 

@@ -9,13 +9,17 @@
 #include "dremo/planning/search_nodes.hpp"
 #include "dremo/planning/search_status.hpp"
 #include "dremo/planning/successor_generator.hpp"
+#include "common/flat_hash.hpp"
 
 #include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace dremo::planning {
+
+class NoveltyTable;
 
 struct SearchStatistics
 {
@@ -186,12 +190,59 @@ struct Options
     std::optional<std::chrono::nanoseconds> max_time;
 };
 
+/// The memory of iterated-width runs: the states reached with their parents, the open
+/// list and the novelty table. A procedure that runs one iterated-width search per
+/// subgoal passes the same workspace to each, so that a run costs what it touches instead
+/// of building its tables afresh. Serves one search at a time; never shared between
+/// threads.
+class Workspace
+{
+public:
+    struct Visit
+    {
+        std::uint32_t parent;
+        const ActionData* action;
+        double g;
+    };
+    using Visits = gtl::flat_hash_map<std::uint32_t, Visit>;
+
+    Workspace();
+    ~Workspace();
+    Workspace(const Workspace&) = delete;
+    Workspace& operator=(const Workspace&) = delete;
+
+    /// The emptied table of reached states for a new run (the open list emptied too).
+    Visits& start_run();
+    const Visits& get_visits() const noexcept { return m_visits; }
+    Visits& get_visits() noexcept { return m_visits; }
+    /// The novelty table for the states of one repository (by its unique number); a
+    /// fresh one when the last search used another repository.
+    NoveltyTable& get_novelty_table(std::uint32_t state_repository);
+
+    std::vector<std::uint32_t> m_queue;
+    std::vector<Transition> m_transitions;
+    std::vector<std::uint64_t> m_parent_fluent;
+    std::vector<std::uint64_t> m_parent_derived;
+    /// When set, a search that no breadth-first event handler watches forgets, at its end,
+    /// the states it created and does not return: the state repository keeps the states
+    /// of the plan (created again in plan order) and nothing else of the search.
+    bool forget_unreturned_states = false;
+
+private:
+    Visits m_visits;
+    std::unique_ptr<NoveltyTable> m_novelty;
+    std::uint32_t m_novelty_owner = 0xFFFFFFFF;
+};
+
 /// Iterated width: IW(0), IW(1), ..., IW(max_arity) from the start node until one
 /// reaches a state the goal strategy accepts. Statuses: SOLVED (plan, goal node,
 /// width reported to the handler), EXHAUSTED (no run reached a goal),
 /// OUT_OF_STATES, OUT_OF_TIME, UNSOLVABLE (the static goal fails).
 template<typename Tag>
 SearchResult<Tag> find_solution(brfs::Solver<Tag>& solver, std::uint32_t max_arity, const Options<Tag>& options);
+/// The same, with the tables of `workspace`.
+template<typename Tag>
+SearchResult<Tag> find_solution(brfs::Solver<Tag>& solver, std::uint32_t max_arity, const Options<Tag>& options, Workspace& workspace);
 
 template<typename Tag>
 class Solver
@@ -221,5 +272,7 @@ extern template class brfs::Solver<GroundTag>;
 extern template class brfs::Solver<LiftedTag>;
 extern template SearchResult<GroundTag> iw::find_solution<GroundTag>(brfs::Solver<GroundTag>&, std::uint32_t, const iw::Options<GroundTag>&);
 extern template SearchResult<LiftedTag> iw::find_solution<LiftedTag>(brfs::Solver<LiftedTag>&, std::uint32_t, const iw::Options<LiftedTag>&);
+extern template SearchResult<GroundTag> iw::find_solution<GroundTag>(brfs::Solver<GroundTag>&, std::uint32_t, const iw::Options<GroundTag>&, iw::Workspace&);
+extern template SearchResult<LiftedTag> iw::find_solution<LiftedTag>(brfs::Solver<LiftedTag>&, std::uint32_t, const iw::Options<LiftedTag>&, iw::Workspace&);
 
 }

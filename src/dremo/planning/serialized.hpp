@@ -244,6 +244,9 @@ SearchResult<Tag> find_solution(iw::Solver<Tag>& solver, const Options<Tag, iw::
         }
     }
 
+    iw::Workspace workspace;
+    // Only the sub-plans' states outlive the sub-searches.
+    workspace.forget_unreturned_states = true;
     for (std::uint32_t i = 0; i < options.max_num_subsearches; ++i)
     {
         poll_interrupt();
@@ -253,7 +256,7 @@ SearchResult<Tag> find_solution(iw::Solver<Tag>& solver, const Options<Tag, iw::
         iw_options.goal_strategy = options.subgoal_strategy;
 
         handler->on_start_subsearch(i);
-        auto r = iw::find_solution(brfs_solver, solver.get_max_arity(), iw_options);
+        auto r = iw::find_solution(brfs_solver, solver.get_max_arity(), iw_options, workspace);
         if (!plan_start && r.plan)
         {
             plan_start = r.plan->get_start_node();

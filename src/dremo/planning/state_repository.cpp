@@ -194,6 +194,29 @@ std::size_t StateRepository<Tag>::get_memory_usage() const noexcept
            + m_table.capacity() * (sizeof(std::uint32_t) + 1);
 }
 
+template<typename Tag>
+void StateRepository<Tag>::truncate(std::uint32_t size)
+{
+    if (size >= m_size)
+        return;
+    for (auto i = m_size; i-- > size;)
+    {
+        const auto slot = m_table.find_slot(hash_of(get_fluent_blocks(i)), [&](std::uint32_t j) { return j == i; });
+        if (slot != m_table.capacity())
+            m_table.erase_slot(slot);
+    }
+    m_fluent_words.resize(std::size_t(size) * m_width);
+    if (m_derived_offsets.size() > std::size_t(size) + 1)
+    {
+        m_derived_offsets.resize(std::size_t(size) + 1);
+        m_derived_words.resize(m_derived_offsets.back());
+    }
+    m_size = size;
+    if (m_initial && *m_initial >= size)
+        m_initial.reset();
+    ++m_truncations;
+}
+
 template class StateRepository<GroundTag>;
 template class StateRepository<LiftedTag>;
 

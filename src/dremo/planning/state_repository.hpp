@@ -33,11 +33,17 @@ class DerivedAtomsBuffer
     template<typename Tag>
     friend class StateRepository;
 
-    bool holds(std::uint32_t repository, std::uint32_t state) const noexcept { return m_state == state && m_repository == repository; }
+    bool holds(std::uint32_t repository, std::uint32_t state, std::uint64_t truncations) const noexcept
+    {
+        return m_state == state && m_repository == repository && m_truncations == truncations;
+    }
     void forget() noexcept { m_state = 0xFFFFFFFF; }
 
     std::uint32_t m_repository = 0xFFFFFFFF;
     std::uint32_t m_state = 0xFFFFFFFF;
+    /// The repository's truncation count when the atoms were read: a truncated repository
+    /// may give the state's number to another state.
+    std::uint64_t m_truncations = 0;
     DynamicBitset m_atoms;
     GroundAxiomWorklist m_worklist;
 };
@@ -119,12 +125,13 @@ public:
             return {};
         if constexpr (std::is_same_v<Tag, GroundTag>)
         {
-            if (!buffer.holds(m_unique_number, index))
+            if (!buffer.holds(m_unique_number, index, m_truncations))
             {
                 buffer.forget();
                 m_axiom_evaluator->evaluate(get_fluent_blocks(index), buffer.m_atoms, buffer.m_worklist);
                 buffer.m_repository = m_unique_number;
                 buffer.m_state = index;
+                buffer.m_truncations = m_truncations;
             }
             return buffer.m_atoms.blocks();
         }
@@ -155,6 +162,11 @@ public:
     const std::shared_ptr<AxiomEvaluator<Tag>>& get_axiom_evaluator() const noexcept { return m_axiom_evaluator; }
     /// Bytes held for the states (storage and index), by capacity.
     std::size_t get_memory_usage() const noexcept;
+
+    /// Forgets the states numbered `size` and above, as if they had never been created; the
+    /// memory stays for the states created next. Only for states that nothing refers to:
+    /// a search calls it for the states it created and handed to no one.
+    void truncate(std::uint32_t size);
 
     void check_index(std::uint32_t index) const;
 
@@ -190,6 +202,7 @@ private:
     std::vector<std::uint64_t> m_derived_offsets { 0 };
     gtl::detail::RawTable<std::uint32_t, gtl::detail::IdentityKey, StateHash> m_table;
     std::optional<std::uint32_t> m_initial;
+    std::uint64_t m_truncations = 0;
     DynamicBitset m_derived_scratch;
 };
 

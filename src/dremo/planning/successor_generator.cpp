@@ -1,7 +1,10 @@
 #include "dremo/planning/successor_generator.hpp"
 
 #include <algorithm>
+#include <bit>
+#include <map>
 #include <numeric>
+#include <optional>
 #include <stdexcept>
 
 namespace dremo::planning {
@@ -17,6 +20,106 @@ void set_bit(std::vector<std::uint64_t>& blocks, std::uint32_t pos)
 }
 
 constexpr std::size_t max_masked_blocks = 8;
+constexpr std::size_t max_other_starts = 3;
+
+/// Per schema, the most selective positive fluent literal of its precondition
+/// whose arguments are all constants (its trigger), and per fluent atom the
+/// schemas it triggers. A trigger becomes an atom number once the registry
+/// numbers its atom: until then no state holds it.
+class SchemaIndex
+{
+public:
+    void build(const TaskModel& model)
+    {
+        std::vector<std::vector<std::pair<std::uint32_t, std::vector<std::uint32_t>>>> ground_literals(model.schemas.size());
+        // How many schemas need each ground atom: the rarer, the fewer states select the schema.
+        std::map<std::pair<std::uint32_t, std::vector<std::uint32_t>>, std::uint32_t> uses;
+        for (std::uint32_t i = 0; i < model.schemas.size(); ++i)
+            for (const auto& literal : model.schemas[i].precondition.literals)
+            {
+                const auto& terms = literal.atom.terms;
+                if (!literal.polarity || literal.atom.kind != PredicateKind::Fluent
+                    || std::any_of(terms.begin(), terms.end(), [](const Term& t) { return t.is_variable; }))
+                    continue;
+                std::vector<std::uint32_t> objects;
+                for (const auto& t : terms)
+                    objects.push_back(t.value);
+                ++uses[{ literal.atom.predicate, objects }];
+                ground_literals[i].emplace_back(literal.atom.predicate, std::move(objects));
+            }
+        m_pending.clear();
+        m_always.clear();
+        for (std::uint32_t i = 0; i < model.schemas.size(); ++i)
+        {
+            auto& literals = ground_literals[i];
+            if (literals.empty())
+            {
+                m_always.push_back(i);
+                continue;
+            }
+            auto rarest = std::min_element(literals.begin(), literals.end(), [&](const auto& a, const auto& b) { return uses[a] < uses[b]; });
+            auto& [predicate, objects] = *rarest;
+            if (predicate >= m_pending.size())
+                m_pending.resize(std::size_t(predicate) + 1);
+            m_pending[predicate].push_back(Trigger { std::move(objects), i });
+            ++m_num_triggered;
+        }
+    }
+
+    bool empty() const noexcept { return m_num_triggered == 0; }
+
+    /// Replaces `out` by the schemas to try in a state, ascending.
+    void select(const AtomRegistry& registry, std::span<const std::uint64_t> fluent_blocks, std::vector<std::uint32_t>& out)
+    {
+        const auto registered = registry.registration_order(PredicateKind::Fluent);
+        for (; m_num_seen < registered.size(); ++m_num_seen)
+            resolve(registry, registered[m_num_seen]);
+        out.assign(m_always.begin(), m_always.end());
+        const auto num_blocks = std::min(fluent_blocks.size(), (m_by_atom.size() + 63) / 64);
+        for (std::size_t b = 0; b < num_blocks; ++b)
+            for (auto word = fluent_blocks[b]; word; word &= word - 1)
+            {
+                const auto atom = b * 64 + std::size_t(std::countr_zero(word));
+                if (atom < m_by_atom.size())
+                    out.insert(out.end(), m_by_atom[atom].begin(), m_by_atom[atom].end());
+            }
+        std::sort(out.begin(), out.end());
+    }
+
+private:
+    struct Trigger
+    {
+        std::vector<std::uint32_t> objects;
+        std::uint32_t schema;
+    };
+
+    void resolve(const AtomRegistry& registry, std::uint32_t atom)
+    {
+        const auto predicate = registry.predicate(PredicateKind::Fluent, atom);
+        if (predicate >= m_pending.size() || m_pending[predicate].empty())
+            return;
+        const auto objects = registry.objects(PredicateKind::Fluent, atom);
+        auto& pending = m_pending[predicate];
+        for (auto it = pending.begin(); it != pending.end();)
+        {
+            if (std::equal(it->objects.begin(), it->objects.end(), objects.begin(), objects.end()))
+            {
+                if (atom >= m_by_atom.size())
+                    m_by_atom.resize(std::size_t(atom) + 1);
+                m_by_atom[atom].push_back(it->schema);
+                it = pending.erase(it);
+            }
+            else
+                ++it;
+        }
+    }
+
+    std::vector<std::uint32_t> m_always;                ///< schemas without a trigger
+    std::vector<std::vector<Trigger>> m_pending;        ///< per predicate: triggers whose atom has no number yet
+    std::vector<std::vector<std::uint32_t>> m_by_atom;  ///< per fluent atom: the schemas it triggers
+    std::size_t m_num_seen = 0;                         ///< registered atoms already resolved
+    std::size_t m_num_triggered = 0;
+};
 
 void reset_bit(std::vector<std::uint64_t>& blocks, std::uint32_t pos) noexcept
 {
@@ -59,7 +162,30 @@ struct SuccessorGenerator<Tag>::Scratch
     std::vector<std::vector<std::vector<std::uint32_t>>> effect_filters;
     /// Per schema, per conditional effect: its delete and add patterns.
     std::vector<std::vector<std::pair<std::vector<PatternAtoms>, std::vector<PatternAtoms>>>> effect_atoms;
+    /// Per schema, per conditional effect over the schema's parameters alone whose
+    /// condition reads only fluent and derived literals: the condition's literals,
+    /// looked up directly by the action's binding instead of through a join.
+    struct LiteralTest
+    {
+        PatternAtoms atoms;
+        PredicateKind kind;
+        bool polarity;
+    };
+    std::vector<std::vector<std::optional<std::vector<LiteralTest>>>> effect_tests;
 
+    /// Schemas whose precondition needs a fluent atom without parameters are
+    /// tried only in states where that atom holds: tasks ground by their authors
+    /// have hundreds of such schemas, of which a state selects a few.
+    SchemaIndex schema_index;
+    std::vector<std::uint32_t> schemas;
+
+    /// Per schema: matchers of its precondition that start the join from
+    /// another fluent or derived literal, with their filters. Per state the
+    /// join starts from whichever literal has the fewest true atoms, so that a
+    /// schema whose moving piece is one atom among many clear cells starts
+    /// from the piece.
+    std::vector<std::vector<ConditionMatcher>> other_starts;
+    std::vector<std::vector<std::vector<std::uint32_t>>> other_start_filters;
 };
 
 template<typename Tag>
@@ -105,12 +231,61 @@ SuccessorGenerator<Tag>::SuccessorGenerator(unsigned int number,
             for (const auto& matcher : matchers)
                 filters.push_back(matcher.add_filters(m_scratch->atoms));
         }
+        m_scratch->schema_index.build(m_task->get_model());
+        const auto& schemas = m_task->get_model().schemas;
+        m_scratch->other_starts.resize(schemas.size());
+        m_scratch->other_start_filters.resize(schemas.size());
+        for (std::uint32_t i = 0; i < schemas.size(); ++i)
+        {
+            const auto& literals = schemas[i].precondition.literals;
+            std::vector<std::uint32_t> starts;
+            if (const auto first = m_task->get_schema_matchers()[i].first_join_literal())
+                starts.push_back(*first);
+            else
+                continue;
+            // The join starts from a literal of fewest parameters; only literals of more
+            // parameters, passed over for that, may hold fewer atoms in a state. Comparing
+            // starts costs time per state, so schemas without such literals keep their order.
+            const auto num_variables = [](const LiteralPattern& literal) {
+                std::vector<std::uint32_t> variables;
+                for (const auto& t : literal.atom.terms)
+                    if (t.is_variable && std::find(variables.begin(), variables.end(), t.value) == variables.end())
+                        variables.push_back(t.value);
+                return variables.size();
+            };
+            const auto first_variables = num_variables(literals[starts.front()]);
+            for (std::uint32_t j = 0; j < literals.size() && starts.size() <= max_other_starts; ++j)
+            {
+                const auto& literal = literals[j];
+                if (!literal.polarity || literal.atom.kind == PredicateKind::Static || num_variables(literal) <= first_variables)
+                    continue;
+                ConditionMatcher matcher(schemas[i].precondition, schemas[i].parameter_domains, 0, m_task->get_static_atom_set(), j);
+                const auto first = matcher.first_join_literal();
+                if (!first || std::find(starts.begin(), starts.end(), *first) != starts.end())
+                    continue;
+                starts.push_back(*first);
+                m_scratch->other_start_filters[i].push_back(matcher.add_filters(m_scratch->atoms));
+                m_scratch->other_starts[i].push_back(std::move(matcher));
+            }
+        }
+        m_scratch->schemas.resize(m_task->get_model().schemas.size());
+        std::iota(m_scratch->schemas.begin(), m_scratch->schemas.end(), 0U);
     }
     for (const auto& schema : m_task->get_model().schemas)
     {
         auto& effects = m_scratch->effect_atoms.emplace_back();
+        auto& tests = m_scratch->effect_tests.emplace_back();
         for (const auto& effect : schema.conditional_effects)
         {
+            auto& test = tests.emplace_back();
+            const auto& literals = effect.condition.literals;
+            if (effect.extra_parameter_domains.empty() && effect.condition.equalities.empty()
+                && std::none_of(literals.begin(), literals.end(), [](const LiteralPattern& l) { return l.atom.kind == PredicateKind::Static; }))
+            {
+                test.emplace();
+                for (const auto& literal : literals)
+                    test->push_back({ PatternAtoms(literal.atom, m_task->get_num_objects()), literal.atom.kind, literal.polarity });
+            }
             auto& [deletes, adds] = effects.emplace_back();
             for (const auto& p : effect.delete_effects)
                 deletes.emplace_back(p, m_task->get_num_objects());
@@ -214,12 +389,27 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
     s.atoms.assign(PredicateKind::Derived, s.source_derived);
 
     const auto& model = task.get_model();
-    for (std::uint32_t schema = 0; schema < model.schemas.size(); ++schema)
+    if (!s.schema_index.empty())
+        s.schema_index.select(task.get_atoms(), s.source, s.schemas);
+    for (const auto schema : s.schemas)
     {
         const auto arity = model.schemas[schema].arity();
         s.bindings.clear();
         std::size_t count = 0;
-        task.get_schema_matchers()[schema].match(s.atoms, {}, false, s.schema_filters[schema], [&](std::span<const std::uint32_t> binding) {
+        const ConditionMatcher* matcher = &task.get_schema_matchers()[schema];
+        std::span<const std::uint32_t> filters = s.schema_filters[schema];
+        if (!s.other_starts[schema].empty())
+        {
+            auto fewest = matcher->first_step_size(s.atoms, filters);
+            for (std::size_t k = 0; k < s.other_starts[schema].size() && fewest > 0; ++k)
+                if (const auto size = s.other_starts[schema][k].first_step_size(s.atoms, s.other_start_filters[schema][k]); size < fewest)
+                {
+                    fewest = size;
+                    matcher = &s.other_starts[schema][k];
+                    filters = s.other_start_filters[schema][k];
+                }
+        }
+        matcher->match(s.atoms, {}, false, filters, [&](std::span<const std::uint32_t> binding) {
             s.bindings.insert(s.bindings.end(), binding.begin(), binding.end());
             ++count;
         });
@@ -246,13 +436,25 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
             for (std::uint32_t e = 0; e < effect_matchers.size(); ++e)
             {
                 auto& [deletes, adds] = s.effect_atoms[schema][e];
-                effect_matchers[e].match(s.atoms, binding, false, s.effect_filters[schema][e], [&](std::span<const std::uint32_t> full) {
+                auto fire = [&](std::span<const std::uint32_t> full) {
                     for (auto& p : deletes)
                         if (const auto atom = p.find(task.get_atoms(), full))
                             reset_bit(s.successor, *atom);
                     for (auto& p : adds)
                         s.adds.push_back(p.intern(task.get_atoms(), full));
-                });
+                };
+                if (auto& tests = s.effect_tests[schema][e])
+                {
+                    const bool holds = std::all_of(tests->begin(), tests->end(), [&](Scratch::LiteralTest& test) {
+                        const auto atom = test.atoms.find(task.get_atoms(), binding);
+                        const auto& blocks = test.kind == PredicateKind::Fluent ? s.source : s.source_derived;
+                        return (atom && test_bit(blocks, *atom)) == test.polarity;
+                    });
+                    if (holds)
+                        fire(binding);
+                    continue;
+                }
+                effect_matchers[e].match(s.atoms, binding, false, s.effect_filters[schema][e], fire);
             }
             for (const auto v : action.add)
                 set_bit(s.successor, v);

@@ -234,3 +234,39 @@ def test_lifted_actions_delete_atoms_first_seen_after_them():
         (ground_states[s], a, ground_states[t]) for s, a, t in ground_transitions if a == "(reset a)")
     # (ready) is static: states hold only (mark a) or nothing.
     assert (frozenset({"(mark a)"}), "(reset a)", frozenset()) in {(lifted_states[s], a, lifted_states[t]) for s, a, t in lifted_transitions}
+
+
+# Reachability over edges that toggle, written with the recursive literal left,
+# right or twice: fixpoints that match only the atoms new in the round before
+# must still find every path, and a body that reads the closure twice must too.
+REACHABILITY = """
+(define (domain reach) (:requirements :strips :derived-predicates)
+  (:predicates (edge ?x ?y) (link ?x ?y) (reach ?x ?y) (open ?x ?y))
+  (:derived (reach ?x ?y) (and (edge ?x ?y) (open ?x ?y)))
+  (:derived (reach ?x ?z) {rule})
+  (:action toggle-on :parameters (?x ?y) :precondition (and (link ?x ?y) (not (open ?x ?y))) :effect (open ?x ?y))
+  (:action toggle-off :parameters (?x ?y) :precondition (and (link ?x ?y) (open ?x ?y)) :effect (not (open ?x ?y))))
+"""
+REACHABILITY_PROBLEM = """
+(define (problem chain) (:domain reach) (:objects a b c d e)
+  (:init (edge a b) (edge b c) (edge c d) (edge d e) (edge e a) (link b c) (link d e) (link e a)
+         (open a b) (open b c) (open c d))
+  (:goal (reach a a)))
+"""
+
+
+@pytest.mark.parametrize("rule", [
+    "(exists (?y) (and (edge ?x ?y) (open ?x ?y) (reach ?y ?z)))",
+    "(exists (?y) (and (reach ?x ?y) (edge ?y ?z) (open ?y ?z)))",
+    "(exists (?y) (and (reach ?x ?y) (reach ?y ?z)))",
+], ids=["right-linear", "left-linear", "nonlinear"])
+@pytest.mark.parametrize("make_task", [lambda t: t, pydremo.ground], ids=["lifted", "ground"])
+def test_recursive_axioms_derive_the_whole_closure(rule, make_task):
+    domain = pydremo.PlanningDomain.from_text(REACHABILITY.replace("{rule}", rule))
+    states, _ = explore(make_context(make_task(pydremo.LiftedTask.from_text(domain, REACHABILITY_PROBLEM)))[2])
+    assert len(states) == 8
+    for state in states:
+        reach = {atom_args(a) for a in state if a.startswith("(open ")}
+        while more := {(x, z) for (x, y) in reach for (y2, z) in reach if y == y2} - reach:
+            reach |= more
+        assert {atom_args(a) for a in state if a.startswith("(reach ")} == reach

@@ -8,6 +8,7 @@
 // so that value is the largest. Every top-level value is interned in the context's
 // denotation repository. Effects evaluate the target first, then the source.
 
+#include "common/flat_hash.hpp"
 #include "dremo/planning/goal_strategy.hpp"
 #include "velka/kr/dl/semantics/evaluate.hpp"
 #include "velka/kr/ps/base/accessors.hpp"
@@ -20,6 +21,38 @@ namespace velka::kr::ps::dl {
 
 template<typename Tag>
 using StateContext = kr::dl::semantics::EvaluationContext<BaseFamilyTag, Tag>;
+
+/// The feature values of one source state, by feature index. A search tests many targets
+/// against the same source; its values are evaluated (and interned) the first time only.
+class SourceValues
+{
+public:
+    /// Empties the cache unless it holds the values of this state.
+    void select(std::uint32_t state, std::uint32_t state_repository)
+    {
+        if (state == m_state && state_repository == m_state_repository)
+            return;
+        m_state = state;
+        m_state_repository = state_repository;
+        m_booleans.clear();
+        m_numericals.clear();
+    }
+
+    template<typename FK>
+    auto& values() noexcept
+    {
+        if constexpr (std::is_same_v<FK, BooleanFeature>)
+            return m_booleans;
+        else
+            return m_numericals;
+    }
+
+private:
+    std::uint32_t m_state = 0xFFFFFFFF;
+    std::uint32_t m_state_repository = 0xFFFFFFFF;
+    gtl::flat_hash_map<std::uint32_t, bool> m_booleans;
+    gtl::flat_hash_map<std::uint32_t, std::uint32_t> m_numericals;
+};
 
 /// A source and a target state sharing one builder and one denotation repository.
 /// Conditions are tested on the source, effects on the target against the source.
@@ -40,9 +73,15 @@ public:
     const State& get_source_state() const noexcept { return m_source.get_state(); }
     const State& get_target_state() const noexcept { return m_target.get_state(); }
 
+    /// Remembers the source's feature values in `values` (which must hold this source's
+    /// values or none).
+    void set_source_values(SourceValues* values) noexcept { m_source_values = values; }
+    SourceValues* get_source_values() const noexcept { return m_source_values; }
+
 private:
     StateContext<Tag> m_source;
     StateContext<Tag> m_target;
+    SourceValues* m_source_values = nullptr;
 };
 
 template<typename Tag>
@@ -73,6 +112,21 @@ template<typename R, typename Tag>
 std::uint32_t evaluate_numerical_feature(const quon::View<quon::Index<NumericalFeatureRecord>, R>& view, const StateContext<Tag>& context)
 {
     return evaluate_feature<NumericalFeature>(view, context);
+}
+
+/// The value of a feature in the source state of a pair.
+template<typename FK, typename R, typename Tag>
+typename FeatureKindTraits<FK>::value_type evaluate_source_feature(const quon::View<quon::Index<FeatureOf<FK>>, R>& view, const PairContext<Tag>& context)
+{
+    auto* cache = context.get_source_values();
+    if (!cache)
+        return evaluate_feature<FK>(view, context.get_source());
+    auto& values = cache->template values<FK>();
+    if (const auto it = values.find(view.get_index().value); it != values.end())
+        return it->second;
+    const auto value = evaluate_feature<FK>(view, context.get_source());
+    values.emplace(view.get_index().value, value);
+    return value;
 }
 
 template<typename K, typename V>
@@ -119,7 +173,7 @@ template<typename X, typename R, typename Tag>
 bool is_compatible_with(const quon::View<quon::Index<X>, R>& view, const PairContext<Tag>& context)
 {
     using T = TestOf<X>;
-    return condition_holds<typename T::kind>(evaluate_feature<typename T::feature_kind>(get_test_feature(view), context.get_source()));
+    return condition_holds<typename T::kind>(evaluate_source_feature<typename T::feature_kind>(get_test_feature(view), context));
 }
 
 /// The test of a concrete effect: the target is evaluated first, then (for the comparing
@@ -134,7 +188,7 @@ bool is_compatible_with(const quon::View<quon::Index<X>, R>& view, const PairCon
     const auto target = evaluate_feature<typename T::feature_kind>(feature, context.get_target());
     if constexpr (compares_source<K>)
     {
-        const auto source = evaluate_feature<typename T::feature_kind>(feature, context.get_source());
+        const auto source = evaluate_source_feature<typename T::feature_kind>(feature, context);
         return effect_holds<K>(target, source);
     }
     else
@@ -211,11 +265,18 @@ public:
     const SketchView& get_sketch() const noexcept { return m_sketch; }
     kr::dl::semantics::Builder& get_builder() noexcept { return m_builder; }
     kr::dl::semantics::DenotationRepository& get_denotation_repository() noexcept { return m_denotations; }
+    /// The feature values of `source`, kept until another source is tested.
+    dl::SourceValues& get_source_values(const dremo::planning::StateView<Tag>& source)
+    {
+        m_source_values.select(source.get_index().value, source.get_state_repository()->get_unique_number());
+        return m_source_values;
+    }
 
 private:
     SketchView m_sketch;
     kr::dl::semantics::Builder m_builder;
     kr::dl::semantics::DenotationRepository m_denotations;
+    dl::SourceValues m_source_values;
 };
 
 /// The first rule of the strategy's sketch that accepts (source, target); none when the
@@ -226,7 +287,8 @@ find_compatible_rule(SketchGoalStrategy<Tag>& strategy, const dremo::planning::S
 {
     if (source.get_index() == target.get_index())
         return std::nullopt;
-    const dl::PairContext<Tag> context(source, target, strategy.get_builder(), strategy.get_denotation_repository());
+    dl::PairContext<Tag> context(source, target, strategy.get_builder(), strategy.get_denotation_repository());
+    context.set_source_values(&strategy.get_source_values(source));
     return first_compatible_rule(strategy.get_sketch(), context);
 }
 

@@ -174,6 +174,7 @@ SketchProofResults<Tag> execute_proof(const std::shared_ptr<datasets::TaskSearch
     auto never = std::make_shared<detail::NeverGoalStrategy<Tag>>();
 
     proof.stack.push_back(graph.get_or_add(initial));
+    dp::iw::Workspace workspace;
     while (!proof.stack.empty())
     {
         dp::poll_interrupt();
@@ -192,7 +193,7 @@ SketchProofResults<Tag> execute_proof(const std::shared_ptr<datasets::TaskSearch
         auto iw_options = options.iw_options;
         iw_options.start_node = node;
         iw_options.goal_strategy = never;
-        const auto status = dp::iw::find_solution(solver, options.max_arity, iw_options).status;
+        const auto status = dp::iw::find_solution(solver, options.max_arity, iw_options, workspace).status;
 
         const auto value = static_cast<std::uint32_t>(status);
         if (value == static_cast<std::uint32_t>(dp::SearchStatus::EXHAUSTED) || value > static_cast<std::uint32_t>(dp::SearchStatus::UNSOLVABLE))

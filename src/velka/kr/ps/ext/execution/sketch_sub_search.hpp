@@ -62,12 +62,13 @@ public:
 
 }
 
-/// Runs the iterated-width sub-search from the context's planning state.
+/// Runs the iterated-width sub-search from the context's planning state, with the tables of `workspace`.
 template<typename Tag>
 dremo::planning::SearchResult<Tag> sketch_sub_search(const std::shared_ptr<dremo::planning::Task<Tag>>& task,
                                                      const std::shared_ptr<dremo::planning::SuccessorGenerator<Tag>>& successor_generator,
                                                      const EvaluationContext<Tag>& context,
-                                                     const ModuleProgramSearchOptions<Tag>& options)
+                                                     const ModuleProgramSearchOptions<Tag>& options,
+                                                     dremo::planning::iw::Workspace& workspace)
 {
     if (!task || !successor_generator)
         throw std::invalid_argument("A sketch sub-search needs a task and a successor generator.");
@@ -76,7 +77,7 @@ dremo::planning::SearchResult<Tag> sketch_sub_search(const std::shared_ptr<dremo
     auto iw_options = options.iw_options;
     iw_options.start_node = std::move(start);
     iw_options.goal_strategy = std::make_shared<detail::ModuleProgramTransitionGoalStrategy<Tag>>(context);
-    return dremo::planning::iw::find_solution(solver, options.max_arity, iw_options);
+    return dremo::planning::iw::find_solution(solver, options.max_arity, iw_options, workspace);
 }
 
 /// The sketch sub-search of the planning library's iterated width, for the program step.
@@ -89,11 +90,13 @@ public:
                                  ModuleProgramSearchOptions<Tag> options) :
         m_task(std::move(task)), m_successor_generator(std::move(successor_generator)), m_options(std::move(options))
     {
+        // The program keeps the states of the sub-plans; the rest of a sub-search's states are dropped.
+        m_workspace.forget_unreturned_states = true;
     }
 
     SketchSubSearchOutcome<Tag> search(const EvaluationContext<Tag>& context) override
     {
-        auto result = sketch_sub_search(m_task, m_successor_generator, context, m_options);
+        auto result = sketch_sub_search(m_task, m_successor_generator, context, m_options, m_workspace);
         SketchSubSearchOutcome<Tag> outcome { result.status, std::move(result.goal_node), {} };
         if (result.plan)
             outcome.plan = result.plan->get_labeled_succ_nodes();
@@ -106,6 +109,8 @@ private:
     std::shared_ptr<dremo::planning::Task<Tag>> m_task;
     std::shared_ptr<dremo::planning::SuccessorGenerator<Tag>> m_successor_generator;
     ModuleProgramSearchOptions<Tag> m_options;
+    // Shared by the sub-searches of one procedure call.
+    dremo::planning::iw::Workspace m_workspace;
 };
 
 }

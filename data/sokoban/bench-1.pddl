@@ -1,0 +1,37 @@
+(define (problem bench-1) (:domain sokoban)
+  (:objects
+    dir-left dir-right dir-up dir-down - direction
+    player - player
+    stone6 stone8 stone11 - stone
+    pos-1-1 pos-1-2 pos-1-3 pos-1-4 pos-1-5 pos-2-1 pos-2-2 pos-2-3 pos-2-4 pos-2-5 pos-3-1 pos-3-2 pos-3-4 pos-3-5 pos-4-1 pos-4-2 pos-4-3 pos-4-4 pos-4-5 pos-5-1 pos-5-2 pos-5-3 pos-5-4 pos-5-5 pos-6-1 pos-6-2 pos-6-3 pos-6-4 pos-6-5 - location
+  )
+  (:init
+    (is-nongoal pos-1-1) (clear pos-1-1) (move-dir pos-1-1 pos-2-1 dir-right) (move-dir pos-1-1 pos-1-2 dir-down) (is-nongoal pos-1-2) (clear pos-1-2)
+    (move-dir pos-1-2 pos-2-2 dir-right) (move-dir pos-1-2 pos-1-1 dir-up) (move-dir pos-1-2 pos-1-3 dir-down) (is-nongoal pos-1-3) (clear pos-1-3) (move-dir pos-1-3 pos-2-3 dir-right)
+    (move-dir pos-1-3 pos-1-2 dir-up) (move-dir pos-1-3 pos-1-4 dir-down) (is-nongoal pos-1-4) (clear pos-1-4) (move-dir pos-1-4 pos-2-4 dir-right) (move-dir pos-1-4 pos-1-3 dir-up)
+    (move-dir pos-1-4 pos-1-5 dir-down) (is-nongoal pos-1-5) (clear pos-1-5) (move-dir pos-1-5 pos-2-5 dir-right) (move-dir pos-1-5 pos-1-4 dir-up) (is-nongoal pos-2-1)
+    (clear pos-2-1) (move-dir pos-2-1 pos-1-1 dir-left) (move-dir pos-2-1 pos-3-1 dir-right) (move-dir pos-2-1 pos-2-2 dir-down) (is-nongoal pos-2-2) (at stone6 pos-2-2)
+    (move-dir pos-2-2 pos-1-2 dir-left) (move-dir pos-2-2 pos-3-2 dir-right) (move-dir pos-2-2 pos-2-1 dir-up) (move-dir pos-2-2 pos-2-3 dir-down) (is-nongoal pos-2-3) (clear pos-2-3)
+    (move-dir pos-2-3 pos-1-3 dir-left) (move-dir pos-2-3 pos-2-2 dir-up) (move-dir pos-2-3 pos-2-4 dir-down) (is-nongoal pos-2-4) (at stone8 pos-2-4) (move-dir pos-2-4 pos-1-4 dir-left)
+    (move-dir pos-2-4 pos-3-4 dir-right) (move-dir pos-2-4 pos-2-3 dir-up) (move-dir pos-2-4 pos-2-5 dir-down) (is-nongoal pos-2-5) (clear pos-2-5) (move-dir pos-2-5 pos-1-5 dir-left)
+    (move-dir pos-2-5 pos-3-5 dir-right) (move-dir pos-2-5 pos-2-4 dir-up) (is-goal pos-3-1) (clear pos-3-1) (move-dir pos-3-1 pos-2-1 dir-left) (move-dir pos-3-1 pos-4-1 dir-right)
+    (move-dir pos-3-1 pos-3-2 dir-down) (is-nongoal pos-3-2) (at stone11 pos-3-2) (move-dir pos-3-2 pos-2-2 dir-left) (move-dir pos-3-2 pos-4-2 dir-right) (move-dir pos-3-2 pos-3-1 dir-up)
+    (is-nongoal pos-3-4) (clear pos-3-4) (move-dir pos-3-4 pos-2-4 dir-left) (move-dir pos-3-4 pos-4-4 dir-right) (move-dir pos-3-4 pos-3-5 dir-down) (is-nongoal pos-3-5)
+    (clear pos-3-5) (move-dir pos-3-5 pos-2-5 dir-left) (move-dir pos-3-5 pos-4-5 dir-right) (move-dir pos-3-5 pos-3-4 dir-up) (is-nongoal pos-4-1) (clear pos-4-1)
+    (move-dir pos-4-1 pos-3-1 dir-left) (move-dir pos-4-1 pos-5-1 dir-right) (move-dir pos-4-1 pos-4-2 dir-down) (is-nongoal pos-4-2) (clear pos-4-2) (move-dir pos-4-2 pos-3-2 dir-left)
+    (move-dir pos-4-2 pos-5-2 dir-right) (move-dir pos-4-2 pos-4-1 dir-up) (move-dir pos-4-2 pos-4-3 dir-down) (is-goal pos-4-3) (clear pos-4-3) (move-dir pos-4-3 pos-5-3 dir-right)
+    (move-dir pos-4-3 pos-4-2 dir-up) (move-dir pos-4-3 pos-4-4 dir-down) (is-nongoal pos-4-4) (clear pos-4-4) (move-dir pos-4-4 pos-3-4 dir-left) (move-dir pos-4-4 pos-5-4 dir-right)
+    (move-dir pos-4-4 pos-4-3 dir-up) (move-dir pos-4-4 pos-4-5 dir-down) (is-nongoal pos-4-5) (clear pos-4-5) (move-dir pos-4-5 pos-3-5 dir-left) (move-dir pos-4-5 pos-5-5 dir-right)
+    (move-dir pos-4-5 pos-4-4 dir-up) (is-nongoal pos-5-1) (clear pos-5-1) (move-dir pos-5-1 pos-4-1 dir-left) (move-dir pos-5-1 pos-6-1 dir-right) (move-dir pos-5-1 pos-5-2 dir-down)
+    (is-nongoal pos-5-2) (at player pos-5-2) (move-dir pos-5-2 pos-4-2 dir-left) (move-dir pos-5-2 pos-6-2 dir-right) (move-dir pos-5-2 pos-5-1 dir-up) (move-dir pos-5-2 pos-5-3 dir-down)
+    (is-nongoal pos-5-3) (clear pos-5-3) (move-dir pos-5-3 pos-4-3 dir-left) (move-dir pos-5-3 pos-6-3 dir-right) (move-dir pos-5-3 pos-5-2 dir-up) (move-dir pos-5-3 pos-5-4 dir-down)
+    (is-goal pos-5-4) (clear pos-5-4) (move-dir pos-5-4 pos-4-4 dir-left) (move-dir pos-5-4 pos-6-4 dir-right) (move-dir pos-5-4 pos-5-3 dir-up) (move-dir pos-5-4 pos-5-5 dir-down)
+    (is-nongoal pos-5-5) (clear pos-5-5) (move-dir pos-5-5 pos-4-5 dir-left) (move-dir pos-5-5 pos-6-5 dir-right) (move-dir pos-5-5 pos-5-4 dir-up) (is-nongoal pos-6-1)
+    (clear pos-6-1) (move-dir pos-6-1 pos-5-1 dir-left) (move-dir pos-6-1 pos-6-2 dir-down) (is-nongoal pos-6-2) (clear pos-6-2) (move-dir pos-6-2 pos-5-2 dir-left)
+    (move-dir pos-6-2 pos-6-1 dir-up) (move-dir pos-6-2 pos-6-3 dir-down) (is-nongoal pos-6-3) (clear pos-6-3) (move-dir pos-6-3 pos-5-3 dir-left) (move-dir pos-6-3 pos-6-2 dir-up)
+    (move-dir pos-6-3 pos-6-4 dir-down) (is-nongoal pos-6-4) (clear pos-6-4) (move-dir pos-6-4 pos-5-4 dir-left) (move-dir pos-6-4 pos-6-3 dir-up) (move-dir pos-6-4 pos-6-5 dir-down)
+    (is-nongoal pos-6-5) (clear pos-6-5) (move-dir pos-6-5 pos-5-5 dir-left) (move-dir pos-6-5 pos-6-4 dir-up) (= (total-cost) 0)
+  )
+  (:goal (and (at-goal stone6) (at-goal stone8) (at-goal stone11)))
+  (:metric minimize (total-cost))
+)

@@ -1,0 +1,70 @@
+; Pieces slide one cell at a time over a grid: squares (one cell) and bars of two
+; cells lying (row) or standing (column). Each move names three things; the
+; static right, down and two-apart relations describe the grid.
+(define (domain tetris)
+  (:requirements :typing :action-costs)
+  (:types position square - object)
+  (:predicates (clear ?p - position)
+               (at-square ?s - square ?p - position)
+               (lying ?left ?right - position)
+               (standing ?top ?bottom - position)
+               (right ?a ?b - position)
+               (down ?a ?b - position))
+  (:functions (total-cost))
+  (:action move-square-right
+    :parameters (?s - square ?from ?to - position)
+    :precondition (and (at-square ?s ?from) (clear ?to) (right ?from ?to))
+    :effect (and (not (at-square ?s ?from)) (at-square ?s ?to) (clear ?from) (not (clear ?to))
+                 (increase (total-cost) 1)))
+  (:action move-square-left
+    :parameters (?s - square ?from ?to - position)
+    :precondition (and (at-square ?s ?from) (clear ?to) (right ?to ?from))
+    :effect (and (not (at-square ?s ?from)) (at-square ?s ?to) (clear ?from) (not (clear ?to))
+                 (increase (total-cost) 1)))
+  (:action move-square-down
+    :parameters (?s - square ?from ?to - position)
+    :precondition (and (at-square ?s ?from) (clear ?to) (down ?from ?to))
+    :effect (and (not (at-square ?s ?from)) (at-square ?s ?to) (clear ?from) (not (clear ?to))
+                 (increase (total-cost) 1)))
+  (:action move-square-up
+    :parameters (?s - square ?from ?to - position)
+    :precondition (and (at-square ?s ?from) (clear ?to) (down ?to ?from))
+    :effect (and (not (at-square ?s ?from)) (at-square ?s ?to) (clear ?from) (not (clear ?to))
+                 (increase (total-cost) 1)))
+  (:action move-lying-right
+    :parameters (?left ?right ?to - position)
+    :precondition (and (lying ?left ?right) (clear ?to) (right ?right ?to))
+    :effect (and (not (lying ?left ?right)) (lying ?right ?to) (clear ?left) (not (clear ?to))
+                 (increase (total-cost) 2)))
+  (:action move-lying-left
+    :parameters (?left ?right ?to - position)
+    :precondition (and (lying ?left ?right) (clear ?to) (right ?to ?left))
+    :effect (and (not (lying ?left ?right)) (lying ?to ?left) (clear ?right) (not (clear ?to))
+                 (increase (total-cost) 2)))
+  (:action move-standing-down
+    :parameters (?top ?bottom ?to - position)
+    :precondition (and (standing ?top ?bottom) (clear ?to) (down ?bottom ?to))
+    :effect (and (not (standing ?top ?bottom)) (standing ?bottom ?to) (clear ?top) (not (clear ?to))
+                 (increase (total-cost) 2)))
+  (:action move-standing-up
+    :parameters (?top ?bottom ?to - position)
+    :precondition (and (standing ?top ?bottom) (clear ?to) (down ?to ?top))
+    :effect (and (not (standing ?top ?bottom)) (standing ?to ?top) (clear ?bottom) (not (clear ?to))
+                 (increase (total-cost) 2)))
+  (:action move-lying-down
+    :parameters (?left ?right ?to - position)
+    :precondition (and (lying ?left ?right) (clear ?to) (down ?left ?to)
+                       (exists (?to2 - position) (and (clear ?to2) (down ?right ?to2) (right ?to ?to2))))
+    :effect (and (not (lying ?left ?right)) (clear ?left) (clear ?right) (not (clear ?to))
+                 (forall (?to2 - position) (when (and (down ?right ?to2) (right ?to ?to2))
+                                                 (and (lying ?to ?to2) (not (clear ?to2)))))
+                 (increase (total-cost) 2)))
+  (:action move-standing-right
+    :parameters (?top ?bottom ?to - position)
+    :precondition (and (standing ?top ?bottom) (clear ?to) (right ?top ?to)
+                       (exists (?to2 - position) (and (clear ?to2) (right ?bottom ?to2) (down ?to ?to2))))
+    :effect (and (not (standing ?top ?bottom)) (clear ?top) (clear ?bottom) (not (clear ?to))
+                 (forall (?to2 - position) (when (and (right ?bottom ?to2) (down ?to ?to2))
+                                                 (and (standing ?to ?to2) (not (clear ?to2)))))
+                 (increase (total-cost) 2)))
+)

@@ -1,0 +1,75 @@
+#pragma once
+
+// The novelty test of iterated width: a state is novel when some tuple of at most k of its
+// atoms (fluent positions and derived atoms) has not been true in a state seen before.
+
+#include "common/flat_hash.hpp"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace dremo::planning {
+
+/// Which tuples of at most `arity` atoms have been true in the states recorded so far.
+/// Atoms get dense numbers in the order they are first seen; the numbering survives
+/// `reset`, so the searches of one task that share a table share it too.
+class NoveltyTable
+{
+public:
+    explicit NoveltyTable(std::uint32_t arity = 0) : m_arity(arity) {}
+
+    /// Forgets every recorded tuple, in time proportional to what was recorded since the
+    /// last reset, and sets the arity of the tuples recorded from now on.
+    void reset(std::uint32_t arity);
+
+    std::uint32_t get_arity() const noexcept { return m_arity; }
+
+    /// Records every tuple of a state; true when one of them is new.
+    bool insert(std::span<const std::uint64_t> fluent, std::span<const std::uint64_t> derived);
+
+    /// Records the tuples of a successor state whose parent had all its tuples recorded:
+    /// a tuple of atoms that were all true in the parent is known, so only tuples with an
+    /// atom that the step made true are looked at. Answers as `insert` would.
+    bool insert_successor(std::span<const std::uint64_t> parent_fluent,
+                          std::span<const std::uint64_t> parent_derived,
+                          std::span<const std::uint64_t> fluent,
+                          std::span<const std::uint64_t> derived);
+
+private:
+    /// Pairs of atoms numbered below this live in a dense triangular bit table (at most
+    /// a few dozen MB); pairs with a larger number in a hash set.
+    static constexpr std::uint32_t dense_pair_limit = 16384;
+
+    /// Fills m_atoms with the successor's atoms, those it gained over the parent first
+    /// (their count in m_num_new).
+    void collect(std::span<const std::uint64_t> parent_fluent,
+                 std::span<const std::uint64_t> parent_derived,
+                 std::span<const std::uint64_t> fluent,
+                 std::span<const std::uint64_t> derived);
+    void collect_kind(std::span<const std::uint64_t> parent, std::span<const std::uint64_t> blocks, std::vector<std::uint32_t>& ids, bool gained);
+    std::uint32_t new_id();
+    bool record();
+    bool insert_single(std::uint32_t a);
+    bool insert_pair(std::uint32_t a, std::uint32_t b);
+    bool insert_wider(std::size_t from, std::vector<std::uint32_t>& tuple);
+    static bool set_bit(std::vector<std::uint64_t>& words, std::vector<std::uint32_t>& touched, std::size_t bit);
+    static void clear_touched(std::vector<std::uint64_t>& words, std::vector<std::uint32_t>& touched);
+
+    std::uint32_t m_arity;
+    bool m_empty_seen = false;
+    std::vector<std::uint32_t> m_fluent_ids;
+    std::vector<std::uint32_t> m_derived_ids;
+    std::uint32_t m_num_ids = 0;
+    std::vector<std::uint32_t> m_atoms;
+    std::size_t m_num_new = 0;
+    std::vector<std::uint64_t> m_single_words;
+    std::vector<std::uint32_t> m_single_touched;
+    std::vector<std::uint64_t> m_pair_words;
+    std::vector<std::uint32_t> m_pair_touched;
+    gtl::flat_hash_set<std::uint64_t> m_sparse_pairs;
+    gtl::flat_hash_set<std::vector<std::uint32_t>> m_wider;
+    std::vector<std::uint32_t> m_tuple;
+};
+
+}
