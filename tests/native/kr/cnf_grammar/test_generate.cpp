@@ -254,4 +254,81 @@ TEST(Generate, FindsEveryDenotationThatTheGrammarDerives)
     cross_check(*setup, "N", results.numericals, 6);
 }
 
+// An error in one candidate's evaluation (here a nominal beyond the states' objects, which no
+// parsed grammar can name) reaches the caller after the candidates found before it were
+// judged, on one thread and on several alike.
+TEST(Generate, AnEvaluationErrorReachesTheCallerInItsTurn)
+{
+    const auto setup = Setup::make("blocks4", "p01.pddl", R"(((C (c_atomic_state "clear" or c_not C))))");
+    auto& normal_forms = *setup->normal_forms;
+    auto grammar_record = normal_forms.get<cnf::Grammar<cnf::Family>>(setup->grammar.get_index());
+    const auto lhs = normal_forms.get<cnf::DerivationRule<cnf::Family, ConceptTag>>(grammar_record.concept_derivation_rules.front()).lhs;
+    quon::Data<cnf::Concept<cnf::Family, NominalTag>> nominal {};
+    nominal.object = ObjectIndex { 99 };
+    quon::Data<cnf::DerivationRule<cnf::Family, ConceptTag>> rule {};
+    rule.lhs = lhs;
+    rule.rhs = normal_forms.get_or_create_constructor(nominal);
+    grammar_record.concept_derivation_rules.push_back(normal_forms.get_or_create(std::move(rule)).first);
+    const cnf::GrammarView grammar(normal_forms.get_or_create(std::move(grammar_record)).first, setup->normal_forms);
+
+    std::vector<std::size_t> sizes;
+    for (const std::uint32_t threads : { 1u, 4u })
+    {
+        auto output = setup->output();
+        cnf::GenerateOptions options;
+        options.max_syntactic_complexity = 3;
+        options.num_threads = threads;
+        EXPECT_THROW(cnf::base::generate(grammar, setup->states, *output, options), std::out_of_range) << threads;
+        sizes.push_back(output->size());
+    }
+    EXPECT_GT(sizes[0], 0u) << "the candidate before the failing one was kept";
+    EXPECT_EQ(sizes[0], sizes[1]);
+}
+
+// The features and their order do not depend on the number of threads: runs on one and on
+// several threads into one output repository find the same constructors (a constructor's
+// index there is its identity), with the same counts.
+struct ThreadCase
+{
+    const char* folder;
+    const char* problem;
+    std::uint64_t bound;
+};
+
+class ThreadCount : public testing::TestWithParam<ThreadCase>
+{
+};
+
+TEST_P(ThreadCount, DoesNotChangeTheFeaturesOrTheirOrder)
+{
+    const auto setup = Setup::make(GetParam().folder, GetParam().problem, "");
+    auto output = setup->output();
+    cnf::GenerateOptions options;
+    options.max_syntactic_complexity = GetParam().bound;
+    options.num_threads = 1;
+    const auto alone = cnf::base::generate(setup->grammar, setup->states, *output, options);
+    const auto size = output->size();
+    for (const std::uint32_t threads : { 2u, 3u, 8u })
+    {
+        options.num_threads = threads;
+        const auto shared = cnf::base::generate(setup->grammar, setup->states, *output, options);
+        EXPECT_EQ(output->size(), size) << threads << " threads made constructors that one thread did not";
+        EXPECT_EQ(shared.statistics.num_generated, alone.statistics.num_generated);
+        EXPECT_EQ(shared.statistics.num_pruned, alone.statistics.num_pruned);
+        EXPECT_EQ(shared.concepts, alone.concepts) << threads;
+        EXPECT_EQ(shared.roles, alone.roles) << threads;
+        EXPECT_EQ(shared.booleans, alone.booleans) << threads;
+        EXPECT_EQ(shared.numericals, alone.numericals) << threads;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Generate,
+                         ThreadCount,
+                         testing::Values(ThreadCase { "blocks4", "p02.pddl", 7 },
+                                         ThreadCase { "blocks-derived", "p01.pddl", 7 },
+                                         ThreadCase { "gripper", "p01.pddl", 7 },
+                                         ThreadCase { "childsnack", "p01.pddl", 6 },
+                                         ThreadCase { "pieces", "p01.pddl", 6 }),
+                         [](const auto& info) { return std::string(info.param.folder == std::string("blocks-derived") ? "blocks_derived" : info.param.folder); });
+
 }

@@ -13,10 +13,11 @@ DATA = pathlib.Path(__file__).resolve().parents[4] / "data"
 
 
 class Space:
-    """A task of a data folder, its reachable states (ground or lifted), the factory grammar
-    of its domain in normal form and a semantics repository for the features."""
+    """A task of a data folder, its reachable states (ground or lifted; the first
+    `max_states` in breadth-first order when given), the factory grammar of its domain in
+    normal form and a semantics repository for the features."""
 
-    def __init__(self, folder, problem, ground=True, domain=None):
+    def __init__(self, folder, problem, ground=True, domain=None, max_states=None):
         self.domain = domain or pydremo.PlanningDomain.from_file(str(DATA / folder / "domain.pddl"))
         lifted = pydremo.LiftedTask.from_file(self.domain, str(DATA / folder / problem))
         self.task = pydremo.ground(lifted) if ground else lifted
@@ -28,11 +29,13 @@ class Space:
         start = generator.get_initial_node()
         seen, order = {start.get_state().get_index()}, [start]
         for node in order:
+            if max_states is not None and len(order) >= max_states:
+                break
             for labeled in generator.get_labeled_successor_nodes(node):
                 if labeled.get_node().get_state().get_index() not in seen:
                     seen.add(labeled.get_node().get_state().get_index())
                     order.append(labeled.get_node())
-        self.states = [node.get_state() for node in order]
+        self.states = [node.get_state() for node in order[:max_states]]
         grammars = g.ConstructorRepositoryFactory().create(self.domain)
         plain = g.GrammarFactory.create(g.GrammarSpecification.MELVANE_ET_AL_AAAI2021, self.domain.get_domain(), grammars)
         self.grammar = c.translate(plain, c.ConstructorRepositoryFactory().create(self.domain))

@@ -6,12 +6,20 @@
 // one derivation rule has size 1 plus the sizes of its arguments, and level k builds
 // every constructor of size k from the features of smaller sizes that the rule's
 // argument non-terminals hold. Each candidate is evaluated over every given state, its
-// arguments' stored denotations taken as they are (one kind applied per candidate and
-// state); its signature is the list of its interned denotations. A candidate is kept when no earlier
-// feature of its category has the same signature; otherwise it is pruned, and the
-// earlier feature stands in for it (it denotes the same on every state), so later
-// candidates built on it are still found. Substitution rules pass the features of a
-// non-terminal at each level to the non-terminals they define.
+// arguments' stored values taken as they are (one kind applied per candidate and state);
+// its signature is the list of its values. A candidate is kept when no earlier feature of
+// its category has the same signature; otherwise it is pruned, and the earlier feature
+// stands in for it (it denotes the same on every state), so later candidates built on it
+// are still found. Substitution rules pass the features of a non-terminal at each level
+// to the non-terminals they define.
+//
+// The candidates of a level depend only on smaller features, so batches of them are
+// evaluated on several threads at once; they are then kept or pruned one by one in the
+// order they were found, so the result does not depend on the number of threads. The
+// helper threads touch nothing of the host: the calling thread alone polls for
+// interruption, and a failure in a candidate's evaluation is thrown when its turn comes.
+// A kept feature stores one value per state, a set or relation that needs more than a
+// word as an id of its distinct words.
 //
 // Only kept features are stored in the output repository, in the order they are found,
 // so a smaller complexity bound yields a prefix of the features of a larger one. Every
@@ -43,6 +51,9 @@ struct GenerateOptions
     std::uint64_t max_syntactic_complexity = 0;
     /// No limit when unset; a limit of zero or less stops at the first candidate.
     std::optional<std::chrono::nanoseconds> max_time;
+    /// Threads that evaluate candidates, the calling one included; 0 takes the hardware's
+    /// concurrency, at most 8. The features and their order do not depend on it.
+    std::uint32_t num_threads = 0;
 };
 
 enum class GenerateStatus : std::int32_t

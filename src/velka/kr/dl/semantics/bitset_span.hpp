@@ -6,6 +6,7 @@
 // words; the two operations that fill whole words clear them again.
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 
 namespace velka::kr::dl::semantics {
@@ -157,6 +158,44 @@ struct BitsetSpan
         for (std::uint32_t w = 0, end = num_words(); w < end; ++w)
             words[w] |= other[w];
     }
+};
+
+/// Read-only view of an n x n relation: n rows of num_words(n) words, row a holding the b with (a, b).
+struct ConstRoleSpan
+{
+    const std::uint32_t* words = nullptr;
+    std::uint32_t n = 0;
+
+    std::uint32_t row_words() const noexcept { return semantics::num_words(n); }
+    std::size_t size() const noexcept { return std::size_t(n) * row_words(); }
+    ConstBitsetSpan row(std::uint32_t a) const noexcept { return { words + std::size_t(a) * row_words(), n }; }
+
+    bool any_pair() const noexcept
+    {
+        for (std::size_t w = 0, end = size(); w < end; ++w)
+            if (words[w])
+                return true;
+        return false;
+    }
+    std::uint64_t count_pairs() const noexcept
+    {
+        std::uint64_t c = 0;
+        for (std::size_t w = 0, end = size(); w < end; ++w)
+            c += count_bits(words[w]);
+        return c;
+    }
+};
+
+/// Writable view of an n x n relation.
+struct RoleSpan
+{
+    std::uint32_t* words = nullptr;
+    std::uint32_t n = 0;
+
+    operator ConstRoleSpan() const noexcept { return { words, n }; }
+    std::uint32_t row_words() const noexcept { return semantics::num_words(n); }
+    std::size_t size() const noexcept { return std::size_t(n) * row_words(); }
+    BitsetSpan row(std::uint32_t a) const noexcept { return { words + std::size_t(a) * row_words(), n }; }
 };
 
 }

@@ -60,27 +60,11 @@ struct Denotation<RoleTag>
     std::vector<std::uint32_t> bits;
 
     std::uint32_t row_words() const noexcept { return num_words(num_objects); }
+    RoleSpan span() noexcept { return { bits.data(), num_objects }; }
+    ConstRoleSpan span() const noexcept { return { bits.data(), num_objects }; }
     BitsetSpan row(std::uint32_t a) noexcept { return { bits.data() + std::size_t(a) * row_words(), num_objects }; }
     ConstBitsetSpan row(std::uint32_t a) const noexcept { return { bits.data() + std::size_t(a) * row_words(), num_objects }; }
 };
-
-/// Whether some row of a role has a pair.
-inline bool any_pair(const Denotation<RoleTag>& role) noexcept
-{
-    for (const auto w : role.bits)
-        if (w)
-            return true;
-    return false;
-}
-
-/// The number of pairs of a role.
-inline std::uint64_t count_pairs(const Denotation<RoleTag>& role) noexcept
-{
-    std::uint64_t c = 0;
-    for (const auto w : role.bits)
-        c += count_bits(w);
-    return c;
-}
 
 }
 

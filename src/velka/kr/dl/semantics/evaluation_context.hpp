@@ -254,8 +254,7 @@ public:
         std::uint32_t kind_index;
     };
 
-    std::vector<std::uint32_t> queue;
-    std::vector<std::uint32_t> distances;
+    std::vector<std::uint32_t> levels;  // the words of the reached objects and of two levels of a distance search
     std::vector<WalkNode> walk;
     std::vector<PooledDenotation<ConceptTag>> concepts;
     std::vector<PooledDenotation<RoleTag>> roles;
@@ -263,14 +262,6 @@ public:
     std::vector<PooledDenotation<NumericalTag>> numericals;
     PredicatePositions predicate_positions;
     dremo::planning::DerivedAtomsBuffer derived_atoms;
-
-    /// `queue` emptied, `distances` = n entries of the unreachable distance.
-    void reset_distances(std::uint32_t n)
-    {
-        queue.clear();
-        queue.reserve(n);
-        distances.assign(n, unreachable_distance);
-    }
 
     /// Gives every temporary back and empties the walk.
     void release_all() noexcept

@@ -8,7 +8,9 @@
 #include "velka/kr/dl/constructor_repository.hpp"
 #include "velka/kr/dl/semantics/evaluation_context.hpp"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <span>
 #include <stdexcept>
@@ -58,11 +60,11 @@ void for_each_child(const Record& record, Fn&& fn)
 /// The finished children of a kind, per category in field order.
 struct Operands
 {
-    std::array<const Denotation<ConceptTag>*, 3> concepts {};
-    std::array<const Denotation<RoleTag>*, 3> roles {};
+    std::array<ConstBitsetSpan, 3> concepts {};
+    std::array<ConstRoleSpan, 3> roles {};
 
-    ConstBitsetSpan concept_(std::size_t i) const noexcept { return concepts[i]->span(); }
-    const Denotation<RoleTag>& role(std::size_t i) const noexcept { return *roles[i]; }
+    ConstBitsetSpan concept_(std::size_t i) const noexcept { return concepts[i]; }
+    ConstRoleSpan role(std::size_t i) const noexcept { return roles[i]; }
 };
 
 [[noreturn]] inline void throw_object_out_of_range(std::uint32_t object, std::uint32_t n)
@@ -142,7 +144,7 @@ void evaluate_kind(ConceptTag, NegationTag, const R&, const StateFacts&, const O
 template<typename R>
 void evaluate_kind(ConceptTag, ValueRestrictionTag, const R&, const StateFacts&, const Operands& ops, BitsetSpan result)
 {
-    const auto& role = ops.role(0);
+    const auto role = ops.role(0);
     const auto concept_words = ops.concept_(0).words;
     for (std::uint32_t a = 0; a < result.n; ++a)
         if (role.row(a).is_subset_of(concept_words))
@@ -152,7 +154,7 @@ void evaluate_kind(ConceptTag, ValueRestrictionTag, const R&, const StateFacts&,
 template<typename R>
 void evaluate_kind(ConceptTag, ExistentialQuantificationTag, const R&, const StateFacts&, const Operands& ops, BitsetSpan result)
 {
-    const auto& role = ops.role(0);
+    const auto role = ops.role(0);
     const auto concept_words = ops.concept_(0).words;
     for (std::uint32_t a = 0; a < result.n; ++a)
         if (role.row(a).intersects(concept_words))
@@ -163,7 +165,7 @@ void evaluate_kind(ConceptTag, ExistentialQuantificationTag, const R&, const Sta
 template<typename Compare>
 void restrict_number(const Operands& ops, bool qualified, BitsetSpan result, Compare&& compare)
 {
-    const auto& role = ops.role(0);
+    const auto role = ops.role(0);
     for (std::uint32_t a = 0; a < result.n; ++a)
     {
         const auto row = role.row(a);
@@ -266,14 +268,14 @@ void evaluate_kind(ConceptTag, NominalTag, const R& record, const StateFacts&, c
 // Roles: fill `result`, the empty relation over n objects.
 
 template<typename R>
-void evaluate_kind(RoleTag, UniversalTag, const R&, const StateFacts&, const Operands&, Denotation<RoleTag>& result)
+void evaluate_kind(RoleTag, UniversalTag, const R&, const StateFacts&, const Operands&, RoleSpan result)
 {
-    for (std::uint32_t a = 0; a < result.num_objects; ++a)
+    for (std::uint32_t a = 0; a < result.n; ++a)
         result.row(a).set_all();
 }
 
 template<typename P, typename R>
-void evaluate_kind(RoleTag, AtomicStateTag<P>, const R& record, const StateFacts& facts, const Operands&, Denotation<RoleTag>& result)
+void evaluate_kind(RoleTag, AtomicStateTag<P>, const R& record, const StateFacts& facts, const Operands&, RoleSpan result)
 {
     facts.for_each_state_atom<P>(record.predicate.value, [&](std::span<const std::uint32_t> objects) {
         if (objects.size() >= 2)
@@ -281,12 +283,12 @@ void evaluate_kind(RoleTag, AtomicStateTag<P>, const R& record, const StateFacts
         return true;
     });
     if (!record.polarity)
-        for (std::uint32_t a = 0; a < result.num_objects; ++a)
+        for (std::uint32_t a = 0; a < result.n; ++a)
             result.row(a).flip_all();
 }
 
 template<typename P, typename R>
-void evaluate_kind(RoleTag, AtomicGoalTag<P>, const R& record, const StateFacts& facts, const Operands&, Denotation<RoleTag>& result)
+void evaluate_kind(RoleTag, AtomicGoalTag<P>, const R& record, const StateFacts& facts, const Operands&, RoleSpan result)
 {
     facts.for_each_goal_atom<P>(record.predicate.value, record.polarity, [&](std::span<const std::uint32_t> objects) {
         if (objects.size() >= 2)
@@ -296,23 +298,27 @@ void evaluate_kind(RoleTag, AtomicGoalTag<P>, const R& record, const StateFacts&
 }
 
 template<typename R>
-void evaluate_kind(RoleTag, IntersectionTag, const R&, const StateFacts&, const Operands& ops, Denotation<RoleTag>& result)
+void evaluate_kind(RoleTag, IntersectionTag, const R&, const StateFacts&, const Operands& ops, RoleSpan result)
 {
-    for (std::size_t w = 0; w < result.bits.size(); ++w)
-        result.bits[w] = ops.role(0).bits[w] & ops.role(1).bits[w];
+    const auto left = ops.role(0).words;
+    const auto right = ops.role(1).words;
+    for (std::size_t w = 0, end = result.size(); w < end; ++w)
+        result.words[w] = left[w] & right[w];
 }
 
 template<typename R>
-void evaluate_kind(RoleTag, UnionTag, const R&, const StateFacts&, const Operands& ops, Denotation<RoleTag>& result)
+void evaluate_kind(RoleTag, UnionTag, const R&, const StateFacts&, const Operands& ops, RoleSpan result)
 {
-    for (std::size_t w = 0; w < result.bits.size(); ++w)
-        result.bits[w] = ops.role(0).bits[w] | ops.role(1).bits[w];
+    const auto left = ops.role(0).words;
+    const auto right = ops.role(1).words;
+    for (std::size_t w = 0, end = result.size(); w < end; ++w)
+        result.words[w] = left[w] | right[w];
 }
 
 template<typename R>
-void evaluate_kind(RoleTag, ComplementTag, const R&, const StateFacts&, const Operands& ops, Denotation<RoleTag>& result)
+void evaluate_kind(RoleTag, ComplementTag, const R&, const StateFacts&, const Operands& ops, RoleSpan result)
 {
-    for (std::uint32_t a = 0; a < result.num_objects; ++a)
+    for (std::uint32_t a = 0; a < result.n; ++a)
     {
         const auto row = result.row(a);
         row.assign(ops.role(0).row(a).words);
@@ -321,16 +327,16 @@ void evaluate_kind(RoleTag, ComplementTag, const R&, const StateFacts&, const Op
 }
 
 template<typename R>
-void evaluate_kind(RoleTag, InverseTag, const R&, const StateFacts&, const Operands& ops, Denotation<RoleTag>& result)
+void evaluate_kind(RoleTag, InverseTag, const R&, const StateFacts&, const Operands& ops, RoleSpan result)
 {
-    for (std::uint32_t a = 0; a < result.num_objects; ++a)
+    for (std::uint32_t a = 0; a < result.n; ++a)
         ops.role(0).row(a).for_each([&](std::uint32_t b) { result.row(b).set(a); });
 }
 
 template<typename R>
-void evaluate_kind(RoleTag, CompositionTag, const R&, const StateFacts&, const Operands& ops, Denotation<RoleTag>& result)
+void evaluate_kind(RoleTag, CompositionTag, const R&, const StateFacts&, const Operands& ops, RoleSpan result)
 {
-    for (std::uint32_t a = 0; a < result.num_objects; ++a)
+    for (std::uint32_t a = 0; a < result.n; ++a)
     {
         const auto row = result.row(a);
         ops.role(0).row(a).for_each([&](std::uint32_t b) { row |= ops.role(1).row(b).words; });
@@ -338,9 +344,9 @@ void evaluate_kind(RoleTag, CompositionTag, const R&, const StateFacts&, const O
 }
 
 /// Warshall's algorithm in place: for k, for j, if (j, k) then row j |= row k.
-inline void close_transitively(Denotation<RoleTag>& result)
+inline void close_transitively(RoleSpan result)
 {
-    const auto n = result.num_objects;
+    const auto n = result.n;
     for (std::uint32_t k = 0; k < n; ++k)
     {
         const auto row_k = result.row(k);
@@ -354,25 +360,25 @@ inline void close_transitively(Denotation<RoleTag>& result)
 }
 
 template<typename R>
-void evaluate_kind(RoleTag, TransitiveClosureTag, const R&, const StateFacts&, const Operands& ops, Denotation<RoleTag>& result)
+void evaluate_kind(RoleTag, TransitiveClosureTag, const R&, const StateFacts&, const Operands& ops, RoleSpan result)
 {
-    result.bits.assign(ops.role(0).bits.begin(), ops.role(0).bits.end());
+    std::copy_n(ops.role(0).words, result.size(), result.words);
     close_transitively(result);
 }
 
 template<typename R>
-void evaluate_kind(RoleTag, ReflexiveTransitiveClosureTag, const R&, const StateFacts&, const Operands& ops, Denotation<RoleTag>& result)
+void evaluate_kind(RoleTag, ReflexiveTransitiveClosureTag, const R&, const StateFacts&, const Operands& ops, RoleSpan result)
 {
-    result.bits.assign(ops.role(0).bits.begin(), ops.role(0).bits.end());
+    std::copy_n(ops.role(0).words, result.size(), result.words);
     close_transitively(result);
-    for (std::uint32_t a = 0; a < result.num_objects; ++a)
+    for (std::uint32_t a = 0; a < result.n; ++a)
         result.row(a).set(a);
 }
 
 template<typename R>
-void evaluate_kind(RoleTag, RestrictionTag, const R&, const StateFacts&, const Operands& ops, Denotation<RoleTag>& result)
+void evaluate_kind(RoleTag, RestrictionTag, const R&, const StateFacts&, const Operands& ops, RoleSpan result)
 {
-    for (std::uint32_t a = 0; a < result.num_objects; ++a)
+    for (std::uint32_t a = 0; a < result.n; ++a)
     {
         const auto row = result.row(a);
         row.assign(ops.role(0).row(a).words);
@@ -381,7 +387,7 @@ void evaluate_kind(RoleTag, RestrictionTag, const R&, const StateFacts&, const O
 }
 
 template<typename R>
-void evaluate_kind(RoleTag, IdentityTag, const R&, const StateFacts&, const Operands& ops, Denotation<RoleTag>& result)
+void evaluate_kind(RoleTag, IdentityTag, const R&, const StateFacts&, const Operands& ops, RoleSpan result)
 {
     ops.concept_(0).for_each([&](std::uint32_t a) { result.row(a).set(a); });
 }
@@ -408,51 +414,86 @@ bool evaluate_kind(BooleanTag, AtomicGoalTag<P>, const R& record, const StateFac
 template<typename R>
 bool evaluate_kind(BooleanTag, NonemptyTag, const R& record, const StateFacts&, const Operands& ops, EvaluationScratch&)
 {
-    return record.arg.tag() == 0 ? ops.concept_(0).any() : any_pair(ops.role(0));
+    return record.arg.tag() == 0 ? ops.concept_(0).any() : ops.role(0).any_pair();
 }
 
 template<typename R>
 std::uint32_t evaluate_kind(NumericalTag, CountTag, const R& record, const StateFacts&, const Operands& ops, EvaluationScratch&)
 {
-    return static_cast<std::uint32_t>(record.arg.tag() == 0 ? ops.concept_(0).count() : count_pairs(ops.role(0)));
+    return static_cast<std::uint32_t>(record.arg.tag() == 0 ? ops.concept_(0).count() : ops.role(0).count_pairs());
+}
+
+/// The distance search of sets of more than one word: the next level is the union of the
+/// rows of the current one, less what was reached before.
+inline std::uint32_t distance_over_words(ConstBitsetSpan from, ConstRoleSpan role, ConstBitsetSpan to, EvaluationScratch& scratch)
+{
+    const auto words = from.num_words();
+    auto& levels = scratch.levels;
+    levels.resize(3 * std::size_t(words));
+    std::uint32_t* reached = levels.data();
+    std::uint32_t* level = reached + words;
+    std::uint32_t* next = level + words;
+    std::copy_n(from.words, words, reached);
+    std::copy_n(from.words, words, level);
+    for (std::uint32_t distance = 1;; ++distance)
+    {
+        std::fill_n(next, words, 0u);
+        ConstBitsetSpan { level, from.n }.for_each([&](std::uint32_t a) { BitsetSpan { next, from.n } |= role.row(a).words; });
+        std::uint32_t found = 0;
+        std::uint32_t grown = 0;
+        for (std::uint32_t w = 0; w < words; ++w)
+        {
+            next[w] &= ~reached[w];
+            reached[w] |= next[w];
+            grown |= next[w];
+            found |= next[w] & to.words[w];
+        }
+        if (found)
+            return distance;
+        if (!grown)
+            return unreachable_distance;
+        std::swap(level, next);
+    }
 }
 
 /// Least number of role steps from a member of lhs to a member of rhs; 0 when they meet,
-/// the unreachable distance when either is empty or rhs cannot be reached.
+/// the unreachable distance when either is empty or rhs cannot be reached. A breadth-first
+/// search a level at a time over bit sets.
 template<typename R>
 std::uint32_t evaluate_kind(NumericalTag, DistanceTag, const R&, const StateFacts&, const Operands& ops, EvaluationScratch& scratch)
 {
     const auto from = ops.concept_(0);
-    const auto& role = ops.role(0);
+    const auto role = ops.role(0);
     const auto to = ops.concept_(1);
-    if (!from.any() || !to.any())
-        return unreachable_distance;
-    if (from.intersects(to.words))
-        return 0;
-    scratch.reset_distances(from.n);
-    auto& queue = scratch.queue;
-    auto& distances = scratch.distances;
-    from.for_each([&](std::uint32_t c) {
-        queue.push_back(c);
-        distances[c] = 0;
-    });
-    for (std::size_t position = 0; position < queue.size(); ++position)
+    if (from.num_words() != 1)
     {
-        const auto a = queue[position];
-        const auto d = distances[a] + 1;
-        const auto row = role.row(a);
-        for (auto b = row.find_first(); b != ConstBitsetSpan::npos; b = row.find_next(b))
-        {
-            if (d < distances[b])
-            {
-                distances[b] = d;
-                queue.push_back(b);
-            }
-            if (to.test(b))
-                return distances[b];
-        }
+        if (!from.any() || !to.any())
+            return unreachable_distance;
+        if (from.intersects(to.words))
+            return 0;
+        return distance_over_words(from, role, to, scratch);
     }
-    return unreachable_distance;
+    // At most 32 objects, the common case: every set is one word and row a is word a.
+    const auto target = to.words[0];
+    std::uint32_t reached = from.words[0];
+    if (!reached || !target)
+        return unreachable_distance;
+    if (reached & target)
+        return 0;
+    std::uint32_t level = reached;
+    for (std::uint32_t distance = 1;; ++distance)
+    {
+        std::uint32_t next = 0;
+        for (auto bits = level; bits; bits &= bits - 1)
+            next |= role.words[std::countr_zero(bits)];
+        next &= ~reached;
+        if (next & target)
+            return distance;
+        if (!next)
+            return unreachable_distance;
+        reached |= next;
+        level = next;
+    }
 }
 
 template<typename F, typename Record>

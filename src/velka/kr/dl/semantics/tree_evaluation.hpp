@@ -142,9 +142,9 @@ private:
         {
             for_each_child<F>(record, [&](std::uint8_t category, std::uint32_t) { ++(category == category_number<ConceptTag> ? num_concepts : num_roles); });
             for (std::size_t i = 0; i < num_concepts; ++i)
-                ops.concepts[i] = concepts[concepts.size() - num_concepts + i].get();
+                ops.concepts[i] = concepts[concepts.size() - num_concepts + i]->span();
             for (std::size_t i = 0; i < num_roles; ++i)
-                ops.roles[i] = roles[roles.size() - num_roles + i].get();
+                ops.roles[i] = roles[roles.size() - num_roles + i]->span();
         }
         const auto release_children = [&] {
             for (std::size_t i = 0; i < num_concepts; ++i)
@@ -157,10 +157,8 @@ private:
             auto result = m_builder.get_pool<C>().acquire(m_facts.num_objects);
             if constexpr (FrameKinds::template handles<T>)
                 m_frame_kinds.evaluate(C {}, T {}, record, *result);
-            else if constexpr (std::is_same_v<C, ConceptTag>)
-                evaluate_kind(C {}, T {}, record, m_facts, ops, result->span());
             else
-                evaluate_kind(C {}, T {}, record, m_facts, ops, *result);
+                evaluate_kind(C {}, T {}, record, m_facts, ops, result->span());
             release_children();
             m_scratch.stack<C>().push_back(std::move(result));
         }
