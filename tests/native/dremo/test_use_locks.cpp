@@ -9,6 +9,41 @@
 
 using namespace dremo::planning;
 
+namespace {
+
+/// Holds `mutex` in a thread of its own from construction until `release`.
+class HeldByAnotherThread
+{
+public:
+    explicit HeldByAnotherThread(UseMutex& mutex) :
+        m_thread(
+            [this, &mutex]
+            {
+                const UseLocks locks({ &mutex });
+                m_held = true;
+                while (!m_release)
+                    std::this_thread::yield();
+            })
+    {
+        while (!m_held)
+            std::this_thread::yield();
+    }
+    ~HeldByAnotherThread() { release(); }
+
+    void release()
+    {
+        m_release = true;
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+private:
+    std::atomic<bool> m_held { false }, m_release { false };
+    std::thread m_thread;
+};
+
+}
+
 TEST(UseLocks, OverlappingSetsTakenInAnyOrderNeverWaitForEachOther)
 {
     UseMutex a, b, c;
@@ -31,24 +66,13 @@ TEST(UseLocks, OverlappingSetsTakenInAnyOrderNeverWaitForEachOther)
 TEST(UseLocks, TryLockTakesAllOrNothing)
 {
     UseMutex a, b;
-    std::atomic<bool> held { false }, release { false };
-    std::thread holder(
-        [&]
-        {
-            const UseLocks locks({ &b });
-            held = true;
-            while (!release)
-                std::this_thread::yield();
-        });
-    while (!held)
-        std::this_thread::yield();
+    HeldByAnotherThread holder(b);
     UseLocks locks;
     EXPECT_FALSE(locks.try_lock({ &a, &b }));
     // Nothing stays held: another thread can take `a`.
     std::thread other([&] { EXPECT_TRUE(a.try_lock()); a.unlock(); });
     other.join();
-    release = true;
-    holder.join();
+    holder.release();
     EXPECT_TRUE(locks.try_lock({ &a, &b }));
     // Recursive: the holder's own calls do not wait for it.
     const UseLocks again({ &a, &b });
@@ -57,22 +81,11 @@ TEST(UseLocks, TryLockTakesAllOrNothing)
 TEST(UseLocks, WaitingStopsWithWhatTheInterruptHookThrowsAndReleasesWhatItTook)
 {
     UseMutex a, b;
-    std::atomic<bool> held { false }, release { false };
-    std::thread holder(
-        [&]
-        {
-            const UseLocks locks({ &b });
-            held = true;
-            while (!release)
-                std::this_thread::yield();
-        });
-    while (!held)
-        std::this_thread::yield();
+    HeldByAnotherThread holder(b);
     set_interrupt_hook([] { throw std::runtime_error("interrupted"); });
     EXPECT_THROW(UseLocks({ &a, &b }), std::runtime_error);
     set_interrupt_hook(nullptr);
     std::thread other([&] { EXPECT_TRUE(a.try_lock()); a.unlock(); });
     other.join();
-    release = true;
-    holder.join();
+    holder.release();
 }
