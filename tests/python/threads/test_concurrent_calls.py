@@ -22,9 +22,12 @@ cnf = kr.dl.base.cnf_grammar
 
 
 class Task:
-    def __init__(self, domain_dir, problem_file):
+    def __init__(self, domain_dir, problem_file=None, problem_text=None):
         self.domain = pydremo.PlanningDomain.from_file(str(DATA / domain_dir / "domain.pddl"))
-        self.lifted = pydremo.LiftedTask.from_file(self.domain, str(DATA / domain_dir / problem_file))
+        if problem_text is None:
+            self.lifted = pydremo.LiftedTask.from_file(self.domain, str(DATA / domain_dir / problem_file))
+        else:
+            self.lifted = pydremo.LiftedTask.from_text(self.domain, problem_text)
         self.ground = pydremo.ground(self.lifted)
         self.execution_context = pydremo.ExecutionContext()
 
@@ -171,9 +174,10 @@ def test_different_procedures_on_one_task_give_the_single_thread_results():
     assert outcomes == [("result", value) for value in expected]
 
 
-def long_program_proof():
-    """A proof whose first width-2 sub-search on 20 blocks runs into its one-second limit."""
-    task = Task("blocks4", "bench-20.pddl")
+def long_program_proof(instances):
+    """A proof whose first width-2 sub-search on 60 blocks runs into its one-second limit on
+    any machine (20 blocks can finish within it on a fast one)."""
+    task = Task("blocks4", problem_text=instances.blocks(4, 60, seed=1))
     repository = programs.RepositoryFactory().create(kr.dl.ext.ConstructorRepositoryFactory().create(task.domain))
     program = programs.ModuleFactory.create_quista_et_al_icaps2024_program(task.domain, repository)
     options = programs.LiftedModuleProgramSearchOptions()
@@ -197,8 +201,8 @@ def start_holding(context, call):
     pytest.fail("the call ended before it was seen holding the context")
 
 
-def test_a_held_context_and_program_refuse_every_change_and_call():
-    task, prove, repository = long_program_proof()
+def test_a_held_context_and_program_refuse_every_change_and_call(instances):
+    task, prove, repository = long_program_proof(instances)
     context = task.context("lifted")
     thread, outcome = start_holding(context, prove)
     try:
@@ -225,8 +229,8 @@ def few_states(context):
     return datasets.generate_lifted_state_graph_result(context, options).graph.get_forward_graph().get_num_vertices()
 
 
-def test_waiting_for_another_threads_use_of_the_task_stops_on_ctrl_c(assert_interrupted):
-    task, prove, _ = long_program_proof()
+def test_waiting_for_another_threads_use_of_the_task_stops_on_ctrl_c(assert_interrupted, instances):
+    task, prove, _ = long_program_proof(instances)
     thread, outcome = start_holding(task.context("lifted"), prove)
     try:
         other = task.context("lifted")
