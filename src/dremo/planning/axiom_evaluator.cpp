@@ -6,6 +6,73 @@
 
 namespace dremo::planning {
 
+namespace {
+
+/// Splits each stratum into the strongly connected components of its positive
+/// dependencies between derived predicates, in an order where a component comes
+/// after those it reads. A component whose predicates do not read each other
+/// reaches its fixpoint in one pass, while a whole stratum would be matched again
+/// in every round of its recursive part. Axioms keep their order within a component.
+std::vector<std::vector<std::uint32_t>> split_into_components(const std::vector<AxiomModel>& axioms, const std::vector<std::vector<std::uint32_t>>& strata)
+{
+    std::vector<std::vector<std::uint32_t>> components;
+    for (const auto& stratum : strata)
+    {
+        // The stratum's head predicates, numbered in order of first appearance.
+        std::vector<std::uint32_t> heads;
+        for (const auto x : stratum)
+            if (std::find(heads.begin(), heads.end(), axioms[x].head.predicate) == heads.end())
+                heads.push_back(axioms[x].head.predicate);
+        const auto n = heads.size();
+        auto local = [&](std::uint32_t predicate) { return std::size_t(std::find(heads.begin(), heads.end(), predicate) - heads.begin()); };
+        // reaches[i] holds j when head j depends positively on head i, directly or not.
+        std::vector<DynamicBitset> reaches(n, DynamicBitset(n));
+        for (const auto x : stratum)
+            for (const auto& literal : axioms[x].body.literals)
+                if (literal.polarity && literal.atom.kind == PredicateKind::Derived)
+                    if (const auto i = local(literal.atom.predicate); i < n)
+                        reaches[i].set(local(axioms[x].head.predicate));
+        for (std::size_t k = 0; k < n; ++k)
+            for (std::size_t i = 0; i < n; ++i)
+                if (reaches[i].test(k))
+                    for (std::size_t j = 0; j < n; ++j)
+                        if (reaches[k].test(j))
+                            reaches[i].set(j);
+        auto same_component = [&](std::size_t i, std::size_t j) { return i == j || (reaches[i].test(j) && reaches[j].test(i)); };
+        // Components in order: repeatedly the first head none of whose unplaced
+        // predecessors lies outside its own component.
+        std::vector<bool> placed(n, false);
+        for (std::size_t num_placed = 0; num_placed < n;)
+        {
+            std::size_t next = n;
+            for (std::size_t j = 0; j < n && next == n; ++j)
+            {
+                if (placed[j])
+                    continue;
+                bool ready = true;
+                for (std::size_t i = 0; i < n && ready; ++i)
+                    ready = placed[i] || !reaches[i].test(j) || same_component(i, j);
+                if (ready)
+                    next = j;
+            }
+            std::vector<bool> member(n, false);
+            for (std::size_t j = 0; j < n; ++j)
+                if (!placed[j] && same_component(next, j))
+                {
+                    member[j] = placed[j] = true;
+                    ++num_placed;
+                }
+            auto& component = components.emplace_back();
+            for (const auto x : stratum)
+                if (member[local(axioms[x].head.predicate)])
+                    component.push_back(x);
+        }
+    }
+    return components;
+}
+
+}
+
 template<typename Tag>
 AxiomEvaluator<Tag>::AxiomEvaluator(unsigned int number, std::shared_ptr<Task<Tag>> task, std::shared_ptr<quon::ExecutionContext> execution_context) :
     m_number(number), m_task(std::move(task)), m_execution_context(std::move(execution_context))
@@ -27,7 +94,10 @@ AxiomEvaluator<Tag>::AxiomEvaluator(unsigned int number, std::shared_ptr<Task<Ta
     m_fluent_read = fluent_read;
     m_scratch->group_only(PredicateKind::Fluent, std::move(fluent_read));
     m_scratch->group_only(PredicateKind::Derived, std::move(derived_read));
-    for (const auto& stratum : m_task->get_axiom_strata())
+    if constexpr (std::is_same_v<Tag, LiftedTag>)
+        m_lifted_strata = split_into_components(axioms, m_task->get_axiom_strata());
+    const auto& strata_read = std::is_same_v<Tag, LiftedTag> ? m_lifted_strata : m_task->get_axiom_strata();
+    for (const auto& stratum : strata_read)
     {
         std::vector<bool> head_here;
         for (const auto x : stratum)
@@ -56,7 +126,7 @@ AxiomEvaluator<Tag>::AxiomEvaluator(unsigned int number, std::shared_ptr<Task<Ta
     if constexpr (std::is_same_v<Tag, LiftedTag>)
     {
         m_recursion.resize(axioms.size());
-        const auto& strata = m_task->get_axiom_strata();
+        const auto& strata = m_lifted_strata;
         for (std::size_t s = 0; s < strata.size(); ++s)
         {
             if (!m_recursive[s])
@@ -241,7 +311,7 @@ template<>
 void AxiomEvaluator<LiftedTag>::evaluate_strata(std::span<const std::uint64_t> fluent, DynamicBitset& derived) const
 {
     auto& atoms = *m_scratch;
-    const auto& strata = m_task->get_axiom_strata();
+    const auto& strata = m_lifted_strata;
     m_previous_heads.resize(strata.size());
     auto& heads = m_heads;
     auto match_stratum = [&](std::size_t s) {

@@ -43,6 +43,9 @@ private:
     std::shared_ptr<Task<Tag>> m_task;
     std::shared_ptr<quon::ExecutionContext> m_execution_context;
     mutable std::unique_ptr<AtomSet> m_scratch;  // lifted matching
+    /// Lifted tasks: the axioms in the order they are evaluated, the task's
+    /// strata split into components of mutually dependent predicates.
+    std::vector<std::vector<std::uint32_t>> m_lifted_strata;
     mutable std::vector<std::uint32_t> m_heads;
     mutable std::vector<PatternAtoms> m_heads_of_axioms;
     // Lifted tasks: the scratch set keeps the previous state's derived atoms;
