@@ -580,21 +580,68 @@ ConditionMatcher::ConditionMatcher(const ConditionPattern& condition,
             join.static_atoms = std::move(kept);
             continue;
         }
-        // Grouped by the object at the first known position, keeping the order within each group.
-        const auto position = join.known_positions.front();
-        std::uint32_t radix = 0;
-        for (const auto a : kept)
-            radix = std::max(radix, registry.objects(PredicateKind::Static, a)[position] + 1);
+        // Grouped by the objects at the positions of bound parameters, keeping
+        // the order within each group: by all of them while the table of groups
+        // stays small, else by the position of most distinct objects.
+        std::vector<std::uint32_t> positions;
+        std::vector<std::uint32_t> radices;
+        std::vector<std::size_t> num_distinct;
+        for (const auto position : join.known_positions)
+        {
+            if (!atom.terms[position].is_variable)
+                continue;
+            std::uint32_t radix = 0;
+            DynamicBitset seen;
+            std::size_t distinct = 0;
+            for (const auto a : kept)
+            {
+                const auto o = registry.objects(PredicateKind::Static, a)[position];
+                radix = std::max(radix, o + 1);
+                if (!seen.test(o))
+                {
+                    seen.set(o);
+                    ++distinct;
+                }
+            }
+            positions.push_back(position);
+            radices.push_back(std::max<std::uint32_t>(radix, 1));
+            num_distinct.push_back(distinct);
+        }
+        if (positions.empty())
+        {
+            join.static_atoms = std::move(kept);
+            continue;
+        }
+        const auto max_key_slots = std::min<std::size_t>(std::size_t(1) << 16, std::max<std::size_t>(256, 8 * kept.size()));
+        std::size_t slots = 1;
+        for (const auto r : radices)
+            slots = std::min(slots * r, max_key_slots + 1);
+        if (slots > max_key_slots)
+        {
+            const auto best = std::size_t(std::max_element(num_distinct.begin(), num_distinct.end()) - num_distinct.begin());
+            positions = { positions[best] };
+            radices = { radices[best] };
+            slots = radices.front();
+        }
         join.keyed = true;
-        join.key_offsets.assign(std::size_t(radix) + 1, 0);
+        join.key_positions = std::move(positions);
+        join.key_radices = std::move(radices);
+        auto key_of = [&](std::uint32_t a) {
+            const auto objects = registry.objects(PredicateKind::Static, a);
+            std::size_t key = 0;
+            for (std::size_t i = 0; i < join.key_positions.size(); ++i)
+                key = key * join.key_radices[i] + objects[join.key_positions[i]];
+            return key;
+        };
+        join.key_offsets.assign(slots + 1, 0);
         for (const auto a : kept)
-            ++join.key_offsets[registry.objects(PredicateKind::Static, a)[position] + 1];
-        for (std::size_t o = 0; o < radix; ++o)
-            join.key_offsets[o + 1] += join.key_offsets[o];
+            ++join.key_offsets[key_of(a) + 1];
+        for (std::size_t k = 0; k < slots; ++k)
+            join.key_offsets[k + 1] += join.key_offsets[k];
         join.static_atoms.resize(kept.size());
         auto next = join.key_offsets;
         for (const auto a : kept)
-            join.static_atoms[next[registry.objects(PredicateKind::Static, a)[position]]++] = a;
+            join.static_atoms[next[key_of(a)]++] = a;
     }
 }
 

@@ -305,10 +305,13 @@ private:
         std::vector<std::uint32_t> new_variables;
         std::uint32_t narrowest_binding = 0;  ///< the binding whose parameter has the fewest objects
         /// A static step's atoms whose bound arguments lie in their parameters'
-        /// domains and whose constants agree, grouped by the object at the first
-        /// known position (`keyed`) as ranges [key_offsets[o], key_offsets[o + 1]).
+        /// domains and whose constants agree, grouped by the objects at the key
+        /// positions (`keyed`; bound parameters, read as digits of the radices)
+        /// as ranges [key_offsets[k], key_offsets[k + 1]).
         bool prefiltered = false;
         bool keyed = false;
+        std::vector<std::uint32_t> key_positions;
+        std::vector<std::uint32_t> key_radices;
         std::vector<std::uint32_t> key_offsets;
         std::vector<std::uint32_t> static_atoms;
     };
@@ -449,9 +452,14 @@ private:
                 std::span<const std::uint32_t> candidates(join.static_atoms);
                 if (join.keyed)
                 {
-                    const auto key = value_of(literal.atom.terms[join.known_positions.front()]);
-                    if (std::size_t(key) + 1 >= join.key_offsets.size())
-                        return;
+                    std::size_t key = 0;
+                    for (std::size_t i = 0; i < join.key_positions.size(); ++i)
+                    {
+                        const auto object = value_of(literal.atom.terms[join.key_positions[i]]);
+                        if (object >= join.key_radices[i])
+                            return;
+                        key = key * join.key_radices[i] + object;
+                    }
                     candidates = candidates.subspan(join.key_offsets[key], join.key_offsets[key + 1] - join.key_offsets[key]);
                 }
                 try_atoms(candidates);
