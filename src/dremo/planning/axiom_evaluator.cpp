@@ -8,6 +8,8 @@ namespace dremo::planning {
 
 namespace {
 
+constexpr std::size_t max_masked_blocks = 16;
+
 /// Splits each stratum into the strongly connected components of its positive
 /// dependencies between derived predicates, in an order where a component comes
 /// after those it reads. A component whose predicates do not read each other
@@ -94,6 +96,13 @@ AxiomEvaluator<Tag>::AxiomEvaluator(unsigned int number, std::shared_ptr<Task<Ta
     m_fluent_read = fluent_read;
     m_scratch->group_only(PredicateKind::Fluent, std::move(fluent_read));
     m_scratch->group_only(PredicateKind::Derived, std::move(derived_read));
+    if constexpr (std::is_same_v<Tag, LiftedTag>)
+    {
+        // While the atoms fit in a few blocks, a state's atoms (and every derived
+        // atom a fixpoint adds or takes back) cost a bit each instead of a regrouping.
+        m_scratch->use_masks(PredicateKind::Fluent, max_masked_blocks);
+        m_scratch->use_masks(PredicateKind::Derived, max_masked_blocks);
+    }
     if constexpr (std::is_same_v<Tag, LiftedTag>)
         m_lifted_strata = split_into_components(axioms, m_task->get_axiom_strata());
     const auto& strata_read = std::is_same_v<Tag, LiftedTag> ? m_lifted_strata : m_task->get_axiom_strata();
