@@ -231,21 +231,19 @@ void AtomSet::assign(PredicateKind kind, std::span<const std::uint64_t> blocks)
     const auto n = truth.num_blocks();
     if (masked(kind))
     {
-        // Nothing is grouped; a change stamps the whole kind.
+        // Nothing is grouped; only the predicates of the atoms that differ are stamped.
         if (truth.size() != n * 64)
             truth.resize(n * 64);
-        bool changed = false;
         for (std::size_t i = 0; i < n; ++i)
         {
+            const auto before = truth.blocks()[i];
             const auto after = i < blocks.size() ? blocks[i] : 0;
-            if (truth.blocks()[i] != after)
-            {
-                changed = true;
-                truth.assign_block(i, after);
-            }
+            if (before == after)
+                continue;
+            truth.assign_block(i, after);
+            for (auto b = before ^ after; b; b &= b - 1)
+                stamp(kind, m_registry->predicate(kind, static_cast<std::uint32_t>(i * 64 + std::countr_zero(b))));
         }
-        if (changed)
-            m_cleared_at[std::size_t(kind)] = ++m_clock;
         return;
     }
     for (std::size_t i = 0; i < n; ++i)

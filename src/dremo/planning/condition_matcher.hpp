@@ -99,7 +99,6 @@ public:
     /// A counter that advances whenever an atom comes or goes, and the counter
     /// value of the last change to a predicate's atoms: a reader that saw the
     /// set at some value knows whether the predicates it reads changed since.
-    /// A change to a masked kind counts for all its predicates.
     std::uint64_t clock() const noexcept { return m_clock; }
     std::uint64_t changed_at(PredicateKind kind, std::uint32_t predicate) const noexcept
     {
