@@ -25,7 +25,7 @@ void AtomSet::clear(PredicateKind kind)
     m_cleared_at[k] = ++m_clock;
 }
 
-void AtomSet::use_masks(PredicateKind kind, std::size_t max_blocks)
+void AtomSet::use_masks(PredicateKind kind, std::size_t max_blocks, bool stamp_predicates)
 {
     const auto k = std::size_t(kind);
     if (m_masks[k].active || max_blocks == 0)
@@ -33,6 +33,7 @@ void AtomSet::use_masks(PredicateKind kind, std::size_t max_blocks)
     clear(kind);
     m_masks[k].active = true;
     m_masks[k].max_blocks = max_blocks;
+    m_masks[k].stamp_predicates = stamp_predicates;
     sync_masks(kind);
 }
 
@@ -231,19 +232,25 @@ void AtomSet::assign(PredicateKind kind, std::span<const std::uint64_t> blocks)
     const auto n = truth.num_blocks();
     if (masked(kind))
     {
-        // Nothing is grouped; only the predicates of the atoms that differ are stamped.
+        // Nothing is grouped; a change stamps the predicates of the atoms that
+        // differ, or the whole kind for readers that do not ask per predicate.
         if (truth.size() != n * 64)
             truth.resize(n * 64);
+        bool changed = false;
         for (std::size_t i = 0; i < n; ++i)
         {
             const auto before = truth.blocks()[i];
             const auto after = i < blocks.size() ? blocks[i] : 0;
             if (before == after)
                 continue;
+            changed = true;
             truth.assign_block(i, after);
-            for (auto b = before ^ after; b; b &= b - 1)
-                stamp(kind, m_registry->predicate(kind, static_cast<std::uint32_t>(i * 64 + std::countr_zero(b))));
+            if (m_masks[std::size_t(kind)].stamp_predicates)
+                for (auto b = before ^ after; b; b &= b - 1)
+                    stamp(kind, m_registry->predicate(kind, static_cast<std::uint32_t>(i * 64 + std::countr_zero(b))));
         }
+        if (changed && !m_masks[std::size_t(kind)].stamp_predicates)
+            m_cleared_at[std::size_t(kind)] = ++m_clock;
         return;
     }
     for (std::size_t i = 0; i < n; ++i)

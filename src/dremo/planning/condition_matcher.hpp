@@ -37,8 +37,9 @@ public:
     /// numbers fit in `max_blocks` blocks: joins then intersect the truth set
     /// with masks of the registered atoms per predicate and per argument, and a
     /// new state costs no regrouping. Past that size the atoms are grouped again.
-    /// Clears the kind's atoms.
-    void use_masks(PredicateKind kind, std::size_t max_blocks);
+    /// Clears the kind's atoms. A state assigned to a masked kind stamps the
+    /// predicates of the atoms that changed (`stamp_predicates`) or the whole kind.
+    void use_masks(PredicateKind kind, std::size_t max_blocks, bool stamp_predicates = false);
     bool masked(PredicateKind kind) const noexcept { return m_masks[std::size_t(kind)].active; }
     /// Blocks per mask; masks and the truth set may differ in length.
     std::size_t mask_width(PredicateKind kind) const noexcept { return m_masks[std::size_t(kind)].width; }
@@ -99,6 +100,7 @@ public:
     /// A counter that advances whenever an atom comes or goes, and the counter
     /// value of the last change to a predicate's atoms: a reader that saw the
     /// set at some value knows whether the predicates it reads changed since.
+    /// A state assigned to a masked kind may count for all its predicates (use_masks).
     std::uint64_t clock() const noexcept { return m_clock; }
     std::uint64_t changed_at(PredicateKind kind, std::uint32_t predicate) const noexcept
     {
@@ -139,6 +141,7 @@ private:
     {
         std::vector<Filter> filters;
         bool active = false;
+        bool stamp_predicates = false;
         std::size_t max_blocks = 0;
         std::size_t width = 0;
         std::size_t synced = 0;  ///< registered atoms already in the masks
