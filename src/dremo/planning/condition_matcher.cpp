@@ -291,6 +291,19 @@ bool AtomSet::contains(PredicateKind kind, std::uint32_t predicate, std::span<co
                 return false;
         const auto& truth = m_truth[std::size_t(kind)].blocks();
         const auto n = std::min(truth.size(), mask_width(kind));
+        if (num_masks == objects.size())
+        {
+            // The masks of all arguments single out the one atom with these objects.
+            for (std::size_t b = 0; b < n; ++b)
+            {
+                auto word = mask[b];
+                for (std::size_t i = 0; i < num_masks && word; ++i)
+                    word &= by_argument[i][b];
+                if (word)
+                    return (truth[b] & word) != 0;
+            }
+            return false;
+        }
         for (std::size_t b = 0; b < n; ++b)
         {
             auto word = truth[b] & mask[b];
@@ -739,14 +752,16 @@ std::uint32_t PatternAtoms::intern_missing(AtomRegistry& registry, std::span<con
     return atom;
 }
 
-std::optional<std::uint32_t> PatternAtoms::find(const AtomRegistry& registry, std::span<const std::uint32_t> binding)
+std::optional<std::uint32_t> PatternAtoms::find_missing(const AtomRegistry& registry, std::span<const std::uint32_t> binding, std::size_t slot)
 {
-    const auto slot = slot_of(binding);
-    if (slot < m_table.size() && m_table[slot] != absent)
-        return m_table[slot];
     const auto atom = registry.find(m_pattern->kind, m_pattern->predicate, objects_of(binding));
-    if (atom && slot < m_table.size())
-        m_table[slot] = *atom;
+    if (slot < m_table.size())
+    {
+        if (atom)
+            m_table[slot] = *atom;
+        else
+            m_missing_at[slot] = registry.registration_order(m_pattern->kind).size() + 1;
+    }
     return atom;
 }
 

@@ -573,7 +573,19 @@ public:
         return intern_missing(registry, binding, slot);
     }
     /// The instance's number if the registry knows the instance.
-    std::optional<std::uint32_t> find(const AtomRegistry& registry, std::span<const std::uint32_t> binding);
+    std::optional<std::uint32_t> find(const AtomRegistry& registry, std::span<const std::uint32_t> binding)
+    {
+        const auto slot = slot_of(binding);
+        if (slot < m_table.size())
+        {
+            if (m_table[slot] != absent)
+                return m_table[slot];
+            // An instance the registry did not know stays unknown until it numbers more atoms.
+            if (m_missing_at[slot] == registry.registration_order(m_pattern->kind).size() + 1)
+                return std::nullopt;
+        }
+        return find_missing(registry, binding, slot);
+    }
 
 private:
     static constexpr std::uint32_t absent = 0xFFFFFFFF;
@@ -581,11 +593,15 @@ private:
 
     std::span<const std::uint32_t> objects_of(std::span<const std::uint32_t> binding);
     std::uint32_t intern_missing(AtomRegistry& registry, std::span<const std::uint32_t> binding, std::size_t slot);
+    std::optional<std::uint32_t> find_missing(const AtomRegistry& registry, std::span<const std::uint32_t> binding, std::size_t slot);
     /// The table slot of a binding, or the table size when the binding has no slot.
     std::size_t slot_of(std::span<const std::uint32_t> binding)
     {
         if (m_table.size() != m_table_size)
+        {
             m_table.assign(m_table_size, absent);
+            m_missing_at.assign(m_table_size, 0);
+        }
         std::size_t slot = 0;
         for (const auto v : m_variables)
         {
@@ -601,6 +617,7 @@ private:
     std::vector<std::uint32_t> m_variables;  ///< distinct variables of the pattern
     std::size_t m_table_size = 0;            ///< 0 when too large
     std::vector<std::uint32_t> m_table;      ///< allocated at first use
+    std::vector<std::size_t> m_missing_at;   ///< per slot: 1 + the registry's number of atoms when the instance was not found
     std::vector<std::uint32_t> m_objects;
 };
 
