@@ -270,3 +270,49 @@ def test_recursive_axioms_derive_the_whole_closure(rule, make_task):
         while more := {(x, z) for (x, y) in reach for (y2, z) in reach if y == y2} - reach:
             reach |= more
         assert {atom_args(a) for a in state if a.startswith("(reach ")} == reach
+
+
+# One stratum (no negation) whose predicates form several groups: a closure, a
+# pair of predicates defined through each other (paths of odd and even length),
+# and readers of both that read the closure twice. Declared readers first or
+# producers first, every state must derive the same atoms, ground and lifted.
+LAYERED_AXIOMS = [
+    "(:derived (both ?x ?y) (and (reach ?x ?y) (reach ?y ?x)))",
+    "(:derived (cycle) (exists (?x) (and (odd ?x ?x) (even ?x ?x))))",
+    "(:derived (even ?x ?z) (exists (?y) (and (odd ?x ?y) (edge ?y ?z) (open ?y ?z))))",
+    "(:derived (odd ?x ?y) (and (edge ?x ?y) (open ?x ?y)))",
+    "(:derived (odd ?x ?z) (exists (?y) (and (even ?x ?y) (edge ?y ?z) (open ?y ?z))))",
+    "(:derived (reach ?x ?y) (or (odd ?x ?y) (even ?x ?y)))",
+]
+LAYERED = """
+(define (domain reach) (:requirements :strips :derived-predicates :disjunctive-preconditions)
+  (:predicates (edge ?x ?y) (link ?x ?y) (open ?x ?y) (reach ?x ?y) (odd ?x ?y) (even ?x ?y) (both ?x ?y) (cycle))
+  {axioms}
+  (:action toggle-on :parameters (?x ?y) :precondition (and (link ?x ?y) (not (open ?x ?y))) :effect (open ?x ?y))
+  (:action toggle-off :parameters (?x ?y) :precondition (and (link ?x ?y) (open ?x ?y)) :effect (not (open ?x ?y))))
+"""
+
+
+@pytest.mark.parametrize("axioms", [LAYERED_AXIOMS, LAYERED_AXIOMS[::-1]], ids=["readers-first", "producers-first"])
+def test_axioms_of_one_stratum_in_any_order_agree_ground_and_lifted(axioms):
+    domain = pydremo.PlanningDomain.from_text(LAYERED.replace("{axioms}", "\n  ".join(axioms)))
+    make = lambda: pydremo.LiftedTask.from_text(domain, REACHABILITY_PROBLEM.replace("(reach a a)", "(cycle)"))
+    lifted_states, lifted_transitions = explore(make_context(make())[2])
+    ground_states, ground_transitions = explore(make_context(pydremo.ground(make()))[2])
+    assert (lifted_states, lifted_transitions) == (ground_states, ground_transitions)
+    assert len(lifted_states) == 8
+    for state in lifted_states:
+        steps = {atom_args(a) for a in state if a.startswith("(open ")}
+        odd, even = set(steps), set()
+        while True:
+            more_even = {(x, z) for (x, y) in odd for (y2, z) in steps if y == y2} - even
+            more_odd = {(x, z) for (x, y) in even for (y2, z) in steps if y == y2} - odd
+            if not more_even and not more_odd:
+                break
+            even |= more_even
+            odd |= more_odd
+        reach = odd | even
+        derived = lambda name: {atom_args(a) for a in state if a.startswith(f"({name} ")}
+        assert (derived("odd"), derived("even"), derived("reach")) == (odd, even, reach)
+        assert derived("both") == {(x, y) for (x, y) in reach if (y, x) in reach}
+        assert ("(cycle)" in state) == any((x, x) in odd and (x, x) in even for x in "abcde")
