@@ -172,6 +172,19 @@ struct SuccessorGenerator<Tag>::Scratch
         bool polarity;
     };
     std::vector<std::vector<std::optional<std::vector<LiteralTest>>>> effect_tests;
+    /// Per schema without parameters whose static literals hold: its fluent and
+    /// derived literals, tested directly instead of through a join (tasks ground
+    /// by their authors have hundreds of such schemas).
+    std::vector<std::optional<std::vector<LiteralTest>>> precondition_tests;
+
+    bool all_hold(std::vector<LiteralTest>& tests, const AtomRegistry& registry, std::span<const std::uint32_t> binding)
+    {
+        return std::all_of(tests.begin(), tests.end(), [&](LiteralTest& test) {
+            const auto atom = test.atoms.find(registry, binding);
+            const auto& blocks = test.kind == PredicateKind::Fluent ? source : source_derived;
+            return (atom && test_bit(blocks, *atom)) == test.polarity;
+        });
+    }
 
     /// Schemas whose precondition needs a fluent atom without parameters are
     /// tried only in states where that atom holds: tasks ground by their authors
@@ -271,8 +284,22 @@ SuccessorGenerator<Tag>::SuccessorGenerator(unsigned int number,
         m_scratch->schemas.resize(m_task->get_model().schemas.size());
         std::iota(m_scratch->schemas.begin(), m_scratch->schemas.end(), 0U);
     }
-    for (const auto& schema : m_task->get_model().schemas)
+    for (std::uint32_t i = 0; i < m_task->get_model().schemas.size(); ++i)
     {
+        const auto& schema = m_task->get_model().schemas[i];
+        auto& precondition = m_scratch->precondition_tests.emplace_back();
+        if constexpr (std::is_same_v<Tag, LiftedTag>)
+            if (schema.arity() == 0 && m_task->get_schema_matchers()[i].is_statically_satisfiable() && schema.precondition.equalities.empty()
+                && std::none_of(schema.precondition.literals.begin(), schema.precondition.literals.end(), [](const LiteralPattern& literal) {
+                       return std::any_of(literal.atom.terms.begin(), literal.atom.terms.end(), [](const Term& t) { return t.is_variable; });
+                   }))
+            {
+                // Without parameters every literal is ground, and the static ones are decided.
+                precondition.emplace();
+                for (const auto& literal : schema.precondition.literals)
+                    if (literal.atom.kind != PredicateKind::Static)
+                        precondition->push_back({ PatternAtoms(literal.atom, m_task->get_num_objects()), literal.atom.kind, literal.polarity });
+            }
         auto& effects = m_scratch->effect_atoms.emplace_back();
         auto& tests = m_scratch->effect_tests.emplace_back();
         for (const auto& effect : schema.conditional_effects)
@@ -398,7 +425,12 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
         std::size_t count = 0;
         const ConditionMatcher* matcher = &task.get_schema_matchers()[schema];
         std::span<const std::uint32_t> filters = s.schema_filters[schema];
-        if (!s.other_starts[schema].empty())
+        if (auto& tests = s.precondition_tests[schema])
+        {
+            if (s.all_hold(*tests, task.get_atoms(), {}))
+                count = 1;
+        }
+        else if (!s.other_starts[schema].empty())
         {
             auto fewest = matcher->first_step_size(s.atoms, filters);
             for (std::size_t k = 0; k < s.other_starts[schema].size() && fewest > 0; ++k)
@@ -409,10 +441,11 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
                     filters = s.other_start_filters[schema][k];
                 }
         }
-        matcher->match(s.atoms, {}, false, filters, [&](std::span<const std::uint32_t> binding) {
-            s.bindings.insert(s.bindings.end(), binding.begin(), binding.end());
-            ++count;
-        });
+        if (!s.precondition_tests[schema])
+            matcher->match(s.atoms, {}, false, filters, [&](std::span<const std::uint32_t> binding) {
+                s.bindings.insert(s.bindings.end(), binding.begin(), binding.end());
+                ++count;
+            });
         s.order.resize(count);
         std::iota(s.order.begin(), s.order.end(), 0U);
         auto binding_less = [&](std::uint32_t a, std::uint32_t b) {
@@ -445,12 +478,7 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
                 };
                 if (auto& tests = s.effect_tests[schema][e])
                 {
-                    const bool holds = std::all_of(tests->begin(), tests->end(), [&](Scratch::LiteralTest& test) {
-                        const auto atom = test.atoms.find(task.get_atoms(), binding);
-                        const auto& blocks = test.kind == PredicateKind::Fluent ? s.source : s.source_derived;
-                        return (atom && test_bit(blocks, *atom)) == test.polarity;
-                    });
-                    if (holds)
+                    if (s.all_hold(*tests, task.get_atoms(), binding))
                         fire(binding);
                     continue;
                 }
