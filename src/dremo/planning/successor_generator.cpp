@@ -172,10 +172,13 @@ struct SuccessorGenerator<Tag>::Scratch
         bool polarity;
     };
     std::vector<std::vector<std::optional<std::vector<LiteralTest>>>> effect_tests;
-    /// Per schema without parameters whose static literals hold: its fluent and
-    /// derived literals, tested directly instead of through a join (tasks ground
-    /// by their authors have hundreds of such schemas).
+    /// Per schema whose precondition joins nothing (no parameters, as in tasks
+    /// ground by their authors, or parameters read only by negative literals and
+    /// unary static ones): its fluent and derived literals, tested directly for
+    /// each binding of the parameters' domains, in order.
     std::vector<std::optional<std::vector<LiteralTest>>> precondition_tests;
+    std::vector<std::uint32_t> odometer;
+    std::vector<std::uint32_t> current;
 
     bool all_hold(std::vector<LiteralTest>& tests, const AtomRegistry& registry, std::span<const std::uint32_t> binding)
     {
@@ -289,12 +292,16 @@ SuccessorGenerator<Tag>::SuccessorGenerator(unsigned int number,
         const auto& schema = m_task->get_model().schemas[i];
         auto& precondition = m_scratch->precondition_tests.emplace_back();
         if constexpr (std::is_same_v<Tag, LiftedTag>)
-            if (schema.arity() == 0 && m_task->get_schema_matchers()[i].is_statically_satisfiable() && schema.precondition.equalities.empty()
-                && std::none_of(schema.precondition.literals.begin(), schema.precondition.literals.end(), [](const LiteralPattern& literal) {
-                       return std::any_of(literal.atom.terms.begin(), literal.atom.terms.end(), [](const Term& t) { return t.is_variable; });
+            if (const auto& matcher = m_task->get_schema_matchers()[i];
+                matcher.is_statically_satisfiable() && !matcher.first_join_literal() && schema.precondition.equalities.empty()
+                && std::all_of(schema.precondition.literals.begin(), schema.precondition.literals.end(), [](const LiteralPattern& literal) {
+                       const auto& terms = literal.atom.terms;
+                       const auto variables = std::count_if(terms.begin(), terms.end(), [](const Term& t) { return t.is_variable; });
+                       return literal.atom.kind == PredicateKind::Static ? variables == 0 || terms.size() == 1 : !literal.polarity || variables == 0;
                    }))
             {
-                // Without parameters every literal is ground, and the static ones are decided.
+                // Static literals without parameters are decided and unary ones narrow the
+                // parameters' domains; what remains is tested per binding.
                 precondition.emplace();
                 for (const auto& literal : schema.precondition.literals)
                     if (literal.atom.kind != PredicateKind::Static)
@@ -427,8 +434,32 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
         std::span<const std::uint32_t> filters = s.schema_filters[schema];
         if (auto& tests = s.precondition_tests[schema])
         {
-            if (s.all_hold(*tests, task.get_atoms(), {}))
-                count = 1;
+            // In lexicographic order, the last parameter fastest.
+            s.odometer.assign(arity, 0);
+            s.current.resize(arity);
+            bool more = true;
+            for (std::uint32_t p = 0; p < arity; ++p)
+                more = more && !matcher->parameter_domain(p).empty();
+            while (more)
+            {
+                for (std::uint32_t p = 0; p < arity; ++p)
+                    s.current[p] = matcher->parameter_domain(p)[s.odometer[p]];
+                if (s.all_hold(*tests, task.get_atoms(), s.current))
+                {
+                    s.bindings.insert(s.bindings.end(), s.current.begin(), s.current.end());
+                    ++count;
+                }
+                more = false;
+                for (auto p = arity; p-- > 0;)
+                {
+                    if (++s.odometer[p] < matcher->parameter_domain(p).size())
+                    {
+                        more = true;
+                        break;
+                    }
+                    s.odometer[p] = 0;
+                }
+            }
         }
         else if (!s.other_starts[schema].empty())
         {
