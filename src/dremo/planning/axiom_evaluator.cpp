@@ -134,6 +134,8 @@ AxiomEvaluator<Tag>::AxiomEvaluator(unsigned int number, std::shared_ptr<Task<Ta
     m_evaluated_at.assign(m_read_predicates.size(), 0);
     if constexpr (std::is_same_v<Tag, LiftedTag>)
     {
+        for (std::size_t x = 0; x < axioms.size(); ++x)
+            m_unjoined.push_back(UnjoinedCondition::of(axioms[x].body, m_task->get_axiom_matchers()[x], m_task->get_num_objects()));
         m_recursion.resize(axioms.size());
         const auto& strata = m_lifted_strata;
         for (std::size_t s = 0; s < strata.size(); ++s)
@@ -328,9 +330,15 @@ void AxiomEvaluator<LiftedTag>::evaluate_strata(std::span<const std::uint64_t> f
         for (const auto x : strata[s])
         {
             auto& head = m_heads_of_axioms[x];
-            m_task->get_axiom_matchers()[x].match(atoms, {}, false, [&](std::span<const std::uint32_t> binding) {
-                heads.push_back(head.intern(m_task->get_atoms(), binding));
-            });
+            auto emit = [&](std::span<const std::uint32_t> binding) { heads.push_back(head.intern(m_task->get_atoms(), binding)); };
+            if (auto& unjoined = m_unjoined[x])
+                unjoined->enumerate(
+                    m_task->get_atoms(),
+                    m_task->get_axiom_matchers()[x],
+                    [&](PredicateKind kind, std::uint32_t atom) { return atoms.contains(kind, atom); },
+                    emit);
+            else
+                m_task->get_axiom_matchers()[x].match(atoms, {}, false, emit);
         }
     };
     // Heads of the atoms of stratum s derived in the last round, which are the

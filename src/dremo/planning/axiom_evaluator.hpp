@@ -47,6 +47,9 @@ private:
     /// strata split into components of mutually dependent predicates.
     std::vector<std::vector<std::uint32_t>> m_lifted_strata;
     mutable std::vector<std::uint32_t> m_heads;
+    /// Lifted tasks, per axiom whose body joins nothing (say, two negated derived
+    /// atoms over all pairs of objects): its literals tested per binding.
+    mutable std::vector<std::optional<UnjoinedCondition>> m_unjoined;
     mutable std::vector<PatternAtoms> m_heads_of_axioms;
     // Lifted tasks: the scratch set keeps the previous state's derived atoms;
     // a stratum replaces its own atoms by the difference to its new heads.

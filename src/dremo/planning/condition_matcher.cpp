@@ -765,4 +765,23 @@ std::optional<std::uint32_t> PatternAtoms::find_missing(const AtomRegistry& regi
     return atom;
 }
 
+
+std::optional<UnjoinedCondition> UnjoinedCondition::of(const ConditionPattern& condition, const ConditionMatcher& matcher, std::uint32_t num_objects)
+{
+    const bool unjoined = matcher.is_statically_satisfiable() && !matcher.first_join_literal() && condition.equalities.empty()
+                          && std::all_of(condition.literals.begin(), condition.literals.end(), [](const LiteralPattern& literal) {
+                                 const auto& terms = literal.atom.terms;
+                                 const auto variables = std::count_if(terms.begin(), terms.end(), [](const Term& t) { return t.is_variable; });
+                                 // Static literals without parameters are decided, and unary ones narrowed the domains.
+                                 return literal.atom.kind == PredicateKind::Static ? variables == 0 || terms.size() == 1 : !literal.polarity || variables == 0;
+                             });
+    if (!unjoined)
+        return std::nullopt;
+    UnjoinedCondition result;
+    for (const auto& literal : condition.literals)
+        if (literal.atom.kind != PredicateKind::Static)
+            result.m_tests.push_back({ PatternAtoms(literal.atom, num_objects), literal.atom.kind, literal.polarity });
+    return result;
+}
+
 }

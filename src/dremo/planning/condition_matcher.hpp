@@ -621,4 +621,62 @@ private:
     std::vector<std::uint32_t> m_objects;
 };
 
+
+/// A condition whose parameters no literal joins: no parameters, or parameters
+/// read only by negative literals and by unary static ones (which narrowed the
+/// matcher's domains). Its bindings are the parameters' domains enumerated in
+/// lexicographic order, each binding's fluent and derived literals tested by
+/// their atom numbers, which a join would look up through its atom sets.
+class UnjoinedCondition
+{
+public:
+    /// The condition as such, if it is one; `matcher` is its matcher (no parameters given).
+    static std::optional<UnjoinedCondition> of(const ConditionPattern& condition, const ConditionMatcher& matcher, std::uint32_t num_objects);
+
+    /// Calls `emit(binding)` for every binding under which the literals hold;
+    /// `holds(kind, atom)` says whether a numbered atom is true.
+    template<typename Holds, typename Emit>
+    void enumerate(const AtomRegistry& registry, const ConditionMatcher& matcher, Holds&& holds, Emit&& emit)
+    {
+        const auto arity = matcher.num_parameters();
+        m_odometer.assign(arity, 0);
+        m_binding.resize(arity);
+        bool more = true;
+        for (std::uint32_t p = 0; p < arity; ++p)
+            more = more && !matcher.parameter_domain(p).empty();
+        while (more)
+        {
+            for (std::uint32_t p = 0; p < arity; ++p)
+                m_binding[p] = matcher.parameter_domain(p)[m_odometer[p]];
+            const std::span<const std::uint32_t> binding(m_binding);
+            if (std::all_of(m_tests.begin(), m_tests.end(), [&](Test& test) {
+                    const auto atom = test.atoms.find(registry, binding);
+                    return (atom && holds(test.kind, *atom)) == test.polarity;
+                }))
+                emit(binding);
+            more = false;
+            for (auto p = arity; p-- > 0;)
+            {
+                if (++m_odometer[p] < matcher.parameter_domain(p).size())
+                {
+                    more = true;
+                    break;
+                }
+                m_odometer[p] = 0;
+            }
+        }
+    }
+
+private:
+    struct Test
+    {
+        PatternAtoms atoms;
+        PredicateKind kind;
+        bool polarity;
+    };
+    std::vector<Test> m_tests;
+    std::vector<std::uint32_t> m_odometer;
+    std::vector<std::uint32_t> m_binding;
+};
+
 }

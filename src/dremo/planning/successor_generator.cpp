@@ -172,13 +172,9 @@ struct SuccessorGenerator<Tag>::Scratch
         bool polarity;
     };
     std::vector<std::vector<std::optional<std::vector<LiteralTest>>>> effect_tests;
-    /// Per schema whose precondition joins nothing (no parameters, as in tasks
-    /// ground by their authors, or parameters read only by negative literals and
-    /// unary static ones): its fluent and derived literals, tested directly for
-    /// each binding of the parameters' domains, in order.
-    std::vector<std::optional<std::vector<LiteralTest>>> precondition_tests;
-    std::vector<std::uint32_t> odometer;
-    std::vector<std::uint32_t> current;
+    /// Per schema whose precondition joins nothing (schemas without parameters,
+    /// as tasks ground by their authors have by the hundreds, among them).
+    std::vector<std::optional<UnjoinedCondition>> unjoined_preconditions;
 
     bool all_hold(std::vector<LiteralTest>& tests, const AtomRegistry& registry, std::span<const std::uint32_t> binding)
     {
@@ -290,23 +286,9 @@ SuccessorGenerator<Tag>::SuccessorGenerator(unsigned int number,
     for (std::uint32_t i = 0; i < m_task->get_model().schemas.size(); ++i)
     {
         const auto& schema = m_task->get_model().schemas[i];
-        auto& precondition = m_scratch->precondition_tests.emplace_back();
+        auto& unjoined = m_scratch->unjoined_preconditions.emplace_back();
         if constexpr (std::is_same_v<Tag, LiftedTag>)
-            if (const auto& matcher = m_task->get_schema_matchers()[i];
-                matcher.is_statically_satisfiable() && !matcher.first_join_literal() && schema.precondition.equalities.empty()
-                && std::all_of(schema.precondition.literals.begin(), schema.precondition.literals.end(), [](const LiteralPattern& literal) {
-                       const auto& terms = literal.atom.terms;
-                       const auto variables = std::count_if(terms.begin(), terms.end(), [](const Term& t) { return t.is_variable; });
-                       return literal.atom.kind == PredicateKind::Static ? variables == 0 || terms.size() == 1 : !literal.polarity || variables == 0;
-                   }))
-            {
-                // Static literals without parameters are decided and unary ones narrow the
-                // parameters' domains; what remains is tested per binding.
-                precondition.emplace();
-                for (const auto& literal : schema.precondition.literals)
-                    if (literal.atom.kind != PredicateKind::Static)
-                        precondition->push_back({ PatternAtoms(literal.atom, m_task->get_num_objects()), literal.atom.kind, literal.polarity });
-            }
+            unjoined = UnjoinedCondition::of(schema.precondition, m_task->get_schema_matchers()[i], m_task->get_num_objects());
         auto& effects = m_scratch->effect_atoms.emplace_back();
         auto& tests = m_scratch->effect_tests.emplace_back();
         for (const auto& effect : schema.conditional_effects)
@@ -432,35 +414,15 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
         std::size_t count = 0;
         const ConditionMatcher* matcher = &task.get_schema_matchers()[schema];
         std::span<const std::uint32_t> filters = s.schema_filters[schema];
-        if (auto& tests = s.precondition_tests[schema])
-        {
-            // In lexicographic order, the last parameter fastest.
-            s.odometer.assign(arity, 0);
-            s.current.resize(arity);
-            bool more = true;
-            for (std::uint32_t p = 0; p < arity; ++p)
-                more = more && !matcher->parameter_domain(p).empty();
-            while (more)
-            {
-                for (std::uint32_t p = 0; p < arity; ++p)
-                    s.current[p] = matcher->parameter_domain(p)[s.odometer[p]];
-                if (s.all_hold(*tests, task.get_atoms(), s.current))
-                {
-                    s.bindings.insert(s.bindings.end(), s.current.begin(), s.current.end());
+        if (auto& unjoined = s.unjoined_preconditions[schema])
+            unjoined->enumerate(
+                task.get_atoms(),
+                *matcher,
+                [&](PredicateKind kind, std::uint32_t atom) { return test_bit(kind == PredicateKind::Fluent ? s.source : s.source_derived, atom); },
+                [&](std::span<const std::uint32_t> binding) {
+                    s.bindings.insert(s.bindings.end(), binding.begin(), binding.end());
                     ++count;
-                }
-                more = false;
-                for (auto p = arity; p-- > 0;)
-                {
-                    if (++s.odometer[p] < matcher->parameter_domain(p).size())
-                    {
-                        more = true;
-                        break;
-                    }
-                    s.odometer[p] = 0;
-                }
-            }
-        }
+                });
         else if (!s.other_starts[schema].empty())
         {
             auto fewest = matcher->first_step_size(s.atoms, filters);
@@ -472,7 +434,7 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
                     filters = s.other_start_filters[schema][k];
                 }
         }
-        if (!s.precondition_tests[schema])
+        if (!s.unjoined_preconditions[schema])
             matcher->match(s.atoms, {}, false, filters, [&](std::span<const std::uint32_t> binding) {
                 s.bindings.insert(s.bindings.end(), binding.begin(), binding.end());
                 ++count;
