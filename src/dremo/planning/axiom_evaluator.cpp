@@ -102,9 +102,8 @@ AxiomEvaluator<Tag>::AxiomEvaluator(unsigned int number, std::shared_ptr<Task<Ta
         // atom a fixpoint adds or takes back) cost a bit each instead of a regrouping.
         m_scratch->use_masks(PredicateKind::Fluent, max_masked_blocks, true);
         m_scratch->use_masks(PredicateKind::Derived, max_masked_blocks, true);
-    }
-    if constexpr (std::is_same_v<Tag, LiftedTag>)
         m_lifted_strata = split_into_components(axioms, m_task->get_axiom_strata());
+    }
     const auto& strata_read = std::is_same_v<Tag, LiftedTag> ? m_lifted_strata : m_task->get_axiom_strata();
     for (const auto& stratum : strata_read)
     {

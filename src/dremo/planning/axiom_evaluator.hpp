@@ -44,7 +44,8 @@ private:
     std::shared_ptr<quon::ExecutionContext> m_execution_context;
     mutable std::unique_ptr<AtomSet> m_scratch;  // lifted matching
     /// Lifted tasks: the axioms in the order they are evaluated, the task's
-    /// strata split into components of mutually dependent predicates.
+    /// strata split into components of mutually dependent predicates. The
+    /// lifted members below that speak of strata mean these components.
     std::vector<std::vector<std::uint32_t>> m_lifted_strata;
     mutable std::vector<std::uint32_t> m_heads;
     /// Lifted tasks, per axiom whose body joins nothing (say, two negated derived

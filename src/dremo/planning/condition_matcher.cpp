@@ -795,6 +795,11 @@ std::optional<UnjoinedCondition> UnjoinedCondition::of(const ConditionPattern& c
                              });
     if (!unjoined)
         return std::nullopt;
+    return literals_of(condition, num_objects);
+}
+
+UnjoinedCondition UnjoinedCondition::literals_of(const ConditionPattern& condition, std::uint32_t num_objects)
+{
     UnjoinedCondition result;
     for (const auto& literal : condition.literals)
         if (literal.atom.kind != PredicateKind::Static)

@@ -632,6 +632,19 @@ class UnjoinedCondition
 public:
     /// The condition as such, if it is one; `matcher` is its matcher (no parameters given).
     static std::optional<UnjoinedCondition> of(const ConditionPattern& condition, const ConditionMatcher& matcher, std::uint32_t num_objects);
+    /// The fluent and derived literals of a condition, to be tested under bindings of all their variables.
+    static UnjoinedCondition literals_of(const ConditionPattern& condition, std::uint32_t num_objects);
+
+    /// Whether the fluent and derived literals hold under `binding`;
+    /// `holds(kind, atom)` says whether a numbered atom is true.
+    template<typename Holds>
+    bool holds(const AtomRegistry& registry, std::span<const std::uint32_t> binding, Holds&& holds)
+    {
+        return std::all_of(m_tests.begin(), m_tests.end(), [&](Test& test) {
+            const auto atom = test.atoms.find(registry, binding);
+            return (atom && holds(test.kind, *atom)) == test.polarity;
+        });
+    }
 
     /// Calls `emit(binding)` for every binding under which the literals hold;
     /// `holds(kind, atom)` says whether a numbered atom is true.
@@ -649,10 +662,7 @@ public:
             for (std::uint32_t p = 0; p < arity; ++p)
                 m_binding[p] = matcher.parameter_domain(p)[m_odometer[p]];
             const std::span<const std::uint32_t> binding(m_binding);
-            if (std::all_of(m_tests.begin(), m_tests.end(), [&](Test& test) {
-                    const auto atom = test.atoms.find(registry, binding);
-                    return (atom && holds(test.kind, *atom)) == test.polarity;
-                }))
+            if (this->holds(registry, binding, holds))
                 emit(binding);
             more = false;
             for (auto p = arity; p-- > 0;)

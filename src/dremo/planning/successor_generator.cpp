@@ -165,24 +165,14 @@ struct SuccessorGenerator<Tag>::Scratch
     /// Per schema, per conditional effect over the schema's parameters alone whose
     /// condition reads only fluent and derived literals: the condition's literals,
     /// looked up directly by the action's binding instead of through a join.
-    struct LiteralTest
-    {
-        PatternAtoms atoms;
-        PredicateKind kind;
-        bool polarity;
-    };
-    std::vector<std::vector<std::optional<std::vector<LiteralTest>>>> effect_tests;
+    std::vector<std::vector<std::optional<UnjoinedCondition>>> effect_tests;
     /// Per schema whose precondition joins nothing (schemas without parameters,
     /// as tasks ground by their authors have by the hundreds, among them).
     std::vector<std::optional<UnjoinedCondition>> unjoined_preconditions;
 
-    bool all_hold(std::vector<LiteralTest>& tests, const AtomRegistry& registry, std::span<const std::uint32_t> binding)
+    bool source_holds(PredicateKind kind, std::uint32_t atom) const noexcept
     {
-        return std::all_of(tests.begin(), tests.end(), [&](LiteralTest& test) {
-            const auto atom = test.atoms.find(registry, binding);
-            const auto& blocks = test.kind == PredicateKind::Fluent ? source : source_derived;
-            return (atom && test_bit(blocks, *atom)) == test.polarity;
-        });
+        return test_bit(kind == PredicateKind::Fluent ? source : source_derived, atom);
     }
 
     /// Schemas whose precondition needs a fluent atom without parameters are
@@ -297,11 +287,7 @@ SuccessorGenerator<Tag>::SuccessorGenerator(unsigned int number,
             const auto& literals = effect.condition.literals;
             if (effect.extra_parameter_domains.empty() && effect.condition.equalities.empty()
                 && std::none_of(literals.begin(), literals.end(), [](const LiteralPattern& l) { return l.atom.kind == PredicateKind::Static; }))
-            {
-                test.emplace();
-                for (const auto& literal : literals)
-                    test->push_back({ PatternAtoms(literal.atom, m_task->get_num_objects()), literal.atom.kind, literal.polarity });
-            }
+                test = UnjoinedCondition::literals_of(effect.condition, m_task->get_num_objects());
             auto& [deletes, adds] = effects.emplace_back();
             for (const auto& p : effect.delete_effects)
                 deletes.emplace_back(p, m_task->get_num_objects());
@@ -418,7 +404,7 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
             unjoined->enumerate(
                 task.get_atoms(),
                 *matcher,
-                [&](PredicateKind kind, std::uint32_t atom) { return test_bit(kind == PredicateKind::Fluent ? s.source : s.source_derived, atom); },
+                [&](PredicateKind kind, std::uint32_t atom) { return s.source_holds(kind, atom); },
                 [&](std::span<const std::uint32_t> binding) {
                     s.bindings.insert(s.bindings.end(), binding.begin(), binding.end());
                     ++count;
@@ -471,7 +457,7 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
                 };
                 if (auto& tests = s.effect_tests[schema][e])
                 {
-                    if (s.all_hold(*tests, task.get_atoms(), binding))
+                    if (tests->holds(task.get_atoms(), binding, [&](PredicateKind kind, std::uint32_t atom) { return s.source_holds(kind, atom); }))
                         fire(binding);
                     continue;
                 }
