@@ -7,6 +7,7 @@
 
 #include <limits>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -44,6 +45,7 @@ public:
     {
         this->context.set_memory_state(context.get_frame().memory_state);
         this->context.copy_registers_from(context);
+        m_start_values.emplace(this->context.make_dl_evaluation_context());
     }
 
     bool test_static_goal(const dremo::planning::Task<Tag>&) override { return true; }
@@ -56,7 +58,7 @@ public:
                            [&](const RuleVariantView&, auto rule) -> bool
                            {
                                if constexpr (is_rule_v<SketchRule, decltype(rule)>)
-                                   return leaves_current_memory_state(rule, context) && rule_conditions_hold(rule, context);
+                                   return leaves_current_memory_state(rule, context) && rule_conditions_hold(rule, *m_start_values);
                                return false;
                            });
     }
@@ -65,13 +67,18 @@ public:
     {
         if (candidate.get_index() == start.get_index())
             return false;
-        return first_accepting_rule(context, candidate).has_value();
+        FeatureValues<Tag> candidate_values(context.make_dl_evaluation_context(candidate));
+        return first_accepting_rule(context, *m_start_values, candidate_values).has_value();
     }
 
     kr::dl::semantics::Builder builder {};
     kr::dl::semantics::DenotationRepositoryFactory denotation_repository_factory {};
     std::shared_ptr<kr::dl::semantics::DenotationRepository> denotation_repository;
     EvaluationContext<Tag> context;
+
+private:
+    // The start state's values serve every candidate of the sub-search.
+    mutable std::optional<FeatureValues<Tag>> m_start_values;
 };
 
 }
