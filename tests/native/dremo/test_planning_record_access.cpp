@@ -280,7 +280,7 @@ TEST_P(PlanningLiftedAxiomOrder, DerivedAtomsDoNotDependOnTheOrderOfStates)
     std::size_t num_with_derived = 0;
     for (const auto s : order)
     {
-        const auto fluent = states->get_fluent_blocks(s);
+        const auto fluent = states->get_fluent_blocks(s, buffer);
         evaluator.evaluate(fluent, derived);
         const auto stored = states->get_derived_blocks(s, buffer);
         EXPECT_EQ(trimmed(derived.blocks()), trimmed(std::vector<std::uint64_t>(stored.begin(), stored.end()))) << "state " << s;

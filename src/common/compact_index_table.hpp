@@ -1,0 +1,185 @@
+#pragma once
+
+// An open-addressing hash set of numbers 0, 1, 2, ... whose keys are stored
+// elsewhere (states, rows), for tables with many small keys where the slots
+// weigh as much as the keys. A slot takes the fewest bytes that hold the
+// number plus a fingerprint of at least 6 hash bits, so most probes of another
+// key end without reading that key. Linear probing over any capacity (not only
+// powers of two), growing by half at 7/8 load; erasing shifts later slots back.
+
+#include "common/flat_hash.hpp"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+namespace quon {
+
+/// `HashOf(number)` gives the hash of the key stored under a number, for
+/// moving slots when the table grows or a number is erased.
+template<typename HashOf>
+class CompactIndexTable
+{
+    static_assert(std::endian::native == std::endian::little, "slots are read as little-endian words");
+
+public:
+    static constexpr std::size_t npos = ~std::size_t(0);
+
+    explicit CompactIndexTable(HashOf hash_of) : m_hash_of(std::move(hash_of)) {}
+
+    std::size_t size() const noexcept { return m_size; }
+    std::size_t capacity() const noexcept { return m_capacity; }
+    std::size_t memory_usage() const noexcept { return m_bytes.capacity(); }
+
+    /// The number stored under `hash` that satisfies `matches`, or npos.
+    template<typename Matches>
+    std::size_t find(std::uint64_t hash, Matches&& matches) const
+    {
+        if (m_capacity == 0)
+            return npos;
+        const auto mixed = gtl::detail::mix_hash(hash);
+        const auto fingerprint = fingerprint_of(mixed);
+        for (auto i = home_of(mixed);; i = next(i))
+        {
+            const auto slot = read(i);
+            if (slot == 0)
+                return npos;
+            if ((slot >> m_number_bits) == fingerprint)
+            {
+                const auto number = (slot & m_number_mask) - 1;
+                if (matches(static_cast<std::uint32_t>(number)))
+                    return number;
+            }
+        }
+    }
+
+    /// Adds a number known to be absent.
+    void insert_new(std::uint64_t hash, std::uint32_t number)
+    {
+        if ((m_size + 1) * 8 > m_capacity * 7 || std::uint64_t(number) + 1 > m_number_mask)
+            grow(std::max<std::uint64_t>(m_size + 1, std::uint64_t(number) + 1));
+        place(gtl::detail::mix_hash(hash), number);
+        ++m_size;
+    }
+
+    /// Removes a number stored under `hash`; nothing when it is absent.
+    void erase(std::uint64_t hash, std::uint32_t number)
+    {
+        if (m_capacity == 0)
+            return;
+        const auto mixed = gtl::detail::mix_hash(hash);
+        auto hole = home_of(mixed);
+        for (;; hole = next(hole))
+        {
+            const auto slot = read(hole);
+            if (slot == 0)
+                return;
+            if ((slot & m_number_mask) == std::uint64_t(number) + 1)
+                break;
+        }
+        // Moves back every later slot of the run whose home does not lie between the hole and itself.
+        for (auto i = next(hole);; i = next(i))
+        {
+            const auto slot = read(i);
+            if (slot == 0)
+                break;
+            const auto home = home_of(gtl::detail::mix_hash(m_hash_of(static_cast<std::uint32_t>((slot & m_number_mask) - 1))));
+            const bool stays = hole <= i ? (hole < home && home <= i) : (hole < home || home <= i);
+            if (stays)
+                continue;
+            write(hole, slot);
+            hole = i;
+        }
+        write(hole, 0);
+        --m_size;
+    }
+
+private:
+    std::uint64_t read(std::size_t i) const noexcept
+    {
+        std::uint64_t word;
+        std::memcpy(&word, m_bytes.data() + i * m_slot_bytes, sizeof(word));
+        return word & m_slot_mask;
+    }
+    void write(std::size_t i, std::uint64_t slot) noexcept
+    {
+        std::uint64_t word;
+        auto* at = m_bytes.data() + i * m_slot_bytes;
+        std::memcpy(&word, at, sizeof(word));
+        word = (word & ~m_slot_mask) | slot;
+        std::memcpy(at, &word, sizeof(word));
+    }
+    std::size_t next(std::size_t i) const noexcept { return i + 1 == m_capacity ? 0 : i + 1; }
+    std::size_t home_of(std::uint64_t mixed) const noexcept { return static_cast<std::size_t>(((mixed >> 32) * m_capacity) >> 32); }
+    std::uint64_t fingerprint_of(std::uint64_t mixed) const noexcept { return mixed & m_fingerprint_mask; }
+
+    void place(std::uint64_t mixed, std::uint32_t number) noexcept
+    {
+        auto i = home_of(mixed);
+        while (read(i) != 0)
+            i = next(i);
+        write(i, (fingerprint_of(mixed) << m_number_bits) | (std::uint64_t(number) + 1));
+    }
+
+    /// Doubles while small, where growing often costs more than the slots; grows by half beyond.
+    void grow(std::uint64_t min_numbers)
+    {
+        auto grown = [](std::uint64_t c) { return c < small_capacity ? 2 * c : c + c / 2; };
+        std::uint64_t capacity = std::max<std::uint64_t>(16, grown(m_capacity));
+        while (m_size + 1 > capacity * 7 / 8 || capacity <= min_numbers)
+            capacity = grown(capacity);
+        if (capacity > (std::uint64_t(1) << 32))
+            throw std::length_error("CompactIndexTable: too many numbers.");
+
+        // A number n is stored as n + 1 <= capacity, so that 0 marks an empty slot.
+        const auto number_bits = static_cast<unsigned>(std::bit_width(capacity));
+        const auto slot_bytes = std::min<unsigned>(8, (number_bits + 6 + 7) / 8);
+        std::vector<unsigned char> bytes;
+        bytes.reserve(capacity * slot_bytes + sizeof(std::uint64_t));
+        bytes.assign(capacity * slot_bytes + sizeof(std::uint64_t), 0);
+        CompactIndexTable old(m_hash_of);
+        swap_slots(old);
+        m_bytes.swap(bytes);
+        m_capacity = capacity;
+        m_slot_bytes = slot_bytes;
+        m_slot_mask = slot_bytes == 8 ? ~std::uint64_t(0) : (std::uint64_t(1) << (8 * slot_bytes)) - 1;
+        m_number_bits = number_bits;
+        m_number_mask = (std::uint64_t(1) << number_bits) - 1;
+        m_fingerprint_mask = (std::uint64_t(1) << (std::min(64u, 8 * slot_bytes) - number_bits)) - 1;
+        for (std::size_t i = 0; i < old.m_capacity; ++i)
+            if (const auto slot = old.read(i); slot != 0)
+            {
+                const auto number = static_cast<std::uint32_t>((slot & old.m_number_mask) - 1);
+                place(gtl::detail::mix_hash(m_hash_of(number)), number);
+            }
+    }
+
+    void swap_slots(CompactIndexTable& other) noexcept
+    {
+        m_bytes.swap(other.m_bytes);
+        std::swap(m_capacity, other.m_capacity);
+        std::swap(m_slot_bytes, other.m_slot_bytes);
+        std::swap(m_slot_mask, other.m_slot_mask);
+        std::swap(m_number_bits, other.m_number_bits);
+        std::swap(m_number_mask, other.m_number_mask);
+        std::swap(m_fingerprint_mask, other.m_fingerprint_mask);
+    }
+
+    static constexpr std::uint64_t small_capacity = std::uint64_t(1) << 14;
+
+    HashOf m_hash_of;
+    std::vector<unsigned char> m_bytes;  ///< slots, then one word of padding for whole-word reads
+    std::size_t m_capacity = 0;
+    std::size_t m_size = 0;
+    unsigned m_slot_bytes = 0;
+    std::uint64_t m_slot_mask = 0;
+    unsigned m_number_bits = 0;
+    std::uint64_t m_number_mask = 0;
+    std::uint64_t m_fingerprint_mask = 0;
+};
+
+}
