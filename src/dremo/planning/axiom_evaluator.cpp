@@ -102,15 +102,6 @@ AxiomEvaluator<Tag>::AxiomEvaluator(unsigned int number, std::shared_ptr<Task<Ta
         m_unconditional.assign(strata.size(), {});
         std::vector<std::vector<std::uint32_t>> by_fluent(num_variables);
         std::vector<std::vector<std::uint32_t>> by_derived;
-        std::vector<std::vector<std::uint32_t>> negating_fluent(num_variables);
-        std::vector<std::vector<std::uint32_t>> negating_derived;
-        std::vector<std::vector<std::uint32_t>> by_head;
-        auto add_to = [](std::vector<std::vector<std::uint32_t>>& lists, std::uint32_t key, std::uint32_t x) {
-            if (key >= lists.size())
-                lists.resize(std::size_t(key) + 1);
-            if (lists[key].empty() || lists[key].back() != x)
-                lists[key].push_back(x);
-        };
         for (std::uint32_t s = 0; s < strata.size(); ++s)
             for (const auto x : strata[s])
             {
@@ -131,11 +122,6 @@ AxiomEvaluator<Tag>::AxiomEvaluator(unsigned int number, std::shared_ptr<Task<Ta
                     by_derived[a].push_back(x);
                 }
                 m_num_positive[x] = static_cast<std::uint32_t>(fluent.size() + derived.size());
-                for (const auto v : ground_axioms[x].body.negative_fluent)
-                    add_to(negating_fluent, v, x);
-                for (const auto a : ground_axioms[x].body.negative_derived)
-                    add_to(negating_derived, a, x);
-                add_to(by_head, ground_axioms[x].head, x);
                 if (m_num_positive[x] == 0)
                     m_unconditional[s].push_back(x);
             }
@@ -149,9 +135,6 @@ AxiomEvaluator<Tag>::AxiomEvaluator(unsigned int number, std::shared_ptr<Task<Ta
         };
         flatten(by_fluent, m_axioms_by_fluent_offsets, m_axioms_by_fluent);
         flatten(by_derived, m_axioms_by_derived_offsets, m_axioms_by_derived);
-        flatten(negating_fluent, m_axioms_negating_fluent_offsets, m_axioms_negating_fluent);
-        flatten(negating_derived, m_axioms_negating_derived_offsets, m_axioms_negating_derived);
-        flatten(by_head, m_axioms_by_head_offsets, m_axioms_by_head);
         m_num_ground_strata = strata.size();
     }
 }
@@ -211,121 +194,6 @@ void AxiomEvaluator<GroundTag>::evaluate(std::span<const std::uint64_t> fluent, 
             derived.set(axiom.head);
             count_down(m_axioms_by_derived_offsets, m_axioms_by_derived, axiom.head);
         }
-}
-
-template<>
-void AxiomEvaluator<GroundTag>::evaluate_from(std::span<const std::uint64_t> previous,
-                                              std::span<const std::uint64_t> fluent,
-                                              DynamicBitset& derived,
-                                              GroundAxiomWorklist& worklist) const
-{
-    // Delete and derive again, stratum by stratum: an axiom that may have lost a
-    // condition (a positive one turned false, a negated one true) takes its head
-    // back, and so on through the stratum's axioms that read it; then the heads
-    // taken back are derived again where another axiom (or the same) still
-    // holds, and axioms that may have gained a condition are tried. Strata run in
-    // order, so the negated derived atoms an axiom reads are final when it fires;
-    // a change of a stratum's atoms reaches higher strata as gains and losses.
-    const auto& axioms = m_task->get_axioms();
-    auto& missing = worklist.missing;
-    auto& ready = worklist.ready;
-    auto& losing = worklist.losing;
-    auto& removed = worklist.removed;
-    ready.resize(m_num_ground_strata);
-    losing.resize(m_num_ground_strata);
-    for (std::size_t s = 0; s < m_num_ground_strata; ++s)
-    {
-        ready[s].clear();
-        losing[s].clear();
-    }
-    auto each = [](const std::vector<std::uint32_t>& offsets, const std::vector<std::uint32_t>& items, std::uint32_t key, auto&& f) {
-        if (std::size_t(key) + 1 < offsets.size())
-            for (auto i = offsets[key]; i < offsets[key + 1]; ++i)
-                f(items[i]);
-    };
-    auto gained = [&](std::uint32_t x) {
-        if (missing[x] == 0)
-            ready[m_stratum_of_ground_axiom[x]].push_back(x);
-    };
-    auto lost = [&](std::uint32_t x) { losing[m_stratum_of_ground_axiom[x]].push_back(x); };
-    const auto num_variables = m_task->get_num_variables();
-    const auto num_blocks = std::max(previous.size(), fluent.size());
-    for (std::size_t b = 0; b < num_blocks; ++b)
-    {
-        const auto now = b < fluent.size() ? fluent[b] : 0;
-        const auto before = b < previous.size() ? previous[b] : 0;
-        for (auto word = now ^ before; word; word &= word - 1)
-        {
-            const auto bit = std::countr_zero(word);
-            const auto v = static_cast<std::uint32_t>(b * 64 + bit);
-            if (v >= num_variables)
-                break;
-            if ((now >> bit) & 1)
-            {
-                each(m_axioms_by_fluent_offsets, m_axioms_by_fluent, v, [&](std::uint32_t x) {
-                    --missing[x];
-                    gained(x);
-                });
-                each(m_axioms_negating_fluent_offsets, m_axioms_negating_fluent, v, lost);
-            }
-            else
-            {
-                each(m_axioms_by_fluent_offsets, m_axioms_by_fluent, v, [&](std::uint32_t x) {
-                    ++missing[x];
-                    lost(x);
-                });
-                each(m_axioms_negating_fluent_offsets, m_axioms_negating_fluent, v, [&](std::uint32_t x) {
-                    ready[m_stratum_of_ground_axiom[x]].push_back(x);
-                });
-            }
-        }
-    }
-    for (std::size_t s = 0; s < m_num_ground_strata; ++s)
-    {
-        removed.clear();
-        for (auto& stratum_losing = losing[s]; !stratum_losing.empty();)
-        {
-            const auto head = axioms[stratum_losing.back()].head;
-            stratum_losing.pop_back();
-            if (!derived.test(head))
-                continue;
-            derived.reset(head);
-            removed.push_back(head);
-            each(m_axioms_by_derived_offsets, m_axioms_by_derived, head, [&](std::uint32_t x) {
-                ++missing[x];
-                lost(x);
-            });
-            each(m_axioms_negating_derived_offsets, m_axioms_negating_derived, head, [&](std::uint32_t x) {
-                ready[m_stratum_of_ground_axiom[x]].push_back(x);
-            });
-        }
-        auto& stratum_ready = ready[s];
-        for (const auto head : removed)
-            each(m_axioms_by_head_offsets, m_axioms_by_head, head, [&](std::uint32_t x) { stratum_ready.push_back(x); });
-        while (!stratum_ready.empty())
-        {
-            const auto x = stratum_ready.back();
-            stratum_ready.pop_back();
-            const auto& axiom = axioms[x];
-            if (missing[x] != 0 || derived.test(axiom.head))
-                continue;
-            const auto& body = axiom.body;
-            if (std::any_of(body.negative_fluent.begin(), body.negative_fluent.end(), [&](std::uint32_t v) { return test_bit(fluent, v); })
-                || std::any_of(body.negative_derived.begin(), body.negative_derived.end(), [&](std::uint32_t a) { return derived.test(a); }))
-                continue;
-            derived.set(axiom.head);
-            each(m_axioms_by_derived_offsets, m_axioms_by_derived, axiom.head, [&](std::uint32_t y) {
-                --missing[y];
-                gained(y);
-            });
-            each(m_axioms_negating_derived_offsets, m_axioms_negating_derived, axiom.head, lost);
-        }
-    }
-    // As wide as an evaluation from scratch leaves it: up to the highest derived atom.
-    auto width = derived.num_blocks();
-    while (width > 0 && derived.blocks()[width - 1] == 0)
-        --width;
-    derived.resize(width == 0 ? 0 : (width - 1) * 64 + std::bit_width(derived.blocks()[width - 1]));
 }
 
 template<>

@@ -17,8 +17,6 @@ struct GroundAxiomWorklist
 {
     std::vector<std::uint32_t> missing;             ///< per ground axiom: positive conditions not yet holding
     std::vector<std::vector<std::uint32_t>> ready;  ///< per stratum: axioms whose positive conditions hold
-    std::vector<std::vector<std::uint32_t>> losing; ///< per stratum: axioms that may have stopped holding
-    std::vector<std::uint32_t> removed;             ///< atoms taken back in the stratum at hand
 };
 
 /// Computes the derived atoms of a state: the least fixpoint of the axioms,
@@ -33,12 +31,6 @@ public:
     void evaluate(std::span<const std::uint64_t> fluent, DynamicBitset& derived) const;
     /// Ground tasks: the same, in the caller's working memory.
     void evaluate(std::span<const std::uint64_t> fluent, DynamicBitset& derived, GroundAxiomWorklist& worklist) const;
-    /// Ground tasks: the same, from `derived` and `worklist` as an evaluation of
-    /// `previous` left them, touching only what the changed fluent variables reach.
-    void evaluate_from(std::span<const std::uint64_t> previous,
-                       std::span<const std::uint64_t> fluent,
-                       DynamicBitset& derived,
-                       GroundAxiomWorklist& worklist) const;
 
     unsigned int get_number() const noexcept { return m_number; }
     const std::shared_ptr<Task<Tag>>& get_task() const noexcept { return m_task; }
@@ -112,14 +104,6 @@ private:
     std::vector<std::uint32_t> m_axioms_by_fluent;
     std::vector<std::uint32_t> m_axioms_by_derived_offsets;
     std::vector<std::uint32_t> m_axioms_by_derived;
-    // For evaluating from another state's atoms: the axioms whose bodies negate
-    // each fluent variable and derived atom, and the axioms of each head.
-    std::vector<std::uint32_t> m_axioms_negating_fluent_offsets;
-    std::vector<std::uint32_t> m_axioms_negating_fluent;
-    std::vector<std::uint32_t> m_axioms_negating_derived_offsets;
-    std::vector<std::uint32_t> m_axioms_negating_derived;
-    std::vector<std::uint32_t> m_axioms_by_head_offsets;
-    std::vector<std::uint32_t> m_axioms_by_head;
     std::size_t m_num_ground_strata = 0;
     mutable GroundAxiomWorklist m_worklist;
 };
@@ -128,11 +112,6 @@ template<>
 void AxiomEvaluator<GroundTag>::evaluate(std::span<const std::uint64_t> fluent, DynamicBitset& derived) const;
 template<>
 void AxiomEvaluator<GroundTag>::evaluate(std::span<const std::uint64_t> fluent, DynamicBitset& derived, GroundAxiomWorklist& worklist) const;
-template<>
-void AxiomEvaluator<GroundTag>::evaluate_from(std::span<const std::uint64_t> previous,
-                                              std::span<const std::uint64_t> fluent,
-                                              DynamicBitset& derived,
-                                              GroundAxiomWorklist& worklist) const;
 template<>
 void AxiomEvaluator<LiftedTag>::evaluate(std::span<const std::uint64_t> fluent, DynamicBitset& derived) const;
 template<>

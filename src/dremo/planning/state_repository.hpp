@@ -8,7 +8,6 @@
 #include "quon/view.hpp"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -52,7 +51,6 @@ class DerivedAtomsBuffer
     GroundAxiomWorklist m_worklist;
     std::vector<std::uint64_t> m_fluent;
     std::vector<std::uint64_t> m_evaluated_fluent;  ///< of the state whose derived atoms it holds
-    std::vector<std::uint64_t> m_unpacked;
 };
 
 }
@@ -144,25 +142,9 @@ public:
         {
             if (!buffer.holds(m_unique_number, index, m_truncations))
             {
-                // The atoms the buffer holds were evaluated by this repository's evaluator
-                // (from the fluent blocks it keeps a copy of): a state that differs from
-                // that one in few variables is evaluated from them.
-                bool from_held = buffer.m_repository == m_unique_number;
-                buffer.m_repository = 0xFFFFFFFF;
                 buffer.forget();
-                unpack(index, buffer.m_unpacked);
-                if (from_held)
-                {
-                    std::size_t changed = 0;
-                    for (std::size_t b = 0; b < m_width; ++b)
-                        changed += std::popcount(buffer.m_unpacked[b] ^ buffer.m_evaluated_fluent[b]);
-                    from_held = changed <= 2;
-                }
-                if (from_held)
-                    m_axiom_evaluator->evaluate_from(buffer.m_evaluated_fluent, buffer.m_unpacked, buffer.m_atoms, buffer.m_worklist);
-                else
-                    m_axiom_evaluator->evaluate(buffer.m_unpacked, buffer.m_atoms, buffer.m_worklist);
-                buffer.m_evaluated_fluent.swap(buffer.m_unpacked);
+                unpack(index, buffer.m_evaluated_fluent);
+                m_axiom_evaluator->evaluate(buffer.m_evaluated_fluent, buffer.m_atoms, buffer.m_worklist);
                 buffer.m_repository = m_unique_number;
                 buffer.m_state = index;
                 buffer.m_truncations = m_truncations;
