@@ -1,11 +1,13 @@
 #pragma once
 
-// An open-addressing hash set of numbers 0, 1, 2, ... whose keys are stored
-// elsewhere (states, rows), for tables with many small keys where the slots
-// weigh as much as the keys. A slot takes the fewest bytes that hold the
-// number plus a fingerprint of at least 6 hash bits, so most probes of another
-// key end without reading that key. Linear probing over any capacity (not only
-// powers of two), growing by half at 7/8 load; erasing shifts later slots back.
+// An open-addressing hash set of the numbers 0, 1, ..., size() - 1 whose keys
+// are stored elsewhere in that order (states, rows), for tables with many small
+// keys where the slots weigh as much as the keys. A slot takes the fewest bytes
+// that hold the number plus a fingerprint of at least 6 hash bits, so most
+// probes of another key end without reading that key. Linear probing over any
+// capacity (not only powers of two), growing by half at 7/8 load; growing reads
+// the keys in number order, which is the order they are stored in; erasing the
+// last number shifts later slots of its run back.
 
 #include "common/flat_hash.hpp"
 
@@ -57,20 +59,23 @@ public:
         }
     }
 
-    /// Adds a number known to be absent.
-    void insert_new(std::uint64_t hash, std::uint32_t number)
+    /// Adds the number size(), whose key is known to be absent.
+    void push_back(std::uint64_t hash)
     {
-        if ((m_size + 1) * 8 > m_capacity * 7 || std::uint64_t(number) + 1 > m_number_mask)
-            grow(std::max<std::uint64_t>(m_size + 1, std::uint64_t(number) + 1));
-        place(gtl::detail::mix_hash(hash), number);
+        if (m_size == 0xFFFFFFFF)
+            throw std::length_error("CompactIndexTable: too many numbers.");
+        if ((m_size + 1) * 8 > m_capacity * 7)
+            grow();
+        place(gtl::detail::mix_hash(hash), static_cast<std::uint32_t>(m_size));
         ++m_size;
     }
 
-    /// Removes a number stored under `hash`; nothing when it is absent.
-    void erase(std::uint64_t hash, std::uint32_t number)
+    /// Removes the number size() - 1, whose key hashes to `hash`.
+    void pop_back(std::uint64_t hash)
     {
-        if (m_capacity == 0)
+        if (m_size == 0)
             return;
+        const auto number = static_cast<std::uint32_t>(m_size - 1);
         const auto mixed = gtl::detail::mix_hash(hash);
         auto hole = home_of(mixed);
         for (;; hole = next(hole))
@@ -126,11 +131,11 @@ private:
     }
 
     /// Doubles while small, where growing often costs more than the slots; grows by half beyond.
-    void grow(std::uint64_t min_numbers)
+    void grow()
     {
         auto grown = [](std::uint64_t c) { return c < small_capacity ? 2 * c : c + c / 2; };
         std::uint64_t capacity = std::max<std::uint64_t>(16, grown(m_capacity));
-        while (m_size + 1 > capacity * 7 / 8 || capacity <= min_numbers)
+        while ((m_size + 1) * 8 > capacity * 7)
             capacity = grown(capacity);
         if (capacity > (std::uint64_t(1) << 32))
             throw std::length_error("CompactIndexTable: too many numbers.");
@@ -141,8 +146,6 @@ private:
         std::vector<unsigned char> bytes;
         bytes.reserve(capacity * slot_bytes + sizeof(std::uint64_t));
         bytes.assign(capacity * slot_bytes + sizeof(std::uint64_t), 0);
-        CompactIndexTable old(m_hash_of);
-        swap_slots(old);
         m_bytes.swap(bytes);
         m_capacity = capacity;
         m_slot_bytes = slot_bytes;
@@ -150,23 +153,8 @@ private:
         m_number_bits = number_bits;
         m_number_mask = (std::uint64_t(1) << number_bits) - 1;
         m_fingerprint_mask = (std::uint64_t(1) << (std::min(64u, 8 * slot_bytes) - number_bits)) - 1;
-        for (std::size_t i = 0; i < old.m_capacity; ++i)
-            if (const auto slot = old.read(i); slot != 0)
-            {
-                const auto number = static_cast<std::uint32_t>((slot & old.m_number_mask) - 1);
-                place(gtl::detail::mix_hash(m_hash_of(number)), number);
-            }
-    }
-
-    void swap_slots(CompactIndexTable& other) noexcept
-    {
-        m_bytes.swap(other.m_bytes);
-        std::swap(m_capacity, other.m_capacity);
-        std::swap(m_slot_bytes, other.m_slot_bytes);
-        std::swap(m_slot_mask, other.m_slot_mask);
-        std::swap(m_number_bits, other.m_number_bits);
-        std::swap(m_number_mask, other.m_number_mask);
-        std::swap(m_fingerprint_mask, other.m_fingerprint_mask);
+        for (std::uint32_t number = 0; number < m_size; ++number)
+            place(gtl::detail::mix_hash(m_hash_of(number)), number);
     }
 
     static constexpr std::uint64_t small_capacity = std::uint64_t(1) << 14;

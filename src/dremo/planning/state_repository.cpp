@@ -102,20 +102,21 @@ std::pair<std::uint32_t, bool> StateRepository<Tag>::get_or_create_packed(std::s
     const auto segment = index >> m_segment_shift;
     if (segment == m_segments.size())
         m_segments.emplace_back();
-    const auto needed = ((index & ((std::uint32_t(1) << m_segment_shift) - 1)) + std::size_t(1)) * m_state_bytes + sizeof(std::uint64_t);
-    if (auto& bytes = m_segments[segment]; bytes.size() < needed)
+    auto& bytes = m_segments[segment];
+    const auto needed = offset_in_segment(index) + m_state_bytes + sizeof(std::uint64_t);
+    if (bytes.size() < needed)
     {
         const auto full = (m_state_bytes << m_segment_shift) + sizeof(std::uint64_t);
         const auto size = std::min(full, std::max({ needed, 2 * bytes.size(), std::size_t(1024) }));
         bytes.reserve(size);
         bytes.resize(size, 0);
     }
-    m_table.insert_new(h, index);
-    ++m_size;
     // Whole words, the last one spilling into the bytes of the next state, which is not made yet.
-    auto* state = packed_state(index);
+    auto* state = bytes.data() + offset_in_segment(index);
     for (std::size_t b = 0; b < m_width; ++b)
         std::memcpy(state + b * sizeof(std::uint64_t), &m_padded[b], sizeof(std::uint64_t));
+    m_table.push_back(h);
+    ++m_size;
     return { index, true };
 }
 
@@ -161,7 +162,7 @@ std::pair<std::uint32_t, bool> StateRepository<Tag>::get_or_create_trimmed(std::
     m_fluent_words.insert(m_fluent_words.end(), used.begin(), used.end());
     m_fluent_words.resize(m_fluent_words.size() + (m_width - used.size()), 0);
     ++m_size;
-    m_table.insert_new(h, index);
+    m_table.push_back(h);
     return { index, true };
 }
 
@@ -246,7 +247,7 @@ void StateRepository<Tag>::truncate(std::uint32_t size)
     if (size >= m_size)
         return;
     for (auto i = m_size; i-- > size;)
-        m_table.erase(hash_of_state(i), i);
+        m_table.pop_back(hash_of_state(i));
     if constexpr (std::is_same_v<Tag, LiftedTag>)
         m_fluent_words.resize(std::size_t(size) * m_width);
     if (m_derived_offsets.size() > std::size_t(size) + 1)

@@ -205,10 +205,13 @@ private:
     {
         return { m_fluent_words.data() + std::size_t(index) * m_width, m_width };
     }
-    unsigned char* packed_state(std::uint32_t index) const noexcept
+    std::size_t offset_in_segment(std::uint32_t index) const noexcept
     {
-        return const_cast<unsigned char*>(m_segments[index >> m_segment_shift].data())
-               + std::size_t(index & ((std::uint32_t(1) << m_segment_shift) - 1)) * m_state_bytes;
+        return std::size_t(index & ((std::uint32_t(1) << m_segment_shift) - 1)) * m_state_bytes;
+    }
+    const unsigned char* packed_state(std::uint32_t index) const noexcept
+    {
+        return m_segments[index >> m_segment_shift].data() + offset_in_segment(index);
     }
     /// Block b of a packed state. Whole words are read (a segment ends in a word of
     /// padding) and the last is masked to the variables: the bytes after a state's

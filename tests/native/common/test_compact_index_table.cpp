@@ -41,14 +41,13 @@ TEST(CompactIndexTable, FindsExactlyTheLiveNumbersThroughGrowthAndTruncation)
             const std::uint64_t value = rng() % 100000;
             if (find(value) != table.npos)
                 continue;
-            const auto number = static_cast<std::uint32_t>(keys.values.size());
             keys.values.push_back(value);
-            table.insert_new(keys.hash(value), number);
+            table.push_back(keys.hash(value));
         }
         const auto keep = keys.values.size() - rng() % (keys.values.size() / 2 + 1);
         while (keys.values.size() > keep)
         {
-            table.erase(keys.hash(keys.values.back()), static_cast<std::uint32_t>(keys.values.size() - 1));
+            table.pop_back(keys.hash(keys.values.back()));
             keys.values.pop_back();
         }
         ASSERT_EQ(table.size(), keys.values.size());
