@@ -4,10 +4,12 @@
 // are stored elsewhere in that order (states, rows), for tables with many small
 // keys where the slots weigh as much as the keys. A slot takes the fewest bytes
 // that hold the number plus a fingerprint of at least 6 hash bits, so most
-// probes of another key end without reading that key. Linear probing over any
-// capacity (not only powers of two), growing by half at 7/8 load; growing reads
-// the keys in number order, which is the order they are stored in; erasing the
-// last number shifts later slots of its run back.
+// probes of another key end without reading that key, and a table can fill to
+// 9/10. Linear probing over any capacity (not only powers of two): a table
+// doubles while it has fewer than 2^16 slots and grows by half beyond, so that
+// a large table is at least 3/5 full; growing reads the keys in number order,
+// which is the order they are stored in; erasing the last number shifts later
+// slots of its run back.
 
 #include "common/flat_hash.hpp"
 
@@ -64,7 +66,7 @@ public:
     {
         if (m_size == 0xFFFFFFFF)
             throw std::length_error("CompactIndexTable: too many numbers.");
-        if ((m_size + 1) * 8 > m_capacity * 7)
+        if ((m_size + 1) * 10 > m_capacity * 9)
             grow();
         place(gtl::detail::mix_hash(hash), static_cast<std::uint32_t>(m_size));
         ++m_size;
@@ -130,12 +132,11 @@ private:
         write(i, (fingerprint_of(mixed) << m_number_bits) | (std::uint64_t(number) + 1));
     }
 
-    /// Doubles while small, where growing often costs more than the slots; grows by half beyond.
     void grow()
     {
         auto grown = [](std::uint64_t c) { return c < small_capacity ? 2 * c : c + c / 2; };
         std::uint64_t capacity = std::max<std::uint64_t>(16, grown(m_capacity));
-        while ((m_size + 1) * 8 > capacity * 7)
+        while ((m_size + 1) * 10 > capacity * 9)
             capacity = grown(capacity);
         if (capacity > (std::uint64_t(1) << 32))
             throw std::length_error("CompactIndexTable: too many numbers.");
@@ -153,11 +154,23 @@ private:
         m_number_bits = number_bits;
         m_number_mask = (std::uint64_t(1) << number_bits) - 1;
         m_fingerprint_mask = (std::uint64_t(1) << (std::min(64u, 8 * slot_bytes) - number_bits)) - 1;
-        for (std::uint32_t number = 0; number < m_size; ++number)
-            place(gtl::detail::mix_hash(m_hash_of(number)), number);
+        // In batches whose slots are fetched ahead: placing is a random access each.
+        constexpr std::size_t batch = 16;
+        std::uint64_t mixed[batch];
+        for (std::size_t first = 0; first < m_size; first += batch)
+        {
+            const auto n = std::min(batch, m_size - first);
+            for (std::size_t k = 0; k < n; ++k)
+            {
+                mixed[k] = gtl::detail::mix_hash(m_hash_of(static_cast<std::uint32_t>(first + k)));
+                __builtin_prefetch(m_bytes.data() + home_of(mixed[k]) * m_slot_bytes, 1);
+            }
+            for (std::size_t k = 0; k < n; ++k)
+                place(mixed[k], static_cast<std::uint32_t>(first + k));
+        }
     }
 
-    static constexpr std::uint64_t small_capacity = std::uint64_t(1) << 14;
+    static constexpr std::uint64_t small_capacity = std::uint64_t(1) << 16;
 
     HashOf m_hash_of;
     std::vector<unsigned char> m_bytes;  ///< slots, then one word of padding for whole-word reads
