@@ -39,37 +39,42 @@ public:
     std::size_t capacity() const noexcept { return m_capacity; }
     std::size_t memory_usage() const noexcept { return m_bytes.capacity(); }
 
-    /// The number stored under `hash` that satisfies `matches`, or npos.
-    template<typename Matches>
-    std::size_t find(std::uint64_t hash, Matches&& matches) const
+    /// (the number stored under `hash` that satisfies `matches`, false), or else
+    /// (size(), true) after `store(size())` has stored that number's key.
+    template<typename Matches, typename Store>
+    std::pair<std::uint32_t, bool> find_or_push_back(std::uint64_t hash, Matches&& matches, Store&& store)
     {
-        if (m_capacity == 0)
-            return npos;
         const auto mixed = gtl::detail::mix_hash(hash);
-        const auto fingerprint = fingerprint_of(mixed);
-        for (auto i = home_of(mixed);; i = next(i))
+        std::size_t i = 0;
+        if (m_capacity != 0)
         {
-            const auto slot = read(i);
-            if (slot == 0)
-                return npos;
-            if ((slot >> m_number_bits) == fingerprint)
+            const auto fingerprint = fingerprint_of(mixed);
+            for (i = home_of(mixed);; i = next(i))
             {
-                const auto number = (slot & m_number_mask) - 1;
-                if (matches(static_cast<std::uint32_t>(number)))
-                    return number;
+                const auto slot = read(i);
+                if (slot == 0)
+                    break;
+                if ((slot & ~m_number_mask) == fingerprint)
+                {
+                    const auto number = static_cast<std::uint32_t>((slot & m_number_mask) - 1);
+                    if (matches(number))
+                        return { number, false };
+                }
             }
         }
-    }
-
-    /// Adds the number size(), whose key is known to be absent.
-    void push_back(std::uint64_t hash)
-    {
         if (m_size == 0xFFFFFFFF)
             throw std::length_error("CompactIndexTable: too many numbers.");
+        const auto number = static_cast<std::uint32_t>(m_size);
+        store(number);
         if ((m_size + 1) * 10 > m_capacity * 9)
+        {
             grow();
-        place(gtl::detail::mix_hash(hash), static_cast<std::uint32_t>(m_size));
+            place(mixed, number);
+        }
+        else
+            write(i, fingerprint_of(mixed) | (std::uint64_t(number) + 1));
         ++m_size;
+        return { number, true };
     }
 
     /// Removes the number size() - 1, whose key hashes to `hash`.
@@ -122,20 +127,21 @@ private:
     }
     std::size_t next(std::size_t i) const noexcept { return i + 1 == m_capacity ? 0 : i + 1; }
     std::size_t home_of(std::uint64_t mixed) const noexcept { return static_cast<std::size_t>(((mixed >> 32) * m_capacity) >> 32); }
-    std::uint64_t fingerprint_of(std::uint64_t mixed) const noexcept { return mixed & m_fingerprint_mask; }
+    /// Hash bits above the number's bits of a slot.
+    std::uint64_t fingerprint_of(std::uint64_t mixed) const noexcept { return (mixed << m_number_bits) & m_slot_mask & ~m_number_mask; }
 
     void place(std::uint64_t mixed, std::uint32_t number) noexcept
     {
         auto i = home_of(mixed);
         while (read(i) != 0)
             i = next(i);
-        write(i, (fingerprint_of(mixed) << m_number_bits) | (std::uint64_t(number) + 1));
+        write(i, fingerprint_of(mixed) | (std::uint64_t(number) + 1));
     }
 
     void grow()
     {
         auto grown = [](std::uint64_t c) { return c < small_capacity ? 2 * c : c + c / 2; };
-        std::uint64_t capacity = std::max<std::uint64_t>(16, grown(m_capacity));
+        std::uint64_t capacity = std::max<std::uint64_t>(min_capacity, grown(m_capacity));
         while ((m_size + 1) * 10 > capacity * 9)
             capacity = grown(capacity);
         if (capacity > (std::uint64_t(1) << 32))
@@ -153,7 +159,6 @@ private:
         m_slot_mask = slot_bytes == 8 ? ~std::uint64_t(0) : (std::uint64_t(1) << (8 * slot_bytes)) - 1;
         m_number_bits = number_bits;
         m_number_mask = (std::uint64_t(1) << number_bits) - 1;
-        m_fingerprint_mask = (std::uint64_t(1) << (std::min(64u, 8 * slot_bytes) - number_bits)) - 1;
         // In batches whose slots are fetched ahead: placing is a random access each.
         constexpr std::size_t batch = 16;
         std::uint64_t mixed[batch];
@@ -171,6 +176,8 @@ private:
     }
 
     static constexpr std::uint64_t small_capacity = std::uint64_t(1) << 16;
+    /// Small enough not to matter, large enough that small tables do not grow time and again.
+    static constexpr std::uint64_t min_capacity = 256;
 
     HashOf m_hash_of;
     std::vector<unsigned char> m_bytes;  ///< slots, then one word of padding for whole-word reads
@@ -180,7 +187,6 @@ private:
     std::uint64_t m_slot_mask = 0;
     unsigned m_number_bits = 0;
     std::uint64_t m_number_mask = 0;
-    std::uint64_t m_fingerprint_mask = 0;
 };
 
 }

@@ -85,39 +85,36 @@ std::pair<std::uint32_t, bool> StateRepository<Tag>::get_or_create_packed(std::s
         m_padded[b] = b < fluent.size() ? fluent[b] : 0;
     if (m_width > 0)
         m_padded.back() &= m_last_block_mask;
-    const auto h = hash_blocks(m_padded);
-    const auto known = m_table.find(h, [&](std::uint32_t i) {
+    const auto matches = [&](std::uint32_t i) {
         const auto* state = packed_state(i);
         for (std::size_t b = 0; b < m_width; ++b)
             if (packed_block(state, b) != m_padded[b])
                 return false;
         return true;
-    });
-    if (known != m_table.npos)
-        return { static_cast<std::uint32_t>(known), false };
-
-    const auto index = quon::to_uint_checked(size());
-    if (index == 0xFFFFFFFF)
-        throw std::overflow_error("StateRepository: too many states.");
-    const auto segment = index >> m_segment_shift;
-    if (segment == m_segments.size())
-        m_segments.emplace_back();
-    auto& bytes = m_segments[segment];
-    const auto needed = offset_in_segment(index) + m_state_bytes + sizeof(std::uint64_t);
-    if (bytes.size() < needed)
-    {
-        const auto full = (m_state_bytes << m_segment_shift) + sizeof(std::uint64_t);
-        const auto size = std::min(full, std::max({ needed, 2 * bytes.size(), std::size_t(1024) }));
-        bytes.reserve(size);
-        bytes.resize(size, 0);
-    }
-    // Whole words, the last one spilling into the bytes of the next state, which is not made yet.
-    auto* state = bytes.data() + offset_in_segment(index);
-    for (std::size_t b = 0; b < m_width; ++b)
-        std::memcpy(state + b * sizeof(std::uint64_t), &m_padded[b], sizeof(std::uint64_t));
-    m_table.push_back(h);
-    ++m_size;
-    return { index, true };
+    };
+    const auto store = [&](std::uint32_t index) {
+        if (index == 0xFFFFFFFF)
+            throw std::overflow_error("StateRepository: too many states.");
+        const auto segment = index >> m_segment_shift;
+        if (segment == m_segments.size())
+            m_segments.emplace_back();
+        auto& bytes = m_segments[segment];
+        const auto needed = offset_in_segment(index) + m_state_bytes + sizeof(std::uint64_t);
+        if (bytes.size() < needed)
+        {
+            const auto full = (m_state_bytes << m_segment_shift) + sizeof(std::uint64_t);
+            const auto size = std::min(full, std::max({ needed, 2 * bytes.size(), std::size_t(1024) }));
+            bytes.reserve(size);
+            bytes.resize(size, 0);
+        }
+        // Whole words, the last one spilling into the bytes of the next state, which is not made yet.
+        auto* state = bytes.data() + offset_in_segment(index);
+        for (std::size_t b = 0; b < m_width; ++b)
+            std::memcpy(state + b * sizeof(std::uint64_t), &m_padded[b], sizeof(std::uint64_t));
+    };
+    const auto result = m_table.find_or_push_back(hash_blocks(m_padded), matches, store);
+    m_size += result.second ? 1 : 0;
+    return result;
 }
 
 template<typename Tag>
@@ -132,7 +129,7 @@ std::pair<std::uint32_t, bool> StateRepository<Tag>::get_or_create_trimmed(std::
         widen(m_padded.size());
         used = m_padded;
     }
-    const auto known = m_table.find(h, [&](std::uint32_t i) {
+    const auto matches = [&](std::uint32_t i) {
         const auto stored = stored_fluent_blocks(i);
         for (std::size_t b = 0; b < used.size(); ++b)
             if (stored[b] != used[b])
@@ -141,29 +138,27 @@ std::pair<std::uint32_t, bool> StateRepository<Tag>::get_or_create_trimmed(std::
             if (stored[b] != 0)
                 return false;
         return true;
-    });
-    if (known != m_table.npos)
-        return { static_cast<std::uint32_t>(known), false };
-
-    const auto index = quon::to_uint_checked(size());
-    if (index == 0xFFFFFFFF)
-        throw std::overflow_error("StateRepository: too many states.");
-    if (m_has_axioms)
-    {
-        if (used.data() != m_padded.data())
-            m_padded.assign(used.begin(), used.end());
-        m_padded.resize(m_width, 0);
-        m_axiom_evaluator->evaluate(m_padded, m_derived_scratch);
-        const auto derived = trimmed(m_derived_scratch.blocks());
-        m_derived_words.insert(m_derived_words.end(), derived.begin(), derived.end());
-        m_derived_offsets.push_back(m_derived_words.size());
-        used = std::span<const std::uint64_t>(m_padded).first(used.size());
-    }
-    m_fluent_words.insert(m_fluent_words.end(), used.begin(), used.end());
-    m_fluent_words.resize(m_fluent_words.size() + (m_width - used.size()), 0);
-    ++m_size;
-    m_table.push_back(h);
-    return { index, true };
+    };
+    const auto store = [&](std::uint32_t index) {
+        if (index == 0xFFFFFFFF)
+            throw std::overflow_error("StateRepository: too many states.");
+        if (m_has_axioms)
+        {
+            if (used.data() != m_padded.data())
+                m_padded.assign(used.begin(), used.end());
+            m_padded.resize(m_width, 0);
+            m_axiom_evaluator->evaluate(m_padded, m_derived_scratch);
+            const auto derived = trimmed(m_derived_scratch.blocks());
+            m_derived_words.insert(m_derived_words.end(), derived.begin(), derived.end());
+            m_derived_offsets.push_back(m_derived_words.size());
+            used = std::span<const std::uint64_t>(m_padded).first(used.size());
+        }
+        m_fluent_words.insert(m_fluent_words.end(), used.begin(), used.end());
+        m_fluent_words.resize(m_fluent_words.size() + (m_width - used.size()), 0);
+    };
+    const auto result = m_table.find_or_push_back(h, matches, store);
+    m_size += result.second ? 1 : 0;
+    return result;
 }
 
 template<typename Tag>

@@ -29,8 +29,12 @@ TEST(CompactIndexTable, FindsExactlyTheLiveNumbersThroughGrowthAndTruncation)
     Keys keys;
     quon::CompactIndexTable<HashOf> table(HashOf { &keys });
     std::mt19937 rng(11);
-    auto find = [&](std::uint64_t value) {
-        return table.find(keys.hash(value), [&](std::uint32_t n) { return keys.values[n] == value; });
+    // The number of a value, adding it when it is new.
+    auto find_or_add = [&](std::uint64_t value) {
+        return table.find_or_push_back(keys.hash(value), [&](std::uint32_t n) { return keys.values[n] == value; }, [&](std::uint32_t n) {
+            ASSERT_EQ(n, keys.values.size());
+            keys.values.push_back(value);
+        });
     };
     for (int round = 0; round < 40; ++round)
     {
@@ -39,10 +43,10 @@ TEST(CompactIndexTable, FindsExactlyTheLiveNumbersThroughGrowthAndTruncation)
         while (keys.values.size() < target)
         {
             const std::uint64_t value = rng() % 100000;
-            if (find(value) != table.npos)
-                continue;
-            keys.values.push_back(value);
-            table.push_back(keys.hash(value));
+            const auto before = keys.values.size();
+            const auto [number, added] = find_or_add(value);
+            ASSERT_EQ(added, keys.values.size() == before + 1);
+            ASSERT_EQ(keys.values[number], value);
         }
         const auto keep = keys.values.size() - rng() % (keys.values.size() / 2 + 1);
         while (keys.values.size() > keep)
@@ -52,11 +56,10 @@ TEST(CompactIndexTable, FindsExactlyTheLiveNumbersThroughGrowthAndTruncation)
         }
         ASSERT_EQ(table.size(), keys.values.size());
         for (std::uint32_t n = 0; n < keys.values.size(); ++n)
-            ASSERT_EQ(find(keys.values[n]), n) << "round " << round;
-        for (int probe = 0; probe < 50; ++probe)
-        {
-            const std::uint64_t value = 100000 + rng() % 1000;
-            ASSERT_EQ(find(value), table.npos);
-        }
+            ASSERT_EQ(find_or_add(keys.values[n]), std::make_pair(n, false)) << "round " << round;
+        // A value never added is new, and gets the next number.
+        const std::uint64_t fresh = 100000 + round;
+        const auto next = static_cast<std::uint32_t>(keys.values.size());
+        ASSERT_EQ(find_or_add(fresh), std::make_pair(next, true));
     }
 }
