@@ -15,7 +15,9 @@
 #include "velka/kr/ps/base/repository.hpp"
 
 #include <array>
+#include <exception>
 #include <optional>
+#include <vector>
 #include <type_traits>
 #include <utility>
 
@@ -312,9 +314,59 @@ bool is_compatible_with(const quon::View<quon::Index<Sketch>, R>& sketch, const 
     return first_compatible_rule(sketch, context).has_value();
 }
 
+namespace detail {
+
+/// A condition or effect read once from the sketch's records: which feature it tests (the
+/// feature's index, the key of the value cache, and the DL constructor of its concrete
+/// feature), which states it reads and whether it holds for a pair of values.
+struct CompiledTest
+{
+    bool numerical;
+    bool reads_target;
+    bool reads_source;
+    std::uint32_t feature;
+    std::uint32_t constructor;
+    bool (*holds)(std::uint32_t target, std::uint32_t source);
+};
+
+struct CompiledRule
+{
+    quon::Index<Rule> rule;
+    std::vector<CompiledTest> tests;  // the conditions, then the effects, in order
+};
+
+template<typename X, typename R>
+CompiledTest compile_test(const quon::View<quon::Index<X>, R>& view)
+{
+    using T = TestOf<X>;
+    using FK = typename T::feature_kind;
+    using K = typename T::kind;
+    using V = typename FeatureKindTraits<FK>::value_type;
+    constexpr bool is_effect = std::is_same_v<typename T::family_tag, EffectFamily>;
+    const auto feature = get_test_feature(view);
+    CompiledTest test {};
+    test.numerical = std::is_same_v<FK, dl::NumericalFeature>;
+    test.reads_target = is_effect;
+    test.reads_source = !is_effect || dl::compares_source<K>;
+    test.feature = feature.get_index().value;
+    test.constructor = get_data(get_variant(feature)).feature.value;
+    if constexpr (is_effect)
+        test.holds = [](std::uint32_t target, std::uint32_t source) { return dl::effect_holds<K>(static_cast<V>(target), static_cast<V>(source)); };
+    else
+        test.holds = [](std::uint32_t, std::uint32_t source) { return dl::condition_holds<K>(static_cast<V>(source)); };
+    return test;
+}
+
+/// The rules of a sketch with their tests; throws what reading the records throws.
+std::vector<CompiledRule> compile_rules(const SketchView& sketch);
+
+}
+
 /// A sketch as a subgoal test: a target is a goal when some rule accepts (source, target).
 /// Holds its own builder, denotation repository and feature value cache; the values it
-/// interns and caches stay for its lifetime.
+/// interns and caches stay for its lifetime. A search tests every state it generates, so
+/// the rules are read from the sketch's records once, into a plan that evaluates features
+/// straight from the DL constructor repository.
 template<typename Tag>
 class SketchGoalStrategy : public dremo::planning::GoalStrategy<Tag>
 {
@@ -329,11 +381,21 @@ public:
     kr::dl::semantics::DenotationRepository& get_denotation_repository() noexcept { return m_denotations; }
     dl::FeatureValueCache<Tag>& get_cache() noexcept { return m_cache; }
 
+    /// The index of the first rule that accepts (source, target), evaluated with the plan;
+    /// nullopt when none does, and when the sketch's records cannot be read into a plan
+    /// (`uses_plan` tells which).
+    std::optional<quon::Index<Rule>> first_accepting_rule(const dremo::planning::StateView<Tag>& source, const dremo::planning::StateView<Tag>& target);
+    bool uses_plan();
+
 private:
+    std::uint32_t value_of(const detail::CompiledTest& test, const dremo::planning::StateView<Tag>& state);
+
     SketchView m_sketch;
     kr::dl::semantics::Builder m_builder;
     kr::dl::semantics::DenotationRepository m_denotations;
     dl::FeatureValueCache<Tag> m_cache;
+    std::optional<std::vector<detail::CompiledRule>> m_plan;
+    bool m_plan_tried = false;
 };
 
 /// The first rule of the strategy's sketch that accepts (source, target); none when the
@@ -344,13 +406,90 @@ find_compatible_rule(SketchGoalStrategy<Tag>& strategy, const dremo::planning::S
 {
     if (source.get_index() == target.get_index())
         return std::nullopt;
+    if (strategy.uses_plan())
+    {
+        const auto rule = strategy.first_accepting_rule(source, target);
+        if (!rule)
+            return std::nullopt;
+        return sibling(strategy.get_sketch(), *rule);
+    }
     const dl::StatePair<Tag> context(source, target, strategy.get_builder(), strategy.get_denotation_repository(), &strategy.get_cache());
     return first_compatible_rule(strategy.get_sketch(), context);
 }
 
 template<typename Tag>
+bool SketchGoalStrategy<Tag>::uses_plan()
+{
+    if (!m_plan_tried)
+    {
+        m_plan_tried = true;
+        try
+        {
+            m_plan = detail::compile_rules(m_sketch);
+        }
+        catch (const std::exception&)
+        {
+            // A record that cannot be read fails the test that reads it, in its turn.
+            m_plan.reset();
+        }
+    }
+    return m_plan.has_value();
+}
+
+template<typename Tag>
+std::uint32_t SketchGoalStrategy<Tag>::value_of(const detail::CompiledTest& test, const dremo::planning::StateView<Tag>& state)
+{
+    namespace semantics = kr::dl::semantics;
+    const auto& constructors = *m_sketch.get_repository().get_dl_repository();
+    const auto evaluate = [&]<typename C>(C) -> std::uint32_t {
+        semantics::check_same_planning_domain(constructors, state);
+        auto& scratch = m_builder.get_scratch();
+        auto temporary = semantics::evaluate_tree<BaseFamilyTag, C>(constructors,
+                                                                    quon::Index<kr::dl::Constructor<BaseFamilyTag, C>> { test.constructor },
+                                                                    semantics::make_state_facts(state, scratch.predicate_positions, scratch.derived_atoms),
+                                                                    m_builder,
+                                                                    scratch);
+        const auto [repository, index, inserted] = m_denotations.get_or_create(*temporary);
+        return static_cast<std::uint32_t>(repository->get(semantics::DenotationIndex<C> { index }).value);
+    };
+    if (test.numerical)
+        return m_cache.template get_or_evaluate<dl::NumericalFeature>(state, test.feature, [&] { return evaluate(kr::dl::NumericalTag {}); });
+    return m_cache.template get_or_evaluate<dl::BooleanFeature>(state, test.feature, [&] { return evaluate(kr::dl::BooleanTag {}); });
+}
+
+template<typename Tag>
+std::optional<quon::Index<Rule>> SketchGoalStrategy<Tag>::first_accepting_rule(const dremo::planning::StateView<Tag>& source,
+                                                                               const dremo::planning::StateView<Tag>& target)
+{
+    if (!uses_plan())
+        return std::nullopt;
+    for (const auto& rule : *m_plan)
+    {
+        bool accepted = true;
+        for (const auto& test : rule.tests)
+        {
+            // Effects read the target first, then the source, as the record-based test does.
+            const auto target_value = test.reads_target ? value_of(test, target) : 0;
+            const auto source_value = test.reads_source ? value_of(test, source) : 0;
+            if (!test.holds(target_value, source_value))
+            {
+                accepted = false;
+                break;
+            }
+        }
+        if (accepted)
+            return rule.rule;
+    }
+    return std::nullopt;
+}
+
+template<typename Tag>
 bool SketchGoalStrategy<Tag>::test_dynamic_goal(const dremo::planning::StateView<Tag>& source, const dremo::planning::StateView<Tag>& target)
 {
+    if (source.get_index() == target.get_index())
+        return false;
+    if (uses_plan())
+        return first_accepting_rule(source, target).has_value();
     return find_compatible_rule(*this, source, target).has_value();
 }
 
