@@ -398,6 +398,16 @@ TEST(TaskLevelValues, EvaluationsOverOtherTasksAndStateRepositoriesSeeTheirOwnVa
     const auto mixed = e.parse<NumericalTag>(R"((n_count (c_not (c_subset (r_atomic_goal "at" true) (r_atomic_state "at")))))");
     const auto mixed_concept = e.parse<ConceptTag>(R"((c_some (r_inverse (r_atomic_goal "at" true)) (c_all (r_atomic_state "link") (c_atomic_state "red"))))");
     const auto goal_boolean = e.parse<BooleanTag>(R"((b_atomic_goal "holding" true))");
+    const auto state_role = e.parse<RoleTag>(R"((r_atomic_state "at"))");
+    const auto value_map = e.parse<ConceptTag>(R"((c_subset (r_atomic_goal "at" true) (r_atomic_state "at")))");
+    // The role value map over a kept goal relation, against its definition row by row.
+    const auto expect_value_map = [&](const auto& state) {
+        const auto goal = e.evaluate(goal_role, state).get_index();
+        const auto current = e.evaluate(state_role, state).get_index();
+        const auto map = e.denotations->get_concept_denotation_bits(e.evaluate(value_map, state).get_index());
+        for (std::uint32_t a = 0; a < map.n; ++a)
+            EXPECT_EQ(map.test(a), e.denotations->get_role_denotation_row(goal, a).is_subset_of(e.denotations->get_role_denotation_row(current, a).words));
+    };
 
     std::size_t compared = 0;
     const auto compare_all = [&](const auto& space) {
@@ -410,6 +420,7 @@ TEST(TaskLevelValues, EvaluationsOverOtherTasksAndStateRepositoriesSeeTheirOwnVa
             EXPECT_EQ(to_string(e.evaluate(mixed, state)), evaluate_with_fresh_builder(mixed, state));
             EXPECT_EQ(to_string(e.evaluate(mixed_concept, state)), evaluate_with_fresh_builder(mixed_concept, state));
             EXPECT_EQ(to_string(e.evaluate(goal_boolean, state)), evaluate_with_fresh_builder(goal_boolean, state));
+            expect_value_map(state);
             ++compared;
         }
     };

@@ -268,6 +268,8 @@ public:
         PooledDenotation<C> temporary;
         const Denotation<C>* value = nullptr;
         bool is_task_level = false;
+        /// The pairs of a kept role, or null.
+        const std::vector<RolePair>* pairs = nullptr;
     };
 
     std::vector<std::uint32_t> levels;  // the words of the reached objects and of two levels of a distance search

@@ -62,6 +62,9 @@ struct Operands
 {
     std::array<ConstBitsetSpan, 3> concepts {};
     std::array<ConstRoleSpan, 3> roles {};
+    /// The pairs of a role that depends on the task alone, when the walk keeps them (row by
+    /// row, ascending), else null: kinds may then visit its pairs instead of its rows.
+    std::array<const std::vector<RolePair>*, 3> role_pairs {};
 
     ConstBitsetSpan concept_(std::size_t i) const noexcept { return concepts[i]; }
     ConstRoleSpan role(std::size_t i) const noexcept { return roles[i]; }
@@ -232,6 +235,15 @@ template<typename R>
 void evaluate_kind(ConceptTag, RoleValueMapTag, const R&, const StateFacts&, const Operands& ops, BitsetSpan result)
 {
     const auto right = ops.role(1);
+    if (const auto* pairs = ops.role_pairs[0])
+    {
+        // A goal's relation is sparse: test its pairs rather than every row of both.
+        result.set_all();
+        for (const auto& [a, b] : *pairs)
+            if (!right.row(a).test(b))
+                result.reset(a);
+        return;
+    }
     set_rows_where(ops.role(0), [&](std::uint32_t a) { return right.row(a).words; }, true, result, [](std::uint32_t l, std::uint32_t r) { return l & ~r; });
 }
 

@@ -19,9 +19,13 @@
 #include <memory>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace velka::kr::dl::semantics {
+
+/// A pair (a, b) of a role.
+using RolePair = std::pair<std::uint32_t, std::uint32_t>;
 
 class TaskLevelDenotations
 {
@@ -61,6 +65,15 @@ public:
         return entries.values[static_cast<std::size_t>(entries.slots[constructor])].get();
     }
 
+    /// The pairs of a kept role, row by row and ascending (null for a constructor not kept).
+    const std::vector<RolePair>* find_pairs(std::uint32_t constructor) const noexcept
+    {
+        const auto& entries = std::get<Entries<RoleTag>>(m_entries);
+        if (constructor >= entries.slots.size() || entries.slots[constructor] < 0)
+            return nullptr;
+        return m_role_pairs[static_cast<std::size_t>(entries.slots[constructor])].get();
+    }
+
     /// Keeps a copy of the value of a constructor that depends on the task alone.
     template<typename C>
     const Denotation<C>& keep(std::uint32_t constructor, const Denotation<C>& value)
@@ -69,7 +82,15 @@ public:
         auto& slot = entries.slot(constructor);
         if (slot >= 0)
             return *entries.values[static_cast<std::size_t>(slot)];
-        entries.values.push_back(std::make_unique<Denotation<C>>(value));
+        auto kept = std::make_unique<Denotation<C>>(value);
+        if constexpr (std::is_same_v<C, RoleTag>)
+        {
+            auto pairs = std::make_unique<std::vector<RolePair>>();
+            for (std::uint32_t a = 0; a < kept->num_objects; ++a)
+                std::as_const(*kept).row(a).for_each([&](std::uint32_t b) { pairs->emplace_back(a, b); });
+            m_role_pairs.push_back(std::move(pairs));
+        }
+        entries.values.push_back(std::move(kept));
         slot = static_cast<std::int32_t>(entries.values.size() - 1);
         return *entries.values.back();
     }
@@ -102,6 +123,7 @@ private:
     void forget_values()
     {
         std::apply([](auto&... entries) { (entries.forget_values(), ...); }, m_entries);
+        m_role_pairs.clear();
     }
 
     void forget_all()
@@ -115,6 +137,8 @@ private:
     static constexpr std::uint32_t no_state_repository = 0xFFFFFFFF;
 
     std::tuple<Entries<ConceptTag>, Entries<RoleTag>, Entries<BooleanTag>, Entries<NumericalTag>> m_entries;
+    /// The pairs of each kept role, by the position of its value.
+    std::vector<std::unique_ptr<std::vector<RolePair>>> m_role_pairs;
     std::weak_ptr<const void> m_owner;
     const void* m_constructors = nullptr;
     std::uint64_t m_num_clears = 0;

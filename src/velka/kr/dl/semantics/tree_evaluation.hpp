@@ -153,9 +153,18 @@ private:
             const auto* kept = m_scratch.task_level.template find<C>(node.constructor_index);
             if (!kept)
                 return false;
-            m_scratch.stack<C>().push_back(WalkValue<C> { {}, kept, true });
+            m_scratch.stack<C>().push_back(WalkValue<C> { {}, kept, true, pairs_of<C>(node.constructor_index) });
             return true;
         });
+    }
+
+    template<typename C>
+    const std::vector<RolePair>* pairs_of(std::uint32_t constructor) const noexcept
+    {
+        if constexpr (std::is_same_v<C, RoleTag>)
+            return m_scratch.task_level.find_pairs(constructor);
+        else
+            return nullptr;
     }
 
     template<typename C>
@@ -196,6 +205,7 @@ private:
             {
                 const auto& child = roles[roles.size() - num_roles + i];
                 ops.roles[i] = child.value->span();
+                ops.role_pairs[i] = child.pairs;
                 is_task_level = is_task_level && child.is_task_level;
             }
         }
@@ -236,7 +246,7 @@ private:
         if (m_keeps_task_level && is_task_level)
         {
             const auto& kept = m_scratch.task_level.keep(node.constructor_index, *result);
-            stack.push_back(WalkValue<C> { {}, &kept, true });
+            stack.push_back(WalkValue<C> { {}, &kept, true, pairs_of<C>(node.constructor_index) });
         }
         else
         {
