@@ -463,6 +463,8 @@ std::optional<quon::Index<Rule>> SketchGoalStrategy<Tag>::first_accepting_rule(c
 {
     if (!uses_plan())
         return std::nullopt;
+    // A cleared sketch repository refuses its old views, as reading the records would.
+    (void)get_data(m_sketch);
     for (const auto& rule : *m_plan)
     {
         bool accepted = true;
