@@ -434,6 +434,17 @@ TEST(TaskLevelValues, EvaluationsOverOtherTasksAndStateRepositoriesSeeTheirOwnVa
         compare_all(second_lifted);
     }
     EXPECT_GT(compared, 40u);
+    // A truncated repository numbers a recreated state anew; what is kept does not depend
+    // on the state, so the values stay right.
+    const auto last = first_again.states->size() - 1;
+    const auto blocks = first_again.states->get_fluent_blocks(last);
+    const std::vector<std::uint64_t> copy(blocks.begin(), blocks.end());
+    first_again.states->truncate(1);
+    ASSERT_EQ(first_again.states->get_or_create_state(copy), std::make_pair(std::uint32_t(1), true));
+    const auto recreated = first_again.state(1);
+    EXPECT_EQ(to_string(e.evaluate(mixed, recreated)), evaluate_with_fresh_builder(mixed, recreated));
+    EXPECT_EQ(to_string(e.evaluate(mixed_concept, recreated)), evaluate_with_fresh_builder(mixed_concept, recreated));
+    expect_value_map(recreated);
     // The two tasks do differ in what these read, so a kept value of one would show.
     EXPECT_NE(to_string(e.evaluate(goal_role, first.ground.state(0))), to_string(e.evaluate(goal_role, second_ground.state(0))));
     EXPECT_NE(to_string(e.evaluate(static_closure, first.ground.state(0))), to_string(e.evaluate(static_closure, second_ground.state(0))));
