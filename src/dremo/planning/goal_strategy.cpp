@@ -14,8 +14,8 @@ bool all_static_literals_hold(const GoalData& goal, const DynamicBitset& static_
 
 namespace {
 
-// The goal tests read the state's blocks where they are stored: they run for every state a
-// search generates.
+// The goal tests read the state's blocks where they are stored (ground ones unpacked into a
+// buffer of their own): they run for every state a search generates.
 
 template<typename Tag>
 bool dynamic_goal_holds(const GoalData& goal, const StateView<Tag>& state)
@@ -23,8 +23,8 @@ bool dynamic_goal_holds(const GoalData& goal, const StateView<Tag>& state)
     const auto& repository = *state.get_state_repository();
     const auto index = state.get_index().value;
     repository.check_index(index);
-    const auto fluent = repository.get_fluent_blocks(index);
     DerivedAtomsBuffer buffer;
+    const auto fluent = repository.get_fluent_blocks(index, buffer);
     const auto derived = repository.get_derived_blocks(index, buffer);
     return goal.dynamic.holds([&](std::uint32_t p) { return test_bit(fluent, p); }, [&](std::uint32_t a) { return test_bit(derived, a); });
 }
@@ -39,8 +39,8 @@ std::uint32_t count_satisfied(const GoalData& goal, const StateView<Tag>& state)
     const auto& static_atoms = repository.get_task()->get_static_atoms();
     for (const auto& [atom, polarity] : goal.static_literals)
         n += static_atoms.test(atom) == polarity ? 1 : 0;
-    const auto fluent = repository.get_fluent_blocks(index);
     DerivedAtomsBuffer buffer;
+    const auto fluent = repository.get_fluent_blocks(index, buffer);
     const auto derived = repository.get_derived_blocks(index, buffer);
     return n + goal.dynamic.count_holding([&](std::uint32_t p) { return test_bit(fluent, p); }, [&](std::uint32_t a) { return test_bit(derived, a); });
 }

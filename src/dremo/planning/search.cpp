@@ -56,7 +56,7 @@ public:
     {
         if (m_strategy)
             return m_strategy->test_dynamic_goal(m_start, m_states.get_state(state));
-        const auto fluent = m_states.get_fluent_blocks(state);
+        const auto fluent = m_states.get_fluent_blocks(state, m_derived);
         const auto derived = m_states.get_derived_blocks(state, m_derived);
         return m_task.get_goal().dynamic.holds([&](std::uint32_t p) { return test_bit(fluent, p); },
                                                [&](std::uint32_t a) { return test_bit(derived, a); });
@@ -187,10 +187,11 @@ std::uint32_t keep_only_path(StateRepository<Tag>& states,
         path.push_back(s);
     std::reverse(path.begin(), path.end());
     std::vector<std::vector<std::uint64_t>> created;
+    DerivedAtomsBuffer buffer;
     for (const auto s : path)
         if (s >= first_created)
         {
-            const auto blocks = states.get_fluent_blocks(s);
+            const auto blocks = states.get_fluent_blocks(s, buffer);
             created.emplace_back(blocks.begin(), blocks.end());
         }
     states.truncate(first_created);
@@ -338,7 +339,7 @@ SearchResult<Tag> find_solution(brfs::Solver<Tag>& solver, std::uint32_t max_ari
             brfs_handler->on_start_search(start);
         novelty.reset(arity);
         const auto start_index = start.get_state().get_index().value;
-        novelty.insert(states.get_fluent_blocks(start_index), states.get_derived_blocks(start_index, derived));
+        novelty.insert(states.get_fluent_blocks(start_index, derived), states.get_derived_blocks(start_index, derived));
         // Every state that is expanded had all its tuples recorded, so its successors are
         // tested only on the tuples with an atom they gained. The parent's atoms are copied
         // once per expansion.
@@ -346,13 +347,13 @@ SearchResult<Tag> find_solution(brfs::Solver<Tag>& solver, std::uint32_t max_ari
         const auto run = breadth_first(generator, start, goal, brfs_handler, limits, workspace, [&](std::uint32_t p, std::uint32_t s) {
             if (p != parent)
             {
-                const auto fluent = states.get_fluent_blocks(p);
+                const auto fluent = states.get_fluent_blocks(p, parent_derived_buffer);
                 parent_fluent.assign(fluent.begin(), fluent.end());
                 const auto parent_atoms = states.get_derived_blocks(p, parent_derived_buffer);
                 parent_derived.assign(parent_atoms.begin(), parent_atoms.end());
                 parent = p;
             }
-            return novelty.insert_successor(parent_fluent, parent_derived, states.get_fluent_blocks(s), states.get_derived_blocks(s, derived));
+            return novelty.insert_successor(parent_fluent, parent_derived, states.get_fluent_blocks(s, derived), states.get_derived_blocks(s, derived));
         });
         if (brfs_handler)
             brfs_handler->on_end_search();

@@ -63,7 +63,7 @@ RunCounts reference_run(Loaded<Tag>& loaded, std::uint32_t start, std::uint32_t 
     NoveltyTable successor(arity);
     DerivedAtomsBuffer buffer;
     const auto start_derived = copy(states.get_derived_blocks(start, buffer));
-    EXPECT_EQ(full.insert(states.get_fluent_blocks(start), start_derived), successor.insert(states.get_fluent_blocks(start), start_derived));
+    EXPECT_EQ(full.insert(states.get_fluent_blocks(start, buffer), start_derived), successor.insert(states.get_fluent_blocks(start, buffer), start_derived));
     std::vector<std::uint32_t> queue { start };
     gtl::flat_hash_set<std::uint32_t> seen;
     seen.insert(start);
@@ -75,7 +75,7 @@ RunCounts reference_run(Loaded<Tag>& loaded, std::uint32_t start, std::uint32_t 
         const auto parent = queue[head];
         ++counts.expanded;
         loaded.generator->expand(parent, transitions);
-        const auto parent_fluent = copy(states.get_fluent_blocks(parent));
+        const auto parent_fluent = copy(states.get_fluent_blocks(parent, buffer));
         const auto parent_derived = copy(states.get_derived_blocks(parent, buffer));
         for (const auto& t : transitions)
         {
@@ -84,7 +84,7 @@ RunCounts reference_run(Loaded<Tag>& loaded, std::uint32_t start, std::uint32_t 
                 ++counts.pruned;
                 continue;
             }
-            const auto fluent = copy(states.get_fluent_blocks(t.successor));
+            const auto fluent = copy(states.get_fluent_blocks(t.successor, buffer));
             const auto derived = copy(states.get_derived_blocks(t.successor, buffer));
             const bool novel = full.insert(fluent, derived);
             EXPECT_EQ(successor.insert_successor(parent_fluent, parent_derived, fluent, derived), novel)
@@ -198,7 +198,8 @@ std::vector<std::vector<std::uint64_t>> plan_states(const SearchResult<Tag>& res
     for (const auto& step : result.plan->get_labeled_succ_nodes())
     {
         const auto& state = step.get_node().get_state();
-        states.push_back(copy(state.get_state_repository()->get_fluent_blocks(state.get_index().value)));
+        DerivedAtomsBuffer buffer;
+        states.push_back(copy(state.get_state_repository()->get_fluent_blocks(state.get_index().value, buffer)));
     }
     return states;
 }
