@@ -437,7 +437,8 @@ TEST(TaskLevelValues, EvaluationsOverOtherTasksAndStateRepositoriesSeeTheirOwnVa
     // A truncated repository numbers a recreated state anew; what is kept does not depend
     // on the state, so the values stay right.
     const auto last = first_again.states->size() - 1;
-    const auto blocks = first_again.states->get_fluent_blocks(last);
+    dp::DerivedAtomsBuffer buffer;
+    const auto blocks = first_again.states->get_fluent_blocks(last, buffer);
     const std::vector<std::uint64_t> copy(blocks.begin(), blocks.end());
     first_again.states->truncate(1);
     ASSERT_EQ(first_again.states->get_or_create_state(copy), std::make_pair(std::uint32_t(1), true));
