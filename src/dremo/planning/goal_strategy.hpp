@@ -3,7 +3,10 @@
 #include "dremo/planning/state_repository.hpp"
 #include "dremo/planning/task.hpp"
 
+#include <cstdint>
 #include <memory>
+#include <span>
+#include <vector>
 
 namespace dremo::planning {
 
@@ -70,6 +73,21 @@ private:
     std::shared_ptr<Task<Tag>> m_task;
 };
 
+/// A condition's literals as bit masks, to count the holding ones a block at a time.
+struct ConditionMasks
+{
+    std::vector<std::uint64_t> positive_fluent;
+    std::vector<std::uint64_t> negative_fluent;
+    std::vector<std::uint64_t> positive_derived;
+    std::vector<std::uint64_t> negative_derived;
+    std::uint32_t num_negative = 0;
+    /// Whether no literal is listed twice: only then do the masks count as the lists do.
+    bool counts_as_lists = true;
+
+    static ConditionMasks from(const PropositionCondition& condition);
+    std::uint32_t count_holding(std::span<const std::uint64_t> fluent, std::span<const std::uint64_t> derived) const noexcept;
+};
+
 /// Progress towards the task's goal: more goal literals hold in the target than in the source.
 template<typename Tag>
 class SerializedGoalStrategy : public GoalStrategy<Tag>
@@ -81,7 +99,11 @@ public:
     bool test_dynamic_goal(const StateView<Tag>& source, const StateView<Tag>& target) override;
 
 private:
+    /// Number of the goal's literals that hold in the state.
+    std::uint32_t count_satisfied(const StateView<Tag>& state) const;
+
     std::shared_ptr<Task<Tag>> m_task;
+    ConditionMasks m_goal_masks;
 };
 
 extern template class ConjunctiveGoalStrategy<GroundTag>;

@@ -1,10 +1,12 @@
 #include "dremo/planning/novelty.hpp"
 
+#include "dremo/planning/dynamic_bitset.hpp"
 #include "dremo/planning/interrupt.hpp"
 
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <ranges>
 
 namespace dremo::planning {
 
@@ -21,7 +23,12 @@ void NoveltyTable::reset(std::uint32_t arity)
     m_arity = arity;
     m_empty_seen = false;
     clear_touched(m_single_words, m_single_touched);
-    clear_touched(m_pair_words, m_pair_touched);
+    for (const auto a : m_row_touched)
+    {
+        std::fill_n(row(a), m_row_words, 0);
+        m_row_touched_bits[a / 64] &= ~(std::uint64_t(1) << (a % 64));
+    }
+    m_row_touched.clear();
     if (!m_sparse_pairs.empty())
         m_sparse_pairs = {};
     if (!m_wider.empty())
@@ -75,11 +82,51 @@ std::uint32_t NoveltyTable::new_id()
     const auto single_words = std::size_t(m_num_ids + 63) / 64;
     if (m_single_words.size() < single_words)
         m_single_words.resize(std::max(single_words, 2 * m_single_words.size()), 0);
-    const auto dense = std::min(m_num_ids, dense_pair_limit);
-    const auto pair_words = (std::size_t(dense) * (dense - 1) / 2 + 63) / 64;
-    if (m_pair_words.size() < pair_words)
-        m_pair_words.resize(std::max(pair_words, std::min(2 * m_pair_words.size(), (std::size_t(dense_pair_limit) * (dense_pair_limit - 1) / 2 + 63) / 64)), 0);
+    if (id < row_limit)
+        grow_rows(m_num_ids);
     return id;
+}
+
+std::uint32_t NoveltyTable::id_of(std::vector<std::uint32_t>& ids, std::size_t position)
+{
+    if (ids.size() <= position)
+        ids.resize(std::max(position + 1, 2 * ids.size()), no_id);
+    auto& id = ids[position];
+    if (id == no_id)
+        id = new_id();
+    return id;
+}
+
+void NoveltyTable::grow_rows(std::uint32_t num_ids)
+{
+    const auto words = std::size_t(num_ids + 63) / 64;
+    if (words > m_row_words)
+    {
+        // Rows widen by doubling, so that the copies cost as much as the rows themselves.
+        const auto new_words = std::min(std::max(words, 2 * m_row_words), std::size_t(row_limit / 64));
+        const auto num_rows = m_rows.size() / std::max<std::size_t>(m_row_words, 1);
+        std::vector<std::uint64_t> rows(std::max<std::size_t>(num_rows, num_ids) * new_words, 0);
+        for (std::size_t a = 0; a < num_rows; ++a)
+            std::copy_n(m_rows.data() + a * m_row_words, m_row_words, rows.data() + a * new_words);
+        m_rows = std::move(rows);
+        m_row_words = new_words;
+        m_row_touched_bits.resize(new_words, 0);
+        if (m_parent_in_rows)
+            m_parent_set.resize(new_words, 0);
+    }
+    if (m_rows.size() < std::size_t(num_ids) * m_row_words)
+        m_rows.resize(std::max(std::size_t(num_ids) * m_row_words, std::min(2 * m_rows.size(), std::size_t(row_limit) * m_row_words)), 0);
+}
+
+void NoveltyTable::touch_row(std::uint32_t a)
+{
+    auto& word = m_row_touched_bits[a / 64];
+    const auto mask = std::uint64_t(1) << (a % 64);
+    if (!(word & mask))
+    {
+        word |= mask;
+        m_row_touched.push_back(a);
+    }
 }
 
 void NoveltyTable::collect(std::span<const std::uint64_t> parent_fluent,
@@ -104,8 +151,14 @@ bool NoveltyTable::insert_pair(std::uint32_t a, std::uint32_t b)
 {
     if (a > b)
         std::swap(a, b);
-    if (b < dense_pair_limit)
-        return set_bit(m_pair_words, m_pair_touched, std::size_t(b) * (b - 1) / 2 + a);
+    if (b < row_limit)
+    {
+        if (test_bit(std::span<const std::uint64_t>(row(a), m_row_words), b) || test_bit(std::span<const std::uint64_t>(row(b), m_row_words), a))
+            return false;
+        touch_row(a);
+        row(a)[b / 64] |= std::uint64_t(1) << (b % 64);
+        return true;
+    }
     return m_sparse_pairs.insert((std::uint64_t(a) << 32) | b).second;
 }
 
@@ -172,8 +225,115 @@ bool NoveltyTable::insert_successor(std::span<const std::uint64_t> parent_fluent
                                     std::span<const std::uint64_t> fluent,
                                     std::span<const std::uint64_t> derived)
 {
+    if (m_arity == 2)
+        if (const auto novel = insert_successor_pairs(parent_fluent, parent_derived, fluent, derived))
+            return *novel;
     collect(parent_fluent, parent_derived, fluent, derived);
     return record();
+}
+
+void NoveltyTable::load_parent(std::span<const std::uint64_t> parent_fluent, std::span<const std::uint64_t> parent_derived)
+{
+    if (m_parent_loaded && std::ranges::equal(parent_fluent, m_parent_fluent) && std::ranges::equal(parent_derived, m_parent_derived))
+        return;
+    m_parent_fluent.assign(parent_fluent.begin(), parent_fluent.end());
+    m_parent_derived.assign(parent_derived.begin(), parent_derived.end());
+    m_parent_loaded = true;
+    m_parent_in_rows = false;
+    m_atoms.clear();
+    collect_kind({}, parent_fluent, m_fluent_ids, true);
+    collect_kind({}, parent_derived, m_derived_ids, true);
+    m_parent_set.assign(m_row_words, 0);
+    for (const auto a : m_atoms)
+    {
+        if (a >= row_limit)
+            return;
+        m_parent_set[a / 64] |= std::uint64_t(1) << (a % 64);
+    }
+    m_parent_in_rows = true;
+}
+
+void NoveltyTable::collect_changes(std::span<const std::uint64_t> parent, std::span<const std::uint64_t> blocks, std::vector<std::uint32_t>& ids)
+{
+    const auto size = std::max(parent.size(), blocks.size());
+    for (std::size_t i = 0; i < size; ++i)
+    {
+        const auto before = block_at(parent, i);
+        const auto after = block_at(blocks, i);
+        if (before == after)
+            continue;
+        for (auto b = after & ~before; b; b &= b - 1)
+            m_gained.push_back(id_of(ids, i * 64 + std::countr_zero(b)));
+        for (auto b = before & ~after; b; b &= b - 1)
+            m_lost.push_back(id_of(ids, i * 64 + std::countr_zero(b)));
+    }
+}
+
+std::optional<bool> NoveltyTable::insert_successor_pairs(std::span<const std::uint64_t> parent_fluent,
+                                          std::span<const std::uint64_t> parent_derived,
+                                          std::span<const std::uint64_t> fluent,
+                                          std::span<const std::uint64_t> derived)
+{
+    load_parent(parent_fluent, parent_derived);
+    if (!m_parent_in_rows)
+        return std::nullopt;
+    m_gained.clear();
+    m_lost.clear();
+    collect_changes(parent_fluent, fluent, m_fluent_ids);
+    collect_changes(parent_derived, derived, m_derived_ids);
+    for (const auto a : m_gained)
+        if (a >= row_limit)
+            return std::nullopt;
+
+    // The successor's set, made from the parent's in place and restored at the end.
+    auto* set = m_parent_set.data();
+    auto flip = [&] {
+        for (const auto a : m_gained)
+            set[a / 64] ^= std::uint64_t(1) << (a % 64);
+        for (const auto a : m_lost)
+            set[a / 64] ^= std::uint64_t(1) << (a % 64);
+    };
+    flip();
+    bool novel = false;
+    for (const auto a : m_gained)
+        novel |= insert_single(a);
+    for (std::size_t i = 0; i < m_gained.size() && !novel; ++i)
+    {
+        poll_interrupt();
+        const auto a = m_gained[i];
+        auto* a_row = row(a);
+        const auto a_word = a / 64;
+        const auto a_mask = std::uint64_t(1) << (a % 64);
+        for (std::size_t w = 0; w < m_row_words && !novel; ++w)
+        {
+            auto unknown = set[w] & ~a_row[w];
+            if (w == a_word)
+                unknown &= ~a_mask;
+            for (; unknown; unknown &= unknown - 1)
+            {
+                const auto b = static_cast<std::uint32_t>(w * 64 + std::countr_zero(unknown));
+                if (!(row(b)[a_word] & a_mask))
+                {
+                    novel = true;
+                    break;
+                }
+                // Recorded in b's row only: a's row holds it from now on.
+                touch_row(a);
+                a_row[w] |= unknown & -unknown;
+            }
+        }
+    }
+    if (novel)
+        for (const auto a : m_gained)
+        {
+            poll_interrupt();
+            touch_row(a);
+            auto* a_row = row(a);
+            for (std::size_t w = 0; w < m_row_words; ++w)
+                a_row[w] |= set[w];
+        }
+    flip();
+    return novel;
 }
 
 }

@@ -6,6 +6,7 @@
 #include "common/flat_hash.hpp"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -37,9 +38,9 @@ public:
                           std::span<const std::uint64_t> derived);
 
 private:
-    /// Pairs of atoms numbered below this live in a dense triangular bit table (at most
-    /// a few dozen MB); pairs with a larger number in a hash set.
-    static constexpr std::uint32_t dense_pair_limit = 16384;
+    /// Atoms numbered below this have a bit row each (the atoms they were seen with); pairs
+    /// with a larger number live in a hash set. The rows take at most 32 MB.
+    static constexpr std::uint32_t row_limit = 16384;
 
     /// Fills m_atoms with the successor's atoms, those it gained over the parent first
     /// (their count in m_num_new).
@@ -49,12 +50,27 @@ private:
                  std::span<const std::uint64_t> derived);
     void collect_kind(std::span<const std::uint64_t> parent, std::span<const std::uint64_t> blocks, std::vector<std::uint32_t>& ids, bool gained);
     std::uint32_t new_id();
+    std::uint32_t id_of(std::vector<std::uint32_t>& ids, std::size_t position);
     bool record();
     bool insert_single(std::uint32_t a);
     bool insert_pair(std::uint32_t a, std::uint32_t b);
     bool insert_wider(std::size_t from, std::vector<std::uint32_t>& tuple);
     static bool set_bit(std::vector<std::uint64_t>& words, std::vector<std::uint32_t>& touched, std::size_t bit);
     static void clear_touched(std::vector<std::uint64_t>& words, std::vector<std::uint32_t>& touched);
+
+    /// Pairs, word-parallel: the successor's atoms as a bit set over the atom numbers are the
+    /// parent's set with the step's changes, and a gained atom a makes a new pair when the set
+    /// has an atom outside a's row. Nothing when an atom involved has no row.
+    std::optional<bool> insert_successor_pairs(std::span<const std::uint64_t> parent_fluent,
+                                std::span<const std::uint64_t> parent_derived,
+                                std::span<const std::uint64_t> fluent,
+                                std::span<const std::uint64_t> derived);
+    /// Makes m_parent_set the atom set of the given parent unless it already is.
+    void load_parent(std::span<const std::uint64_t> parent_fluent, std::span<const std::uint64_t> parent_derived);
+    void collect_changes(std::span<const std::uint64_t> parent, std::span<const std::uint64_t> blocks, std::vector<std::uint32_t>& ids);
+    std::uint64_t* row(std::uint32_t a) noexcept { return m_rows.data() + std::size_t(a) * m_row_words; }
+    void touch_row(std::uint32_t a);
+    void grow_rows(std::uint32_t num_ids);
 
     std::uint32_t m_arity;
     bool m_empty_seen = false;
@@ -65,11 +81,24 @@ private:
     std::size_t m_num_new = 0;
     std::vector<std::uint64_t> m_single_words;
     std::vector<std::uint32_t> m_single_touched;
-    std::vector<std::uint64_t> m_pair_words;
-    std::vector<std::uint32_t> m_pair_touched;
+    // Row a holds b when the pair {a, b} was recorded; a pair may be held by one of its rows
+    // only, and is copied into the other when a test finds it there.
+    std::size_t m_row_words = 0;
+    std::vector<std::uint64_t> m_rows;
+    std::vector<std::uint64_t> m_row_touched_bits;
+    std::vector<std::uint32_t> m_row_touched;
     gtl::flat_hash_set<std::uint64_t> m_sparse_pairs;
     gtl::flat_hash_set<std::vector<std::uint32_t>> m_wider;
     std::vector<std::uint32_t> m_tuple;
+    // The last parent: its blocks, and its atoms as a bit set over the atom numbers (valid
+    // when all of them have rows).
+    std::vector<std::uint64_t> m_parent_fluent;
+    std::vector<std::uint64_t> m_parent_derived;
+    std::vector<std::uint64_t> m_parent_set;
+    bool m_parent_loaded = false;
+    bool m_parent_in_rows = false;
+    std::vector<std::uint32_t> m_gained;
+    std::vector<std::uint32_t> m_lost;
 };
 
 }
