@@ -220,29 +220,15 @@ bool NoveltyTable::insert(std::span<const std::uint64_t> fluent, std::span<const
     return record();
 }
 
-bool NoveltyTable::insert_successor(std::span<const std::uint64_t> parent_fluent,
-                                    std::span<const std::uint64_t> parent_derived,
-                                    std::span<const std::uint64_t> fluent,
-                                    std::span<const std::uint64_t> derived)
+void NoveltyTable::set_parent(std::span<const std::uint64_t> fluent, std::span<const std::uint64_t> derived)
 {
-    if (m_arity == 2)
-        if (const auto novel = insert_successor_pairs(parent_fluent, parent_derived, fluent, derived))
-            return *novel;
-    collect(parent_fluent, parent_derived, fluent, derived);
-    return record();
-}
-
-void NoveltyTable::load_parent(std::span<const std::uint64_t> parent_fluent, std::span<const std::uint64_t> parent_derived)
-{
-    if (m_parent_loaded && std::ranges::equal(parent_fluent, m_parent_fluent) && std::ranges::equal(parent_derived, m_parent_derived))
-        return;
-    m_parent_fluent.assign(parent_fluent.begin(), parent_fluent.end());
-    m_parent_derived.assign(parent_derived.begin(), parent_derived.end());
-    m_parent_loaded = true;
+    m_parent_fluent.assign(fluent.begin(), fluent.end());
+    m_parent_derived.assign(derived.begin(), derived.end());
+    m_parent_set_up = true;
     m_parent_in_rows = false;
     m_atoms.clear();
-    collect_kind({}, parent_fluent, m_fluent_ids, true);
-    collect_kind({}, parent_derived, m_derived_ids, true);
+    collect_kind({}, fluent, m_fluent_ids, true);
+    collect_kind({}, derived, m_derived_ids, true);
     m_parent_set.assign(m_row_words, 0);
     for (const auto a : m_atoms)
     {
@@ -251,6 +237,25 @@ void NoveltyTable::load_parent(std::span<const std::uint64_t> parent_fluent, std
         m_parent_set[a / 64] |= std::uint64_t(1) << (a % 64);
     }
     m_parent_in_rows = true;
+}
+
+bool NoveltyTable::insert_successor(std::span<const std::uint64_t> fluent, std::span<const std::uint64_t> derived)
+{
+    if (m_arity == 2)
+        if (const auto novel = insert_successor_pairs(fluent, derived))
+            return *novel;
+    collect(m_parent_fluent, m_parent_derived, fluent, derived);
+    return record();
+}
+
+bool NoveltyTable::insert_successor(std::span<const std::uint64_t> parent_fluent,
+                                    std::span<const std::uint64_t> parent_derived,
+                                    std::span<const std::uint64_t> fluent,
+                                    std::span<const std::uint64_t> derived)
+{
+    if (!m_parent_set_up || !std::ranges::equal(parent_fluent, m_parent_fluent) || !std::ranges::equal(parent_derived, m_parent_derived))
+        set_parent(parent_fluent, parent_derived);
+    return insert_successor(fluent, derived);
 }
 
 void NoveltyTable::collect_changes(std::span<const std::uint64_t> parent, std::span<const std::uint64_t> blocks, std::vector<std::uint32_t>& ids)
@@ -269,18 +274,14 @@ void NoveltyTable::collect_changes(std::span<const std::uint64_t> parent, std::s
     }
 }
 
-std::optional<bool> NoveltyTable::insert_successor_pairs(std::span<const std::uint64_t> parent_fluent,
-                                          std::span<const std::uint64_t> parent_derived,
-                                          std::span<const std::uint64_t> fluent,
-                                          std::span<const std::uint64_t> derived)
+std::optional<bool> NoveltyTable::insert_successor_pairs(std::span<const std::uint64_t> fluent, std::span<const std::uint64_t> derived)
 {
-    load_parent(parent_fluent, parent_derived);
     if (!m_parent_in_rows)
         return std::nullopt;
     m_gained.clear();
     m_lost.clear();
-    collect_changes(parent_fluent, fluent, m_fluent_ids);
-    collect_changes(parent_derived, derived, m_derived_ids);
+    collect_changes(m_parent_fluent, fluent, m_fluent_ids);
+    collect_changes(m_parent_derived, derived, m_derived_ids);
     for (const auto a : m_gained)
         if (a >= row_limit)
             return std::nullopt;

@@ -29,9 +29,15 @@ public:
     /// Records every tuple of a state; true when one of them is new.
     bool insert(std::span<const std::uint64_t> fluent, std::span<const std::uint64_t> derived);
 
-    /// Records the tuples of a successor state whose parent had all its tuples recorded:
-    /// a tuple of atoms that were all true in the parent is known, so only tuples with an
-    /// atom that the step made true are looked at. Answers as `insert` would.
+    /// Takes the parent of the successors recorded next; its tuples must all be recorded.
+    void set_parent(std::span<const std::uint64_t> fluent, std::span<const std::uint64_t> derived);
+
+    /// Records the tuples of a successor of the parent: a tuple of atoms that were all true
+    /// in the parent is known, so only tuples with an atom that the step made true are
+    /// looked at. Answers as `insert` would.
+    bool insert_successor(std::span<const std::uint64_t> fluent, std::span<const std::uint64_t> derived);
+
+    /// The same for a successor of the given parent, taken as the parent unless it already is.
     bool insert_successor(std::span<const std::uint64_t> parent_fluent,
                           std::span<const std::uint64_t> parent_derived,
                           std::span<const std::uint64_t> fluent,
@@ -61,12 +67,7 @@ private:
     /// Pairs, word-parallel: the successor's atoms as a bit set over the atom numbers are the
     /// parent's set with the step's changes, and a gained atom a makes a new pair when the set
     /// has an atom outside a's row. Nothing when an atom involved has no row.
-    std::optional<bool> insert_successor_pairs(std::span<const std::uint64_t> parent_fluent,
-                                std::span<const std::uint64_t> parent_derived,
-                                std::span<const std::uint64_t> fluent,
-                                std::span<const std::uint64_t> derived);
-    /// Makes m_parent_set the atom set of the given parent unless it already is.
-    void load_parent(std::span<const std::uint64_t> parent_fluent, std::span<const std::uint64_t> parent_derived);
+    std::optional<bool> insert_successor_pairs(std::span<const std::uint64_t> fluent, std::span<const std::uint64_t> derived);
     void collect_changes(std::span<const std::uint64_t> parent, std::span<const std::uint64_t> blocks, std::vector<std::uint32_t>& ids);
     std::uint64_t* row(std::uint32_t a) noexcept { return m_rows.data() + std::size_t(a) * m_row_words; }
     void touch_row(std::uint32_t a);
@@ -90,12 +91,12 @@ private:
     gtl::flat_hash_set<std::uint64_t> m_sparse_pairs;
     gtl::flat_hash_set<std::vector<std::uint32_t>> m_wider;
     std::vector<std::uint32_t> m_tuple;
-    // The last parent: its blocks, and its atoms as a bit set over the atom numbers (valid
-    // when all of them have rows).
+    // The parent: its blocks, and its atoms as a bit set over the atom numbers (valid when
+    // all of them have rows).
     std::vector<std::uint64_t> m_parent_fluent;
     std::vector<std::uint64_t> m_parent_derived;
     std::vector<std::uint64_t> m_parent_set;
-    bool m_parent_loaded = false;
+    bool m_parent_set_up = false;
     bool m_parent_in_rows = false;
     std::vector<std::uint32_t> m_gained;
     std::vector<std::uint32_t> m_lost;

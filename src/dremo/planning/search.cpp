@@ -43,7 +43,7 @@ public:
              StateRepository<Tag>& states,
              const StateView<Tag>& start,
              DerivedAtomsBuffer& derived) :
-        m_strategy(std::move(strategy)), m_task(task), m_states(states), m_start(start), m_derived(derived)
+        m_strategy(std::move(strategy)), m_task(task), m_states(states), m_owner(states.shared_from_this()), m_start(start), m_derived(derived)
     {
     }
 
@@ -55,7 +55,7 @@ public:
     bool operator()(std::uint32_t state)
     {
         if (m_strategy)
-            return m_strategy->test_dynamic_goal(m_start, m_states.get_state(state));
+            return m_strategy->test_dynamic_goal(m_start, StateView<Tag>(StateIndex<Tag> { state }, m_owner));
         const auto fluent = m_states.get_fluent_blocks(state);
         const auto derived = m_states.get_derived_blocks(state, m_derived);
         return m_task.get_goal().dynamic.holds([&](std::uint32_t p) { return test_bit(fluent, p); },
@@ -66,6 +66,8 @@ private:
     std::shared_ptr<GoalStrategy<Tag>> m_strategy;
     const Task<Tag>& m_task;
     StateRepository<Tag>& m_states;
+    // Shared once: the views handed to the strategy share the repository too.
+    std::shared_ptr<StateRepository<Tag>> m_owner;
     const StateView<Tag>& m_start;
     DerivedAtomsBuffer& m_derived;
 };
@@ -326,9 +328,7 @@ SearchResult<Tag> find_solution(brfs::Solver<Tag>& solver, std::uint32_t max_ari
         return keep_only_path(states, start, *goal_state, first_created, workspace.get_visits());
     };
     auto& novelty = workspace.get_novelty_table(states.get_unique_number());
-    auto& parent_fluent = workspace.m_parent_fluent;
-    auto& parent_derived = workspace.m_parent_derived;
-    DerivedAtomsBuffer parent_derived_buffer;
+    DerivedAtomsBuffer parent_derived;
     for (std::uint64_t next = 0; next <= max_arity; ++next)
     {
         const auto arity = static_cast<std::uint32_t>(next);
@@ -340,19 +340,15 @@ SearchResult<Tag> find_solution(brfs::Solver<Tag>& solver, std::uint32_t max_ari
         const auto start_index = start.get_state().get_index().value;
         novelty.insert(states.get_fluent_blocks(start_index), states.get_derived_blocks(start_index, derived));
         // Every state that is expanded had all its tuples recorded, so its successors are
-        // tested only on the tuples with an atom they gained. The parent's atoms are copied
-        // once per expansion.
+        // tested only on the tuples with an atom they gained.
         auto parent = std::numeric_limits<std::uint64_t>::max();
         const auto run = breadth_first(generator, start, goal, brfs_handler, limits, workspace, [&](std::uint32_t p, std::uint32_t s) {
             if (p != parent)
             {
-                const auto fluent = states.get_fluent_blocks(p);
-                parent_fluent.assign(fluent.begin(), fluent.end());
-                const auto parent_atoms = states.get_derived_blocks(p, parent_derived_buffer);
-                parent_derived.assign(parent_atoms.begin(), parent_atoms.end());
+                novelty.set_parent(states.get_fluent_blocks(p), states.get_derived_blocks(p, parent_derived));
                 parent = p;
             }
-            return novelty.insert_successor(parent_fluent, parent_derived, states.get_fluent_blocks(s), states.get_derived_blocks(s, derived));
+            return novelty.insert_successor(states.get_fluent_blocks(s), states.get_derived_blocks(s, derived));
         });
         if (brfs_handler)
             brfs_handler->on_end_search();

@@ -221,8 +221,6 @@ public:
 
     std::vector<std::uint32_t> m_queue;
     std::vector<Transition> m_transitions;
-    std::vector<std::uint64_t> m_parent_fluent;
-    std::vector<std::uint64_t> m_parent_derived;
     /// When set, a search that no breadth-first event handler watches forgets, at its end,
     /// the states it created and does not return: the state repository keeps the states
     /// of the plan (created again in plan order) and nothing else of the search.
