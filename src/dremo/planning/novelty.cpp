@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 #include <ranges>
 
 namespace dremo::planning {
@@ -17,6 +16,8 @@ constexpr std::uint32_t no_id = 0xFFFFFFFF;
 std::uint64_t block_at(std::span<const std::uint64_t> blocks, std::size_t i) noexcept { return i < blocks.size() ? blocks[i] : 0; }
 
 }
+
+NoveltyTable::NoveltyTable(std::uint32_t arity, std::uint32_t row_limit) : m_arity(arity), m_row_limit((std::min(row_limit, default_row_limit) + 63) / 64 * 64) {}
 
 void NoveltyTable::reset(std::uint32_t arity)
 {
@@ -58,55 +59,34 @@ bool NoveltyTable::set_bit(std::vector<std::uint64_t>& words, std::vector<std::u
     return true;
 }
 
-void NoveltyTable::collect_kind(std::span<const std::uint64_t> parent, std::span<const std::uint64_t> blocks, std::vector<std::uint32_t>& ids, bool gained)
+std::uint32_t NoveltyTable::id_word(std::vector<std::uint32_t>& id_words, std::size_t block)
 {
-    if (ids.size() < blocks.size() * 64)
-        ids.resize(blocks.size() * 64, no_id);
-    for (std::size_t i = 0; i < blocks.size(); ++i)
+    if (id_words.size() <= block)
+        id_words.resize(block + 1, no_id);
+    auto& word = id_words[block];
+    if (word == no_id)
     {
-        const auto mask = gained ? ~block_at(parent, i) : block_at(parent, i);
-        for (auto b = blocks[i] & mask; b; b &= b - 1)
-        {
-            auto& id = ids[i * 64 + std::countr_zero(b)];
-            if (id == no_id)
-                id = new_id();
-            m_atoms.push_back(id);
-        }
+        word = m_num_ids / 64;
+        m_num_ids += 64;
+        // The tables have room for every atom numbered so far, so that recording needs no checks.
+        if (m_single_words.size() < m_num_ids / 64)
+            m_single_words.resize(std::max<std::size_t>(m_num_ids / 64, 2 * m_single_words.size()), 0);
+        grow_rows();
     }
+    return word;
 }
 
-std::uint32_t NoveltyTable::new_id()
+void NoveltyTable::grow_rows()
 {
-    const auto id = m_num_ids++;
-    // The tables have room for every atom numbered so far, so that recording needs no checks.
-    const auto single_words = std::size_t(m_num_ids + 63) / 64;
-    if (m_single_words.size() < single_words)
-        m_single_words.resize(std::max(single_words, 2 * m_single_words.size()), 0);
-    if (id < row_limit)
-        grow_rows(m_num_ids);
-    return id;
-}
-
-std::uint32_t NoveltyTable::id_of(std::vector<std::uint32_t>& ids, std::size_t position)
-{
-    if (ids.size() <= position)
-        ids.resize(std::max(position + 1, 2 * ids.size()), no_id);
-    auto& id = ids[position];
-    if (id == no_id)
-        id = new_id();
-    return id;
-}
-
-void NoveltyTable::grow_rows(std::uint32_t num_ids)
-{
-    const auto words = std::size_t(num_ids + 63) / 64;
+    const auto num_rows = std::min(m_num_ids, m_row_limit);
+    const std::size_t words = num_rows / 64;
     if (words > m_row_words)
     {
         // Rows widen by doubling, so that the copies cost as much as the rows themselves.
-        const auto new_words = std::min(std::max(words, 2 * m_row_words), std::size_t(row_limit / 64));
-        const auto num_rows = m_rows.size() / std::max<std::size_t>(m_row_words, 1);
-        std::vector<std::uint64_t> rows(std::max<std::size_t>(num_rows, num_ids) * new_words, 0);
-        for (std::size_t a = 0; a < num_rows; ++a)
+        const auto new_words = std::min(std::max(words, 2 * m_row_words), std::size_t(m_row_limit / 64));
+        const auto old_rows = m_row_words ? m_rows.size() / m_row_words : 0;
+        std::vector<std::uint64_t> rows(std::size_t(num_rows) * new_words, 0);
+        for (std::size_t a = 0; a < old_rows; ++a)
             std::copy_n(m_rows.data() + a * m_row_words, m_row_words, rows.data() + a * new_words);
         m_rows = std::move(rows);
         m_row_words = new_words;
@@ -114,8 +94,7 @@ void NoveltyTable::grow_rows(std::uint32_t num_ids)
         if (m_parent_in_rows)
             m_parent_set.resize(new_words, 0);
     }
-    if (m_rows.size() < std::size_t(num_ids) * m_row_words)
-        m_rows.resize(std::max(std::size_t(num_ids) * m_row_words, std::min(2 * m_rows.size(), std::size_t(row_limit) * m_row_words)), 0);
+    m_rows.resize(std::size_t(num_rows) * m_row_words, 0);
 }
 
 void NoveltyTable::touch_row(std::uint32_t a)
@@ -129,19 +108,33 @@ void NoveltyTable::touch_row(std::uint32_t a)
     }
 }
 
+void NoveltyTable::collect_kind(std::span<const std::uint64_t> parent, std::span<const std::uint64_t> blocks, std::vector<std::uint32_t>& id_words, bool gained)
+{
+    for (std::size_t i = 0; i < blocks.size(); ++i)
+    {
+        const auto mask = gained ? ~block_at(parent, i) : block_at(parent, i);
+        auto b = blocks[i] & mask;
+        if (!b)
+            continue;
+        const auto first = id_word(id_words, i) * 64;
+        for (; b; b &= b - 1)
+            m_atoms.push_back(first + std::countr_zero(b));
+    }
+}
+
 void NoveltyTable::collect(std::span<const std::uint64_t> parent_fluent,
                            std::span<const std::uint64_t> parent_derived,
                            std::span<const std::uint64_t> fluent,
                            std::span<const std::uint64_t> derived)
 {
     m_atoms.clear();
-    collect_kind(parent_fluent, fluent, m_fluent_ids, true);
-    collect_kind(parent_derived, derived, m_derived_ids, true);
+    collect_kind(parent_fluent, fluent, m_fluent_id_words, true);
+    collect_kind(parent_derived, derived, m_derived_id_words, true);
     m_num_new = m_atoms.size();
     if (m_arity >= 2)
     {
-        collect_kind(parent_fluent, fluent, m_fluent_ids, false);
-        collect_kind(parent_derived, derived, m_derived_ids, false);
+        collect_kind(parent_fluent, fluent, m_fluent_id_words, false);
+        collect_kind(parent_derived, derived, m_derived_id_words, false);
     }
 }
 
@@ -151,7 +144,7 @@ bool NoveltyTable::insert_pair(std::uint32_t a, std::uint32_t b)
 {
     if (a > b)
         std::swap(a, b);
-    if (b < row_limit)
+    if (b < m_row_limit)
     {
         if (test_bit(std::span<const std::uint64_t>(row(a), m_row_words), b) || test_bit(std::span<const std::uint64_t>(row(b), m_row_words), a))
             return false;
@@ -226,17 +219,26 @@ void NoveltyTable::set_parent(std::span<const std::uint64_t> fluent, std::span<c
     m_parent_derived.assign(derived.begin(), derived.end());
     m_parent_set_up = true;
     m_parent_in_rows = false;
-    m_atoms.clear();
-    collect_kind({}, fluent, m_fluent_ids, true);
-    collect_kind({}, derived, m_derived_ids, true);
+    // Numbers first: numbering may widen the rows and the set with them.
+    for (std::size_t i = 0; i < fluent.size(); ++i)
+        if (fluent[i])
+            id_word(m_fluent_id_words, i);
+    for (std::size_t i = 0; i < derived.size(); ++i)
+        if (derived[i])
+            id_word(m_derived_id_words, i);
     m_parent_set.assign(m_row_words, 0);
-    for (const auto a : m_atoms)
-    {
-        if (a >= row_limit)
-            return;
-        m_parent_set[a / 64] |= std::uint64_t(1) << (a % 64);
-    }
-    m_parent_in_rows = true;
+    auto add = [&](std::span<const std::uint64_t> blocks, const std::vector<std::uint32_t>& id_words) {
+        for (std::size_t i = 0; i < blocks.size(); ++i)
+            if (blocks[i])
+            {
+                const auto word = id_words[i];
+                if (word >= m_row_limit / 64)
+                    return false;
+                m_parent_set[word] = blocks[i];
+            }
+        return true;
+    };
+    m_parent_in_rows = add(fluent, m_fluent_id_words) && add(derived, m_derived_id_words);
 }
 
 bool NoveltyTable::insert_successor(std::span<const std::uint64_t> fluent, std::span<const std::uint64_t> derived)
@@ -258,7 +260,7 @@ bool NoveltyTable::insert_successor(std::span<const std::uint64_t> parent_fluent
     return insert_successor(fluent, derived);
 }
 
-void NoveltyTable::collect_changes(std::span<const std::uint64_t> parent, std::span<const std::uint64_t> blocks, std::vector<std::uint32_t>& ids)
+bool NoveltyTable::collect_changed_words(std::span<const std::uint64_t> parent, std::span<const std::uint64_t> blocks, std::vector<std::uint32_t>& id_words)
 {
     const auto size = std::max(parent.size(), blocks.size());
     for (std::size_t i = 0; i < size; ++i)
@@ -267,34 +269,33 @@ void NoveltyTable::collect_changes(std::span<const std::uint64_t> parent, std::s
         const auto after = block_at(blocks, i);
         if (before == after)
             continue;
+        const auto word = id_word(id_words, i);
+        if (word >= m_row_limit / 64)
+            return false;
+        m_changed.emplace_back(word, after);
         for (auto b = after & ~before; b; b &= b - 1)
-            m_gained.push_back(id_of(ids, i * 64 + std::countr_zero(b)));
-        for (auto b = before & ~after; b; b &= b - 1)
-            m_lost.push_back(id_of(ids, i * 64 + std::countr_zero(b)));
+            m_gained.push_back(word * 64 + std::countr_zero(b));
     }
+    return true;
 }
 
 std::optional<bool> NoveltyTable::insert_successor_pairs(std::span<const std::uint64_t> fluent, std::span<const std::uint64_t> derived)
 {
     if (!m_parent_in_rows)
         return std::nullopt;
+    m_changed.clear();
     m_gained.clear();
-    m_lost.clear();
-    collect_changes(m_parent_fluent, fluent, m_fluent_ids);
-    collect_changes(m_parent_derived, derived, m_derived_ids);
-    for (const auto a : m_gained)
-        if (a >= row_limit)
-            return std::nullopt;
+    if (!collect_changed_words(m_parent_fluent, fluent, m_fluent_id_words) || !collect_changed_words(m_parent_derived, derived, m_derived_id_words))
+        return std::nullopt;
 
-    // The successor's set, made from the parent's in place and restored at the end.
+    // The successor's set: the parent's with the changed words, restored at the end.
     auto* set = m_parent_set.data();
-    auto flip = [&] {
-        for (const auto a : m_gained)
-            set[a / 64] ^= std::uint64_t(1) << (a % 64);
-        for (const auto a : m_lost)
-            set[a / 64] ^= std::uint64_t(1) << (a % 64);
-    };
-    flip();
+    m_saved.clear();
+    for (const auto& [word, value] : m_changed)
+    {
+        m_saved.push_back(set[word]);
+        set[word] = value;
+    }
     bool novel = false;
     for (const auto a : m_gained)
         novel |= insert_single(a);
@@ -333,7 +334,8 @@ std::optional<bool> NoveltyTable::insert_successor_pairs(std::span<const std::ui
             for (std::size_t w = 0; w < m_row_words; ++w)
                 a_row[w] |= set[w];
         }
-    flip();
+    for (std::size_t k = 0; k < m_changed.size(); ++k)
+        set[m_changed[k].first] = m_saved[k];
     return novel;
 }
 

@@ -8,17 +8,19 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace dremo::planning {
 
 /// Which tuples of at most `arity` atoms have been true in the states recorded so far.
-/// Atoms get dense numbers in the order they are first seen; the numbering survives
-/// `reset`, so the searches of one task that share a table share it too.
+/// Atoms get dense numbers, a block of 64 at a time, in the order their blocks of the
+/// states are first seen: a block of state bits is a word of atom numbers. The numbering
+/// survives `reset`, so the searches of one task that share a table share it too.
 class NoveltyTable
 {
 public:
-    explicit NoveltyTable(std::uint32_t arity = 0) : m_arity(arity) {}
+    explicit NoveltyTable(std::uint32_t arity = 0, std::uint32_t row_limit = default_row_limit);
 
     /// Forgets every recorded tuple, in time proportional to what was recorded since the
     /// last reset, and sets the arity of the tuples recorded from now on.
@@ -43,20 +45,20 @@ public:
                           std::span<const std::uint64_t> fluent,
                           std::span<const std::uint64_t> derived);
 
-private:
-    /// Atoms numbered below this have a bit row each (the atoms they were seen with); pairs
-    /// with a larger number live in a hash set. The rows take at most 32 MB.
-    static constexpr std::uint32_t row_limit = 16384;
+    /// Atoms numbered below this (rounded up to 64) have a bit row each, the atoms they were
+    /// seen with: at most 32 MB. Pairs with a larger number live in a hash set.
+    static constexpr std::uint32_t default_row_limit = 16384;
 
+private:
     /// Fills m_atoms with the successor's atoms, those it gained over the parent first
     /// (their count in m_num_new).
     void collect(std::span<const std::uint64_t> parent_fluent,
                  std::span<const std::uint64_t> parent_derived,
                  std::span<const std::uint64_t> fluent,
                  std::span<const std::uint64_t> derived);
-    void collect_kind(std::span<const std::uint64_t> parent, std::span<const std::uint64_t> blocks, std::vector<std::uint32_t>& ids, bool gained);
-    std::uint32_t new_id();
-    std::uint32_t id_of(std::vector<std::uint32_t>& ids, std::size_t position);
+    void collect_kind(std::span<const std::uint64_t> parent, std::span<const std::uint64_t> blocks, std::vector<std::uint32_t>& id_words, bool gained);
+    /// The word of atom numbers of a block of state bits, numbered on first sight.
+    std::uint32_t id_word(std::vector<std::uint32_t>& id_words, std::size_t block);
     bool record();
     bool insert_single(std::uint32_t a);
     bool insert_pair(std::uint32_t a, std::uint32_t b);
@@ -65,18 +67,20 @@ private:
     static void clear_touched(std::vector<std::uint64_t>& words, std::vector<std::uint32_t>& touched);
 
     /// Pairs, word-parallel: the successor's atoms as a bit set over the atom numbers are the
-    /// parent's set with the step's changes, and a gained atom a makes a new pair when the set
-    /// has an atom outside a's row. Nothing when an atom involved has no row.
+    /// parent's set with the step's changed words, and a gained atom a makes a new pair when
+    /// the set has an atom outside a's row. Nothing when an atom involved has no row.
     std::optional<bool> insert_successor_pairs(std::span<const std::uint64_t> fluent, std::span<const std::uint64_t> derived);
-    void collect_changes(std::span<const std::uint64_t> parent, std::span<const std::uint64_t> blocks, std::vector<std::uint32_t>& ids);
+    /// Notes the changed words of one kind of blocks; false when one of them has no rows.
+    bool collect_changed_words(std::span<const std::uint64_t> parent, std::span<const std::uint64_t> blocks, std::vector<std::uint32_t>& id_words);
     std::uint64_t* row(std::uint32_t a) noexcept { return m_rows.data() + std::size_t(a) * m_row_words; }
     void touch_row(std::uint32_t a);
-    void grow_rows(std::uint32_t num_ids);
+    void grow_rows();
 
     std::uint32_t m_arity;
+    std::uint32_t m_row_limit;
     bool m_empty_seen = false;
-    std::vector<std::uint32_t> m_fluent_ids;
-    std::vector<std::uint32_t> m_derived_ids;
+    std::vector<std::uint32_t> m_fluent_id_words;
+    std::vector<std::uint32_t> m_derived_id_words;
     std::uint32_t m_num_ids = 0;
     std::vector<std::uint32_t> m_atoms;
     std::size_t m_num_new = 0;
@@ -98,8 +102,10 @@ private:
     std::vector<std::uint64_t> m_parent_set;
     bool m_parent_set_up = false;
     bool m_parent_in_rows = false;
+    /// (word of the set, the successor's value) for the words a step changes.
+    std::vector<std::pair<std::uint32_t, std::uint64_t>> m_changed;
+    std::vector<std::uint64_t> m_saved;
     std::vector<std::uint32_t> m_gained;
-    std::vector<std::uint32_t> m_lost;
 };
 
 }
