@@ -1,6 +1,7 @@
-// The successor novelty test, which looks only at tuples with an atom the step made true,
-// answers as the test of all tuples on every state of IW(k) runs, and the iterated-width
-// search prunes exactly the states that a search with the full test prunes.
+// The novelty tables, whole states and successors that are tested only on tuples with an
+// atom the step made true, answer as the written-out test of all tuples on every state of
+// IW(k) runs, and the iterated-width search prunes exactly the states that a search with
+// that test prunes.
 #include "dremo/formalism/planning_domain.hpp"
 #include "dremo/planning/novelty.hpp"
 #include "dremo/planning/search.hpp"
@@ -8,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -53,17 +56,60 @@ struct RunCounts
     bool operator==(const RunCounts&) const = default;
 };
 
-/// IW(arity) from `start` with two tables side by side: the full test decides, and the
-/// successor test must give the same answer on every new state.
+/// The novelty test written out: every tuple of at most `arity` atoms of each state, kept in an ordered set.
+class TupleSet
+{
+public:
+    explicit TupleSet(std::uint32_t arity) : m_arity(arity) {}
+
+    bool insert(std::span<const std::uint64_t> fluent, std::span<const std::uint64_t> derived)
+    {
+        std::vector<std::uint64_t> atoms;
+        for (std::size_t p = 0; p < fluent.size() * 64; ++p)
+            if (test_bit(fluent, p))
+                atoms.push_back(2 * p);
+        for (std::size_t a = 0; a < derived.size() * 64; ++a)
+            if (test_bit(derived, a))
+                atoms.push_back(2 * a + 1);
+        std::vector<std::uint64_t> tuple;
+        return insert_from(atoms, 0, tuple);
+    }
+
+private:
+    bool insert_from(const std::vector<std::uint64_t>& atoms, std::size_t from, std::vector<std::uint64_t>& tuple)
+    {
+        bool novel = m_tuples.insert(tuple).second;
+        if (tuple.size() < m_arity)
+            for (std::size_t i = from; i < atoms.size(); ++i)
+            {
+                tuple.push_back(atoms[i]);
+                novel |= insert_from(atoms, i + 1, tuple);
+                tuple.pop_back();
+            }
+        return novel;
+    }
+
+    std::uint32_t m_arity;
+    std::set<std::vector<std::uint64_t>> m_tuples;
+};
+
+/// IW(arity) from `start`, decided by the written-out test; the table's test of whole states
+/// and its successor test, with all atoms in bit rows and with most of them in the hash set,
+/// must give the same answer on every new state.
 template<typename Tag>
 RunCounts reference_run(Loaded<Tag>& loaded, std::uint32_t start, std::uint32_t arity, bool& pruned_novelty)
 {
     auto& states = *loaded.states;
+    TupleSet reference(arity);
     NoveltyTable full(arity);
     NoveltyTable successor(arity);
+    NoveltyTable few_rows(arity, 64);
     DerivedAtomsBuffer buffer;
     const auto start_derived = copy(states.get_derived_blocks(start, buffer));
-    EXPECT_EQ(full.insert(states.get_fluent_blocks(start), start_derived), successor.insert(states.get_fluent_blocks(start), start_derived));
+    const auto start_novel = reference.insert(states.get_fluent_blocks(start), start_derived);
+    EXPECT_EQ(full.insert(states.get_fluent_blocks(start), start_derived), start_novel);
+    EXPECT_EQ(successor.insert(states.get_fluent_blocks(start), start_derived), start_novel);
+    EXPECT_EQ(few_rows.insert(states.get_fluent_blocks(start), start_derived), start_novel);
     std::vector<std::uint32_t> queue { start };
     gtl::flat_hash_set<std::uint32_t> seen;
     seen.insert(start);
@@ -77,6 +123,7 @@ RunCounts reference_run(Loaded<Tag>& loaded, std::uint32_t start, std::uint32_t 
         loaded.generator->expand(parent, transitions);
         const auto parent_fluent = copy(states.get_fluent_blocks(parent));
         const auto parent_derived = copy(states.get_derived_blocks(parent, buffer));
+        few_rows.set_parent(parent_fluent, parent_derived);
         for (const auto& t : transitions)
         {
             if (!seen.insert(t.successor).second)
@@ -86,9 +133,11 @@ RunCounts reference_run(Loaded<Tag>& loaded, std::uint32_t start, std::uint32_t 
             }
             const auto fluent = copy(states.get_fluent_blocks(t.successor));
             const auto derived = copy(states.get_derived_blocks(t.successor, buffer));
-            const bool novel = full.insert(fluent, derived);
+            const bool novel = reference.insert(fluent, derived);
+            EXPECT_EQ(full.insert(fluent, derived), novel) << "arity " << arity << ", state " << t.successor;
             EXPECT_EQ(successor.insert_successor(parent_fluent, parent_derived, fluent, derived), novel)
                 << "arity " << arity << ", state " << t.successor << " reached from " << parent;
+            EXPECT_EQ(few_rows.insert_successor(fluent, derived), novel) << "arity " << arity << ", state " << t.successor << " reached from " << parent;
             if (novel)
                 queue.push_back(t.successor);
             else
