@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <set>
 #include <span>
@@ -312,6 +313,57 @@ TEST_P(PlanningForgetting, KeepsThePlanAndFindsEveryStateAgainLifted) { check_fo
 INSTANTIATE_TEST_SUITE_P(Domains,
                          PlanningForgetting,
                          testing::Values("gripper/p03", "blocks4/p02", "blocks-derived/p02", "pieces/p02", "delivery/p02"),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                             auto name = info.param;
+                             for (auto& ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
+                                     ch = '_';
+                             return name;
+                         });
+
+}
+
+namespace {
+
+/// The progress goal counts its literals word by word: it must judge every pair of states
+/// as counting them one by one does, with negative and derived goal literals too.
+template<typename Tag>
+void check_progress_goal(const std::string& problem)
+{
+    auto loaded = load<Tag>(problem);
+    auto& states = *loaded.states;
+    std::vector<std::uint32_t> reached { states.get_initial_state_index() };
+    std::vector<Transition> transitions;
+    for (std::size_t head = 0; head < reached.size() && reached.size() < 60; ++head)
+    {
+        loaded.generator->expand(reached[head], transitions);
+        for (const auto& t : transitions)
+            if (std::find(reached.begin(), reached.end(), t.successor) == reached.end())
+                reached.push_back(t.successor);
+    }
+    SerializedGoalStrategy<Tag> strategy(loaded.task);
+    const auto& goal = loaded.task->get_goal();
+    std::vector<std::uint32_t> counts;
+    for (const auto s : reached)
+        counts.push_back(count_satisfied_goal_literals(goal, StateContext<Tag>::from(states.get_state(s))));
+    ASSERT_NE(*std::min_element(counts.begin(), counts.end()), *std::max_element(counts.begin(), counts.end())) << problem;
+    for (std::size_t i = 0; i < reached.size(); ++i)
+        for (std::size_t j = 0; j < reached.size(); ++j)
+            ASSERT_EQ(strategy.test_dynamic_goal(states.get_state(reached[i]), states.get_state(reached[j])), counts[i] < counts[j])
+                << problem << ": states " << reached[i] << " and " << reached[j];
+}
+
+class PlanningProgressGoal : public testing::TestWithParam<std::string>
+{
+};
+
+TEST_P(PlanningProgressGoal, CountsAsTheLiteralsDoGround) { check_progress_goal<GroundTag>(GetParam()); }
+TEST_P(PlanningProgressGoal, CountsAsTheLiteralsDoLifted) { check_progress_goal<LiftedTag>(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Domains,
+                         PlanningProgressGoal,
+                         // positive fluent goals; negative and derived goals
+                         testing::Values("gripper/p03", "blocks-derived/p03", "folding/p01"),
                          [](const testing::TestParamInfo<std::string>& info) {
                              auto name = info.param;
                              for (auto& ch : name)
