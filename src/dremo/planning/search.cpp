@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
+#include <string>
 
 namespace dremo::planning {
 
@@ -95,7 +96,7 @@ RunResult<Tag> breadth_first(SuccessorGenerator<Tag>& generator,
 {
     auto& states = *generator.get_state_repository();
     const auto start_index = start.get_state().get_index().value;
-    auto& visits = workspace.start_run();
+    auto& visits = workspace.start_run(states.size());
     auto& queue = workspace.m_queue;
     auto& transitions = workspace.m_transitions;
     visits.emplace(start_index, Visit { 0xFFFFFFFF, nullptr, start.get_g() });
@@ -199,7 +200,7 @@ std::uint32_t keep_only_path(StateRepository<Tag>& states,
     std::vector<iw::Workspace::Visit> path_visits;
     for (const auto s : path)
         path_visits.push_back(visits.at(s));
-    visits.clear();
+    visits.clear(first_created);
     auto parent = start.get_state().get_index().value;
     visits.emplace(parent, iw::Workspace::Visit { 0xFFFFFFFF, nullptr, start.get_g() });
     std::size_t next = 0;
@@ -387,16 +388,63 @@ SearchResult<Tag> find_solution(brfs::Solver<Tag>& solver, std::uint32_t max_ari
 Workspace::Workspace() = default;
 Workspace::~Workspace() = default;
 
-Workspace::Visits& Workspace::start_run()
+Workspace::Visits& Workspace::start_run(std::uint32_t first_new)
 {
     // A table far larger than the last run needed is dropped rather than wiped, so that
     // one large run does not make every later small one pay for its size.
     if (m_visits.capacity() > 1024 && m_visits.capacity() > 16 * m_visits.size())
-        m_visits = {};
-    else
-        m_visits.clear();
+        m_visits.release();
+    m_visits.clear(first_new);
     m_queue.clear();
     return m_visits;
+}
+
+void Workspace::Visits::clear(std::uint32_t first_new)
+{
+    m_first_new = first_new;
+    m_size = 0;
+    if (!m_older.empty())
+        m_older.clear();
+    std::fill_n(m_newer_reached.begin(), (m_newer.size() + 63) / 64, 0);
+    m_newer.clear();
+}
+
+const Workspace::Visit& Workspace::Visits::at(std::uint32_t state) const
+{
+    if (!contains(state))
+        throw std::out_of_range("State " + std::to_string(state) + " was not reached.");
+    return state < m_first_new ? m_older.at(state) : m_newer[state - m_first_new];
+}
+
+void Workspace::Visits::emplace(std::uint32_t state, const Visit& visit)
+{
+    if (state < m_first_new)
+    {
+        m_size += m_older.emplace(state, visit).second ? 1 : 0;
+        return;
+    }
+    const std::size_t i = state - m_first_new;
+    if (i >= m_newer.size())
+    {
+        m_newer.resize(i + 1);
+        if (m_newer_reached.size() * 64 < m_newer.size())
+            m_newer_reached.resize(std::max(m_newer_reached.size() * 2, (m_newer.size() + 63) / 64), 0);
+    }
+    auto& reached = m_newer_reached[i / 64];
+    const auto bit = std::uint64_t(1) << (i % 64);
+    if (reached & bit)
+        return;
+    reached |= bit;
+    m_newer[i] = visit;
+    ++m_size;
+}
+
+void Workspace::Visits::release()
+{
+    m_older = {};
+    m_newer = {};
+    m_newer_reached = {};
+    m_size = 0;
 }
 
 NoveltyTable& Workspace::get_novelty_table(std::uint32_t state_repository)
