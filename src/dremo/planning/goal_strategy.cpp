@@ -131,6 +131,12 @@ bool SerializedGoalStrategy<Tag>::test_dynamic_goal(const StateView<Tag>& source
 }
 
 template<typename Tag>
+std::function<bool(const StateView<Tag>&)> SerializedGoalStrategy<Tag>::bind_source(const StateView<Tag>& source)
+{
+    return [this, before = count_satisfied(source)](const StateView<Tag>& target) { return before < count_satisfied(target); };
+}
+
+template<typename Tag>
 std::uint32_t SerializedGoalStrategy<Tag>::count_satisfied(const StateView<Tag>& state) const
 {
     const auto& goal = m_task->get_goal();

@@ -4,6 +4,7 @@
 #include "dremo/planning/task.hpp"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -20,6 +21,12 @@ public:
     virtual bool test_static_goal(const Task<Tag>& task) = 0;
     /// Whether `target` counts as a goal when reached from `source`.
     virtual bool test_dynamic_goal(const StateView<Tag>& source, const StateView<Tag>& target) = 0;
+    /// test_dynamic_goal from one source, for a search that tests many targets: a strategy
+    /// may work out once what depends on the source alone. The strategy must outlive it.
+    virtual std::function<bool(const StateView<Tag>&)> bind_source(const StateView<Tag>& source)
+    {
+        return [this, source](const StateView<Tag>& target) { return test_dynamic_goal(source, target); };
+    }
 };
 
 /// A state with everything a goal test reads.
@@ -97,6 +104,7 @@ public:
 
     bool test_static_goal(const Task<Tag>& task) override;
     bool test_dynamic_goal(const StateView<Tag>& source, const StateView<Tag>& target) override;
+    std::function<bool(const StateView<Tag>&)> bind_source(const StateView<Tag>& source) override;
 
 private:
     /// Number of the goal's literals that hold in the state.

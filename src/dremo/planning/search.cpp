@@ -48,15 +48,20 @@ public:
     {
     }
 
-    bool test_static() const
+    /// Whether the goal can hold at all; the dynamic test is set up only once it can.
+    bool test_static()
     {
-        return m_strategy ? m_strategy->test_static_goal(m_task) : all_static_literals_hold(m_task.get_goal(), m_task.get_static_atoms());
+        if (!(m_strategy ? m_strategy->test_static_goal(m_task) : all_static_literals_hold(m_task.get_goal(), m_task.get_static_atoms())))
+            return false;
+        if (m_strategy)
+            m_from_start = m_strategy->bind_source(m_start);
+        return true;
     }
 
     bool operator()(std::uint32_t state)
     {
         if (m_strategy)
-            return m_strategy->test_dynamic_goal(m_start, StateView<Tag>(StateIndex<Tag> { state }, m_owner));
+            return m_from_start(StateView<Tag>(StateIndex<Tag> { state }, m_owner));
         const auto fluent = m_states.get_fluent_blocks(state);
         const auto derived = m_states.get_derived_blocks(state, m_derived);
         return m_task.get_goal().dynamic.holds([&](std::uint32_t p) { return test_bit(fluent, p); },
@@ -70,6 +75,7 @@ private:
     // Shared once: the views handed to the strategy share the repository too.
     std::shared_ptr<StateRepository<Tag>> m_owner;
     const StateView<Tag>& m_start;
+    std::function<bool(const StateView<Tag>&)> m_from_start;
     DerivedAtomsBuffer& m_derived;
 };
 
