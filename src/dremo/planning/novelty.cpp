@@ -11,8 +11,6 @@ namespace dremo::planning {
 
 namespace {
 
-constexpr std::uint32_t no_id = 0xFFFFFFFF;
-
 std::uint64_t block_at(std::span<const std::uint64_t> blocks, std::size_t i) noexcept { return i < blocks.size() ? blocks[i] : 0; }
 
 }
@@ -59,12 +57,12 @@ bool NoveltyTable::set_bit(std::vector<std::uint64_t>& words, std::vector<std::u
     return true;
 }
 
-std::uint32_t NoveltyTable::id_word(std::vector<std::uint32_t>& id_words, std::size_t block)
+std::uint32_t NoveltyTable::new_id_word(std::vector<std::uint32_t>& id_words, std::size_t block)
 {
     if (id_words.size() <= block)
-        id_words.resize(block + 1, no_id);
+        id_words.resize(block + 1, no_id_word);
     auto& word = id_words[block];
-    if (word == no_id)
+    if (word == no_id_word)
     {
         word = m_num_ids / 64;
         m_num_ids += 64;

@@ -58,7 +58,12 @@ private:
                  std::span<const std::uint64_t> derived);
     void collect_kind(std::span<const std::uint64_t> parent, std::span<const std::uint64_t> blocks, std::vector<std::uint32_t>& id_words, bool gained);
     /// The word of atom numbers of a block of state bits, numbered on first sight.
-    std::uint32_t id_word(std::vector<std::uint32_t>& id_words, std::size_t block);
+    std::uint32_t id_word(std::vector<std::uint32_t>& id_words, std::size_t block)
+    {
+        return block < id_words.size() && id_words[block] != no_id_word ? id_words[block] : new_id_word(id_words, block);
+    }
+    std::uint32_t new_id_word(std::vector<std::uint32_t>& id_words, std::size_t block);
+    static constexpr std::uint32_t no_id_word = 0xFFFFFFFF;
     bool record();
     bool insert_single(std::uint32_t a);
     bool insert_pair(std::uint32_t a, std::uint32_t b);

@@ -398,7 +398,7 @@ Workspace::Visits& Workspace::start_run(std::uint32_t first_new)
 {
     // A table far larger than the last run needed is dropped rather than wiped, so that
     // one large run does not make every later small one pay for its size.
-    if (m_visits.capacity() > 1024 && m_visits.capacity() > 16 * m_visits.size())
+    if (m_visits.capacity() > 1024 && m_visits.capacity() > 16 * std::max<std::size_t>(m_visits.size(), 64))
         m_visits.release();
     m_visits.clear(first_new);
     m_queue.clear();
@@ -411,8 +411,8 @@ void Workspace::Visits::clear(std::uint32_t first_new)
     m_size = 0;
     if (!m_older.empty())
         m_older.clear();
-    std::fill_n(m_newer_reached.begin(), (m_newer.size() + 63) / 64, 0);
-    m_newer.clear();
+    std::fill_n(m_newer_reached.begin(), (m_newer_end + 63) / 64, 0);
+    m_newer_end = 0;
 }
 
 const Workspace::Visit& Workspace::Visits::at(std::uint32_t state) const
@@ -432,10 +432,11 @@ void Workspace::Visits::emplace(std::uint32_t state, const Visit& visit)
     const std::size_t i = state - m_first_new;
     if (i >= m_newer.size())
     {
-        m_newer.resize(i + 1);
-        if (m_newer_reached.size() * 64 < m_newer.size())
-            m_newer_reached.resize(std::max(m_newer_reached.size() * 2, (m_newer.size() + 63) / 64), 0);
+        // New states come one after the other: room for many at once.
+        m_newer.resize(std::max<std::size_t>({ i + 1, 2 * m_newer.size(), 64 }));
+        m_newer_reached.resize((m_newer.size() + 63) / 64, 0);
     }
+    m_newer_end = std::max(m_newer_end, i + 1);
     auto& reached = m_newer_reached[i / 64];
     const auto bit = std::uint64_t(1) << (i % 64);
     if (reached & bit)
@@ -450,6 +451,7 @@ void Workspace::Visits::release()
     m_older = {};
     m_newer = {};
     m_newer_reached = {};
+    m_newer_end = 0;
     m_size = 0;
 }
 

@@ -216,8 +216,8 @@ public:
         {
             if (state < m_first_new)
                 return m_older.contains(state);
-            const auto i = state - m_first_new;
-            return i < m_newer.size() && (m_newer_reached[i / 64] >> (i % 64) & 1U);
+            const std::size_t i = state - m_first_new;
+            return i < m_newer_end && (m_newer_reached[i / 64] >> (i % 64) & 1U);
         }
         /// The visit of a reached state (std::out_of_range for another).
         const Visit& at(std::uint32_t state) const;
@@ -235,6 +235,8 @@ public:
         gtl::flat_hash_map<std::uint32_t, Visit> m_older;
         std::vector<Visit> m_newer;
         std::vector<std::uint64_t> m_newer_reached;
+        /// Past the last state put in the vector since the last clear.
+        std::size_t m_newer_end = 0;
     };
 
     Workspace();
