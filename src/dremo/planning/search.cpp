@@ -112,15 +112,14 @@ RunResult<Tag> breadth_first(SuccessorGenerator<Tag>& generator,
         return { SearchStatus::OUT_OF_STATES, std::nullopt };
 
     RunResult<Tag> result { SearchStatus::EXHAUSTED, std::nullopt };
-    queue.push_back(start_index);
+    queue.push_back({ start_index, start.get_g() });
     double layer_g = -1.0;
     for (std::size_t head = 0; head < queue.size(); ++head)
     {
         poll_interrupt();
         if (limits.out_of_time())
             return { SearchStatus::OUT_OF_TIME, std::nullopt, result.pruned_any };
-        const auto state = queue[head];
-        const auto g = visits.at(state).g;
+        const auto [state, g] = queue[head];
         if (handler)
         {
             if (g != layer_g && layer_g >= 0.0)
@@ -157,7 +156,7 @@ RunResult<Tag> breadth_first(SuccessorGenerator<Tag>& generator,
                     handler->on_prune_node(*labeled);
                 continue;
             }
-            queue.push_back(t.successor);
+            queue.push_back({ t.successor, succ_g });
         }
     }
     return result;

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace dremo::planning {
@@ -253,7 +254,8 @@ public:
     /// fresh one when the last search used another repository.
     NoveltyTable& get_novelty_table(std::uint32_t state_repository);
 
-    std::vector<std::uint32_t> m_queue;
+    /// States to expand, with their path costs.
+    std::vector<std::pair<std::uint32_t, double>> m_queue;
     std::vector<Transition> m_transitions;
     /// When set, a search that no breadth-first event handler watches forgets, at its end,
     /// the states it created and does not return: the state repository keeps the states
