@@ -43,7 +43,7 @@ def setup(problem_file):
     return context, program, options
 
 
-SCALE = [("find", [20, 40, 60, 100]), ("prove", [20, 40, 60])]
+SCALE = [("find", [20, 40, 60, 80, 100]), ("prove", [20, 40, 60])]
 
 
 def run_one(procedure, flavour, blocks):

@@ -99,6 +99,16 @@ AxiomEvaluator<Tag>::AxiomEvaluator(unsigned int number, std::shared_ptr<Task<Ta
         const auto num_variables = m_task->get_num_variables();
         m_num_positive.assign(ground_axioms.size(), 0);
         m_stratum_of_ground_axiom.assign(ground_axioms.size(), 0);
+        m_head_of_ground_axiom.reserve(ground_axioms.size());
+        m_negated_offsets.assign(1, 0);
+        for (const auto& axiom : ground_axioms)
+        {
+            m_head_of_ground_axiom.push_back(axiom.head);
+            m_negated.insert(m_negated.end(), axiom.body.negative_fluent.begin(), axiom.body.negative_fluent.end());
+            for (const auto a : axiom.body.negative_derived)
+                m_negated.push_back(num_variables + a);
+            m_negated_offsets.push_back(static_cast<std::uint32_t>(m_negated.size()));
+        }
         m_unconditional.assign(strata.size(), {});
         std::vector<std::vector<std::uint32_t>> by_fluent(num_variables);
         std::vector<std::vector<std::uint32_t>> by_derived;
@@ -154,7 +164,6 @@ void AxiomEvaluator<GroundTag>::evaluate(std::span<const std::uint64_t> fluent, 
     // over every axiom. Strata run in order, so an axiom's negated derived atoms
     // (all of lower strata) are final when it fires.
     derived.clear();
-    const auto& axioms = m_task->get_axioms();
     auto& missing = worklist.missing;
     auto& ready_by_stratum = worklist.ready;
     missing.assign(m_num_positive.begin(), m_num_positive.end());
@@ -179,20 +188,21 @@ void AxiomEvaluator<GroundTag>::evaluate(std::span<const std::uint64_t> fluent, 
             if (v < num_variables)
                 count_down(m_axioms_by_fluent_offsets, m_axioms_by_fluent, v);
         }
+    const auto* negated = m_negated.data();
     for (auto& ready : ready_by_stratum)
         while (!ready.empty())
         {
             const auto x = ready.back();
             ready.pop_back();
-            const auto& axiom = axioms[x];
-            if (derived.test(axiom.head))
+            const auto head = m_head_of_ground_axiom[x];
+            if (derived.test(head))
                 continue;
-            const auto& body = axiom.body;
-            if (std::any_of(body.negative_fluent.begin(), body.negative_fluent.end(), [&](std::uint32_t v) { return test_bit(fluent, v); })
-                || std::any_of(body.negative_derived.begin(), body.negative_derived.end(), [&](std::uint32_t a) { return derived.test(a); }))
+            if (std::any_of(negated + m_negated_offsets[x], negated + m_negated_offsets[x + 1], [&](std::uint32_t n) {
+                    return n < num_variables ? test_bit(fluent, n) : derived.test(n - num_variables);
+                }))
                 continue;
-            derived.set(axiom.head);
-            count_down(m_axioms_by_derived_offsets, m_axioms_by_derived, axiom.head);
+            derived.set(head);
+            count_down(m_axioms_by_derived_offsets, m_axioms_by_derived, head);
         }
 }
 

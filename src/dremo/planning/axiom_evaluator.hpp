@@ -99,6 +99,12 @@ private:
     // contiguously from an offset) whose bodies need it.
     std::vector<std::uint32_t> m_num_positive;
     std::vector<std::uint32_t> m_stratum_of_ground_axiom;
+    std::vector<std::uint32_t> m_head_of_ground_axiom;
+    /// Per ground axiom, from an offset: its negated conditions, fluent variables
+    /// v as v and derived atoms a as (number of variables) + a, so that firing an
+    /// axiom reads a few contiguous numbers rather than the axiom's own lists.
+    std::vector<std::uint32_t> m_negated_offsets;
+    std::vector<std::uint32_t> m_negated;
     std::vector<std::vector<std::uint32_t>> m_unconditional;  ///< per stratum: axioms without positive conditions
     std::vector<std::uint32_t> m_axioms_by_fluent_offsets;
     std::vector<std::uint32_t> m_axioms_by_fluent;

@@ -16,8 +16,8 @@ bool all_static_literals_hold(const GoalData& goal, const DynamicBitset& static_
 
 namespace {
 
-// The goal tests read the state's blocks where they are stored: they run for every state a
-// search generates.
+// The goal tests read the state's blocks where they are stored (ground ones unpacked into a
+// buffer of their own): they run for every state a search generates.
 
 template<typename Tag>
 bool dynamic_goal_holds(const GoalData& goal, const StateView<Tag>& state)
@@ -25,8 +25,8 @@ bool dynamic_goal_holds(const GoalData& goal, const StateView<Tag>& state)
     const auto& repository = *state.get_state_repository();
     const auto index = state.get_index().value;
     repository.check_index(index);
-    const auto fluent = repository.get_fluent_blocks(index);
     DerivedAtomsBuffer buffer;
+    const auto fluent = repository.get_fluent_blocks(index, buffer);
     const auto derived = repository.get_derived_blocks(index, buffer);
     return goal.dynamic.holds([&](std::uint32_t p) { return test_bit(fluent, p); }, [&](std::uint32_t a) { return test_bit(derived, a); });
 }
@@ -41,8 +41,8 @@ std::uint32_t count_satisfied(const GoalData& goal, const StateView<Tag>& state)
     const auto& static_atoms = repository.get_task()->get_static_atoms();
     for (const auto& [atom, polarity] : goal.static_literals)
         n += static_atoms.test(atom) == polarity ? 1 : 0;
-    const auto fluent = repository.get_fluent_blocks(index);
     DerivedAtomsBuffer buffer;
+    const auto fluent = repository.get_fluent_blocks(index, buffer);
     const auto derived = repository.get_derived_blocks(index, buffer);
     return n + goal.dynamic.count_holding([&](std::uint32_t p) { return test_bit(fluent, p); }, [&](std::uint32_t a) { return test_bit(derived, a); });
 }
@@ -133,11 +133,21 @@ bool SerializedGoalStrategy<Tag>::test_dynamic_goal(const StateView<Tag>& source
 template<typename Tag>
 std::function<bool(const StateView<Tag>&)> SerializedGoalStrategy<Tag>::bind_source(const StateView<Tag>& source)
 {
-    return [this, before = count_satisfied(source)](const StateView<Tag>& target) { return before < count_satisfied(target); };
+    // The bound test serves one search: it keeps its own room for reading states.
+    DerivedAtomsBuffer buffer;
+    const auto before = count_satisfied(source, buffer);
+    return [this, before, buffer = std::make_shared<DerivedAtomsBuffer>()](const StateView<Tag>& target) { return before < count_satisfied(target, *buffer); };
 }
 
 template<typename Tag>
 std::uint32_t SerializedGoalStrategy<Tag>::count_satisfied(const StateView<Tag>& state) const
+{
+    DerivedAtomsBuffer buffer;
+    return count_satisfied(state, buffer);
+}
+
+template<typename Tag>
+std::uint32_t SerializedGoalStrategy<Tag>::count_satisfied(const StateView<Tag>& state, DerivedAtomsBuffer& buffer) const
 {
     const auto& goal = m_task->get_goal();
     if (!m_goal_masks.counts_as_lists)
@@ -149,8 +159,7 @@ std::uint32_t SerializedGoalStrategy<Tag>::count_satisfied(const StateView<Tag>&
     const auto& static_atoms = repository.get_task()->get_static_atoms();
     for (const auto& [atom, polarity] : goal.static_literals)
         n += static_atoms.test(atom) == polarity ? 1 : 0;
-    DerivedAtomsBuffer buffer;
-    return n + m_goal_masks.count_holding(repository.get_fluent_blocks(index), repository.get_derived_blocks(index, buffer));
+    return n + m_goal_masks.count_holding(repository.get_fluent_blocks(index, buffer), repository.get_derived_blocks(index, buffer));
 }
 
 template class ConjunctiveGoalStrategy<GroundTag>;

@@ -109,6 +109,7 @@ public:
 private:
     /// Number of the goal's literals that hold in the state.
     std::uint32_t count_satisfied(const StateView<Tag>& state) const;
+    std::uint32_t count_satisfied(const StateView<Tag>& state, DerivedAtomsBuffer& buffer) const;
 
     std::shared_ptr<Task<Tag>> m_task;
     ConditionMasks m_goal_masks;

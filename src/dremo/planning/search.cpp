@@ -62,7 +62,7 @@ public:
     {
         if (m_strategy)
             return m_from_start(StateView<Tag>(StateIndex<Tag> { state }, m_owner));
-        const auto fluent = m_states.get_fluent_blocks(state);
+        const auto fluent = m_states.get_fluent_blocks(state, m_derived);
         const auto derived = m_states.get_derived_blocks(state, m_derived);
         return m_task.get_goal().dynamic.holds([&](std::uint32_t p) { return test_bit(fluent, p); },
                                                [&](std::uint32_t a) { return test_bit(derived, a); });
@@ -195,10 +195,11 @@ std::uint32_t keep_only_path(StateRepository<Tag>& states,
         path.push_back(s);
     std::reverse(path.begin(), path.end());
     std::vector<std::vector<std::uint64_t>> created;
+    DerivedAtomsBuffer buffer;
     for (const auto s : path)
         if (s >= first_created)
         {
-            const auto blocks = states.get_fluent_blocks(s);
+            const auto blocks = states.get_fluent_blocks(s, buffer);
             created.emplace_back(blocks.begin(), blocks.end());
         }
     states.truncate(first_created);
@@ -344,17 +345,17 @@ SearchResult<Tag> find_solution(brfs::Solver<Tag>& solver, std::uint32_t max_ari
             brfs_handler->on_start_search(start);
         novelty.reset(arity);
         const auto start_index = start.get_state().get_index().value;
-        novelty.insert(states.get_fluent_blocks(start_index), states.get_derived_blocks(start_index, derived));
+        novelty.insert(states.get_fluent_blocks(start_index, derived), states.get_derived_blocks(start_index, derived));
         // Every state that is expanded had all its tuples recorded, so its successors are
         // tested only on the tuples with an atom they gained.
         auto parent = std::numeric_limits<std::uint64_t>::max();
         const auto run = breadth_first(generator, start, goal, brfs_handler, limits, workspace, [&](std::uint32_t p, std::uint32_t s) {
             if (p != parent)
             {
-                novelty.set_parent(states.get_fluent_blocks(p), states.get_derived_blocks(p, parent_derived));
+                novelty.set_parent(states.get_fluent_blocks(p, parent_derived), states.get_derived_blocks(p, parent_derived));
                 parent = p;
             }
-            return novelty.insert_successor(states.get_fluent_blocks(s), states.get_derived_blocks(s, derived));
+            return novelty.insert_successor(states.get_fluent_blocks(s, derived), states.get_derived_blocks(s, derived));
         });
         if (brfs_handler)
             brfs_handler->on_end_search();

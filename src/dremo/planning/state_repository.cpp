@@ -1,6 +1,7 @@
 #include "dremo/planning/state_repository.hpp"
 
 #include <atomic>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -37,7 +38,16 @@ StateRepository<Tag>::StateRepository(unsigned int number, std::shared_ptr<Task<
         throw std::invalid_argument("StateRepository: the axiom evaluator belongs to another task.");
     m_has_axioms = !m_task->get_model().axioms.empty();
     if constexpr (std::is_same_v<Tag, GroundTag>)
-        m_width = DynamicBitset::num_blocks_for(m_task->get_num_variables());
+    {
+        const std::size_t num_variables = m_task->get_num_variables();
+        m_width = DynamicBitset::num_blocks_for(num_variables);
+        m_state_bytes = std::max<std::size_t>(1, (num_variables + 7) / 8);
+        if (num_variables % 64 != 0)
+            m_last_block_mask = (std::uint64_t(1) << (num_variables % 64)) - 1;
+        // Segments of about 16 KiB.
+        while ((m_state_bytes << (m_segment_shift + 1)) <= 16384)
+            ++m_segment_shift;
+    }
 }
 
 template<typename Tag>
@@ -50,31 +60,61 @@ std::uint64_t StateRepository<Tag>::hash_blocks(std::span<const std::uint64_t> b
 }
 
 template<typename Tag>
+std::uint64_t StateRepository<Tag>::hash_packed(const unsigned char* bytes) const noexcept
+{
+    std::uint64_t seed = m_width;
+    for (std::size_t b = 0; b < m_width; ++b)
+        quon::hash_combine(seed, packed_block(bytes, b) * 0x9e3779b97f4a7c15ULL);
+    return seed;
+}
+
+template<typename Tag>
 std::pair<std::uint32_t, bool> StateRepository<Tag>::get_or_create_state(std::span<const std::uint64_t> fluent)
 {
     if constexpr (std::is_same_v<Tag, LiftedTag>)
         return get_or_create_trimmed(trimmed(fluent));
     else
-    {
-        m_padded.assign(m_width, 0);
-        std::copy_n(fluent.begin(), std::min(fluent.size(), m_width), m_padded.begin());
-        const auto h = hash_blocks(m_padded);
-        fluent = m_padded;
-        const auto slot = m_table.find_slot(h, [&](std::uint32_t i) {
-            const auto stored = get_fluent_blocks(i);
-            return std::equal(stored.begin(), stored.end(), fluent.begin());
-        });
-        if (slot != m_table.capacity())
-            return { m_table.slot(slot), false };
+        return get_or_create_packed(fluent);
+}
 
-        const auto index = quon::to_uint_checked(size());
+template<typename Tag>
+std::pair<std::uint32_t, bool> StateRepository<Tag>::get_or_create_packed(std::span<const std::uint64_t> fluent)
+{
+    m_padded.resize(m_width);
+    for (std::size_t b = 0; b < m_width; ++b)
+        m_padded[b] = b < fluent.size() ? fluent[b] : 0;
+    if (m_width > 0)
+        m_padded.back() &= m_last_block_mask;
+    const auto matches = [&](std::uint32_t i) {
+        const auto* state = packed_state(i);
+        for (std::size_t b = 0; b < m_width; ++b)
+            if (packed_block(state, b) != m_padded[b])
+                return false;
+        return true;
+    };
+    const auto store = [&](std::uint32_t index) {
         if (index == 0xFFFFFFFF)
             throw std::overflow_error("StateRepository: too many states.");
-        m_fluent_words.insert(m_fluent_words.end(), fluent.begin(), fluent.end());
-        ++m_size;
-        m_table.insert_new(h, index);
-        return { index, true };
-    }
+        const auto segment = index >> m_segment_shift;
+        if (segment == m_segments.size())
+            m_segments.emplace_back();
+        auto& bytes = m_segments[segment];
+        const auto needed = offset_in_segment(index) + m_state_bytes + sizeof(std::uint64_t);
+        if (bytes.size() < needed)
+        {
+            const auto full = (m_state_bytes << m_segment_shift) + sizeof(std::uint64_t);
+            const auto size = std::min(full, std::max({ needed, 2 * bytes.size(), std::size_t(1024) }));
+            bytes.reserve(size);
+            bytes.resize(size, 0);
+        }
+        // Whole words, the last one spilling into the bytes of the next state, which is not made yet.
+        auto* state = bytes.data() + offset_in_segment(index);
+        for (std::size_t b = 0; b < m_width; ++b)
+            std::memcpy(state + b * sizeof(std::uint64_t), &m_padded[b], sizeof(std::uint64_t));
+    };
+    const auto result = m_table.find_or_push_back(hash_blocks(m_padded), matches, store);
+    m_size += result.second ? 1 : 0;
+    return result;
 }
 
 template<typename Tag>
@@ -89,8 +129,8 @@ std::pair<std::uint32_t, bool> StateRepository<Tag>::get_or_create_trimmed(std::
         widen(m_padded.size());
         used = m_padded;
     }
-    const auto slot = m_table.find_slot(h, [&](std::uint32_t i) {
-        const auto stored = get_fluent_blocks(i);
+    const auto matches = [&](std::uint32_t i) {
+        const auto stored = stored_fluent_blocks(i);
         for (std::size_t b = 0; b < used.size(); ++b)
             if (stored[b] != used[b])
                 return false;
@@ -98,38 +138,36 @@ std::pair<std::uint32_t, bool> StateRepository<Tag>::get_or_create_trimmed(std::
             if (stored[b] != 0)
                 return false;
         return true;
-    });
-    if (slot != m_table.capacity())
-        return { m_table.slot(slot), false };
-
-    const auto index = quon::to_uint_checked(size());
-    if (index == 0xFFFFFFFF)
-        throw std::overflow_error("StateRepository: too many states.");
-    if (m_has_axioms)
-    {
-        if (used.data() != m_padded.data())
-            m_padded.assign(used.begin(), used.end());
-        m_padded.resize(m_width, 0);
-        m_axiom_evaluator->evaluate(m_padded, m_derived_scratch);
-        const auto derived = trimmed(m_derived_scratch.blocks());
-        m_derived_words.insert(m_derived_words.end(), derived.begin(), derived.end());
-        m_derived_offsets.push_back(m_derived_words.size());
-        used = std::span<const std::uint64_t>(m_padded).first(used.size());
-    }
-    m_fluent_words.insert(m_fluent_words.end(), used.begin(), used.end());
-    m_fluent_words.resize(m_fluent_words.size() + (m_width - used.size()), 0);
-    ++m_size;
-    m_table.insert_new(h, index);
-    return { index, true };
+    };
+    const auto store = [&](std::uint32_t index) {
+        if (index == 0xFFFFFFFF)
+            throw std::overflow_error("StateRepository: too many states.");
+        if (m_has_axioms)
+        {
+            if (used.data() != m_padded.data())
+                m_padded.assign(used.begin(), used.end());
+            m_padded.resize(m_width, 0);
+            m_axiom_evaluator->evaluate(m_padded, m_derived_scratch);
+            const auto derived = trimmed(m_derived_scratch.blocks());
+            m_derived_words.insert(m_derived_words.end(), derived.begin(), derived.end());
+            m_derived_offsets.push_back(m_derived_words.size());
+            used = std::span<const std::uint64_t>(m_padded).first(used.size());
+        }
+        m_fluent_words.insert(m_fluent_words.end(), used.begin(), used.end());
+        m_fluent_words.resize(m_fluent_words.size() + (m_width - used.size()), 0);
+    };
+    const auto result = m_table.find_or_push_back(h, matches, store);
+    m_size += result.second ? 1 : 0;
+    return result;
 }
 
 template<typename Tag>
-std::uint64_t StateRepository<Tag>::hash_of(std::span<const std::uint64_t> blocks) const noexcept
+std::uint64_t StateRepository<Tag>::hash_of_state(std::uint32_t index) const noexcept
 {
     if constexpr (std::is_same_v<Tag, GroundTag>)
-        return hash_blocks(blocks);
+        return hash_packed(packed_state(index));
     else
-        return hash_blocks(trimmed(blocks));
+        return hash_blocks(trimmed(stored_fluent_blocks(index)));
 }
 
 template<typename Tag>
@@ -172,7 +210,8 @@ template<typename Tag>
 DynamicBitset StateRepository<Tag>::get_fluent_positions(std::uint32_t index) const
 {
     check_index(index);
-    const auto blocks = get_fluent_blocks(index);
+    DerivedAtomsBuffer buffer;
+    const auto blocks = get_fluent_blocks(index, buffer);
     const std::size_t width = std::max<std::size_t>(blocks.size() * 64, m_task->get_num_fluent_positions());
     return DynamicBitset(blocks, width);
 }
@@ -190,8 +229,11 @@ DynamicBitset StateRepository<Tag>::get_derived_atoms(std::uint32_t index) const
 template<typename Tag>
 std::size_t StateRepository<Tag>::get_memory_usage() const noexcept
 {
+    std::size_t segment_bytes = 0;
+    for (const auto& bytes : m_segments)
+        segment_bytes += bytes.capacity();
     return (m_fluent_words.capacity() + m_derived_words.capacity() + m_derived_offsets.capacity()) * sizeof(std::uint64_t)
-           + m_table.capacity() * (sizeof(std::uint32_t) + 1);
+           + m_segments.capacity() * sizeof(m_segments[0]) + m_table.memory_usage() + segment_bytes;
 }
 
 template<typename Tag>
@@ -200,12 +242,9 @@ void StateRepository<Tag>::truncate(std::uint32_t size)
     if (size >= m_size)
         return;
     for (auto i = m_size; i-- > size;)
-    {
-        const auto slot = m_table.find_slot(hash_of(get_fluent_blocks(i)), [&](std::uint32_t j) { return j == i; });
-        if (slot != m_table.capacity())
-            m_table.erase_slot(slot);
-    }
-    m_fluent_words.resize(std::size_t(size) * m_width);
+        m_table.pop_back(hash_of_state(i));
+    if constexpr (std::is_same_v<Tag, LiftedTag>)
+        m_fluent_words.resize(std::size_t(size) * m_width);
     if (m_derived_offsets.size() > std::size_t(size) + 1)
     {
         m_derived_offsets.resize(std::size_t(size) + 1);

@@ -1,13 +1,15 @@
 #pragma once
 
-#include "common/flat_hash.hpp"
+#include "common/compact_index_table.hpp"
 #include "dremo/planning/axiom_evaluator.hpp"
 #include "dremo/planning/dynamic_bitset.hpp"
 #include "dremo/planning/task.hpp"
 #include "quon/index.hpp"
 #include "quon/view.hpp"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <span>
@@ -23,11 +25,12 @@ struct State {};
 template<typename Tag>
 class StateRepository;
 
-/// A reader's own room for the derived atoms of one state, for repositories that
-/// evaluate them when read, and for the working memory of that evaluation. It
-/// remembers which state of which repository it holds, so reading that state again
-/// costs nothing; a reader that keeps several states' atoms at hand keeps one buffer
-/// per state.
+/// A reader's own room for what a repository does not keep as words: the derived
+/// atoms of one state, for repositories that evaluate them when read, with the
+/// working memory of that evaluation, and the fluent blocks of a ground state,
+/// which is stored packed in bytes. It remembers which state's derived atoms it
+/// holds, so reading them again costs nothing; a reader that keeps several states'
+/// atoms at hand keeps one buffer per state.
 class DerivedAtomsBuffer
 {
     template<typename Tag>
@@ -46,6 +49,8 @@ class DerivedAtomsBuffer
     std::uint64_t m_truncations = 0;
     DynamicBitset m_atoms;
     GroundAxiomWorklist m_worklist;
+    std::vector<std::uint64_t> m_fluent;
+    std::vector<std::uint64_t> m_evaluated_fluent;  ///< of the state whose derived atoms it holds
 };
 
 }
@@ -111,9 +116,19 @@ public:
     StateView<Tag> get_state(std::uint32_t index);
     StateView<Tag> get_initial_state() { return get_state(get_initial_state_index()); }
 
-    std::span<const std::uint64_t> get_fluent_blocks(std::uint32_t index) const noexcept
+    /// The fluent blocks of a state. Lifted states are stored as blocks: the span points
+    /// into the storage and stays valid until the repository creates another state.
+    /// Ground states are stored packed in bytes and unpacked into the caller's `buffer`:
+    /// the span stays valid until the buffer unpacks another state.
+    std::span<const std::uint64_t> get_fluent_blocks(std::uint32_t index, DerivedAtomsBuffer& buffer) const
     {
-        return { m_fluent_words.data() + std::size_t(index) * m_width, m_width };
+        if constexpr (std::is_same_v<Tag, GroundTag>)
+        {
+            unpack(index, buffer.m_fluent);
+            return buffer.m_fluent;
+        }
+        else
+            return stored_fluent_blocks(index);
     }
     /// The derived atoms of a state. Lifted states store them: the span points into
     /// the storage and stays valid until the repository creates another state. Ground
@@ -128,7 +143,8 @@ public:
             if (!buffer.holds(m_unique_number, index, m_truncations))
             {
                 buffer.forget();
-                m_axiom_evaluator->evaluate(get_fluent_blocks(index), buffer.m_atoms, buffer.m_worklist);
+                unpack(index, buffer.m_evaluated_fluent);
+                m_axiom_evaluator->evaluate(buffer.m_evaluated_fluent, buffer.m_atoms, buffer.m_worklist);
                 buffer.m_repository = m_unique_number;
                 buffer.m_state = index;
                 buffer.m_truncations = m_truncations;
@@ -177,12 +193,43 @@ private:
     struct StateHash
     {
         const StateRepository* self = nullptr;
-        std::uint64_t operator()(std::uint32_t i) const noexcept { return self->hash_of(self->get_fluent_blocks(i)); }
+        std::uint64_t operator()(std::uint32_t i) const noexcept { return self->hash_of_state(i); }
     };
     static std::uint64_t hash_blocks(std::span<const std::uint64_t> blocks) noexcept;
+    /// The same hash as hash_blocks of the unpacked blocks.
+    std::uint64_t hash_packed(const unsigned char* bytes) const noexcept;
     /// Ground states hash all their blocks; lifted ones without trailing zero
     /// blocks, so that widening the states keeps their hashes.
-    std::uint64_t hash_of(std::span<const std::uint64_t> blocks) const noexcept;
+    std::uint64_t hash_of_state(std::uint32_t index) const noexcept;
+    std::span<const std::uint64_t> stored_fluent_blocks(std::uint32_t index) const noexcept
+    {
+        return { m_fluent_words.data() + std::size_t(index) * m_width, m_width };
+    }
+    std::size_t offset_in_segment(std::uint32_t index) const noexcept
+    {
+        return std::size_t(index & ((std::uint32_t(1) << m_segment_shift) - 1)) * m_state_bytes;
+    }
+    const unsigned char* packed_state(std::uint32_t index) const noexcept
+    {
+        return m_segments[index >> m_segment_shift].data() + offset_in_segment(index);
+    }
+    /// Block b of a packed state. Whole words are read (a segment ends in a word of
+    /// padding) and the last is masked to the variables: the bytes after a state's
+    /// last byte belong to the next state.
+    std::uint64_t packed_block(const unsigned char* state, std::size_t b) const noexcept
+    {
+        std::uint64_t word;
+        std::memcpy(&word, state + b * sizeof(word), sizeof(word));
+        return b + 1 == m_width ? word & m_last_block_mask : word;
+    }
+    void unpack(std::uint32_t index, std::vector<std::uint64_t>& blocks) const
+    {
+        blocks.resize(m_width);
+        const auto* state = packed_state(index);
+        for (std::size_t b = 0; b < m_width; ++b)
+            blocks[b] = packed_block(state, b);
+    }
+    std::pair<std::uint32_t, bool> get_or_create_packed(std::span<const std::uint64_t> fluent);
     /// The lifted path: `used` has no trailing zero blocks.
     std::pair<std::uint32_t, bool> get_or_create_trimmed(std::span<const std::uint64_t> used);
     /// Gives every stored state `width` fluent blocks.
@@ -200,10 +247,18 @@ private:
     bool m_has_axioms;
     std::uint32_t m_size = 0;
     std::vector<std::uint64_t> m_padded;
+    // Lifted states: m_width blocks each.
     std::vector<std::uint64_t> m_fluent_words;
     std::vector<std::uint64_t> m_derived_words;
     std::vector<std::uint64_t> m_derived_offsets { 0 };
-    gtl::detail::RawTable<std::uint32_t, gtl::detail::IdentityKey, StateHash> m_table;
+    // Ground states: the bytes of their blocks up to the last variable, in segments
+    // of 2^m_segment_shift states, of which only the last grows (small states would
+    // otherwise pay a whole block each, and a vector's spare capacity).
+    std::size_t m_state_bytes = 0;
+    std::uint64_t m_last_block_mask = ~std::uint64_t(0);
+    unsigned m_segment_shift = 0;
+    std::vector<std::vector<unsigned char>> m_segments;
+    quon::CompactIndexTable<StateHash> m_table;
     std::optional<std::uint32_t> m_initial;
     std::uint64_t m_truncations = 0;
     DynamicBitset m_derived_scratch;

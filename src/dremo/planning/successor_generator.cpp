@@ -140,7 +140,7 @@ struct SuccessorGenerator<Tag>::Scratch
     void load_source(const StateRepository<Tag>& repository, std::uint32_t state)
     {
         repository.check_index(state);
-        const auto fluent = repository.get_fluent_blocks(state);
+        const auto fluent = repository.get_fluent_blocks(state, source_derived_atoms);
         const auto derived = repository.get_derived_blocks(state, source_derived_atoms);
         source.assign(fluent.begin(), fluent.end());
         source_derived.assign(derived.begin(), derived.end());

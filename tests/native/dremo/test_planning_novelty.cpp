@@ -107,10 +107,11 @@ RunCounts reference_run(Loaded<Tag>& loaded, std::uint32_t start, std::uint32_t 
     NoveltyTable few_rows(arity, 64);
     DerivedAtomsBuffer buffer;
     const auto start_derived = copy(states.get_derived_blocks(start, buffer));
-    const auto start_novel = reference.insert(states.get_fluent_blocks(start), start_derived);
-    EXPECT_EQ(full.insert(states.get_fluent_blocks(start), start_derived), start_novel);
-    EXPECT_EQ(successor.insert(states.get_fluent_blocks(start), start_derived), start_novel);
-    EXPECT_EQ(few_rows.insert(states.get_fluent_blocks(start), start_derived), start_novel);
+    const auto start_fluent = copy(states.get_fluent_blocks(start, buffer));
+    const auto start_novel = reference.insert(start_fluent, start_derived);
+    EXPECT_EQ(full.insert(start_fluent, start_derived), start_novel);
+    EXPECT_EQ(successor.insert(start_fluent, start_derived), start_novel);
+    EXPECT_EQ(few_rows.insert(start_fluent, start_derived), start_novel);
     std::vector<std::uint32_t> queue { start };
     gtl::flat_hash_set<std::uint32_t> seen;
     seen.insert(start);
@@ -122,7 +123,7 @@ RunCounts reference_run(Loaded<Tag>& loaded, std::uint32_t start, std::uint32_t 
         const auto parent = queue[head];
         ++counts.expanded;
         loaded.generator->expand(parent, transitions);
-        const auto parent_fluent = copy(states.get_fluent_blocks(parent));
+        const auto parent_fluent = copy(states.get_fluent_blocks(parent, buffer));
         const auto parent_derived = copy(states.get_derived_blocks(parent, buffer));
         few_rows.set_parent(parent_fluent, parent_derived);
         for (const auto& t : transitions)
@@ -132,7 +133,7 @@ RunCounts reference_run(Loaded<Tag>& loaded, std::uint32_t start, std::uint32_t 
                 ++counts.pruned;
                 continue;
             }
-            const auto fluent = copy(states.get_fluent_blocks(t.successor));
+            const auto fluent = copy(states.get_fluent_blocks(t.successor, buffer));
             const auto derived = copy(states.get_derived_blocks(t.successor, buffer));
             const bool novel = reference.insert(fluent, derived);
             EXPECT_EQ(full.insert(fluent, derived), novel) << "arity " << arity << ", state " << t.successor;
@@ -248,7 +249,8 @@ std::vector<std::vector<std::uint64_t>> plan_states(const SearchResult<Tag>& res
     for (const auto& step : result.plan->get_labeled_succ_nodes())
     {
         const auto& state = step.get_node().get_state();
-        states.push_back(copy(state.get_state_repository()->get_fluent_blocks(state.get_index().value)));
+        DerivedAtomsBuffer buffer;
+        states.push_back(copy(state.get_state_repository()->get_fluent_blocks(state.get_index().value, buffer)));
     }
     return states;
 }

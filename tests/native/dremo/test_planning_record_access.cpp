@@ -280,7 +280,7 @@ TEST_P(PlanningLiftedAxiomOrder, DerivedAtomsDoNotDependOnTheOrderOfStates)
     std::size_t num_with_derived = 0;
     for (const auto s : order)
     {
-        const auto fluent = states->get_fluent_blocks(s);
+        const auto fluent = states->get_fluent_blocks(s, buffer);
         evaluator.evaluate(fluent, derived);
         const auto stored = states->get_derived_blocks(s, buffer);
         EXPECT_EQ(trimmed(derived.blocks()), trimmed(std::vector<std::uint64_t>(stored.begin(), stored.end()))) << "state " << s;
@@ -293,3 +293,69 @@ INSTANTIATE_TEST_SUITE_P(Domains,
                          PlanningLiftedAxiomOrder,
                          ::testing::Values("blocks-derived/p03", "lights/p02"),
                          [](const auto& info) { return std::string(info.param).substr(0, std::string(info.param).find('/')) == "lights" ? "lights" : "blocks_derived"; });
+
+// Ground states are stored packed in bytes, each written as whole words that spill into
+// the next state's bytes: states of every width read back as stored, and forgetting
+// states and storing others in their place leaves the kept ones intact.
+class PlanningGroundStateStorage : public ::testing::TestWithParam<const char*>
+{
+};
+
+TEST_P(PlanningGroundStateStorage, StatesReadBackAsStoredThroughTruncation)
+{
+    const std::string name = GetParam();
+    const auto folder = std::string(RORAVOZ_DATA_DIR) + "/" + name.substr(0, name.find('/'));
+    const auto domain = dfp::PlanningDomain::from_file(folder + "/domain.pddl");
+    const auto problem = dfp::Problem::from_file(domain, std::string(RORAVOZ_DATA_DIR) + "/" + name + ".pddl");
+    auto task = ground(std::make_shared<Task<LiftedTag>>(problem.repository, problem.task.get_index()));
+    auto execution = std::make_shared<quon::ExecutionContext>();
+    auto states = std::make_shared<StateRepository<GroundTag>>(0, task, std::make_shared<AxiomEvaluator<GroundTag>>(0, task, execution));
+    const auto num_variables = task->get_num_variables();
+    const auto width = DynamicBitset::num_blocks_for(num_variables);
+
+    std::mt19937_64 random(5);
+    auto random_state = [&] {
+        std::vector<std::uint64_t> blocks(width, 0);
+        for (std::uint32_t v = 0; v < num_variables; ++v)
+            if (random() % 3 == 0)
+                blocks[v / 64] |= std::uint64_t(1) << (v % 64);
+        return blocks;
+    };
+    std::vector<std::vector<std::uint64_t>> stored;
+    auto check_all = [&] {
+        DerivedAtomsBuffer buffer;
+        for (std::uint32_t s = 0; s < stored.size(); ++s)
+        {
+            const auto blocks = states->get_fluent_blocks(s, buffer);
+            ASSERT_EQ(std::vector<std::uint64_t>(blocks.begin(), blocks.end()), stored[s]) << "state " << s;
+            ASSERT_EQ(states->get_or_create_state(stored[s]), std::make_pair(s, false));
+        }
+    };
+    for (int round = 0; round < 4; ++round)
+    {
+        for (int i = 0; i < 3000; ++i)
+        {
+            auto blocks = random_state();
+            const auto [index, created] = states->get_or_create_state(blocks);
+            if (created)
+            {
+                ASSERT_EQ(index, stored.size());
+                stored.push_back(std::move(blocks));
+            }
+        }
+        check_all();
+        const auto keep = static_cast<std::uint32_t>(stored.size() / 3);
+        states->truncate(keep);
+        stored.resize(keep);
+        check_all();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths,
+                         PlanningGroundStateStorage,
+                         ::testing::Values("ferry/p03", "miconic/bench-8", "blocks4/bench-8", "pieces/bench-1"),
+                         [](const auto& info) {
+                             auto name = std::string(info.param);
+                             std::replace_if(name.begin(), name.end(), [](char c) { return c == '/' || c == '-'; }, '_');
+                             return name;
+                         });

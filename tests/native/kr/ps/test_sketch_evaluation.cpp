@@ -310,7 +310,8 @@ TEST_F(Evaluation, GoalStrategyForgetsTheFeatureValuesOfATruncatedRepository)
     ASSERT_LT(m + 1, accepted.size());
 
     // State m + 1 is created again after m and above are forgotten, and gets number m.
-    const auto blocks = space.states->get_fluent_blocks(m + 1);
+    dremo::planning::DerivedAtomsBuffer buffer;
+    const auto blocks = space.states->get_fluent_blocks(m + 1, buffer);
     const std::vector<std::uint64_t> copy(blocks.begin(), blocks.end());
     space.states->truncate(m);
     ASSERT_EQ(space.states->get_or_create_state(copy), std::make_pair(m, true));

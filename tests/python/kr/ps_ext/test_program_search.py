@@ -131,6 +131,28 @@ def test_goal_at_start_and_immediate_dead_end(tag):
             '  v0 -> v0 [label="rule=<none>"];\n}\n')
 
 
+# A memory state whose only sketch rule's conditions fail at the start: no state the sub-search reaches can be accepted.
+NEVER = ('(program (:entry "never") (module "never" (:arguments) (:registers) (:entry "m0") (:memory "m0" "m1")'
+         ' (:features (concept c_0 "objects" "every object" (c_top)))'
+         ' (:transitions ("m0" "m1" (sketch (:conditions (equal_zero c_0)) (:effects (decreases c_0)))))))')
+
+
+@pytest.mark.parametrize("tag", ["ground", "lifted"])
+@pytest.mark.parametrize("text", [IDLE, NEVER], ids=["no rules", "conditions fail"])
+@pytest.mark.parametrize("limit", [None, "iw_options", "brfs_options"])
+def test_a_sub_search_that_accepts_no_state_ends_the_module_unless_its_state_limit_stops_it(tag, text, limit):
+    blocks = Blocks("p01.pddl")
+    opts = options(tag, 1)
+    if limit is not None:
+        getattr(opts, limit).max_num_states = 2
+    for procedure in [prove, find]:
+        results = procedure(tag, blocks.context(tag), blocks.program(text), opts)
+        if limit is None:
+            assert summary(results) == (Status.FAILURE, 1, 1, [0], [0, 0])
+        else:
+            assert summary(results) == (Status.OUT_OF_STATES, 1, 0, [], [])
+
+
 def test_options_are_copied_and_defaults_stay_unchanged():
     opts = ext.LiftedModuleProgramSearchOptions()
     assert opts.max_arity == 0
@@ -173,13 +195,16 @@ def test_blocks_program_proof_edges_carry_rules_and_transitions():
 
 
 @pytest.mark.parametrize("procedure", [prove, find], ids=["prove", "find"])
-def test_keyboard_interrupt_stops_a_procedure_that_released_the_interpreter_lock(procedure, assert_interrupted):
-    # On 20 blocks the width-2 sub-searches take a minute in all; the procedure releases the
+def test_keyboard_interrupt_stops_a_procedure_that_released_the_interpreter_lock(procedure, assert_interrupted, instances):
+    # The rule's effect never holds (the number of objects stays), so its width-2 sub-search
+    # on 30 blocks explores everything it can reach, for seconds; the procedure releases the
     # interpreter lock, so the signal handler runs only through the procedure's own polling.
-    blocks = Blocks("bench-20.pddl")
+    blocks = Blocks(problem_text=instances.blocks(4, 30, seed=0))
     context = blocks.context("lifted")
-    program = blocks.program()
-    assert_interrupted(lambda: procedure("lifted", context, program, options("lifted", 2)), within=4.8)
+    unreachable = blocks.program('(program (:entry "grow") (module "grow" (:arguments) (:registers) (:entry "m0") (:memory "m0" "m1")'
+                                 ' (:features (concept c_0 "objects" "every object" (c_top)))'
+                                 ' (:transitions ("m0" "m1" (sketch (:conditions) (:effects (increases c_0)))))))')
+    assert_interrupted(lambda: procedure("lifted", context, unreachable, options("lifted", 2)), within=4.8)
 
-    # The context and the program are still usable.
-    assert find("lifted", context, program, options("lifted", 1)).status == Status.SUCCESS
+    # The context and the module repository are still usable.
+    assert find("lifted", context, blocks.program(), options("lifted", 1)).status == Status.SUCCESS

@@ -213,9 +213,9 @@ struct StateFacts
     }
 };
 
-/// The facts of a state; reads the state's storage in place, and its derived atoms from
-/// `derived` when its repository does not store them, so the facts are valid while
-/// `derived` holds this state. `positions` is brought up to date for the state's task.
+/// The facts of a state; reads the state's storage in place, and its fluent blocks and
+/// derived atoms from `derived` when its repository does not store them as words, so the
+/// facts are valid while `derived` holds this state. `positions` is brought up to date for the state's task.
 template<typename Tag>
 StateFacts make_state_facts(const dremo::planning::StateView<Tag>& state, PredicatePositions& positions, dremo::planning::DerivedAtomsBuffer& derived)
 {
@@ -225,7 +225,7 @@ StateFacts make_state_facts(const dremo::planning::StateView<Tag>& state, Predic
     facts.num_objects = task.get_num_objects();
     facts.atoms = &task.get_atoms();
     facts.static_atoms = task.get_static_atoms().blocks();
-    facts.fluent_positions = states.get_fluent_blocks(state.get_index().value);
+    facts.fluent_positions = states.get_fluent_blocks(state.get_index().value, derived);
     facts.derived_atoms = states.get_derived_blocks(state.get_index().value, derived);
     if constexpr (std::is_same_v<Tag, dremo::planning::GroundTag>)
     {

@@ -12,7 +12,9 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <variant>
+#include <vector>
 
 namespace velka::kr::ps::ext {
 
@@ -76,6 +78,37 @@ std::uint64_t evaluate_feature_value(const ExtConstructorRepository& repository,
     }
 }
 
+/// The feature values at one planning state, each evaluated (and interned) once: the
+/// rules of a memory state test the same few features again and again.
+template<typename Tag>
+class FeatureValues
+{
+public:
+    explicit FeatureValues(DlEvaluationContext<Tag> context) : m_context(std::move(context)) {}
+
+    std::uint64_t get(const ExtConstructorRepository& repository, const FeatureConstructor& feature)
+    {
+        for (const auto& known : m_values)
+            if (known.repository == &repository && known.feature == feature)
+                return known.value;
+        const auto value = evaluate_feature_value(repository, feature, m_context);
+        m_values.push_back({ &repository, feature, value });
+        return value;
+    }
+
+private:
+    struct Known
+    {
+        const ExtConstructorRepository* repository;
+        FeatureConstructor feature;
+        std::uint64_t value;
+    };
+
+    DlEvaluationContext<Tag> m_context;
+    // A module has few features, so a list beats a table.
+    std::vector<Known> m_values;
+};
+
 /// The feature category a condition or effect kind tests: 0 concept, 1 boolean, 2 numerical.
 constexpr std::size_t feature_category(ConditionKind kind) noexcept { return std::size_t(kind) / 2; }
 constexpr std::size_t feature_category(EffectKind kind) noexcept { return std::size_t(kind) / 3; }
@@ -101,6 +134,14 @@ bool condition_holds(ConditionKind kind, const ExtConstructorRepository& reposit
     return condition_holds(kind, evaluate_feature_value(repository, feature, context));
 }
 
+/// The same, with the values known at the state.
+template<typename Tag>
+bool condition_holds(ConditionKind kind, const ExtConstructorRepository& repository, const FeatureConstructor& feature, FeatureValues<Tag>& values)
+{
+    detail::check_feature_category(feature_category(kind), feature);
+    return condition_holds(kind, values.get(repository, feature));
+}
+
 /// Whether the effect holds for the move from `pair.source` to `pair.target`; the
 /// feature is evaluated at the target first, and at the source only when the effect
 /// compares the two.
@@ -111,6 +152,16 @@ bool effect_holds(EffectKind kind, const ExtConstructorRepository& repository, c
     const auto target = evaluate_feature_value(repository, feature, pair.target);
     const auto source = effect_reads_source(kind) ? evaluate_feature_value(repository, feature, pair.source) : 0;
     return effect_holds(kind, source, target);
+}
+
+/// The same, with the values known at the source and the target.
+template<typename Tag>
+bool effect_holds(EffectKind kind, const ExtConstructorRepository& repository, const FeatureConstructor& feature, FeatureValues<Tag>& source, FeatureValues<Tag>& target)
+{
+    detail::check_feature_category(feature_category(kind), feature);
+    const auto target_value = target.get(repository, feature);
+    const auto source_value = effect_reads_source(kind) ? source.get(repository, feature) : 0;
+    return effect_holds(kind, source_value, target_value);
 }
 
 }

@@ -86,9 +86,9 @@ bool scan_rules(const EvaluationContext<Tag>& context, Fn&& f)
 template<typename R, typename V>
 constexpr bool is_rule_v = std::is_same_v<detail::view_record_t<V>, R>;
 
-/// Whether one condition holds in the DL evaluation context.
-template<typename Tag>
-bool condition_holds(const View<ConditionVariant>& condition, const DlEvaluationContext<Tag>& dl_context)
+/// Whether one condition holds in the DL evaluation context (or with the values known at its state).
+template<typename Values>
+bool condition_holds(const View<ConditionVariant>& condition, Values&& dl_context)
 {
     return visit_variant(get_variant(condition),
                          [&](auto concrete) -> bool
@@ -106,6 +106,16 @@ bool rule_conditions_hold(const View<R>& rule, const DlEvaluationContext<Tag>& d
 {
     for (const auto condition : get_data(rule).conditions)
         if (!condition_holds(sibling(rule, condition), dl_context))
+            return false;
+    return true;
+}
+
+/// The same with the values known at the state.
+template<typename R, typename Tag>
+bool rule_conditions_hold(const View<R>& rule, FeatureValues<Tag>& values)
+{
+    for (const auto condition : get_data(rule).conditions)
+        if (!condition_holds(sibling(rule, condition), values))
             return false;
     return true;
 }

@@ -13,9 +13,9 @@
 
 namespace velka::kr::ps::ext {
 
-/// Whether one effect holds for the move of the pair.
+/// Whether one effect holds for the move between the states of the values.
 template<typename Tag>
-bool effect_holds(const View<EffectVariant>& effect, const DlEvaluationContextPair<Tag>& pair)
+bool effect_holds(const View<EffectVariant>& effect, FeatureValues<Tag>& source, FeatureValues<Tag>& target)
 {
     return visit_variant(get_variant(effect),
                          [&](auto concrete) -> bool
@@ -23,19 +23,29 @@ bool effect_holds(const View<EffectVariant>& effect, const DlEvaluationContextPa
                              using X = detail::view_record_t<decltype(concrete)>;
                              constexpr auto kind = EffectKind(detail::position_in<X>(EffectKinds {}));
                              const auto feature = get_feature_constructor(sibling(concrete, get_data(concrete).feature));
-                             return effect_holds(kind, *concrete.get_handle()->get_dl_repository(), feature, pair);
+                             return effect_holds(kind, *concrete.get_handle()->get_dl_repository(), feature, source, target);
                          });
 }
 
+/// Whether the rule holds for the move between the states of the values: its conditions
+/// at the source, then its effects.
 template<typename Tag>
-bool sketch_rule_holds(const SketchRuleView& rule, const DlEvaluationContextPair<Tag>& pair)
+bool sketch_rule_holds(const SketchRuleView& rule, FeatureValues<Tag>& source, FeatureValues<Tag>& target)
 {
-    if (!rule_conditions_hold(rule, pair.source))
+    if (!rule_conditions_hold(rule, source))
         return false;
     for (const auto effect : get_data(rule).effects)
-        if (!effect_holds(sibling(rule, effect), pair))
+        if (!effect_holds(sibling(rule, effect), source, target))
             return false;
     return true;
+}
+
+/// Whether the rule accepts the move of `context` to the candidate state; `source` holds
+/// the values at the context's planning state, `target` at the candidate.
+template<typename Tag>
+bool sketch_rule_accepts(const SketchRuleView& rule, const EvaluationContext<Tag>& context, FeatureValues<Tag>& source, FeatureValues<Tag>& target)
+{
+    return leaves_current_memory_state(rule, context) && sketch_rule_holds(rule, source, target);
 }
 
 template<typename Tag>
@@ -43,14 +53,16 @@ bool sketch_rule_accepts(const SketchRuleView& rule, const EvaluationContext<Tag
 {
     if (!leaves_current_memory_state(rule, context))
         return false;
-    DlEvaluationContextPair<Tag> pair { context.make_dl_evaluation_context(), context.make_dl_evaluation_context(candidate_state) };
-    return sketch_rule_holds(rule, pair);
+    FeatureValues<Tag> source(context.make_dl_evaluation_context());
+    FeatureValues<Tag> target(context.make_dl_evaluation_context(candidate_state));
+    return sketch_rule_holds(rule, source, target);
 }
 
-/// The first sketch rule of the scan (its rule variant and the rule) that accepts the move to `candidate_state`.
+/// The first sketch rule of the scan (its rule variant and the rule) that accepts the move
+/// between the states of the values.
 template<typename Tag>
-std::optional<std::pair<RuleVariantView, SketchRuleView>> first_accepting_rule(const EvaluationContext<Tag>& context,
-                                                                                const dremo::planning::StateView<Tag>& candidate_state)
+std::optional<std::pair<RuleVariantView, SketchRuleView>>
+first_accepting_rule(const EvaluationContext<Tag>& context, FeatureValues<Tag>& source, FeatureValues<Tag>& target)
 {
     std::optional<std::pair<RuleVariantView, SketchRuleView>> found;
     scan_rules(context,
@@ -58,7 +70,7 @@ std::optional<std::pair<RuleVariantView, SketchRuleView>> first_accepting_rule(c
                {
                    if constexpr (is_rule_v<SketchRule, decltype(rule)>)
                    {
-                       if (sketch_rule_accepts(rule, context, candidate_state))
+                       if (sketch_rule_accepts(rule, context, source, target))
                        {
                            found.emplace(variant, rule);
                            return true;
@@ -69,14 +81,30 @@ std::optional<std::pair<RuleVariantView, SketchRuleView>> first_accepting_rule(c
     return found;
 }
 
+/// The first sketch rule of the scan that accepts the move to `candidate_state`.
+template<typename Tag>
+std::optional<std::pair<RuleVariantView, SketchRuleView>> first_accepting_rule(const EvaluationContext<Tag>& context,
+                                                                                const dremo::planning::StateView<Tag>& candidate_state)
+{
+    FeatureValues<Tag> source(context.make_dl_evaluation_context());
+    FeatureValues<Tag> target(context.make_dl_evaluation_context(candidate_state));
+    return first_accepting_rule(context, source, target);
+}
+
 /// The first labeled successor whose state the sketch rule accepts, copied.
 template<typename Tag>
 std::optional<dremo::planning::LabeledNode<Tag>>
 first_accepting_successor(const SketchRuleView& rule, const EvaluationContext<Tag>& context, const std::vector<dremo::planning::LabeledNode<Tag>>& labeled_nodes)
 {
+    if (!leaves_current_memory_state(rule, context))
+        return std::nullopt;
+    FeatureValues<Tag> source(context.make_dl_evaluation_context());
     for (const auto& labeled_node : labeled_nodes)
-        if (sketch_rule_accepts(rule, context, labeled_node.get_node().get_state()))
+    {
+        FeatureValues<Tag> target(context.make_dl_evaluation_context(labeled_node.get_node().get_state()));
+        if (sketch_rule_holds(rule, source, target))
             return labeled_node;
+    }
     return std::nullopt;
 }
 
