@@ -41,8 +41,6 @@ private:
         std::uint32_t num_items = 0;
     };
 
-    std::int32_t build(const std::vector<Condition>& conditions, std::vector<std::pair<std::uint32_t, std::uint32_t>>& items);
-
     template<typename Test>
     void collect_from(std::int32_t n, const Test& holds, std::vector<std::uint32_t>& out) const
     {

@@ -1,5 +1,6 @@
 #include "dremo/planning/state_repository.hpp"
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <stdexcept>
@@ -173,7 +174,11 @@ std::uint64_t StateRepository<Tag>::hash_of_state(std::uint32_t index) const noe
 template<typename Tag>
 void StateRepository<Tag>::widen(std::size_t width)
 {
-    std::vector<std::uint64_t> words(std::size_t(m_size) * width, 0);
+    std::vector<std::uint64_t> words;
+    // Room for as many states as before, so that the next stored state does not copy them all again.
+    const auto slots = m_width == 0 ? std::size_t(m_size) : std::max<std::size_t>(m_size, m_fluent_words.capacity() / m_width);
+    words.reserve(slots * width);
+    words.resize(std::size_t(m_size) * width, 0);
     for (std::size_t i = 0; i < m_size; ++i)
         std::copy_n(m_fluent_words.data() + i * m_width, m_width, words.data() + i * width);
     m_fluent_words = std::move(words);

@@ -3,6 +3,8 @@
 #include "dremo/planning/search.hpp"
 #include "dremo/planning/serialized.hpp"
 
+#include "../kr/run_with_stack.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -65,6 +67,27 @@ TEST(PlanningMatchTree, YieldsExactlyTheItemsWhoseConditionsHold)
                 expected.push_back(i);
         ASSERT_EQ(found, expected) << "state " << state;
     }
+}
+
+TEST(PlanningMatchTree, ConditionsOverManyPropositionsBuildInLittleStack)
+{
+    // Each condition tests its own proposition: the path through the tree is as long as
+    // there are conditions, which a build that recursed along it could not take.
+    constexpr std::uint32_t num_conditions = 5000;
+    std::vector<MatchTree::Condition> conditions;
+    for (std::uint32_t i = 0; i < num_conditions; ++i)
+        conditions.push_back({ { i, i % 3 != 0 } });
+    std::vector<std::uint32_t> found;
+    kr_test::run_with_stack(kr_test::small_stack_bytes, [&] {
+        const MatchTree tree(conditions);
+        tree.collect([](std::uint32_t p) { return p % 2 == 0; }, found);
+    });
+    std::sort(found.begin(), found.end());
+    std::vector<std::uint32_t> expected;
+    for (std::uint32_t i = 0; i < num_conditions; ++i)
+        if ((i % 2 == 0) == (i % 3 != 0))
+            expected.push_back(i);
+    EXPECT_EQ(found, expected);
 }
 
 namespace {

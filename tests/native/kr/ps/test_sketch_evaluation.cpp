@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -316,6 +319,66 @@ TEST_F(Evaluation, GoalStrategyForgetsTheFeatureValuesOfATruncatedRepository)
     space.states->truncate(m);
     ASSERT_EQ(space.states->get_or_create_state(copy), std::make_pair(m, true));
     EXPECT_EQ(strategy.test_dynamic_goal(start, space.state(m)), accepted[m + 1]);
+}
+
+// Features that compare the state with its task's goal and static atoms; the goal strategy
+// computes those parts once per task.
+const char* goal_sketch = R"((sketch
+    (:features
+        (numerical g "g" "" (n_count (c_not (c_subset (r_atomic_goal "at" true) (r_atomic_state "at")))))
+        (boolean r "r" "" (b_nonempty (c_and (c_atomic_goal "holding" true) (c_atomic_state "holding"))))
+        (numerical s "s" "" (n_count (c_some (r_atomic_state "at") (c_some (r_transitive_closure (r_atomic_state "link")) (c_atomic_state "red")))))
+    )
+    (:rules
+        ((:conditions (greater_zero g)) (:effects (decreases g)))
+        ((:conditions (negative r)) (:effects (positive r) (unchanged s)))
+        ((:conditions (equal_zero s)) (:effects (increases s)))
+    )
+)
+)";
+
+TEST_F(Evaluation, GoalStrategyAgreesWithTheRecordsOverTasksWithOtherGoals)
+{
+    // Another goal and other links over the same domain.
+    auto other_problem = dfp::Problem::from_text(task.domain, R"((define (problem toy-other) (:domain toy) (:objects o3 o4)
+        (:init (link c1 c2) (link c2 c0) (red o4) (red c2) (at o3 c1) (at o4 c0)) (:goal (and (at o4 c2) (holding o4)))))");
+    StateSpace<dp::GroundTag> other(dp::ground(std::make_shared<dp::Task<dp::LiftedTag>>(other_problem.repository, other_problem.task.get_index())));
+    std::vector<dp::Transition> transitions;
+    for (std::uint32_t s = 0; s < other.states->size(); ++s)
+        other.generator->expand(s, transitions);
+    std::vector<dp::StateView<dp::GroundTag>> others;
+    for (std::uint32_t s = 0; s < other.states->size(); ++s)
+        others.push_back(other.state(s));
+    const auto all = states();
+
+    const auto sketch = sketches.parse(goal_sketch, task.domain);
+    base::SketchGoalStrategy<dp::GroundTag> strategy(sketch);
+    ASSERT_TRUE(strategy.uses_plan());
+    std::array<std::size_t, 4> accepted_by {};
+    const auto compare = [&](const std::vector<dp::StateView<dp::GroundTag>>& space) {
+        for (const auto& source : space)
+            for (const auto& target : space)
+            {
+                kdl::semantics::Builder fresh_builder;
+                kdl::semantics::DenotationRepository fresh(1);
+                const pdl::PairContext<dp::GroundTag> c(source, target, fresh_builder, fresh);
+                const auto expected = source.get_index() == target.get_index() ? std::nullopt : base::first_compatible_rule(sketch, c);
+                const auto found = base::find_compatible_rule(strategy, source, target);
+                ASSERT_EQ(found.has_value(), expected.has_value());
+                if (found)
+                    EXPECT_EQ(found->get_index(), expected->get_index());
+                const auto& rules = get_data(sketch).rules;
+                ++accepted_by[found ? 1 + std::size_t(std::find(rules.begin(), rules.end(), found->get_index()) - rules.begin()) : 0];
+            }
+    };
+    for (int round = 0; round < 2; ++round)
+    {
+        compare(all);
+        compare(others);
+    }
+    // Each rule accepts some pair, and some pairs are refused.
+    for (const auto count : accepted_by)
+        EXPECT_GT(count, 0u);
 }
 
 }

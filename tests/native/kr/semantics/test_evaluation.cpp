@@ -357,5 +357,114 @@ TEST(Evaluation, DeepNestingNeedsLittleStack)
     EXPECT_EQ(deep_text, "concept{}");
 }
 
+// ---------------------------------------------------------------------------------------
+// Parts that read only the task (goal atoms, static atoms, objects) are computed once per
+// task and kept by the builder: no kept value may reach an evaluation over another task,
+// another state repository or a constructor repository that was cleared since.
+
+// The toy domain with another goal, other static atoms and one more object.
+const char* other_toy_problem = R"(
+(define (problem toy-2) (:domain toy)
+  (:objects o3 o4 o5)
+  (:init (link c1 c2) (next c2 c0) (red c2) (red o4) (red o5) (at o3 c1) (at o4 c2) (at o5 c0))
+  (:goal (and (at o4 c0) (at o5 c1) (holding o4) (holding o5) (red c2))))
+)";
+
+template<typename C, typename Tag>
+std::string evaluate_with_fresh_builder(const ConstructorView<BaseFamilyTag, C>& view, const dp::StateView<Tag>& state)
+{
+    Builder builder;
+    auto denotations = DenotationRepositoryFactory().create();
+    return to_string(evaluate_and_intern(view, EvaluationContext<BaseFamilyTag, Tag>(state, builder, *denotations)));
+}
+
+TEST(TaskLevelValues, EvaluationsOverOtherTasksAndStateRepositoriesSeeTheirOwnValues)
+{
+    auto& first = toy_task();
+    const auto problem = dfp::Problem::from_text(first.domain, other_toy_problem);
+    StateSpace<dp::LiftedTag> second_lifted(std::make_shared<dp::Task<dp::LiftedTag>>(problem.repository, problem.task.get_index()));
+    StateSpace<dp::GroundTag> second_ground(dp::ground(std::make_shared<dp::Task<dp::LiftedTag>>(problem.repository, problem.task.get_index())));
+    // A second state repository over the first task's ground task.
+    StateSpace<dp::GroundTag> first_again(first.ground.task);
+    for (auto* space : { &first.ground, &first_again, &second_ground })
+        space->expand_all();
+    first.lifted.expand_all();
+    second_lifted.expand_all();
+
+    Evaluator e(first.domain);
+    const auto goal_role = e.parse<RoleTag>(R"((r_atomic_goal "at" true))");
+    const auto static_closure = e.parse<RoleTag>(R"((r_transitive_closure (r_or (r_atomic_state "next") (r_atomic_state "link"))))");
+    const auto goal_and_static = e.parse<NumericalTag>(R"((n_count (c_and (c_atomic_goal "holding" true) (c_atomic_state "red"))))");
+    const auto mixed = e.parse<NumericalTag>(R"((n_count (c_not (c_subset (r_atomic_goal "at" true) (r_atomic_state "at")))))");
+    const auto mixed_concept = e.parse<ConceptTag>(R"((c_some (r_inverse (r_atomic_goal "at" true)) (c_all (r_atomic_state "link") (c_atomic_state "red"))))");
+    const auto goal_boolean = e.parse<BooleanTag>(R"((b_atomic_goal "holding" true))");
+    const auto state_role = e.parse<RoleTag>(R"((r_atomic_state "at"))");
+    const auto value_map = e.parse<ConceptTag>(R"((c_subset (r_atomic_goal "at" true) (r_atomic_state "at")))");
+    // The role value map over a kept goal relation, against its definition row by row.
+    const auto expect_value_map = [&](const auto& state) {
+        const auto goal = e.evaluate(goal_role, state).get_index();
+        const auto current = e.evaluate(state_role, state).get_index();
+        const auto map = e.denotations->get_concept_denotation_bits(e.evaluate(value_map, state).get_index());
+        for (std::uint32_t a = 0; a < map.n; ++a)
+            EXPECT_EQ(map.test(a), e.denotations->get_role_denotation_row(goal, a).is_subset_of(e.denotations->get_role_denotation_row(current, a).words));
+    };
+
+    std::size_t compared = 0;
+    const auto compare_all = [&](const auto& space) {
+        for (std::uint32_t s = 0; s < space.states->size(); ++s)
+        {
+            const auto state = space.state(s);
+            EXPECT_EQ(to_string(e.evaluate(goal_role, state)), evaluate_with_fresh_builder(goal_role, state));
+            EXPECT_EQ(to_string(e.evaluate(static_closure, state)), evaluate_with_fresh_builder(static_closure, state));
+            EXPECT_EQ(to_string(e.evaluate(goal_and_static, state)), evaluate_with_fresh_builder(goal_and_static, state));
+            EXPECT_EQ(to_string(e.evaluate(mixed, state)), evaluate_with_fresh_builder(mixed, state));
+            EXPECT_EQ(to_string(e.evaluate(mixed_concept, state)), evaluate_with_fresh_builder(mixed_concept, state));
+            EXPECT_EQ(to_string(e.evaluate(goal_boolean, state)), evaluate_with_fresh_builder(goal_boolean, state));
+            expect_value_map(state);
+            ++compared;
+        }
+    };
+    // Every change of task or state repository, back and forth, with the same builder.
+    for (int round = 0; round < 2; ++round)
+    {
+        compare_all(first.ground);
+        compare_all(second_ground);
+        compare_all(first_again);
+        compare_all(first.lifted);
+        compare_all(second_lifted);
+    }
+    EXPECT_GT(compared, 40u);
+    // A truncated repository numbers a recreated state anew; what is kept does not depend
+    // on the state, so the values stay right.
+    const auto last = first_again.states->size() - 1;
+    dp::DerivedAtomsBuffer buffer;
+    const auto blocks = first_again.states->get_fluent_blocks(last, buffer);
+    const std::vector<std::uint64_t> copy(blocks.begin(), blocks.end());
+    first_again.states->truncate(1);
+    ASSERT_EQ(first_again.states->get_or_create_state(copy), std::make_pair(std::uint32_t(1), true));
+    const auto recreated = first_again.state(1);
+    EXPECT_EQ(to_string(e.evaluate(mixed, recreated)), evaluate_with_fresh_builder(mixed, recreated));
+    EXPECT_EQ(to_string(e.evaluate(mixed_concept, recreated)), evaluate_with_fresh_builder(mixed_concept, recreated));
+    expect_value_map(recreated);
+    // The two tasks do differ in what these read, so a kept value of one would show.
+    EXPECT_NE(to_string(e.evaluate(goal_role, first.ground.state(0))), to_string(e.evaluate(goal_role, second_ground.state(0))));
+    EXPECT_NE(to_string(e.evaluate(static_closure, first.ground.state(0))), to_string(e.evaluate(static_closure, second_ground.state(0))));
+    EXPECT_NE(to_string(e.evaluate(goal_and_static, first.ground.state(0))), to_string(e.evaluate(goal_and_static, second_ground.state(0))));
+}
+
+TEST(TaskLevelValues, AClearedConstructorRepositoryGivesItsIndicesNewValues)
+{
+    auto& task = toy_task();
+    Evaluator e(task.domain);
+    const auto state = task.ground.state(0);
+    const auto holding = e.parse<ConceptTag>(R"((c_atomic_goal "holding" true))");
+    EXPECT_EQ(to_string(e.evaluate(holding, state)), "concept{3}");
+    e.constructors->clear();
+    const auto at = e.parse<ConceptTag>(R"((c_atomic_goal "at" false))");
+    ASSERT_EQ(at.get_index(), holding.get_index()) << "the fixture needs the index to be given again";
+    EXPECT_EQ(to_string(e.evaluate(at, state)), "concept{4}");
+    EXPECT_EQ(to_string(e.evaluate(at, state)), evaluate_with_fresh_builder(at, state));
+}
+
 }
 }

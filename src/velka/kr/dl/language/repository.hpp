@@ -39,6 +39,9 @@ public:
     void clear();
 
     std::uint64_t get_index() const noexcept { return m_index; }
+    /// How often the repository was emptied: after a clear, an index may name another record,
+    /// so whoever keeps results by index compares this number too.
+    std::uint64_t get_num_clears() const noexcept { return m_num_clears; }
 
     /// Stores a kind record and the category record that designates it; returns the latter.
     template<typename X>
@@ -54,6 +57,7 @@ public:
 
 private:
     std::uint64_t m_index;
+    std::uint64_t m_num_clears = 0;
 };
 
 /// Numbers the repositories it makes from 0; the number is drawn before the repository

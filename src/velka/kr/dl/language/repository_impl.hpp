@@ -26,6 +26,7 @@ template<typename Flavour, typename Kinds, typename Context>
 void FlavourRepository<Flavour, Kinds, Context>::clear()
 {
     Slots::clear();
+    ++m_num_clears;
 }
 
 template<typename Repository>

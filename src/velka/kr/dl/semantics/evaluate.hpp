@@ -64,13 +64,21 @@ PooledDenotation<RoleTag> acquire_role_denotation(const EvaluationContext<F, Tag
     return context.get_builder().template get_pool<RoleTag>().acquire(context.get_state().get_state_repository()->get_task()->get_num_objects());
 }
 
+/// The temporary denotation of a constructor in a state; the caller releases it.
+template<typename F, typename Tag, typename C>
+PooledDenotation<C>
+evaluate_constructor(const ConstructorView<F, C>& view, const dremo::planning::StateView<Tag>& state, Builder& builder, EvaluationScratch& scratch)
+{
+    const auto& repository = view.get_repository();
+    check_same_planning_domain(repository, state);
+    return evaluate_tree<F, C>(repository, view.get_index(), make_state_facts(state, scratch.predicate_positions, scratch.derived_atoms), builder, scratch);
+}
+
 /// The temporary denotation of a constructor in the context's state; the caller releases it.
 template<typename F, typename Tag, typename C>
 PooledDenotation<C> evaluate_constructor(const ConstructorView<F, C>& view, const EvaluationContext<F, Tag>& context, EvaluationScratch& scratch)
 {
-    const auto& repository = view.get_repository();
-    check_same_planning_domain(repository, context.get_state());
-    return evaluate_tree<F, C>(repository, view.get_index(), make_state_facts(context.get_state(), scratch.predicate_positions, scratch.derived_atoms), context.get_builder(), scratch);
+    return evaluate_constructor(view, context.get_state(), context.get_builder(), scratch);
 }
 
 template<typename F, typename Tag>
@@ -101,14 +109,25 @@ evaluate_numerical(const ConstructorView<F, NumericalTag>& view, const Evaluatio
     return { repository, index };
 }
 
+/// Evaluates a constructor in a state, interns its denotation in `denotations` and returns
+/// it. Reuses the builder's working memory, so a warm call allocates nothing.
+template<typename F, typename Tag, typename C>
+DenotationView<C> evaluate_and_intern(const ConstructorView<F, C>& view,
+                                      const dremo::planning::StateView<Tag>& state,
+                                      Builder& builder,
+                                      DenotationRepository& denotations)
+{
+    auto temporary = evaluate_constructor(view, state, builder, builder.get_scratch());
+    const auto [repository, index, inserted] = denotations.get_or_create(*temporary);
+    return DenotationView<C>(DenotationIndex<C> { index }, repository);
+}
+
 /// Evaluates a constructor, interns its denotation in the context's repository and
-/// returns it. Reuses the builder's working memory, so a warm call allocates nothing.
+/// returns it.
 template<typename F, typename Tag, typename C>
 DenotationView<C> evaluate_and_intern(const ConstructorView<F, C>& view, const EvaluationContext<F, Tag>& context)
 {
-    auto temporary = evaluate_constructor(view, context, context.get_builder().get_scratch());
-    const auto [repository, index, inserted] = context.get_denotation_repository().get_or_create(*temporary);
-    return DenotationView<C>(DenotationIndex<C> { index }, repository);
+    return evaluate_and_intern(view, context.get_state(), context.get_builder(), context.get_denotation_repository());
 }
 
 }

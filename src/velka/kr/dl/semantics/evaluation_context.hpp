@@ -9,6 +9,7 @@
 #include "dremo/planning/task.hpp"
 #include "velka/kr/dl/semantics/builder.hpp"
 #include "velka/kr/dl/semantics/denotation_repository.hpp"
+#include "velka/kr/dl/semantics/task_level_denotations.hpp"
 
 #include <algorithm>
 #include <array>
@@ -156,6 +157,9 @@ struct StateFacts
     bool positions_are_variables = false;
     const dremo::planning::GoalData* goal = nullptr;
     const PredicatePositions* predicate_positions = nullptr;
+    /// The process-unique number of the state's repository, which fixes the task; none
+    /// (0xFFFFFFFF) keeps evaluation from reusing values computed for the task.
+    std::uint32_t state_repository_number = 0xFFFFFFFF;
 
     std::uint32_t fluent_atom(std::uint32_t position) const noexcept
     {
@@ -235,6 +239,7 @@ StateFacts make_state_facts(const dremo::planning::StateView<Tag>& state, Predic
     facts.goal = &task.get_goal();
     positions.update(states.get_unique_number(), task.get_atoms(), facts.fluent_atoms_of_variables, facts.positions_are_variables);
     facts.predicate_positions = &positions;
+    facts.state_repository_number = states.get_unique_number();
     return facts;
 }
 
@@ -244,24 +249,38 @@ StateFacts make_state_facts(const dremo::planning::StateView<Tag>& state, Predic
 class EvaluationScratch
 {
 public:
-    /// A constructor to evaluate: its category, the kind number of its variant and the
-    /// index of its kind record; `expanded` once its children are on the walk above it.
+    /// A constructor to evaluate: its category, its index, the kind number of its variant
+    /// and the index of its kind record; `expanded` once its children are on the walk above it.
     struct WalkNode
     {
         std::uint8_t category;
         std::uint8_t kind;
         bool expanded;
+        std::uint32_t constructor_index;
         std::uint32_t kind_index;
+    };
+
+    /// A finished constructor: a temporary of the builder, or (with no temporary) a value
+    /// kept by `task_level`; `is_task_level` when it depends on the task alone.
+    template<typename C>
+    struct WalkValue
+    {
+        PooledDenotation<C> temporary;
+        const Denotation<C>* value = nullptr;
+        bool is_task_level = false;
+        /// The pairs of a kept role, or null.
+        const std::vector<RolePair>* pairs = nullptr;
     };
 
     std::vector<std::uint32_t> levels;  // the words of the reached objects and of two levels of a distance search
     std::vector<WalkNode> walk;
-    std::vector<PooledDenotation<ConceptTag>> concepts;
-    std::vector<PooledDenotation<RoleTag>> roles;
-    std::vector<PooledDenotation<BooleanTag>> booleans;
-    std::vector<PooledDenotation<NumericalTag>> numericals;
+    std::vector<WalkValue<ConceptTag>> concepts;
+    std::vector<WalkValue<RoleTag>> roles;
+    std::vector<WalkValue<BooleanTag>> booleans;
+    std::vector<WalkValue<NumericalTag>> numericals;
     PredicatePositions predicate_positions;
     dremo::planning::DerivedAtomsBuffer derived_atoms;
+    TaskLevelDenotations task_level;
 
     /// Gives every temporary back and empties the walk.
     void release_all() noexcept
@@ -274,7 +293,7 @@ public:
     }
 
     template<typename C>
-    std::vector<PooledDenotation<C>>& stack() noexcept
+    std::vector<WalkValue<C>>& stack() noexcept
     {
         if constexpr (std::is_same_v<C, ConceptTag>)
             return concepts;

@@ -62,6 +62,9 @@ struct Operands
 {
     std::array<ConstBitsetSpan, 3> concepts {};
     std::array<ConstRoleSpan, 3> roles {};
+    /// The pairs of a role that depends on the task alone, when the walk keeps them (row by
+    /// row, ascending), else null: kinds may then visit its pairs instead of its rows.
+    std::array<const std::vector<RolePair>*, 3> role_pairs {};
 
     ConstBitsetSpan concept_(std::size_t i) const noexcept { return concepts[i]; }
     ConstRoleSpan role(std::size_t i) const noexcept { return roles[i]; }
@@ -141,24 +144,38 @@ void evaluate_kind(ConceptTag, NegationTag, const R&, const StateFacts&, const O
     result.flip_all();
 }
 
+/// Sets a when test(row a of `left`, `right_words(a)`) holds, where the test folds the rows'
+/// words with `combine` and holds when the fold is zero (expect_zero) or nonzero. The rows
+/// of a state's relations are short, so a fold over the whole row without early exit runs
+/// faster than a test that stops at the first deciding word.
+template<typename RightWords, typename Combine>
+void set_rows_where(ConstRoleSpan left, RightWords&& right_words, bool expect_zero, BitsetSpan result, Combine&& combine)
+{
+    const auto words = left.row_words();
+    for (std::uint32_t a = 0; a < result.n; ++a)
+    {
+        const auto* row = left.words + std::size_t(a) * words;
+        const auto* right = right_words(a);
+        std::uint32_t folded = 0;
+        for (std::uint32_t w = 0; w < words; ++w)
+            folded |= combine(row[w], right[w]);
+        // Without a branch: which rows hold follows the state, so a branch mispredicts.
+        result.words[a / 32] |= std::uint32_t((folded == 0) == expect_zero) << (a % 32);
+    }
+}
+
 template<typename R>
 void evaluate_kind(ConceptTag, ValueRestrictionTag, const R&, const StateFacts&, const Operands& ops, BitsetSpan result)
 {
-    const auto role = ops.role(0);
     const auto concept_words = ops.concept_(0).words;
-    for (std::uint32_t a = 0; a < result.n; ++a)
-        if (role.row(a).is_subset_of(concept_words))
-            result.set(a);
+    set_rows_where(ops.role(0), [&](std::uint32_t) { return concept_words; }, true, result, [](std::uint32_t l, std::uint32_t r) { return l & ~r; });
 }
 
 template<typename R>
 void evaluate_kind(ConceptTag, ExistentialQuantificationTag, const R&, const StateFacts&, const Operands& ops, BitsetSpan result)
 {
-    const auto role = ops.role(0);
     const auto concept_words = ops.concept_(0).words;
-    for (std::uint32_t a = 0; a < result.n; ++a)
-        if (role.row(a).intersects(concept_words))
-            result.set(a);
+    set_rows_where(ops.role(0), [&](std::uint32_t) { return concept_words; }, false, result, [](std::uint32_t l, std::uint32_t r) { return l & r; });
 }
 
 /// Sets a when compare(|R(a)|) holds, or compare(|R(a) ∩ C|) for a qualified restriction.
@@ -217,17 +234,24 @@ void evaluate_kind(ConceptTag, QualifiedExactNumberRestrictionTag, const R& reco
 template<typename R>
 void evaluate_kind(ConceptTag, RoleValueMapTag, const R&, const StateFacts&, const Operands& ops, BitsetSpan result)
 {
-    for (std::uint32_t a = 0; a < result.n; ++a)
-        if (ops.role(0).row(a).is_subset_of(ops.role(1).row(a).words))
-            result.set(a);
+    const auto right = ops.role(1);
+    if (const auto* pairs = ops.role_pairs[0])
+    {
+        // A goal's relation is sparse: test its pairs rather than every row of both.
+        result.set_all();
+        for (const auto& [a, b] : *pairs)
+            if (!right.row(a).test(b))
+                result.reset(a);
+        return;
+    }
+    set_rows_where(ops.role(0), [&](std::uint32_t a) { return right.row(a).words; }, true, result, [](std::uint32_t l, std::uint32_t r) { return l & ~r; });
 }
 
 template<typename R>
 void evaluate_kind(ConceptTag, AgreementTag, const R&, const StateFacts&, const Operands& ops, BitsetSpan result)
 {
-    for (std::uint32_t a = 0; a < result.n; ++a)
-        if (ops.role(0).row(a) == ops.role(1).row(a))
-            result.set(a);
+    const auto right = ops.role(1);
+    set_rows_where(ops.role(0), [&](std::uint32_t a) { return right.row(a).words; }, true, result, [](std::uint32_t l, std::uint32_t r) { return l ^ r; });
 }
 
 template<typename R>

@@ -38,21 +38,36 @@ struct NoFrameKinds
     static constexpr bool handles = false;
 };
 
+/// Whether a kind reads the state (or a frame) itself; every other kind is computed from
+/// its children, the task's goal and static atoms, and fixed objects.
+template<typename T>
+inline constexpr bool reads_state = std::is_same_v<T, AtomicStateTag<FluentTag>> || std::is_same_v<T, AtomicStateTag<DerivedTag>>
+                                    || std::is_same_v<T, RegisterTag> || std::is_same_v<T, ArgumentTag>;
+
 /// The iterative evaluation of one constructor tree: a walk over the constructors that
 /// computes each kind with the shared kind routines, children first, on the scratch's
-/// stacks, so any nesting depth runs in a small, fixed amount of native stack.
+/// stacks, so any nesting depth runs in a small, fixed amount of native stack. A subtree
+/// that depends on the task alone is computed once per task: its value is kept in the
+/// scratch's task-level store and read from there by later walks.
 template<typename F, typename FrameKinds = NoFrameKinds>
 class TreeEvaluation
 {
 public:
     using WalkNode = EvaluationScratch::WalkNode;
+    template<typename C>
+    using WalkValue = EvaluationScratch::WalkValue<C>;
 
     TreeEvaluation(const BasicConstructorRepository<F>& repository,
                    const StateFacts& facts,
                    Builder& builder,
                    EvaluationScratch& scratch,
                    const FrameKinds& frame_kinds) :
-        m_repository(repository), m_facts(facts), m_builder(builder), m_scratch(scratch), m_frame_kinds(frame_kinds)
+        m_repository(repository),
+        m_facts(facts),
+        m_builder(builder),
+        m_scratch(scratch),
+        m_frame_kinds(frame_kinds),
+        m_keeps_task_level(facts.state_repository_number != 0xFFFFFFFF && scratch.task_level.bind(repository, facts.state_repository_number))
     {
     }
 
@@ -65,6 +80,8 @@ public:
         {
             const auto node = walk.back();
             walk.pop_back();
+            if (!node.expanded && m_keeps_task_level && push_kept(node))
+                continue;
             switch (node.category)
             {
                 case 0: (this->*handlers<ConceptTag>[node.kind])(node); break;
@@ -76,7 +93,9 @@ public:
         auto& results = m_scratch.stack<C>();
         auto result = std::move(results.back());
         results.pop_back();
-        return result;
+        if (result.temporary)
+            return std::move(result.temporary);
+        return copy_to_temporary(*result.value);
     }
 
 private:
@@ -99,7 +118,7 @@ private:
             const auto& value = m_repository.template get<Constructor<F, C>>(quon::Index<Constructor<F, C>> { index }).value;
             if (!value.has_value())
                 throw std::runtime_error("variant::apply: no value");
-            return WalkNode { category, value.tag(), false, value.value() };
+            return WalkNode { category, value.tag(), false, index, value.value() };
         });
     }
 
@@ -124,11 +143,45 @@ private:
                 return;
             }
         }
-        combine<X>(record);
+        combine<X>(node, record);
+    }
+
+    /// Pushes the kept value of a task-level constructor, if there is one.
+    bool push_kept(WalkNode node)
+    {
+        return with_category(node.category, [&]<typename C>() {
+            const auto* kept = m_scratch.task_level.template find<C>(node.constructor_index);
+            if (!kept)
+                return false;
+            m_scratch.stack<C>().push_back(WalkValue<C> { {}, kept, true, pairs_of<C>(node.constructor_index) });
+            return true;
+        });
+    }
+
+    template<typename C>
+    const std::vector<RolePair>* pairs_of(std::uint32_t constructor) const noexcept
+    {
+        if constexpr (std::is_same_v<C, RoleTag>)
+            return m_scratch.task_level.find_pairs(constructor);
+        else
+            return nullptr;
+    }
+
+    template<typename C>
+    PooledDenotation<C> copy_to_temporary(const Denotation<C>& value)
+    {
+        if constexpr (std::is_same_v<C, ConceptTag> || std::is_same_v<C, RoleTag>)
+        {
+            auto result = m_builder.get_pool<C>().acquire(value.num_objects);
+            std::copy(value.bits.begin(), value.bits.end(), result->bits.begin());
+            return result;
+        }
+        else
+            return m_builder.get_pool<C>().acquire(value.value);
     }
 
     template<typename X>
-    void combine(const quon::Data<X>& record)
+    void combine(WalkNode node, const quon::Data<X>& record)
     {
         using C = typename KindOf<X>::category;
         using T = typename KindOf<X>::tag;
@@ -138,13 +191,23 @@ private:
         Operands ops;
         auto& concepts = m_scratch.concepts;
         auto& roles = m_scratch.roles;
+        bool is_task_level = !reads_state<T> && !FrameKinds::template handles<T>;
         if constexpr (has_children<F, quon::Data<X>>())
         {
             for_each_child<F>(record, [&](std::uint8_t category, std::uint32_t) { ++(category == category_number<ConceptTag> ? num_concepts : num_roles); });
             for (std::size_t i = 0; i < num_concepts; ++i)
-                ops.concepts[i] = concepts[concepts.size() - num_concepts + i]->span();
+            {
+                const auto& child = concepts[concepts.size() - num_concepts + i];
+                ops.concepts[i] = child.value->span();
+                is_task_level = is_task_level && child.is_task_level;
+            }
             for (std::size_t i = 0; i < num_roles; ++i)
-                ops.roles[i] = roles[roles.size() - num_roles + i]->span();
+            {
+                const auto& child = roles[roles.size() - num_roles + i];
+                ops.roles[i] = child.value->span();
+                ops.role_pairs[i] = child.pairs;
+                is_task_level = is_task_level && child.is_task_level;
+            }
         }
         const auto release_children = [&] {
             for (std::size_t i = 0; i < num_concepts; ++i)
@@ -160,7 +223,7 @@ private:
             else
                 evaluate_kind(C {}, T {}, record, m_facts, ops, result->span());
             release_children();
-            m_scratch.stack<C>().push_back(std::move(result));
+            push_result(node, is_task_level, std::move(result));
         }
         else
         {
@@ -171,8 +234,24 @@ private:
                     return evaluate_kind(C {}, T {}, record, m_facts, ops, m_scratch);
             }();
             release_children();
-            auto result = m_builder.get_pool<C>().acquire(value);
-            m_scratch.stack<C>().push_back(std::move(result));
+            push_result(node, is_task_level, m_builder.get_pool<C>().acquire(value));
+        }
+    }
+
+    /// Pushes a finished constructor; keeps the value of a task-level one for later walks.
+    template<typename C>
+    void push_result(WalkNode node, bool is_task_level, PooledDenotation<C> result)
+    {
+        auto& stack = m_scratch.stack<C>();
+        if (m_keeps_task_level && is_task_level)
+        {
+            const auto& kept = m_scratch.task_level.keep(node.constructor_index, *result);
+            stack.push_back(WalkValue<C> { {}, &kept, true, pairs_of<C>(node.constructor_index) });
+        }
+        else
+        {
+            const auto* value = result.get();
+            stack.push_back(WalkValue<C> { std::move(result), value, is_task_level });
         }
     }
 
@@ -181,6 +260,7 @@ private:
     Builder& m_builder;
     EvaluationScratch& m_scratch;
     const FrameKinds& m_frame_kinds;
+    bool m_keeps_task_level;
 };
 
 

@@ -15,7 +15,9 @@
 #include "velka/kr/ps/base/repository.hpp"
 
 #include <array>
+#include <exception>
 #include <optional>
+#include <vector>
 #include <type_traits>
 #include <utility>
 
@@ -58,47 +60,22 @@ private:
     std::array<gtl::flat_hash_map<std::uint64_t, std::uint32_t>, 2> m_values;
 };
 
-/// A source and a target state sharing one builder and one denotation repository, and
-/// optionally a cache of feature values. Conditions are tested on the source, effects on
-/// the target against the source.
-template<typename F, typename Tag>
-class EvaluationContext
+/// The value of a concrete feature in one state, interned in `denotations`.
+template<typename FK, typename R, typename Tag>
+typename FeatureKindTraits<FK>::value_type evaluate_concrete_feature(const quon::View<quon::Index<ConcreteFeatureOf<FK>>, R>& view,
+                                                                    const dremo::planning::StateView<Tag>& state,
+                                                                    kr::dl::semantics::Builder& builder,
+                                                                    kr::dl::semantics::DenotationRepository& denotations)
 {
-public:
-    using State = dremo::planning::StateView<Tag>;
-
-    EvaluationContext(State source_state,
-                      State target_state,
-                      kr::dl::semantics::Builder& builder,
-                      kr::dl::semantics::DenotationRepository& denotations,
-                      FeatureValueCache<Tag>* cache = nullptr) :
-        m_source(std::move(source_state), builder, denotations),
-        m_target(std::move(target_state), builder, denotations),
-        m_cache(cache)
-    {
-    }
-
-    const StateContext<Tag>& get_source() const noexcept { return m_source; }
-    const StateContext<Tag>& get_target() const noexcept { return m_target; }
-    const State& get_source_state() const noexcept { return m_source.get_state(); }
-    const State& get_target_state() const noexcept { return m_target.get_state(); }
-    FeatureValueCache<Tag>* get_cache() const noexcept { return m_cache; }
-
-private:
-    StateContext<Tag> m_source;
-    StateContext<Tag> m_target;
-    FeatureValueCache<Tag>* m_cache;
-};
-
-template<typename Tag>
-using PairContext = EvaluationContext<BaseFamilyTag, Tag>;
+    return kr::dl::semantics::evaluate_and_intern(get_constructor<FK>(view), state, builder, denotations).get_data().value;
+}
 
 /// The value of a concrete feature in one state.
 template<typename FK, typename R, typename Tag>
 typename FeatureKindTraits<FK>::value_type evaluate_concrete_feature(const quon::View<quon::Index<ConcreteFeatureOf<FK>>, R>& view,
                                                                     const StateContext<Tag>& context)
 {
-    return kr::dl::semantics::evaluate_and_intern(get_constructor<FK>(view), context).get_data().value;
+    return evaluate_concrete_feature<FK>(view, context.get_state(), context.get_builder(), context.get_denotation_repository());
 }
 
 /// The value of a feature in one state (through its concrete feature).
@@ -120,18 +97,101 @@ std::uint32_t evaluate_numerical_feature(const quon::View<quon::Index<NumericalF
     return evaluate_feature<NumericalFeature>(view, context);
 }
 
-/// The value of a feature in the source or the target state of a pair, through the pair's
-/// cache when it has one.
+/// The value of a feature in one state of a pair, through the pair's cache when it has one.
 template<typename FK, typename R, typename Tag>
-typename FeatureKindTraits<FK>::value_type
-evaluate_feature(const quon::View<quon::Index<FeatureOf<FK>>, R>& view, const PairContext<Tag>& context, const StateContext<Tag>& state)
+typename FeatureKindTraits<FK>::value_type evaluate_feature(const quon::View<quon::Index<FeatureOf<FK>>, R>& view,
+                                                            const dremo::planning::StateView<Tag>& state,
+                                                            kr::dl::semantics::Builder& builder,
+                                                            kr::dl::semantics::DenotationRepository& denotations,
+                                                            FeatureValueCache<Tag>* cache)
 {
-    auto* cache = context.get_cache();
+    const auto evaluate = [&] { return evaluate_concrete_feature<FK>(get_variant(view), state, builder, denotations); };
     if (!cache)
-        return evaluate_feature<FK>(view, state);
-    const auto value = cache->template get_or_evaluate<FK>(state.get_state(), view.get_index().value, [&] { return evaluate_feature<FK>(view, state); });
+        return evaluate();
+    const auto value = cache->template get_or_evaluate<FK>(state, view.get_index().value, evaluate);
     return static_cast<typename FeatureKindTraits<FK>::value_type>(value);
 }
+
+/// A source and a target state sharing one builder and one denotation repository, and
+/// optionally a cache of feature values. Conditions are tested on the source, effects on
+/// the target against the source.
+template<typename F, typename Tag>
+class EvaluationContext
+{
+public:
+    using State = dremo::planning::StateView<Tag>;
+    static constexpr bool is_rule_pair = true;
+
+    EvaluationContext(State source_state,
+                      State target_state,
+                      kr::dl::semantics::Builder& builder,
+                      kr::dl::semantics::DenotationRepository& denotations,
+                      FeatureValueCache<Tag>* cache = nullptr) :
+        m_source(std::move(source_state), builder, denotations),
+        m_target(std::move(target_state), builder, denotations),
+        m_cache(cache)
+    {
+    }
+
+    const StateContext<Tag>& get_source() const noexcept { return m_source; }
+    const StateContext<Tag>& get_target() const noexcept { return m_target; }
+    const State& get_source_state() const noexcept { return m_source.get_state(); }
+    const State& get_target_state() const noexcept { return m_target.get_state(); }
+    FeatureValueCache<Tag>* get_cache() const noexcept { return m_cache; }
+
+    /// The value of a feature in the source (or the target) state.
+    template<typename FK, typename R>
+    typename FeatureKindTraits<FK>::value_type value_of(const quon::View<quon::Index<FeatureOf<FK>>, R>& feature, bool in_target) const
+    {
+        const auto& side = in_target ? m_target : m_source;
+        return evaluate_feature<FK>(feature, side.get_state(), side.get_builder(), side.get_denotation_repository(), m_cache);
+    }
+
+private:
+    StateContext<Tag> m_source;
+    StateContext<Tag> m_target;
+    FeatureValueCache<Tag>* m_cache;
+};
+
+template<typename Tag>
+using PairContext = EvaluationContext<BaseFamilyTag, Tag>;
+
+/// The pair a sketch goal strategy tests: the same as a PairContext, but holding the two
+/// states by reference, since it is made for every state a search generates and a copy of
+/// a state view takes a share of its repository.
+template<typename Tag>
+class StatePair
+{
+public:
+    using State = dremo::planning::StateView<Tag>;
+    static constexpr bool is_rule_pair = true;
+
+    StatePair(const State& source_state,
+              const State& target_state,
+              kr::dl::semantics::Builder& builder,
+              kr::dl::semantics::DenotationRepository& denotations,
+              FeatureValueCache<Tag>* cache) :
+        m_source(source_state), m_target(target_state), m_builder(builder), m_denotations(denotations), m_cache(cache)
+    {
+    }
+
+    template<typename FK, typename R>
+    typename FeatureKindTraits<FK>::value_type value_of(const quon::View<quon::Index<FeatureOf<FK>>, R>& feature, bool in_target) const
+    {
+        return evaluate_feature<FK>(feature, in_target ? m_target : m_source, m_builder, m_denotations, m_cache);
+    }
+
+private:
+    const State& m_source;
+    const State& m_target;
+    kr::dl::semantics::Builder& m_builder;
+    kr::dl::semantics::DenotationRepository& m_denotations;
+    FeatureValueCache<Tag>* m_cache;
+};
+
+/// A PairContext or a StatePair.
+template<typename P>
+concept RulePair = P::is_rule_pair;
 
 template<typename K, typename V>
 constexpr bool condition_holds(V value) noexcept
@@ -172,27 +232,27 @@ constexpr bool effect_holds(V target, V source) noexcept
 }
 
 /// The test of a concrete condition on the source state.
-template<typename X, typename R, typename Tag>
+template<typename X, typename R, RulePair P>
     requires std::is_same_v<typename TestOf<X>::family_tag, ConditionFamily>
-bool is_compatible_with(const quon::View<quon::Index<X>, R>& view, const PairContext<Tag>& context)
+bool is_compatible_with(const quon::View<quon::Index<X>, R>& view, const P& context)
 {
     using T = TestOf<X>;
-    return condition_holds<typename T::kind>(evaluate_feature<typename T::feature_kind>(get_test_feature(view), context, context.get_source()));
+    return condition_holds<typename T::kind>(context.template value_of<typename T::feature_kind>(get_test_feature(view), false));
 }
 
 /// The test of a concrete effect: the target is evaluated first, then (for the comparing
 /// kinds) the source.
-template<typename X, typename R, typename Tag>
+template<typename X, typename R, RulePair P>
     requires std::is_same_v<typename TestOf<X>::family_tag, EffectFamily>
-bool is_compatible_with(const quon::View<quon::Index<X>, R>& view, const PairContext<Tag>& context)
+bool is_compatible_with(const quon::View<quon::Index<X>, R>& view, const P& context)
 {
     using T = TestOf<X>;
     using K = typename T::kind;
     const auto feature = get_test_feature(view);
-    const auto target = evaluate_feature<typename T::feature_kind>(feature, context, context.get_target());
+    const auto target = context.template value_of<typename T::feature_kind>(feature, true);
     if constexpr (compares_source<K>)
     {
-        const auto source = evaluate_feature<typename T::feature_kind>(feature, context, context.get_source());
+        const auto source = context.template value_of<typename T::feature_kind>(feature, false);
         return effect_holds<K>(target, source);
     }
     else
@@ -200,17 +260,17 @@ bool is_compatible_with(const quon::View<quon::Index<X>, R>& view, const PairCon
 }
 
 /// The test of a concrete condition or effect variant: the test of the kind it holds.
-template<typename X, typename R, typename Tag>
+template<typename X, typename R, RulePair P>
     requires(std::is_same_v<X, ConcreteConditionVariantRecord> || std::is_same_v<X, ConcreteEffectVariantRecord>)
-bool is_compatible_with(const quon::View<quon::Index<X>, R>& view, const PairContext<Tag>& context)
+bool is_compatible_with(const quon::View<quon::Index<X>, R>& view, const P& context)
 {
     return visit_variant(view, [&](const auto& alternative) { return is_compatible_with(alternative, context); });
 }
 
 /// The test of a condition or effect variant of kr.ps.base: its concrete variant's test.
-template<typename X, typename R, typename Tag>
+template<typename X, typename R, RulePair P>
     requires(std::is_same_v<X, ConditionVariantRecord> || std::is_same_v<X, EffectVariantRecord>)
-bool is_compatible_with(const quon::View<quon::Index<X>, R>& view, const PairContext<Tag>& context)
+bool is_compatible_with(const quon::View<quon::Index<X>, R>& view, const P& context)
 {
     return is_compatible_with(get_variant(view), context);
 }
@@ -221,8 +281,8 @@ namespace velka::kr::ps::base {
 
 /// Every condition (in order) holds in the source and every effect (in order) holds
 /// between source and target; stops at the first that fails.
-template<typename R, typename Tag>
-bool is_compatible_with(const quon::View<quon::Index<Rule>, R>& rule, const dl::PairContext<Tag>& context)
+template<typename R, dl::RulePair P>
+bool is_compatible_with(const quon::View<quon::Index<Rule>, R>& rule, const P& context)
 {
     const auto& record = get_data(rule);
     for (const auto condition : record.conditions)
@@ -236,8 +296,8 @@ bool is_compatible_with(const quon::View<quon::Index<Rule>, R>& rule, const dl::
 
 /// The first rule of the sketch (in order) compatible with the context, if any. The two
 /// states of the context are not compared.
-template<typename R, typename Tag>
-std::optional<quon::View<quon::Index<Rule>, R>> first_compatible_rule(const quon::View<quon::Index<Sketch>, R>& sketch, const dl::PairContext<Tag>& context)
+template<typename R, dl::RulePair P>
+std::optional<quon::View<quon::Index<Rule>, R>> first_compatible_rule(const quon::View<quon::Index<Sketch>, R>& sketch, const P& context)
 {
     for (const auto rule : get_data(sketch).rules)
     {
@@ -248,15 +308,65 @@ std::optional<quon::View<quon::Index<Rule>, R>> first_compatible_rule(const quon
     return std::nullopt;
 }
 
-template<typename R, typename Tag>
-bool is_compatible_with(const quon::View<quon::Index<Sketch>, R>& sketch, const dl::PairContext<Tag>& context)
+template<typename R, dl::RulePair P>
+bool is_compatible_with(const quon::View<quon::Index<Sketch>, R>& sketch, const P& context)
 {
     return first_compatible_rule(sketch, context).has_value();
 }
 
+namespace detail {
+
+/// A condition or effect read once from the sketch's records: which feature it tests (the
+/// feature's index, the key of the value cache, and the DL constructor of its concrete
+/// feature), which states it reads and whether it holds for a pair of values.
+struct CompiledTest
+{
+    bool numerical;
+    bool reads_target;
+    bool reads_source;
+    std::uint32_t feature;
+    std::uint32_t constructor;
+    bool (*holds)(std::uint32_t target, std::uint32_t source);
+};
+
+struct CompiledRule
+{
+    quon::Index<Rule> rule;
+    std::vector<CompiledTest> tests;  // the conditions, then the effects, in order
+};
+
+template<typename X, typename R>
+CompiledTest compile_test(const quon::View<quon::Index<X>, R>& view)
+{
+    using T = TestOf<X>;
+    using FK = typename T::feature_kind;
+    using K = typename T::kind;
+    using V = typename FeatureKindTraits<FK>::value_type;
+    constexpr bool is_effect = std::is_same_v<typename T::family_tag, EffectFamily>;
+    const auto feature = get_test_feature(view);
+    CompiledTest test {};
+    test.numerical = std::is_same_v<FK, dl::NumericalFeature>;
+    test.reads_target = is_effect;
+    test.reads_source = !is_effect || dl::compares_source<K>;
+    test.feature = feature.get_index().value;
+    test.constructor = get_data(get_variant(feature)).feature.value;
+    if constexpr (is_effect)
+        test.holds = [](std::uint32_t target, std::uint32_t source) { return dl::effect_holds<K>(static_cast<V>(target), static_cast<V>(source)); };
+    else
+        test.holds = [](std::uint32_t, std::uint32_t source) { return dl::condition_holds<K>(static_cast<V>(source)); };
+    return test;
+}
+
+/// The rules of a sketch with their tests; throws what reading the records throws.
+std::vector<CompiledRule> compile_rules(const SketchView& sketch);
+
+}
+
 /// A sketch as a subgoal test: a target is a goal when some rule accepts (source, target).
 /// Holds its own builder, denotation repository and feature value cache; the values it
-/// interns and caches stay for its lifetime.
+/// interns and caches stay for its lifetime. A search tests every state it generates, so
+/// the rules are read from the sketch's records once, into a plan that evaluates features
+/// straight from the DL constructor repository.
 template<typename Tag>
 class SketchGoalStrategy : public dremo::planning::GoalStrategy<Tag>
 {
@@ -271,11 +381,21 @@ public:
     kr::dl::semantics::DenotationRepository& get_denotation_repository() noexcept { return m_denotations; }
     dl::FeatureValueCache<Tag>& get_cache() noexcept { return m_cache; }
 
+    /// The index of the first rule that accepts (source, target), evaluated with the plan;
+    /// nullopt when none does, and when the sketch's records cannot be read into a plan
+    /// (`uses_plan` tells which).
+    std::optional<quon::Index<Rule>> first_accepting_rule(const dremo::planning::StateView<Tag>& source, const dremo::planning::StateView<Tag>& target);
+    bool uses_plan();
+
 private:
+    std::uint32_t value_of(const detail::CompiledTest& test, const dremo::planning::StateView<Tag>& state);
+
     SketchView m_sketch;
     kr::dl::semantics::Builder m_builder;
     kr::dl::semantics::DenotationRepository m_denotations;
     dl::FeatureValueCache<Tag> m_cache;
+    std::optional<std::vector<detail::CompiledRule>> m_plan;
+    bool m_plan_tried = false;
 };
 
 /// The first rule of the strategy's sketch that accepts (source, target); none when the
@@ -286,13 +406,92 @@ find_compatible_rule(SketchGoalStrategy<Tag>& strategy, const dremo::planning::S
 {
     if (source.get_index() == target.get_index())
         return std::nullopt;
-    const dl::PairContext<Tag> context(source, target, strategy.get_builder(), strategy.get_denotation_repository(), &strategy.get_cache());
+    if (strategy.uses_plan())
+    {
+        const auto rule = strategy.first_accepting_rule(source, target);
+        if (!rule)
+            return std::nullopt;
+        return sibling(strategy.get_sketch(), *rule);
+    }
+    const dl::StatePair<Tag> context(source, target, strategy.get_builder(), strategy.get_denotation_repository(), &strategy.get_cache());
     return first_compatible_rule(strategy.get_sketch(), context);
+}
+
+template<typename Tag>
+bool SketchGoalStrategy<Tag>::uses_plan()
+{
+    if (!m_plan_tried)
+    {
+        m_plan_tried = true;
+        try
+        {
+            m_plan = detail::compile_rules(m_sketch);
+        }
+        catch (const std::exception&)
+        {
+            // A record that cannot be read fails the test that reads it, in its turn.
+            m_plan.reset();
+        }
+    }
+    return m_plan.has_value();
+}
+
+template<typename Tag>
+std::uint32_t SketchGoalStrategy<Tag>::value_of(const detail::CompiledTest& test, const dremo::planning::StateView<Tag>& state)
+{
+    namespace semantics = kr::dl::semantics;
+    const auto& constructors = *m_sketch.get_repository().get_dl_repository();
+    const auto evaluate = [&]<typename C>(C) -> std::uint32_t {
+        semantics::check_same_planning_domain(constructors, state);
+        auto& scratch = m_builder.get_scratch();
+        auto temporary = semantics::evaluate_tree<BaseFamilyTag, C>(constructors,
+                                                                    quon::Index<kr::dl::Constructor<BaseFamilyTag, C>> { test.constructor },
+                                                                    semantics::make_state_facts(state, scratch.predicate_positions, scratch.derived_atoms),
+                                                                    m_builder,
+                                                                    scratch);
+        const auto [repository, index, inserted] = m_denotations.get_or_create(*temporary);
+        return static_cast<std::uint32_t>(repository->get(semantics::DenotationIndex<C> { index }).value);
+    };
+    if (test.numerical)
+        return m_cache.template get_or_evaluate<dl::NumericalFeature>(state, test.feature, [&] { return evaluate(kr::dl::NumericalTag {}); });
+    return m_cache.template get_or_evaluate<dl::BooleanFeature>(state, test.feature, [&] { return evaluate(kr::dl::BooleanTag {}); });
+}
+
+template<typename Tag>
+std::optional<quon::Index<Rule>> SketchGoalStrategy<Tag>::first_accepting_rule(const dremo::planning::StateView<Tag>& source,
+                                                                               const dremo::planning::StateView<Tag>& target)
+{
+    if (!uses_plan())
+        return std::nullopt;
+    // A cleared sketch repository refuses its old views, as reading the records would.
+    (void)get_data(m_sketch);
+    for (const auto& rule : *m_plan)
+    {
+        bool accepted = true;
+        for (const auto& test : rule.tests)
+        {
+            // Effects read the target first, then the source, as the record-based test does.
+            const auto target_value = test.reads_target ? value_of(test, target) : 0;
+            const auto source_value = test.reads_source ? value_of(test, source) : 0;
+            if (!test.holds(target_value, source_value))
+            {
+                accepted = false;
+                break;
+            }
+        }
+        if (accepted)
+            return rule.rule;
+    }
+    return std::nullopt;
 }
 
 template<typename Tag>
 bool SketchGoalStrategy<Tag>::test_dynamic_goal(const dremo::planning::StateView<Tag>& source, const dremo::planning::StateView<Tag>& target)
 {
+    if (source.get_index() == target.get_index())
+        return false;
+    if (uses_plan())
+        return first_accepting_rule(source, target).has_value();
     return find_compatible_rule(*this, source, target).has_value();
 }
 
