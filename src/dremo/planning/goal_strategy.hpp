@@ -3,7 +3,11 @@
 #include "dremo/planning/state_repository.hpp"
 #include "dremo/planning/task.hpp"
 
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <span>
+#include <vector>
 
 namespace dremo::planning {
 
@@ -17,6 +21,12 @@ public:
     virtual bool test_static_goal(const Task<Tag>& task) = 0;
     /// Whether `target` counts as a goal when reached from `source`.
     virtual bool test_dynamic_goal(const StateView<Tag>& source, const StateView<Tag>& target) = 0;
+    /// test_dynamic_goal from one source, for a search that tests many targets: a strategy
+    /// may work out once what depends on the source alone. The strategy must outlive it.
+    virtual std::function<bool(const StateView<Tag>&)> bind_source(const StateView<Tag>& source)
+    {
+        return [this, source](const StateView<Tag>& target) { return test_dynamic_goal(source, target); };
+    }
 };
 
 /// A state with everything a goal test reads.
@@ -70,6 +80,21 @@ private:
     std::shared_ptr<Task<Tag>> m_task;
 };
 
+/// A condition's literals as bit masks, to count the holding ones a block at a time.
+struct ConditionMasks
+{
+    std::vector<std::uint64_t> positive_fluent;
+    std::vector<std::uint64_t> negative_fluent;
+    std::vector<std::uint64_t> positive_derived;
+    std::vector<std::uint64_t> negative_derived;
+    std::uint32_t num_negative = 0;
+    /// Whether no literal is listed twice: only then do the masks count as the lists do.
+    bool counts_as_lists = true;
+
+    static ConditionMasks from(const PropositionCondition& condition);
+    std::uint32_t count_holding(std::span<const std::uint64_t> fluent, std::span<const std::uint64_t> derived) const noexcept;
+};
+
 /// Progress towards the task's goal: more goal literals hold in the target than in the source.
 template<typename Tag>
 class SerializedGoalStrategy : public GoalStrategy<Tag>
@@ -79,9 +104,15 @@ public:
 
     bool test_static_goal(const Task<Tag>& task) override;
     bool test_dynamic_goal(const StateView<Tag>& source, const StateView<Tag>& target) override;
+    std::function<bool(const StateView<Tag>&)> bind_source(const StateView<Tag>& source) override;
 
 private:
+    /// Number of the goal's literals that hold in the state.
+    std::uint32_t count_satisfied(const StateView<Tag>& state) const;
+    std::uint32_t count_satisfied(const StateView<Tag>& state, DerivedAtomsBuffer& buffer) const;
+
     std::shared_ptr<Task<Tag>> m_task;
+    ConditionMasks m_goal_masks;
 };
 
 extern template class ConjunctiveGoalStrategy<GroundTag>;

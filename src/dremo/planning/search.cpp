@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
+#include <string>
 
 namespace dremo::planning {
 
@@ -43,19 +44,24 @@ public:
              StateRepository<Tag>& states,
              const StateView<Tag>& start,
              DerivedAtomsBuffer& derived) :
-        m_strategy(std::move(strategy)), m_task(task), m_states(states), m_start(start), m_derived(derived)
+        m_strategy(std::move(strategy)), m_task(task), m_states(states), m_owner(states.shared_from_this()), m_start(start), m_derived(derived)
     {
     }
 
-    bool test_static() const
+    /// Whether the goal can hold at all; the dynamic test is set up only once it can.
+    bool test_static()
     {
-        return m_strategy ? m_strategy->test_static_goal(m_task) : all_static_literals_hold(m_task.get_goal(), m_task.get_static_atoms());
+        if (!(m_strategy ? m_strategy->test_static_goal(m_task) : all_static_literals_hold(m_task.get_goal(), m_task.get_static_atoms())))
+            return false;
+        if (m_strategy)
+            m_from_start = m_strategy->bind_source(m_start);
+        return true;
     }
 
     bool operator()(std::uint32_t state)
     {
         if (m_strategy)
-            return m_strategy->test_dynamic_goal(m_start, m_states.get_state(state));
+            return m_from_start(StateView<Tag>(StateIndex<Tag> { state }, m_owner));
         const auto fluent = m_states.get_fluent_blocks(state, m_derived);
         const auto derived = m_states.get_derived_blocks(state, m_derived);
         return m_task.get_goal().dynamic.holds([&](std::uint32_t p) { return test_bit(fluent, p); },
@@ -66,7 +72,10 @@ private:
     std::shared_ptr<GoalStrategy<Tag>> m_strategy;
     const Task<Tag>& m_task;
     StateRepository<Tag>& m_states;
+    // Shared once: the views handed to the strategy share the repository too.
+    std::shared_ptr<StateRepository<Tag>> m_owner;
     const StateView<Tag>& m_start;
+    std::function<bool(const StateView<Tag>&)> m_from_start;
     DerivedAtomsBuffer& m_derived;
 };
 
@@ -93,7 +102,7 @@ RunResult<Tag> breadth_first(SuccessorGenerator<Tag>& generator,
 {
     auto& states = *generator.get_state_repository();
     const auto start_index = start.get_state().get_index().value;
-    auto& visits = workspace.start_run();
+    auto& visits = workspace.start_run(states.size());
     auto& queue = workspace.m_queue;
     auto& transitions = workspace.m_transitions;
     visits.emplace(start_index, Visit { 0xFFFFFFFF, nullptr, start.get_g() });
@@ -103,15 +112,14 @@ RunResult<Tag> breadth_first(SuccessorGenerator<Tag>& generator,
         return { SearchStatus::OUT_OF_STATES, std::nullopt };
 
     RunResult<Tag> result { SearchStatus::EXHAUSTED, std::nullopt };
-    queue.push_back(start_index);
+    queue.push_back({ start_index, start.get_g() });
     double layer_g = -1.0;
     for (std::size_t head = 0; head < queue.size(); ++head)
     {
         poll_interrupt();
         if (limits.out_of_time())
             return { SearchStatus::OUT_OF_TIME, std::nullopt, result.pruned_any };
-        const auto state = queue[head];
-        const auto g = visits.at(state).g;
+        const auto [state, g] = queue[head];
         if (handler)
         {
             if (g != layer_g && layer_g >= 0.0)
@@ -148,7 +156,7 @@ RunResult<Tag> breadth_first(SuccessorGenerator<Tag>& generator,
                     handler->on_prune_node(*labeled);
                 continue;
             }
-            queue.push_back(t.successor);
+            queue.push_back({ t.successor, succ_g });
         }
     }
     return result;
@@ -198,7 +206,7 @@ std::uint32_t keep_only_path(StateRepository<Tag>& states,
     std::vector<iw::Workspace::Visit> path_visits;
     for (const auto s : path)
         path_visits.push_back(visits.at(s));
-    visits.clear();
+    visits.clear(first_created);
     auto parent = start.get_state().get_index().value;
     visits.emplace(parent, iw::Workspace::Visit { 0xFFFFFFFF, nullptr, start.get_g() });
     std::size_t next = 0;
@@ -327,9 +335,7 @@ SearchResult<Tag> find_solution(brfs::Solver<Tag>& solver, std::uint32_t max_ari
         return keep_only_path(states, start, *goal_state, first_created, workspace.get_visits());
     };
     auto& novelty = workspace.get_novelty_table(states.get_unique_number());
-    auto& parent_fluent = workspace.m_parent_fluent;
-    auto& parent_derived = workspace.m_parent_derived;
-    DerivedAtomsBuffer parent_derived_buffer;
+    DerivedAtomsBuffer parent_derived;
     for (std::uint64_t next = 0; next <= max_arity; ++next)
     {
         const auto arity = static_cast<std::uint32_t>(next);
@@ -341,19 +347,15 @@ SearchResult<Tag> find_solution(brfs::Solver<Tag>& solver, std::uint32_t max_ari
         const auto start_index = start.get_state().get_index().value;
         novelty.insert(states.get_fluent_blocks(start_index, derived), states.get_derived_blocks(start_index, derived));
         // Every state that is expanded had all its tuples recorded, so its successors are
-        // tested only on the tuples with an atom they gained. The parent's atoms are copied
-        // once per expansion.
+        // tested only on the tuples with an atom they gained.
         auto parent = std::numeric_limits<std::uint64_t>::max();
         const auto run = breadth_first(generator, start, goal, brfs_handler, limits, workspace, [&](std::uint32_t p, std::uint32_t s) {
             if (p != parent)
             {
-                const auto fluent = states.get_fluent_blocks(p, parent_derived_buffer);
-                parent_fluent.assign(fluent.begin(), fluent.end());
-                const auto parent_atoms = states.get_derived_blocks(p, parent_derived_buffer);
-                parent_derived.assign(parent_atoms.begin(), parent_atoms.end());
+                novelty.set_parent(states.get_fluent_blocks(p, parent_derived), states.get_derived_blocks(p, parent_derived));
                 parent = p;
             }
-            return novelty.insert_successor(parent_fluent, parent_derived, states.get_fluent_blocks(s, derived), states.get_derived_blocks(s, derived));
+            return novelty.insert_successor(states.get_fluent_blocks(s, derived), states.get_derived_blocks(s, derived));
         });
         if (brfs_handler)
             brfs_handler->on_end_search();
@@ -392,16 +394,65 @@ SearchResult<Tag> find_solution(brfs::Solver<Tag>& solver, std::uint32_t max_ari
 Workspace::Workspace() = default;
 Workspace::~Workspace() = default;
 
-Workspace::Visits& Workspace::start_run()
+Workspace::Visits& Workspace::start_run(std::uint32_t first_new)
 {
     // A table far larger than the last run needed is dropped rather than wiped, so that
     // one large run does not make every later small one pay for its size.
-    if (m_visits.capacity() > 1024 && m_visits.capacity() > 16 * m_visits.size())
-        m_visits = {};
-    else
-        m_visits.clear();
+    if (m_visits.capacity() > 1024 && m_visits.capacity() > 16 * std::max<std::size_t>(m_visits.size(), 64))
+        m_visits.release();
+    m_visits.clear(first_new);
     m_queue.clear();
     return m_visits;
+}
+
+void Workspace::Visits::clear(std::uint32_t first_new)
+{
+    m_first_new = first_new;
+    m_size = 0;
+    if (!m_older.empty())
+        m_older.clear();
+    std::fill_n(m_newer_reached.begin(), (m_newer_end + 63) / 64, 0);
+    m_newer_end = 0;
+}
+
+const Workspace::Visit& Workspace::Visits::at(std::uint32_t state) const
+{
+    if (!contains(state))
+        throw std::out_of_range("State " + std::to_string(state) + " was not reached.");
+    return state < m_first_new ? m_older.at(state) : m_newer[state - m_first_new];
+}
+
+void Workspace::Visits::emplace(std::uint32_t state, const Visit& visit)
+{
+    if (state < m_first_new)
+    {
+        m_size += m_older.emplace(state, visit).second ? 1 : 0;
+        return;
+    }
+    const std::size_t i = state - m_first_new;
+    if (i >= m_newer.size())
+    {
+        // New states come one after the other: room for many at once.
+        m_newer.resize(std::max<std::size_t>({ i + 1, 2 * m_newer.size(), 64 }));
+        m_newer_reached.resize((m_newer.size() + 63) / 64, 0);
+    }
+    m_newer_end = std::max(m_newer_end, i + 1);
+    auto& reached = m_newer_reached[i / 64];
+    const auto bit = std::uint64_t(1) << (i % 64);
+    if (reached & bit)
+        return;
+    reached |= bit;
+    m_newer[i] = visit;
+    ++m_size;
+}
+
+void Workspace::Visits::release()
+{
+    m_older = {};
+    m_newer = {};
+    m_newer_reached = {};
+    m_newer_end = 0;
+    m_size = 0;
 }
 
 NoveltyTable& Workspace::get_novelty_table(std::uint32_t state_repository)

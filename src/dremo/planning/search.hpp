@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace dremo::planning {
@@ -204,25 +205,58 @@ public:
         const ActionData* action;
         double g;
     };
-    using Visits = gtl::flat_hash_map<std::uint32_t, Visit>;
+
+    /// The states one run reached, with how. States numbered from the first one the run
+    /// may create are consecutive and sit in a vector by number; older ones in a hash map.
+    class Visits
+    {
+    public:
+        /// Empties the table; states numbered `first_new` and above go to the vector.
+        void clear(std::uint32_t first_new);
+        bool contains(std::uint32_t state) const noexcept
+        {
+            if (state < m_first_new)
+                return m_older.contains(state);
+            const std::size_t i = state - m_first_new;
+            return i < m_newer_end && (m_newer_reached[i / 64] >> (i % 64) & 1U);
+        }
+        /// The visit of a reached state (std::out_of_range for another).
+        const Visit& at(std::uint32_t state) const;
+        /// Adds a state not reached before.
+        void emplace(std::uint32_t state, const Visit& visit);
+        std::size_t size() const noexcept { return m_size; }
+        /// Room held, in states.
+        std::size_t capacity() const noexcept { return m_older.capacity() + m_newer.capacity(); }
+        /// Gives up the memory held.
+        void release();
+
+    private:
+        std::uint32_t m_first_new = 0;
+        std::size_t m_size = 0;
+        gtl::flat_hash_map<std::uint32_t, Visit> m_older;
+        std::vector<Visit> m_newer;
+        std::vector<std::uint64_t> m_newer_reached;
+        /// Past the last state put in the vector since the last clear.
+        std::size_t m_newer_end = 0;
+    };
 
     Workspace();
     ~Workspace();
     Workspace(const Workspace&) = delete;
     Workspace& operator=(const Workspace&) = delete;
 
-    /// The emptied table of reached states for a new run (the open list emptied too).
-    Visits& start_run();
+    /// The emptied table of reached states for a new run whose new states are numbered
+    /// `first_new` and above (the open list emptied too).
+    Visits& start_run(std::uint32_t first_new);
     const Visits& get_visits() const noexcept { return m_visits; }
     Visits& get_visits() noexcept { return m_visits; }
     /// The novelty table for the states of one repository (by its unique number); a
     /// fresh one when the last search used another repository.
     NoveltyTable& get_novelty_table(std::uint32_t state_repository);
 
-    std::vector<std::uint32_t> m_queue;
+    /// States to expand, with their path costs.
+    std::vector<std::pair<std::uint32_t, double>> m_queue;
     std::vector<Transition> m_transitions;
-    std::vector<std::uint64_t> m_parent_fluent;
-    std::vector<std::uint64_t> m_parent_derived;
     /// When set, a search that no breadth-first event handler watches forgets, at its end,
     /// the states it created and does not return: the state repository keeps the states
     /// of the plan (created again in plan order) and nothing else of the search.

@@ -1,13 +1,17 @@
-// The successor novelty test, which looks only at tuples with an atom the step made true,
-// answers as the test of all tuples on every state of IW(k) runs, and the iterated-width
-// search prunes exactly the states that a search with the full test prunes.
+// The novelty tables, whole states and successors that are tested only on tuples with an
+// atom the step made true, answer as the written-out test of all tuples on every state of
+// IW(k) runs, and the iterated-width search prunes exactly the states that a search with
+// that test prunes.
 #include "dremo/formalism/planning_domain.hpp"
 #include "dremo/planning/novelty.hpp"
 #include "dremo/planning/search.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
+#include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -53,17 +57,61 @@ struct RunCounts
     bool operator==(const RunCounts&) const = default;
 };
 
-/// IW(arity) from `start` with two tables side by side: the full test decides, and the
-/// successor test must give the same answer on every new state.
+/// The novelty test written out: every tuple of at most `arity` atoms of each state, kept in an ordered set.
+class TupleSet
+{
+public:
+    explicit TupleSet(std::uint32_t arity) : m_arity(arity) {}
+
+    bool insert(std::span<const std::uint64_t> fluent, std::span<const std::uint64_t> derived)
+    {
+        std::vector<std::uint64_t> atoms;
+        for (std::size_t p = 0; p < fluent.size() * 64; ++p)
+            if (test_bit(fluent, p))
+                atoms.push_back(2 * p);
+        for (std::size_t a = 0; a < derived.size() * 64; ++a)
+            if (test_bit(derived, a))
+                atoms.push_back(2 * a + 1);
+        std::vector<std::uint64_t> tuple;
+        return insert_from(atoms, 0, tuple);
+    }
+
+private:
+    bool insert_from(const std::vector<std::uint64_t>& atoms, std::size_t from, std::vector<std::uint64_t>& tuple)
+    {
+        bool novel = m_tuples.insert(tuple).second;
+        if (tuple.size() < m_arity)
+            for (std::size_t i = from; i < atoms.size(); ++i)
+            {
+                tuple.push_back(atoms[i]);
+                novel |= insert_from(atoms, i + 1, tuple);
+                tuple.pop_back();
+            }
+        return novel;
+    }
+
+    std::uint32_t m_arity;
+    std::set<std::vector<std::uint64_t>> m_tuples;
+};
+
+/// IW(arity) from `start`, decided by the written-out test; the table's test of whole states
+/// and its successor test, with all atoms in bit rows and with most of them in the hash set,
+/// must give the same answer on every new state.
 template<typename Tag>
 RunCounts reference_run(Loaded<Tag>& loaded, std::uint32_t start, std::uint32_t arity, bool& pruned_novelty)
 {
     auto& states = *loaded.states;
+    TupleSet reference(arity);
     NoveltyTable full(arity);
     NoveltyTable successor(arity);
+    NoveltyTable few_rows(arity, 64);
     DerivedAtomsBuffer buffer;
     const auto start_derived = copy(states.get_derived_blocks(start, buffer));
-    EXPECT_EQ(full.insert(states.get_fluent_blocks(start, buffer), start_derived), successor.insert(states.get_fluent_blocks(start, buffer), start_derived));
+    const auto start_fluent = copy(states.get_fluent_blocks(start, buffer));
+    const auto start_novel = reference.insert(start_fluent, start_derived);
+    EXPECT_EQ(full.insert(start_fluent, start_derived), start_novel);
+    EXPECT_EQ(successor.insert(start_fluent, start_derived), start_novel);
+    EXPECT_EQ(few_rows.insert(start_fluent, start_derived), start_novel);
     std::vector<std::uint32_t> queue { start };
     gtl::flat_hash_set<std::uint32_t> seen;
     seen.insert(start);
@@ -77,6 +125,7 @@ RunCounts reference_run(Loaded<Tag>& loaded, std::uint32_t start, std::uint32_t 
         loaded.generator->expand(parent, transitions);
         const auto parent_fluent = copy(states.get_fluent_blocks(parent, buffer));
         const auto parent_derived = copy(states.get_derived_blocks(parent, buffer));
+        few_rows.set_parent(parent_fluent, parent_derived);
         for (const auto& t : transitions)
         {
             if (!seen.insert(t.successor).second)
@@ -86,9 +135,11 @@ RunCounts reference_run(Loaded<Tag>& loaded, std::uint32_t start, std::uint32_t 
             }
             const auto fluent = copy(states.get_fluent_blocks(t.successor, buffer));
             const auto derived = copy(states.get_derived_blocks(t.successor, buffer));
-            const bool novel = full.insert(fluent, derived);
+            const bool novel = reference.insert(fluent, derived);
+            EXPECT_EQ(full.insert(fluent, derived), novel) << "arity " << arity << ", state " << t.successor;
             EXPECT_EQ(successor.insert_successor(parent_fluent, parent_derived, fluent, derived), novel)
                 << "arity " << arity << ", state " << t.successor << " reached from " << parent;
+            EXPECT_EQ(few_rows.insert_successor(fluent, derived), novel) << "arity " << arity << ", state " << t.successor << " reached from " << parent;
             if (novel)
                 queue.push_back(t.successor);
             else
@@ -264,6 +315,57 @@ TEST_P(PlanningForgetting, KeepsThePlanAndFindsEveryStateAgainLifted) { check_fo
 INSTANTIATE_TEST_SUITE_P(Domains,
                          PlanningForgetting,
                          testing::Values("gripper/p03", "blocks4/p02", "blocks-derived/p02", "pieces/p02", "delivery/p02"),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                             auto name = info.param;
+                             for (auto& ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
+                                     ch = '_';
+                             return name;
+                         });
+
+}
+
+namespace {
+
+/// The progress goal counts its literals word by word: it must judge every pair of states
+/// as counting them one by one does, with negative and derived goal literals too.
+template<typename Tag>
+void check_progress_goal(const std::string& problem)
+{
+    auto loaded = load<Tag>(problem);
+    auto& states = *loaded.states;
+    std::vector<std::uint32_t> reached { states.get_initial_state_index() };
+    std::vector<Transition> transitions;
+    for (std::size_t head = 0; head < reached.size() && reached.size() < 60; ++head)
+    {
+        loaded.generator->expand(reached[head], transitions);
+        for (const auto& t : transitions)
+            if (std::find(reached.begin(), reached.end(), t.successor) == reached.end())
+                reached.push_back(t.successor);
+    }
+    SerializedGoalStrategy<Tag> strategy(loaded.task);
+    const auto& goal = loaded.task->get_goal();
+    std::vector<std::uint32_t> counts;
+    for (const auto s : reached)
+        counts.push_back(count_satisfied_goal_literals(goal, StateContext<Tag>::from(states.get_state(s))));
+    ASSERT_NE(*std::min_element(counts.begin(), counts.end()), *std::max_element(counts.begin(), counts.end())) << problem;
+    for (std::size_t i = 0; i < reached.size(); ++i)
+        for (std::size_t j = 0; j < reached.size(); ++j)
+            ASSERT_EQ(strategy.test_dynamic_goal(states.get_state(reached[i]), states.get_state(reached[j])), counts[i] < counts[j])
+                << problem << ": states " << reached[i] << " and " << reached[j];
+}
+
+class PlanningProgressGoal : public testing::TestWithParam<std::string>
+{
+};
+
+TEST_P(PlanningProgressGoal, CountsAsTheLiteralsDoGround) { check_progress_goal<GroundTag>(GetParam()); }
+TEST_P(PlanningProgressGoal, CountsAsTheLiteralsDoLifted) { check_progress_goal<LiftedTag>(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Domains,
+                         PlanningProgressGoal,
+                         // positive fluent goals; negative and derived goals
+                         testing::Values("gripper/p03", "blocks-derived/p03", "folding/p01"),
                          [](const testing::TestParamInfo<std::string>& info) {
                              auto name = info.param;
                              for (auto& ch : name)
