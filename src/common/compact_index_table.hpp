@@ -66,7 +66,7 @@ public:
             throw std::length_error("CompactIndexTable: too many numbers.");
         const auto number = static_cast<std::uint32_t>(m_size);
         store(number);
-        if ((m_size + 1) * 10 > m_capacity * 9)
+        if (m_size + 1 > max_size_of(m_capacity))
         {
             grow();
             place(mixed, number);
@@ -111,6 +111,9 @@ public:
     }
 
 private:
+    /// The most numbers a table of `capacity` slots holds before it grows.
+    static std::uint64_t max_size_of(std::uint64_t capacity) noexcept { return capacity * 9 / 10; }
+
     std::uint64_t read(std::size_t i) const noexcept
     {
         std::uint64_t word;
@@ -142,13 +145,14 @@ private:
     {
         auto grown = [](std::uint64_t c) { return c < small_capacity ? 2 * c : c + c / 2; };
         std::uint64_t capacity = std::max<std::uint64_t>(min_capacity, grown(m_capacity));
-        while ((m_size + 1) * 10 > capacity * 9)
+        while (m_size + 1 > max_size_of(capacity))
             capacity = grown(capacity);
         if (capacity > (std::uint64_t(1) << 32))
             throw std::length_error("CompactIndexTable: too many numbers.");
 
-        // A number n is stored as n + 1 <= capacity, so that 0 marks an empty slot.
-        const auto number_bits = static_cast<unsigned>(std::bit_width(capacity));
+        // A number n is stored as n + 1 <= max_size_of(capacity), so that 0 marks an empty slot: sized
+        // by the fill limit rather than the capacity, 1024 slots take 2 bytes each instead of 3.
+        const auto number_bits = static_cast<unsigned>(std::bit_width(max_size_of(capacity)));
         const auto slot_bytes = std::min<unsigned>(8, (number_bits + 6 + 7) / 8);
         std::vector<unsigned char> bytes;
         bytes.reserve(capacity * slot_bytes + sizeof(std::uint64_t));

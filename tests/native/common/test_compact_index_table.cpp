@@ -63,3 +63,21 @@ TEST(CompactIndexTable, FindsExactlyTheLiveNumbersThroughGrowthAndTruncation)
         ASSERT_EQ(find_or_add(fresh), std::make_pair(next, true));
     }
 }
+
+TEST(CompactIndexTable, FullTableKeepsItsLargestNumbersInTheFewestSlotBytes)
+{
+    // 921 numbers fill 1024 slots to the limit: 10 number bits and 6 hash bits make 2-byte slots.
+    Keys keys;
+    quon::CompactIndexTable<HashOf> table(HashOf { &keys });
+    auto find_or_add = [&](std::uint64_t value) {
+        return table.find_or_push_back(keys.hash(value), [&](std::uint32_t n) { return keys.values[n] == value; }, [&](std::uint32_t) { keys.values.push_back(value); });
+    };
+    for (std::uint64_t value = 0; value < 921; ++value)
+        ASSERT_TRUE(find_or_add(value).second);
+    EXPECT_EQ(table.capacity(), 1024u);
+    EXPECT_EQ(table.memory_usage(), 1024u * 2 + sizeof(std::uint64_t));
+    for (std::uint32_t n = 0; n < keys.values.size(); ++n)
+        ASSERT_EQ(find_or_add(keys.values[n]), std::make_pair(n, false));
+    ASSERT_EQ(find_or_add(5000), std::make_pair(std::uint32_t(921), true));
+    EXPECT_EQ(table.capacity(), 2048u);
+}
