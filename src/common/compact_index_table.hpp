@@ -110,6 +110,23 @@ public:
         --m_size;
     }
 
+    /// Keeps the numbers below `size`. Erasing one shifts and hashes again the rest of its run,
+    /// so when many go, placing the kept numbers anew costs less.
+    void truncate(std::size_t size)
+    {
+        if (size >= m_size)
+            return;
+        if ((m_size - size) * 4 <= size)
+        {
+            while (m_size > size)
+                pop_back(m_hash_of(static_cast<std::uint32_t>(m_size - 1)));
+            return;
+        }
+        std::fill(m_bytes.begin(), m_bytes.end(), 0);
+        m_size = size;
+        place_all();
+    }
+
 private:
     /// The most numbers a table of `capacity` slots holds before it grows.
     static std::uint64_t max_size_of(std::uint64_t capacity) noexcept { return capacity * 9 / 10; }
@@ -163,6 +180,11 @@ private:
         m_slot_mask = slot_bytes == 8 ? ~std::uint64_t(0) : (std::uint64_t(1) << (8 * slot_bytes)) - 1;
         m_number_bits = number_bits;
         m_number_mask = (std::uint64_t(1) << number_bits) - 1;
+        place_all();
+    }
+
+    void place_all() noexcept
+    {
         // In batches whose slots are fetched ahead: placing is a random access each.
         constexpr std::size_t batch = 16;
         std::uint64_t mixed[batch];

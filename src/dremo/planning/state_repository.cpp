@@ -246,8 +246,7 @@ void StateRepository<Tag>::truncate(std::uint32_t size)
 {
     if (size >= m_size)
         return;
-    for (auto i = m_size; i-- > size;)
-        m_table.pop_back(hash_of_state(i));
+    m_table.truncate(size);
     if constexpr (std::is_same_v<Tag, LiftedTag>)
         m_fluent_words.resize(std::size_t(size) * m_width);
     if (m_derived_offsets.size() > std::size_t(size) + 1)

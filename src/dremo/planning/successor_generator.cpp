@@ -412,7 +412,8 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
         else if (!s.other_starts[schema].empty())
         {
             auto fewest = matcher->first_step_size(s.atoms, filters);
-            for (std::size_t k = 0; k < s.other_starts[schema].size() && fewest > 0; ++k)
+            // A start of one atom joins about as cheaply as any: comparing further costs more.
+            for (std::size_t k = 0; k < s.other_starts[schema].size() && fewest > 1; ++k)
                 if (const auto size = s.other_starts[schema][k].first_step_size(s.atoms, s.other_start_filters[schema][k]); size < fewest)
                 {
                     fewest = size;

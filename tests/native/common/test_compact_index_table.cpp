@@ -48,7 +48,14 @@ TEST(CompactIndexTable, FindsExactlyTheLiveNumbersThroughGrowthAndTruncation)
             ASSERT_EQ(added, keys.values.size() == before + 1);
             ASSERT_EQ(keys.values[number], value);
         }
-        const auto keep = keys.values.size() - rng() % (keys.values.size() / 2 + 1);
+        // Odd rounds truncate at once, which erases few numbers one by one and places
+        // the kept ones anew when many go; every third round forgets up to everything.
+        const auto keep = round % 3 == 2 ? rng() % (keys.values.size() + 1) : keys.values.size() - rng() % (keys.values.size() / 2 + 1);
+        if (round % 2 == 1)
+        {
+            table.truncate(keep);
+            keys.values.resize(keep);
+        }
         while (keys.values.size() > keep)
         {
             table.pop_back(keys.hash(keys.values.back()));

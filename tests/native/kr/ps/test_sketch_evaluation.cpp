@@ -304,9 +304,13 @@ TEST_F(Evaluation, GoalStrategyForgetsTheFeatureValuesOfATruncatedRepository)
                                        task.domain);
     base::SketchGoalStrategy<dp::GroundTag> strategy(sketch);
     const auto start = space.state(0);
+    const auto from_start = strategy.bind_source(start);
     std::vector<bool> accepted;
     for (std::uint32_t s = 0; s < space.states->size(); ++s)
+    {
         accepted.push_back(strategy.test_dynamic_goal(start, space.state(s)));
+        EXPECT_EQ(from_start(space.state(s)), accepted.back());
+    }
     std::uint32_t m = 1;
     while (m + 1 < accepted.size() && accepted[m] == accepted[m + 1])
         ++m;
@@ -319,6 +323,7 @@ TEST_F(Evaluation, GoalStrategyForgetsTheFeatureValuesOfATruncatedRepository)
     space.states->truncate(m);
     ASSERT_EQ(space.states->get_or_create_state(copy), std::make_pair(m, true));
     EXPECT_EQ(strategy.test_dynamic_goal(start, space.state(m)), accepted[m + 1]);
+    EXPECT_EQ(from_start(space.state(m)), accepted[m + 1]);
 }
 
 // Features that compare the state with its task's goal and static atoms; the goal strategy
@@ -357,6 +362,9 @@ TEST_F(Evaluation, GoalStrategyAgreesWithTheRecordsOverTasksWithOtherGoals)
     std::array<std::size_t, 4> accepted_by {};
     const auto compare = [&](const std::vector<dp::StateView<dp::GroundTag>>& space) {
         for (const auto& source : space)
+        {
+            // A test bound to the source, as a search makes one, answers as the unbound test.
+            const auto from_source = strategy.bind_source(source);
             for (const auto& target : space)
             {
                 kdl::semantics::Builder fresh_builder;
@@ -369,7 +377,9 @@ TEST_F(Evaluation, GoalStrategyAgreesWithTheRecordsOverTasksWithOtherGoals)
                     EXPECT_EQ(found->get_index(), expected->get_index());
                 const auto& rules = get_data(sketch).rules;
                 ++accepted_by[found ? 1 + std::size_t(std::find(rules.begin(), rules.end(), found->get_index()) - rules.begin()) : 0];
+                EXPECT_EQ(from_source(target), found.has_value());
             }
+        }
     };
     for (int round = 0; round < 2; ++round)
     {

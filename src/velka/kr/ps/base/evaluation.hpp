@@ -16,6 +16,8 @@
 
 #include <array>
 #include <exception>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 #include <type_traits>
@@ -375,6 +377,9 @@ public:
 
     bool test_static_goal(const dremo::planning::Task<Tag>&) override { return true; }
     bool test_dynamic_goal(const dremo::planning::StateView<Tag>& source, const dremo::planning::StateView<Tag>& target) override;
+    /// test_dynamic_goal from `source`: the source's feature values, and whether each rule's
+    /// conditions hold there, are worked out once, when a rule first needs them.
+    std::function<bool(const dremo::planning::StateView<Tag>&)> bind_source(const dremo::planning::StateView<Tag>& source) override;
 
     const SketchView& get_sketch() const noexcept { return m_sketch; }
     kr::dl::semantics::Builder& get_builder() noexcept { return m_builder; }
@@ -493,6 +498,91 @@ bool SketchGoalStrategy<Tag>::test_dynamic_goal(const dremo::planning::StateView
     if (uses_plan())
         return first_accepting_rule(source, target).has_value();
     return find_compatible_rule(*this, source, target).has_value();
+}
+
+template<typename Tag>
+std::function<bool(const dremo::planning::StateView<Tag>&)> SketchGoalStrategy<Tag>::bind_source(const dremo::planning::StateView<Tag>& source)
+{
+    if (!uses_plan())
+        return dremo::planning::GoalStrategy<Tag>::bind_source(source);
+    // Slots of the bound source's values, one per test of the plan, and per rule whether its
+    // conditions hold there. Filled lazily, in the order the unbound test would evaluate, so
+    // that the same tests are reached and raise the same errors.
+    struct Bound
+    {
+        dremo::planning::StateView<Tag> source;
+        std::uint64_t truncations;
+        std::vector<std::uint32_t> first_slot;
+        std::vector<std::uint32_t> first_effect;
+        std::vector<std::uint8_t> conditions;  // 0: not yet known, 1: hold, 2: fail
+        std::vector<std::uint32_t> values;
+        std::vector<std::uint8_t> known;
+    };
+    auto bound = std::make_shared<Bound>(Bound { source, source.get_state_repository()->get_truncations(), {}, {}, {}, {}, {} });
+    std::uint32_t slots = 0;
+    for (const auto& rule : *m_plan)
+    {
+        bound->first_slot.push_back(slots);
+        std::uint32_t effect = 0;
+        while (effect < rule.tests.size() && !rule.tests[effect].reads_target)
+            ++effect;
+        bound->first_effect.push_back(effect);
+        slots += static_cast<std::uint32_t>(rule.tests.size());
+    }
+    bound->conditions.assign(m_plan->size(), 0);
+    bound->values.assign(slots, 0);
+    bound->known.assign(slots, 0);
+
+    return [this, bound](const dremo::planning::StateView<Tag>& target) -> bool
+    {
+        auto& b = *bound;
+        // A truncated repository may have given the source's number to another state.
+        if (b.source.get_state_repository()->get_truncations() != b.truncations)
+            return test_dynamic_goal(b.source, target);
+        if (b.source.get_index() == target.get_index())
+            return false;
+        (void)get_data(m_sketch);
+        const auto source_value = [&](std::uint32_t slot, const detail::CompiledTest& test)
+        {
+            if (!b.known[slot])
+            {
+                b.values[slot] = value_of(test, b.source);
+                b.known[slot] = 1;
+            }
+            return b.values[slot];
+        };
+        const auto& plan = *m_plan;
+        for (std::size_t r = 0; r < plan.size(); ++r)
+        {
+            const auto& tests = plan[r].tests;
+            const auto first = b.first_slot[r];
+            const auto effects = b.first_effect[r];
+            if (b.conditions[r] == 0)
+            {
+                bool hold = true;
+                for (std::uint32_t t = 0; t < effects && hold; ++t)
+                    hold = tests[t].holds(0, source_value(first + t, tests[t]));
+                b.conditions[r] = hold ? 1 : 2;
+            }
+            if (b.conditions[r] == 2)
+                continue;
+            bool accepted = true;
+            for (std::uint32_t t = effects; t < tests.size(); ++t)
+            {
+                const auto& test = tests[t];
+                const auto target_value = test.reads_target ? value_of(test, target) : 0;
+                const auto value = test.reads_source ? source_value(first + t, test) : 0;
+                if (!test.holds(target_value, value))
+                {
+                    accepted = false;
+                    break;
+                }
+            }
+            if (accepted)
+                return true;
+        }
+        return false;
+    };
 }
 
 extern template class SketchGoalStrategy<dremo::planning::GroundTag>;
