@@ -32,15 +32,22 @@ bool dynamic_goal_holds(const GoalData& goal, const StateView<Tag>& state)
 }
 
 template<typename Tag>
+std::uint32_t count_static_satisfied(const GoalData& goal, const StateRepository<Tag>& repository)
+{
+    std::uint32_t n = 0;
+    const auto& static_atoms = repository.get_task()->get_static_atoms();
+    for (const auto& [atom, polarity] : goal.static_literals)
+        n += static_atoms.test(atom) == polarity ? 1 : 0;
+    return n;
+}
+
+template<typename Tag>
 std::uint32_t count_satisfied(const GoalData& goal, const StateView<Tag>& state)
 {
     const auto& repository = *state.get_state_repository();
     const auto index = state.get_index().value;
     repository.check_index(index);
-    std::uint32_t n = 0;
-    const auto& static_atoms = repository.get_task()->get_static_atoms();
-    for (const auto& [atom, polarity] : goal.static_literals)
-        n += static_atoms.test(atom) == polarity ? 1 : 0;
+    const auto n = count_static_satisfied(goal, repository);
     DerivedAtomsBuffer buffer;
     const auto fluent = repository.get_fluent_blocks(index, buffer);
     const auto derived = repository.get_derived_blocks(index, buffer);
@@ -155,11 +162,7 @@ std::uint32_t SerializedGoalStrategy<Tag>::count_satisfied(const StateView<Tag>&
     const auto& repository = *state.get_state_repository();
     const auto index = state.get_index().value;
     repository.check_index(index);
-    std::uint32_t n = 0;
-    const auto& static_atoms = repository.get_task()->get_static_atoms();
-    for (const auto& [atom, polarity] : goal.static_literals)
-        n += static_atoms.test(atom) == polarity ? 1 : 0;
-    return n + m_goal_masks.count_holding(repository.get_fluent_blocks(index, buffer), repository.get_derived_blocks(index, buffer));
+    return count_static_satisfied(goal, repository) + m_goal_masks.count_holding(repository.get_fluent_blocks(index, buffer), repository.get_derived_blocks(index, buffer));
 }
 
 template class ConjunctiveGoalStrategy<GroundTag>;
