@@ -48,8 +48,9 @@ def test_searches_stop_on_keyboard_interrupt_and_the_generator_stays_usable(grip
     if search == "brfs":
         assert_interrupted(lambda: pydremo.find_solution_brfs(task, generator, search_options(tag, "BrFS")))
     else:
-        # IW(3) over gripper's atoms runs long before it could prove anything.
-        assert_interrupted(lambda: pydremo.find_solution_iw(task, generator, 3, search_options(tag, "IW")))
+        # IW(4) over gripper's atoms runs long before it could prove anything (IW(0) to IW(3) alone take
+        # over a second on this machine, so a fast machine cannot finish before the signal).
+        assert_interrupted(lambda: pydremo.find_solution_iw(task, generator, 4, search_options(tag, "IW")))
     result = pydremo.find_solution_brfs(task, generator, search_options(tag, "BrFS", max_num_states=500))
     assert result.status == pydremo.SearchStatus.OUT_OF_STATES
     assert pydremo.find_solution_iw(task, generator, 1, search_options(tag, "IW", max_num_states=500)).status in (
