@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <ostream>
 #include <set>
 #include <span>
@@ -19,6 +20,15 @@ using namespace dremo::planning;
 namespace dfp = dremo::formalism::planning;
 
 namespace {
+
+/// A problem path as a test name: every character that is not a letter or digit becomes '_'.
+std::string test_name(std::string name)
+{
+    for (auto& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch)))
+            ch = '_';
+    return name;
+}
 
 template<typename Tag>
 struct Loaded
@@ -230,13 +240,7 @@ INSTANTIATE_TEST_SUITE_P(Domains,
                                          Case { "blocks-derived/p03", 2 },
                                          Case { "lights/bench-1", 2 },
                                          Case { "pieces/p02", 2 }),
-                         [](const testing::TestParamInfo<Case>& info) {
-                             auto name = info.param.problem + "_w" + std::to_string(info.param.arity);
-                             for (auto& ch : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
-                                     ch = '_';
-                             return name;
-                         });
+                         [](const testing::TestParamInfo<Case>& info) { return test_name(info.param.problem + "_w" + std::to_string(info.param.arity)); });
 
 }
 
@@ -315,13 +319,7 @@ TEST_P(PlanningForgetting, KeepsThePlanAndFindsEveryStateAgainLifted) { check_fo
 INSTANTIATE_TEST_SUITE_P(Domains,
                          PlanningForgetting,
                          testing::Values("gripper/p03", "blocks4/p02", "blocks-derived/p02", "pieces/p02", "delivery/p02"),
-                         [](const testing::TestParamInfo<std::string>& info) {
-                             auto name = info.param;
-                             for (auto& ch : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
-                                     ch = '_';
-                             return name;
-                         });
+                         [](const testing::TestParamInfo<std::string>& info) { return test_name(info.param); });
 
 }
 
@@ -366,12 +364,6 @@ INSTANTIATE_TEST_SUITE_P(Domains,
                          PlanningProgressGoal,
                          // positive fluent goals; negative and derived goals
                          testing::Values("gripper/p03", "blocks-derived/p03", "folding/p01"),
-                         [](const testing::TestParamInfo<std::string>& info) {
-                             auto name = info.param;
-                             for (auto& ch : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
-                                     ch = '_';
-                             return name;
-                         });
+                         [](const testing::TestParamInfo<std::string>& info) { return test_name(info.param); });
 
 }
