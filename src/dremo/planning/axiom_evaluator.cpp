@@ -171,6 +171,7 @@ AxiomEvaluator<Tag>::AxiomEvaluator(unsigned int number, std::shared_ptr<Task<Ta
                 rule.matcher = std::move(matcher);
             }
         }
+        m_program = LiftedAxiomProgram::compile(*m_task, m_lifted_strata);
     }
     if constexpr (std::is_same_v<Tag, GroundTag>)
     {
@@ -313,7 +314,8 @@ void AxiomEvaluator<LiftedTag>::evaluate(std::span<const std::uint64_t> fluent, 
         derived = known->second;
         return;
     }
-    evaluate_strata(fluent, derived);
+    if (!m_program || !m_program->evaluate(fluent, derived))
+        evaluate_strata(fluent, derived);
     const auto words = m_read_part.size() + derived.num_blocks();
     if (m_remembered.size() >= max_remembered || m_remembered_words + words > max_remembered_words)
     {

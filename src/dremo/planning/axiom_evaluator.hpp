@@ -4,6 +4,7 @@
 #include "dremo/planning/condition_matcher.hpp"
 #include "dremo/planning/dynamic_bitset.hpp"
 #include "dremo/planning/execution_context.hpp"
+#include "dremo/planning/lifted_axiom_program.hpp"
 #include "dremo/planning/task.hpp"
 
 #include <memory>
@@ -98,6 +99,10 @@ private:
         std::unique_ptr<ConditionMatcher> matcher;
     };
     std::vector<Recursion> m_recursion;
+    /// Lifted tasks whose axioms join with few static bindings: the axioms
+    /// evaluated without joins. The matching above numbers derived atoms none
+    /// has derived yet, so that they are numbered as they always were.
+    std::unique_ptr<LiftedAxiomProgram> m_program;
     mutable std::vector<std::uint32_t> m_round_atoms;
     mutable std::size_t m_num_new = 0;
 

@@ -1,0 +1,262 @@
+#include "dremo/planning/lifted_axiom_program.hpp"
+
+#include <algorithm>
+#include <bit>
+
+namespace dremo::planning {
+
+namespace {
+
+struct TooLarge
+{
+};
+
+}
+
+std::unique_ptr<LiftedAxiomProgram> LiftedAxiomProgram::compile(const Task<LiftedTag>& task, const std::vector<std::vector<std::uint32_t>>& components)
+{
+    std::unique_ptr<LiftedAxiomProgram> program(new LiftedAxiomProgram());
+    auto& p = *program;
+    p.m_task = &task;
+    p.m_radix = std::max<std::uint32_t>(task.get_num_objects(), 1);
+    const auto& axioms = task.get_model().axioms;
+    std::size_t num_slots = 0;
+    std::size_t num_words = 0;
+    auto table_for = [&](const AtomPattern& atom) {
+        auto& tables = p.m_table_by_predicate[atom.kind == PredicateKind::Fluent ? 0 : 1];
+        if (atom.predicate >= tables.size())
+            tables.resize(std::size_t(atom.predicate) + 1, none);
+        if (tables[atom.predicate] != none)
+            return tables[atom.predicate];
+        std::size_t size = 1;
+        for (std::size_t i = 0; i < atom.terms.size(); ++i)
+            if ((size *= p.m_radix) > max_slots)
+                throw TooLarge {};
+        if ((num_slots += size) > max_slots)
+            throw TooLarge {};
+        tables[atom.predicate] = static_cast<std::uint32_t>(p.m_tables.size());
+        p.m_tables.push_back(Table { atom.kind,
+                                     atom.predicate,
+                                     static_cast<std::uint32_t>(atom.terms.size()),
+                                     static_cast<std::uint32_t>(num_slots - size),
+                                     static_cast<std::uint32_t>(size) });
+        return tables[atom.predicate];
+    };
+    auto slot_of = [&](std::uint32_t table, const std::vector<Term>& terms, std::span<const std::uint32_t> binding) {
+        std::uint32_t code = 0;
+        for (auto i = terms.size(); i-- > 0;)
+            code = code * p.m_radix + (terms[i].is_variable ? binding[terms[i].value] : terms[i].value);
+        return p.m_tables[table].first_slot + code;
+    };
+    try
+    {
+        for (const auto& component : components)
+        {
+            std::vector<std::uint32_t> own_heads;
+            for (const auto x : component)
+                own_heads.push_back(axioms[x].head.predicate);
+            auto& positions = p.m_components.emplace_back();
+            for (const auto x : component)
+            {
+                const auto& model = axioms[x];
+                positions.push_back(static_cast<std::uint32_t>(p.m_axioms.size()));
+                auto& axiom = p.m_axioms.emplace_back();
+                axiom.head_table = table_for(model.head);
+                ConditionPattern static_part;
+                static_part.equalities = model.body.equalities;
+                std::vector<const LiteralPattern*> tested;
+                for (const bool polarity : { true, false })
+                    for (const auto& literal : model.body.literals)
+                        if (literal.atom.kind != PredicateKind::Static && literal.polarity == polarity)
+                            tested.push_back(&literal);
+                for (const auto& literal : model.body.literals)
+                    if (literal.atom.kind == PredicateKind::Static)
+                        static_part.literals.push_back(literal);
+                std::vector<std::uint32_t> test_tables;
+                axiom.num_tests = static_cast<std::uint32_t>(tested.size());
+                for (const auto* tested_literal : tested)
+                {
+                    const auto& literal = *tested_literal;
+                    test_tables.push_back(table_for(literal.atom));
+                    axiom.num_positive += literal.polarity ? 1 : 0;
+                    axiom.reads_own_heads = axiom.reads_own_heads
+                                            || (literal.polarity && literal.atom.kind == PredicateKind::Derived
+                                                && std::find(own_heads.begin(), own_heads.end(), literal.atom.predicate) != own_heads.end());
+                }
+                const ConditionMatcher matcher(static_part, model.parameter_domains, 0, task.get_static_atom_set());
+                matcher.match(task.get_static_atom_set(), {}, false, [&](std::span<const std::uint32_t> binding) {
+                    if ((num_words += 1 + tested.size() * 2) > max_words)
+                        throw TooLarge {};
+                    axiom.heads.push_back(slot_of(axiom.head_table, model.head.terms, binding));
+                    for (std::size_t j = 0; j < tested.size(); ++j)
+                        axiom.tests.push_back(slot_of(test_tables[j], tested[j]->atom.terms, binding));
+                    ++axiom.num_bindings;
+                });
+                // Per positive literal, its bindings grouped by its slot (a counting sort).
+                const auto num_tests = tested.size();
+                for (std::uint32_t j = 0; j < num_tests; ++j)
+                {
+                    if (j >= axiom.num_positive)
+                        break;
+                    const auto& table = p.m_tables[test_tables[j]];
+                    if ((num_words += table.size + 1) > max_words)
+                        throw TooLarge {};
+                    auto& driver = axiom.drivers.emplace_back();
+                    driver.test = j;
+                    driver.table = test_tables[j];
+                    driver.offsets.assign(std::size_t(table.size) + 1, 0);
+                    for (std::uint32_t b = 0; b < axiom.num_bindings; ++b)
+                        ++driver.offsets[axiom.tests[b * num_tests + j] - table.first_slot + 1];
+                    for (std::size_t i = 1; i < driver.offsets.size(); ++i)
+                        driver.offsets[i] += driver.offsets[i - 1];
+                    driver.bindings.resize(axiom.num_bindings);
+                    auto next = driver.offsets;
+                    for (std::uint32_t b = 0; b < axiom.num_bindings; ++b)
+                        driver.bindings[next[axiom.tests[b * num_tests + j] - table.first_slot]++] = b;
+                }
+            }
+        }
+    }
+    catch (const TooLarge&)
+    {
+        return nullptr;
+    }
+    std::size_t derived_slots = 0;
+    for (const auto& table : p.m_tables)
+        derived_slots = std::max<std::size_t>(derived_slots, table.kind == PredicateKind::Derived ? table.first_slot + table.size : 0);
+    p.m_atom_of_slot.assign(derived_slots, none);
+    p.m_truth.resize(num_slots);
+    p.m_true_slots.resize(p.m_tables.size());
+    return program;
+}
+
+std::pair<std::uint32_t, std::uint32_t> LiftedAxiomProgram::table_and_slot_of_fluent_atom(std::uint32_t atom) const
+{
+    const auto& registry = m_task->get_atoms();
+    const auto table = table_of(PredicateKind::Fluent, registry.predicate(PredicateKind::Fluent, atom));
+    if (table == none)
+        return { none, none };
+    const auto objects = registry.objects(PredicateKind::Fluent, atom);
+    std::uint32_t code = 0;
+    for (auto i = objects.size(); i-- > 0;)
+        code = code * m_radix + objects[i];
+    return { table, m_tables[table].first_slot + code };
+}
+
+void LiftedAxiomProgram::fire_all(const Axiom& axiom)
+{
+    if (axiom.drivers.empty())
+    {
+        for (std::uint32_t b = 0; b < axiom.num_bindings; ++b)
+            fire(axiom, b);
+        return;
+    }
+    // From the positive literal with the fewest true atoms.
+    const Driver* start = &axiom.drivers.front();
+    for (const auto& driver : axiom.drivers)
+        if (m_true_slots[driver.table].size() < m_true_slots[start->table].size())
+            start = &driver;
+    const auto first_slot = m_tables[start->table].first_slot;
+    const auto& slots = m_true_slots[start->table];
+    for (std::size_t i = 0; i < slots.size(); ++i)
+    {
+        const auto code = slots[i] - first_slot;
+        for (auto k = start->offsets[code]; k < start->offsets[code + 1]; ++k)
+            fire(axiom, start->bindings[k]);
+    }
+}
+
+void LiftedAxiomProgram::reset_truth()
+{
+    for (auto& slots : m_true_slots)
+    {
+        for (const auto slot : slots)
+            m_truth.reset(slot);
+        slots.clear();
+    }
+    m_agenda.clear();
+}
+
+bool LiftedAxiomProgram::evaluate(std::span<const std::uint64_t> fluent, DynamicBitset& derived)
+{
+    const auto& registry = m_task->get_atoms();
+    const auto registered = registry.registration_order(PredicateKind::Fluent);
+    if (m_fluent_atoms_seen < registered.size())
+    {
+        m_fluent_atom_slots.resize(registry.index_bound(PredicateKind::Fluent), { none, none });
+        for (auto i = m_fluent_atoms_seen; i < registered.size(); ++i)
+            m_fluent_atom_slots[registered[i]] = table_and_slot_of_fluent_atom(registered[i]);
+        m_fluent_atoms_seen = static_cast<std::uint32_t>(registered.size());
+    }
+    try
+    {
+        for (std::size_t b = 0; b < fluent.size(); ++b)
+            for (auto word = fluent[b]; word; word &= word - 1)
+            {
+                const auto atom = b * 64 + std::countr_zero(word);
+                if (atom < m_fluent_atom_slots.size() && m_fluent_atom_slots[atom].first != none)
+                    make_true(m_fluent_atom_slots[atom].first, m_fluent_atom_slots[atom].second);
+            }
+        for (const auto& component : m_components)
+        {
+            // A component's own atoms are all false when it starts, so an axiom
+            // reading them positively first fires from the atoms derived here.
+            for (const auto x : component)
+                if (!m_axioms[x].reads_own_heads)
+                    fire_all(m_axioms[x]);
+            while (!m_agenda.empty())
+            {
+                const auto [table, slot] = m_agenda.back();
+                m_agenda.pop_back();
+                const auto code = slot - m_tables[table].first_slot;
+                for (const auto x : component)
+                    for (const auto& driver : m_axioms[x].drivers)
+                        if (driver.table == table)
+                            for (auto k = driver.offsets[code]; k < driver.offsets[code + 1]; ++k)
+                                fire(m_axioms[x], driver.bindings[k]);
+            }
+        }
+        m_derived_atoms.clear();
+        for (std::uint32_t t = 0; t < m_tables.size(); ++t)
+        {
+            const auto& table = m_tables[t];
+            if (table.kind != PredicateKind::Derived)
+                continue;
+            for (const auto slot : m_true_slots[t])
+            {
+                auto& atom = m_atom_of_slot[slot];
+                if (atom == none)
+                {
+                    m_objects.resize(table.arity);
+                    auto code = slot - table.first_slot;
+                    for (auto& object : m_objects)
+                    {
+                        object = code % m_radix;
+                        code /= m_radix;
+                    }
+                    const auto known = registry.find(PredicateKind::Derived, table.predicate, m_objects);
+                    if (!known)
+                    {
+                        reset_truth();
+                        return false;
+                    }
+                    atom = *known;
+                }
+                m_derived_atoms.push_back(atom);
+            }
+        }
+    }
+    catch (...)
+    {
+        reset_truth();
+        throw;
+    }
+    reset_truth();
+    derived.clear();
+    derived.resize(registry.index_bound(PredicateKind::Derived));
+    for (const auto atom : m_derived_atoms)
+        derived.set(atom);
+    return true;
+}
+
+}
