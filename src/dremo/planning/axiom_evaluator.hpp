@@ -85,6 +85,16 @@ private:
     mutable std::uint32_t m_masked_atoms = 0;           ///< registered fluent atoms looked at so far
     mutable std::vector<std::uint64_t> m_read_part;
     mutable gtl::flat_hash_map<std::vector<std::uint64_t>, DynamicBitset, BlocksHash> m_remembered;
+    /// Remembering costs a copy per state and pays only where states share the
+    /// part the axioms read: after a window of evaluations of which fewer than
+    /// one in `min_hits_per_window` found its part, it pauses for `pause_windows`
+    /// windows, then tries again.
+    static constexpr std::uint32_t window = 4096;
+    static constexpr std::uint32_t min_hits_per_window = window / 8;
+    static constexpr std::uint32_t pause_windows = 15;
+    mutable std::uint32_t m_window_lookups = 0;
+    mutable std::uint32_t m_window_hits = 0;
+    mutable std::uint32_t m_paused_evaluations = 0;
     /// Per stratum of the task's axioms: whether a body reads a head of the same
     /// stratum. Other strata reach their fixpoint in one pass.
     std::vector<bool> m_recursive;

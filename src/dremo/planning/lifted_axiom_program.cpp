@@ -55,7 +55,7 @@ std::unique_ptr<LiftedAxiomProgram> LiftedAxiomProgram::compile(const Task<Lifte
             std::vector<std::uint32_t> own_heads;
             for (const auto x : component)
                 own_heads.push_back(axioms[x].head.predicate);
-            auto& positions = p.m_components.emplace_back();
+            auto& positions = p.m_components.emplace_back().axioms;
             for (const auto x : component)
             {
                 const auto& model = axioms[x];
@@ -73,46 +73,62 @@ std::unique_ptr<LiftedAxiomProgram> LiftedAxiomProgram::compile(const Task<Lifte
                     if (literal.atom.kind == PredicateKind::Static)
                         static_part.literals.push_back(literal);
                 std::vector<std::uint32_t> test_tables;
-                axiom.num_tests = static_cast<std::uint32_t>(tested.size());
-                for (const auto* tested_literal : tested)
+                std::uint32_t num_positive = 0;
+                for (const auto* literal : tested)
                 {
-                    const auto& literal = *tested_literal;
-                    test_tables.push_back(table_for(literal.atom));
-                    axiom.num_positive += literal.polarity ? 1 : 0;
+                    test_tables.push_back(table_for(literal->atom));
+                    num_positive += literal->polarity ? 1 : 0;
                     axiom.reads_own_heads = axiom.reads_own_heads
-                                            || (literal.polarity && literal.atom.kind == PredicateKind::Derived
-                                                && std::find(own_heads.begin(), own_heads.end(), literal.atom.predicate) != own_heads.end());
+                                            || (literal->polarity && literal->atom.kind == PredicateKind::Derived
+                                                && std::find(own_heads.begin(), own_heads.end(), literal->atom.predicate) != own_heads.end());
                 }
+                p.m_components.back().recursive = p.m_components.back().recursive || axiom.reads_own_heads;
+                const auto num_tests = static_cast<std::uint32_t>(tested.size());
+                const auto stride = 1 + num_tests;
+                // Every binding as an entry: its head's slot, then its tests' slots.
+                std::vector<std::uint32_t> entries;
                 const ConditionMatcher matcher(static_part, model.parameter_domains, 0, task.get_static_atom_set());
                 matcher.match(task.get_static_atom_set(), {}, false, [&](std::span<const std::uint32_t> binding) {
-                    if ((num_words += 1 + tested.size() * 2) > max_words)
+                    if ((num_words += stride * std::max<std::size_t>(num_positive, 1)) > max_words)
                         throw TooLarge {};
-                    axiom.heads.push_back(slot_of(axiom.head_table, model.head.terms, binding));
+                    entries.push_back(slot_of(axiom.head_table, model.head.terms, binding));
                     for (std::size_t j = 0; j < tested.size(); ++j)
-                        axiom.tests.push_back(slot_of(test_tables[j], tested[j]->atom.terms, binding));
-                    ++axiom.num_bindings;
+                        entries.push_back(slot_of(test_tables[j], tested[j]->atom.terms, binding));
                 });
-                // Per positive literal, its bindings grouped by its slot (a counting sort).
-                const auto num_tests = tested.size();
-                for (std::uint32_t j = 0; j < num_tests; ++j)
+                const auto num_entries = static_cast<std::uint32_t>(entries.size() / stride);
+                if (num_positive == 0)
                 {
-                    if (j >= axiom.num_positive)
-                        break;
+                    axiom.all.num_tests = num_tests;
+                    axiom.all.offsets = { 0, num_entries };
+                    axiom.all.entries = std::move(entries);
+                    continue;
+                }
+                // Per positive literal, the entries grouped by its slot (a counting sort).
+                for (std::uint32_t j = 0; j < num_positive; ++j)
+                {
                     const auto& table = p.m_tables[test_tables[j]];
                     if ((num_words += table.size + 1) > max_words)
                         throw TooLarge {};
-                    auto& driver = axiom.drivers.emplace_back();
-                    driver.test = j;
-                    driver.table = test_tables[j];
-                    driver.offsets.assign(std::size_t(table.size) + 1, 0);
-                    for (std::uint32_t b = 0; b < axiom.num_bindings; ++b)
-                        ++driver.offsets[axiom.tests[b * num_tests + j] - table.first_slot + 1];
-                    for (std::size_t i = 1; i < driver.offsets.size(); ++i)
-                        driver.offsets[i] += driver.offsets[i - 1];
-                    driver.bindings.resize(axiom.num_bindings);
-                    auto next = driver.offsets;
-                    for (std::uint32_t b = 0; b < axiom.num_bindings; ++b)
-                        driver.bindings[next[axiom.tests[b * num_tests + j] - table.first_slot]++] = b;
+                    auto& group = axiom.by_literal.emplace_back();
+                    group.table = test_tables[j];
+                    group.num_positive = num_positive - 1;
+                    group.num_tests = num_tests - 1;
+                    group.offsets.assign(std::size_t(table.size) + 1, 0);
+                    auto code_of = [&](std::uint32_t e) { return entries[std::size_t(e) * stride + 1 + j] - table.first_slot; };
+                    for (std::uint32_t e = 0; e < num_entries; ++e)
+                        ++group.offsets[code_of(e) + 1];
+                    for (std::size_t i = 1; i < group.offsets.size(); ++i)
+                        group.offsets[i] += group.offsets[i - 1];
+                    group.entries.resize(std::size_t(num_entries) * num_tests);
+                    auto next = group.offsets;
+                    for (std::uint32_t e = 0; e < num_entries; ++e)
+                    {
+                        auto* out = group.entries.data() + std::size_t(next[code_of(e)]++) * num_tests;
+                        const auto* in = entries.data() + std::size_t(e) * stride;
+                        for (std::uint32_t k = 0; k < stride; ++k)
+                            if (k != 1 + j)
+                                *out++ = in[k];
+                    }
                 }
             }
         }
@@ -143,27 +159,23 @@ std::pair<std::uint32_t, std::uint32_t> LiftedAxiomProgram::table_and_slot_of_fl
     return { table, m_tables[table].first_slot + code };
 }
 
+template<bool Queue>
 void LiftedAxiomProgram::fire_all(const Axiom& axiom)
 {
-    if (axiom.drivers.empty())
+    if (axiom.by_literal.empty())
     {
-        for (std::uint32_t b = 0; b < axiom.num_bindings; ++b)
-            fire(axiom, b);
+        fire<Queue>(axiom, axiom.all, 0);
         return;
     }
     // From the positive literal with the fewest true atoms.
-    const Driver* start = &axiom.drivers.front();
-    for (const auto& driver : axiom.drivers)
-        if (m_true_slots[driver.table].size() < m_true_slots[start->table].size())
-            start = &driver;
+    const Bindings* start = &axiom.by_literal.front();
+    for (const auto& group : axiom.by_literal)
+        if (m_true_slots[group.table].size() < m_true_slots[start->table].size())
+            start = &group;
     const auto first_slot = m_tables[start->table].first_slot;
     const auto& slots = m_true_slots[start->table];
     for (std::size_t i = 0; i < slots.size(); ++i)
-    {
-        const auto code = slots[i] - first_slot;
-        for (auto k = start->offsets[code]; k < start->offsets[code + 1]; ++k)
-            fire(axiom, start->bindings[k]);
-    }
+        fire<Queue>(axiom, *start, slots[i] - first_slot);
 }
 
 void LiftedAxiomProgram::reset_truth()
@@ -199,24 +211,30 @@ bool LiftedAxiomProgram::evaluate(std::span<const std::uint64_t> fluent, Dynamic
             }
         for (const auto& component : m_components)
         {
+            if (!component.recursive)
+            {
+                for (const auto x : component.axioms)
+                    fire_all<false>(m_axioms[x]);
+                continue;
+            }
             // A component's own atoms are all false when it starts, so an axiom
             // reading them positively first fires from the atoms derived here.
-            for (const auto x : component)
+            for (const auto x : component.axioms)
                 if (!m_axioms[x].reads_own_heads)
-                    fire_all(m_axioms[x]);
+                    fire_all<true>(m_axioms[x]);
             while (!m_agenda.empty())
             {
                 const auto [table, slot] = m_agenda.back();
                 m_agenda.pop_back();
                 const auto code = slot - m_tables[table].first_slot;
-                for (const auto x : component)
-                    for (const auto& driver : m_axioms[x].drivers)
-                        if (driver.table == table)
-                            for (auto k = driver.offsets[code]; k < driver.offsets[code + 1]; ++k)
-                                fire(m_axioms[x], driver.bindings[k]);
+                for (const auto x : component.axioms)
+                    for (const auto& group : m_axioms[x].by_literal)
+                        if (group.table == table)
+                            fire<true>(m_axioms[x], group, code);
             }
         }
-        m_derived_atoms.clear();
+        m_result.clear();
+        m_result.resize(registry.index_bound(PredicateKind::Derived));
         for (std::uint32_t t = 0; t < m_tables.size(); ++t)
         {
             const auto& table = m_tables[t];
@@ -242,7 +260,7 @@ bool LiftedAxiomProgram::evaluate(std::span<const std::uint64_t> fluent, Dynamic
                     }
                     atom = *known;
                 }
-                m_derived_atoms.push_back(atom);
+                m_result.set(atom);
             }
         }
     }
@@ -252,10 +270,7 @@ bool LiftedAxiomProgram::evaluate(std::span<const std::uint64_t> fluent, Dynamic
         throw;
     }
     reset_truth();
-    derived.clear();
-    derived.resize(registry.index_bound(PredicateKind::Derived));
-    for (const auto atom : m_derived_atoms)
-        derived.set(atom);
+    std::swap(derived, m_result);
     return true;
 }
 

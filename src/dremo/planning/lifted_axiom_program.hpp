@@ -44,25 +44,24 @@ private:
         std::uint32_t first_slot;
         std::uint32_t size;
     };
-    /// A positive fluent or derived literal of an axiom: its bindings grouped by
-    /// the literal's slot, from `offsets[slot - table's first slot]`.
-    struct Driver
+    /// An axiom's bindings as entries of a head slot and the slots its body tests
+    /// (positive literals first): all of them, or grouped by the slot of one
+    /// positive literal, from `offsets[slot - table's first slot]` entries on.
+    /// Grouped entries leave out that literal, which holds where a group is read.
+    struct Bindings
     {
-        std::uint32_t test;  ///< the literal's position among the axiom's tests
-        std::uint32_t table;
+        std::uint32_t table = none;  ///< of the grouping literal
+        std::uint32_t num_positive = 0;
+        std::uint32_t num_tests = 0;
         std::vector<std::uint32_t> offsets;
-        std::vector<std::uint32_t> bindings;
+        std::vector<std::uint32_t> entries;
     };
     struct Axiom
     {
-        std::uint32_t num_bindings = 0;
         std::uint32_t head_table = 0;
-        std::vector<std::uint32_t> heads;  ///< per binding
-        std::uint32_t num_tests = 0;
-        std::uint32_t num_positive = 0;    ///< tests of positive literals, which come first
-        std::vector<std::uint32_t> tests;  ///< per binding, the slot of each test
-        std::vector<Driver> drivers;
         bool reads_own_heads = false;  ///< positively, a predicate of its own component
+        Bindings all;                  ///< when no fluent or derived literal is positive
+        std::vector<Bindings> by_literal;
     };
 
     std::uint32_t table_of(PredicateKind kind, std::uint32_t predicate) const
@@ -71,23 +70,33 @@ private:
         return predicate < tables.size() ? tables[predicate] : none;
     }
     std::pair<std::uint32_t, std::uint32_t> table_and_slot_of_fluent_atom(std::uint32_t atom) const;
-    void fire(const Axiom& axiom, std::uint32_t binding)
+    /// Derives the heads of the entries of group `group` whose tests hold, and
+    /// queues them where axioms of the same component read them.
+    template<bool Queue>
+    void fire(const Axiom& axiom, const Bindings& bindings, std::uint32_t group)
     {
-        const auto* tests = axiom.tests.data() + std::size_t(binding) * axiom.num_tests;
+        const auto stride = 1 + bindings.num_tests;
+        const auto* entry = bindings.entries.data() + std::size_t(bindings.offsets[group]) * stride;
+        const auto* const end = bindings.entries.data() + std::size_t(bindings.offsets[group + 1]) * stride;
         const auto* truth = m_truth.blocks().data();
-        auto holds = [truth](std::uint32_t slot) { return (truth[slot / 64] >> (slot % 64)) & 1U; };
-        for (std::uint32_t j = 0; j < axiom.num_positive; ++j)
-            if (!holds(tests[j]))
-                return;
-        for (std::uint32_t j = axiom.num_positive; j < axiom.num_tests; ++j)
-            if (holds(tests[j]))
-                return;
-        const auto head = axiom.heads[binding];
-        if (holds(head))
-            return;
-        make_true(axiom.head_table, head);
-        m_agenda.emplace_back(axiom.head_table, head);
+        auto holds = [truth](std::uint32_t slot) { return std::uint32_t(truth[slot / 64] >> (slot % 64)) & 1U; };
+        for (; entry != end; entry += stride)
+        {
+            // Without a branch per test: whether a test holds is hard to predict.
+            auto fires = holds(entry[0]) ^ 1U;
+            for (std::uint32_t j = 1; j <= bindings.num_positive; ++j)
+                fires &= holds(entry[j]);
+            for (std::uint32_t j = bindings.num_positive + 1; j <= bindings.num_tests; ++j)
+                fires &= holds(entry[j]) ^ 1U;
+            if (fires)
+            {
+                make_true(axiom.head_table, entry[0]);
+                if constexpr (Queue)
+                    m_agenda.emplace_back(axiom.head_table, entry[0]);
+            }
+        }
     }
+    template<bool Queue>
     void fire_all(const Axiom& axiom);
     void make_true(std::uint32_t table, std::uint32_t slot)
     {
@@ -101,7 +110,12 @@ private:
     std::vector<Table> m_tables;
     std::vector<std::uint32_t> m_table_by_predicate[2];  ///< fluent, derived
     std::vector<Axiom> m_axioms;
-    std::vector<std::vector<std::uint32_t>> m_components;  ///< positions in m_axioms
+    struct Component
+    {
+        std::vector<std::uint32_t> axioms;  ///< positions in m_axioms
+        bool recursive = false;             ///< an axiom reads the component's heads
+    };
+    std::vector<Component> m_components;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> m_fluent_atom_slots;  ///< (table, slot), or table none when no axiom reads it
     std::uint32_t m_fluent_atoms_seen = 0;
     std::vector<std::uint32_t> m_atom_of_slot;  ///< derived slots: atom number, or none while unknown
@@ -111,7 +125,7 @@ private:
     std::vector<std::vector<std::uint32_t>> m_true_slots;  ///< per table
     std::vector<std::pair<std::uint32_t, std::uint32_t>> m_agenda;  ///< (table, slot) derived, not yet fired from
     std::vector<std::uint32_t> m_objects;
-    std::vector<std::uint32_t> m_derived_atoms;
+    DynamicBitset m_result;
 };
 
 }
