@@ -141,7 +141,7 @@ std::unique_ptr<LiftedAxiomProgram> LiftedAxiomProgram::compile(const Task<Lifte
     for (const auto& table : p.m_tables)
         derived_slots = std::max<std::size_t>(derived_slots, table.kind == PredicateKind::Derived ? table.first_slot + table.size : 0);
     p.m_atom_of_slot.assign(derived_slots, none);
-    p.m_truth.resize(num_slots);
+    p.m_truth.assign(DynamicBitset::num_blocks_for(num_slots), 0);
     p.m_true_slots.resize(p.m_tables.size());
     return program;
 }
@@ -170,23 +170,24 @@ void LiftedAxiomProgram::fire_all(const Axiom& axiom)
     // From the positive literal with the fewest true atoms.
     const Bindings* start = &axiom.by_literal.front();
     for (const auto& group : axiom.by_literal)
-        if (m_true_slots[group.table].size() < m_true_slots[start->table].size())
+        if (m_true_slots[group.table].size < m_true_slots[start->table].size)
             start = &group;
     const auto first_slot = m_tables[start->table].first_slot;
+    // Indexed: firing may move the items of another table's stack, not this one's.
     const auto& slots = m_true_slots[start->table];
-    for (std::size_t i = 0; i < slots.size(); ++i)
-        fire<Queue>(axiom, *start, slots[i] - first_slot);
+    for (std::size_t i = 0; i < slots.size; ++i)
+        fire<Queue>(axiom, *start, slots.items[i] - first_slot);
 }
 
 void LiftedAxiomProgram::reset_truth()
 {
     for (auto& slots : m_true_slots)
     {
-        for (const auto slot : slots)
-            m_truth.reset(slot);
-        slots.clear();
+        for (std::size_t i = 0; i < slots.size; ++i)
+            m_truth[slots.items[i] / 64] = 0;
+        slots.size = 0;
     }
-    m_agenda.clear();
+    m_agenda.size = 0;
 }
 
 bool LiftedAxiomProgram::evaluate(std::span<const std::uint64_t> fluent, DynamicBitset& derived)
@@ -222,10 +223,11 @@ bool LiftedAxiomProgram::evaluate(std::span<const std::uint64_t> fluent, Dynamic
             for (const auto x : component.axioms)
                 if (!m_axioms[x].reads_own_heads)
                     fire_all<true>(m_axioms[x]);
-            while (!m_agenda.empty())
+            while (m_agenda.size > 0)
             {
-                const auto [table, slot] = m_agenda.back();
-                m_agenda.pop_back();
+                const auto item = m_agenda.items[--m_agenda.size];
+                const auto table = static_cast<std::uint32_t>(item >> 32);
+                const auto slot = static_cast<std::uint32_t>(item);
                 const auto code = slot - m_tables[table].first_slot;
                 for (const auto x : component.axioms)
                     for (const auto& group : m_axioms[x].by_literal)
@@ -240,8 +242,10 @@ bool LiftedAxiomProgram::evaluate(std::span<const std::uint64_t> fluent, Dynamic
             const auto& table = m_tables[t];
             if (table.kind != PredicateKind::Derived)
                 continue;
-            for (const auto slot : m_true_slots[t])
+            const auto& slots = m_true_slots[t];
+            for (std::size_t i = 0; i < slots.size; ++i)
             {
+                const auto slot = slots.items[i];
                 auto& atom = m_atom_of_slot[slot];
                 if (atom == none)
                 {

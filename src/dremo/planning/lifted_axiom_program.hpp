@@ -70,29 +70,53 @@ private:
         return predicate < tables.size() ? tables[predicate] : none;
     }
     std::pair<std::uint32_t, std::uint32_t> table_and_slot_of_fluent_atom(std::uint32_t atom) const;
+    /// A stack that entries append to without a branch: each writes its item,
+    /// and the stack grows only where the entry's tests hold.
+    template<typename Item>
+    struct Stack
+    {
+        std::vector<Item> items;  ///< the first `size` count
+        std::size_t size = 0;
+        void make_room(std::size_t more)
+        {
+            if (items.size() < size + more)
+                items.resize(std::max(size + more, 2 * items.size()));
+        }
+    };
+    static std::uint64_t agenda_item(std::uint32_t table, std::uint32_t slot) noexcept { return (std::uint64_t(table) << 32) | slot; }
+
     /// Derives the heads of the entries of group `group` whose tests hold, and
     /// queues them where axioms of the same component read them.
     template<bool Queue>
     void fire(const Axiom& axiom, const Bindings& bindings, std::uint32_t group)
     {
         const auto stride = 1 + bindings.num_tests;
-        const auto* entry = bindings.entries.data() + std::size_t(bindings.offsets[group]) * stride;
-        const auto* const end = bindings.entries.data() + std::size_t(bindings.offsets[group + 1]) * stride;
-        const auto* truth = m_truth.blocks().data();
+        const auto first = bindings.offsets[group];
+        const auto count = bindings.offsets[group + 1] - first;
+        const auto* entry = bindings.entries.data() + std::size_t(first) * stride;
+        const auto* const end = entry + std::size_t(count) * stride;
+        auto& heads = m_true_slots[axiom.head_table];
+        heads.make_room(count);
+        if constexpr (Queue)
+            m_agenda.make_room(count);
+        auto* truth = m_truth.data();
         auto holds = [truth](std::uint32_t slot) { return std::uint32_t(truth[slot / 64] >> (slot % 64)) & 1U; };
+        // Without branches: whether an entry's tests hold is hard to predict.
         for (; entry != end; entry += stride)
         {
-            // Without a branch per test: whether a test holds is hard to predict.
-            auto fires = holds(entry[0]) ^ 1U;
+            const auto head = entry[0];
+            auto fires = holds(head) ^ 1U;
             for (std::uint32_t j = 1; j <= bindings.num_positive; ++j)
                 fires &= holds(entry[j]);
             for (std::uint32_t j = bindings.num_positive + 1; j <= bindings.num_tests; ++j)
                 fires &= holds(entry[j]) ^ 1U;
-            if (fires)
+            truth[head / 64] |= std::uint64_t(fires) << (head % 64);
+            heads.items[heads.size] = head;
+            heads.size += fires;
+            if constexpr (Queue)
             {
-                make_true(axiom.head_table, entry[0]);
-                if constexpr (Queue)
-                    m_agenda.emplace_back(axiom.head_table, entry[0]);
+                m_agenda.items[m_agenda.size] = agenda_item(axiom.head_table, head);
+                m_agenda.size += fires;
             }
         }
     }
@@ -100,8 +124,10 @@ private:
     void fire_all(const Axiom& axiom);
     void make_true(std::uint32_t table, std::uint32_t slot)
     {
-        m_truth.set(slot);
-        m_true_slots[table].push_back(slot);
+        m_truth[slot / 64] |= std::uint64_t(1) << (slot % 64);
+        auto& slots = m_true_slots[table];
+        slots.make_room(1);
+        slots.items[slots.size++] = slot;
     }
     void reset_truth();
 
@@ -121,9 +147,9 @@ private:
     std::vector<std::uint32_t> m_atom_of_slot;  ///< derived slots: atom number, or none while unknown
 
     // Per evaluation.
-    DynamicBitset m_truth;
-    std::vector<std::vector<std::uint32_t>> m_true_slots;  ///< per table
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> m_agenda;  ///< (table, slot) derived, not yet fired from
+    std::vector<std::uint64_t> m_truth;        ///< per slot
+    std::vector<Stack<std::uint32_t>> m_true_slots;  ///< per table
+    Stack<std::uint64_t> m_agenda;             ///< derived, not yet fired from: table and slot
     std::vector<std::uint32_t> m_objects;
     DynamicBitset m_result;
 };
