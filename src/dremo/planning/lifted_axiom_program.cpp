@@ -85,6 +85,18 @@ std::unique_ptr<LiftedAxiomProgram> LiftedAxiomProgram::compile(const Task<Lifte
                 p.m_components.back().recursive = p.m_components.back().recursive || axiom.reads_own_heads;
                 const auto num_tests = static_cast<std::uint32_t>(tested.size());
                 const auto stride = 1 + num_tests;
+                // Parameters no positive static literal binds are enumerated over
+                // their domains, whatever the negated ones then rule out.
+                std::vector<bool> joined(model.parameter_domains.size(), false);
+                for (const auto& literal : static_part.literals)
+                    if (literal.polarity)
+                        for (const auto& term : literal.atom.terms)
+                            if (term.is_variable)
+                                joined[term.value] = true;
+                std::size_t enumerated = 1;
+                for (std::size_t v = 0; v < joined.size(); ++v)
+                    if (!joined[v] && (enumerated *= std::max<std::size_t>(model.parameter_domains[v].size(), 1)) > max_words)
+                        throw TooLarge {};
                 // Every binding as an entry: its head's slot, then its tests' slots.
                 std::vector<std::uint32_t> entries;
                 const ConditionMatcher matcher(static_part, model.parameter_domains, 0, task.get_static_atom_set());
