@@ -155,6 +155,16 @@ std::unique_ptr<LiftedAxiomProgram> LiftedAxiomProgram::compile(const Task<Lifte
     p.m_atom_of_slot.assign(derived_slots, none);
     p.m_truth.assign(DynamicBitset::num_blocks_for(num_slots), 0);
     p.m_true_slots.resize(p.m_tables.size());
+    for (auto& component : p.m_components)
+    {
+        std::vector<std::uint32_t> head_tables;
+        for (const auto x : component.axioms)
+            head_tables.push_back(p.m_axioms[x].head_table);
+        for (const auto x : component.axioms)
+            for (std::uint32_t g = 0; g < p.m_axioms[x].by_literal.size(); ++g)
+                if (const auto table = p.m_axioms[x].by_literal[g].table; std::find(head_tables.begin(), head_tables.end(), table) != head_tables.end())
+                    component.readers.push_back({ table, x, g });
+    }
     return program;
 }
 
@@ -241,10 +251,9 @@ bool LiftedAxiomProgram::evaluate(std::span<const std::uint64_t> fluent, Dynamic
                 const auto table = static_cast<std::uint32_t>(item >> 32);
                 const auto slot = static_cast<std::uint32_t>(item);
                 const auto code = slot - m_tables[table].first_slot;
-                for (const auto x : component.axioms)
-                    for (const auto& group : m_axioms[x].by_literal)
-                        if (group.table == table)
-                            fire<true>(m_axioms[x], group, code);
+                for (const auto& reader : component.readers)
+                    if (reader.table == table)
+                        fire<true>(m_axioms[reader.axiom], m_axioms[reader.axiom].by_literal[reader.group], code);
             }
         }
         m_result.clear();

@@ -140,6 +140,13 @@ private:
     {
         std::vector<std::uint32_t> axioms;  ///< positions in m_axioms
         bool recursive = false;             ///< an axiom reads the component's heads
+        struct Reader
+        {
+            std::uint32_t table;  ///< of one of the component's heads
+            std::uint32_t axiom;
+            std::uint32_t group;  ///< in the axiom's by_literal
+        };
+        std::vector<Reader> readers;  ///< the groups an atom the component derives selects
     };
     std::vector<Component> m_components;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> m_fluent_atom_slots;  ///< (table, slot), or table none when no axiom reads it
