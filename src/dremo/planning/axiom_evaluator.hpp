@@ -87,7 +87,7 @@ private:
     mutable gtl::flat_hash_map<std::vector<std::uint64_t>, DynamicBitset, BlocksHash> m_remembered;
     /// Remembering costs a copy per state and pays only where states share the
     /// part the axioms read: after a window of evaluations of which fewer than
-    /// one in `min_hits_per_window` found its part, it pauses for `pause_windows`
+    /// `min_hits_per_window` found their part, it pauses for `pause_windows`
     /// windows, then tries again.
     static constexpr std::uint32_t window = 4096;
     static constexpr std::uint32_t min_hits_per_window = window / 8;
