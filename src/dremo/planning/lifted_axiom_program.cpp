@@ -85,11 +85,12 @@ std::unique_ptr<LiftedAxiomProgram> LiftedAxiomProgram::compile(const Task<Lifte
                 p.m_components.back().recursive = p.m_components.back().recursive || axiom.reads_own_heads;
                 const auto num_tests = static_cast<std::uint32_t>(tested.size());
                 const auto stride = 1 + num_tests;
-                // Parameters no positive static literal binds are enumerated over
-                // their domains, whatever the negated ones then rule out.
+                // Parameters no positive static literal of two or more arguments
+                // binds are enumerated over their domains, whatever the negated
+                // ones then rule out.
                 std::vector<bool> joined(model.parameter_domains.size(), false);
                 for (const auto& literal : static_part.literals)
-                    if (literal.polarity)
+                    if (literal.polarity && literal.atom.terms.size() >= 2)
                         for (const auto& term : literal.atom.terms)
                             if (term.is_variable)
                                 joined[term.value] = true;
