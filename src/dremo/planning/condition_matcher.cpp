@@ -801,9 +801,16 @@ std::optional<UnjoinedCondition> UnjoinedCondition::of(const ConditionPattern& c
 UnjoinedCondition UnjoinedCondition::literals_of(const ConditionPattern& condition, std::uint32_t num_objects)
 {
     UnjoinedCondition result;
-    for (const auto& literal : condition.literals)
-        if (literal.atom.kind != PredicateKind::Static)
-            result.m_tests.push_back({ PatternAtoms(literal.atom, num_objects), literal.atom.kind, literal.polarity });
+    auto is_ground = [](const LiteralPattern& literal) {
+        return std::none_of(literal.atom.terms.begin(), literal.atom.terms.end(), [](const Term& t) { return t.is_variable; });
+    };
+    for (const bool ground : { true, false })
+        for (const auto& literal : condition.literals)
+            if (literal.atom.kind != PredicateKind::Static && is_ground(literal) == ground)
+                result.m_tests.push_back({ PatternAtoms(literal.atom, num_objects), literal.atom.kind, literal.polarity });
+    result.m_num_ground_tests = std::size_t(std::count_if(condition.literals.begin(), condition.literals.end(), [&](const LiteralPattern& literal) {
+        return literal.atom.kind != PredicateKind::Static && is_ground(literal);
+    }));
     return result;
 }
 

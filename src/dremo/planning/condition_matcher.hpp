@@ -640,10 +640,7 @@ public:
     template<typename Holds>
     bool holds(const AtomRegistry& registry, std::span<const std::uint32_t> binding, Holds&& holds)
     {
-        return std::all_of(m_tests.begin(), m_tests.end(), [&](Test& test) {
-            const auto atom = test.atoms.find(registry, binding);
-            return (atom && holds(test.kind, *atom)) == test.polarity;
-        });
+        return all_hold(std::span<Test>(m_tests), registry, binding, holds);
     }
 
     /// Calls `emit(binding)` for every binding under which the literals hold;
@@ -652,17 +649,28 @@ public:
     void enumerate(const AtomRegistry& registry, const ConditionMatcher& matcher, Holds&& holds, Emit&& emit)
     {
         const auto arity = matcher.num_parameters();
-        m_odometer.assign(arity, 0);
-        m_binding.resize(arity);
+        if (m_odometer.size() != arity)
+        {
+            m_odometer.resize(arity);
+            m_binding.resize(arity);
+        }
+        // Literals without parameters decide all bindings alike: tested once.
+        const std::span<Test> ground(m_tests.data(), m_num_ground_tests);
+        if (!all_hold(ground, registry, std::span<const std::uint32_t>(m_binding), holds))
+            return;
+        const std::span<Test> per_binding(m_tests.data() + m_num_ground_tests, m_tests.size() - m_num_ground_tests);
         bool more = true;
         for (std::uint32_t p = 0; p < arity; ++p)
+        {
+            m_odometer[p] = 0;
             more = more && !matcher.parameter_domain(p).empty();
+        }
         while (more)
         {
             for (std::uint32_t p = 0; p < arity; ++p)
                 m_binding[p] = matcher.parameter_domain(p)[m_odometer[p]];
             const std::span<const std::uint32_t> binding(m_binding);
-            if (this->holds(registry, binding, holds))
+            if (all_hold(per_binding, registry, binding, holds))
                 emit(binding);
             more = false;
             for (auto p = arity; p-- > 0;)
@@ -684,7 +692,20 @@ private:
         PredicateKind kind;
         bool polarity;
     };
-    std::vector<Test> m_tests;
+    template<typename Holds>
+    static bool all_hold(std::span<Test> tests, const AtomRegistry& registry, std::span<const std::uint32_t> binding, Holds& holds)
+    {
+        for (auto& test : tests)
+        {
+            const auto atom = test.atoms.find(registry, binding);
+            if ((atom && holds(test.kind, *atom)) != test.polarity)
+                return false;
+        }
+        return true;
+    }
+
+    std::vector<Test> m_tests;           ///< those over no parameters first
+    std::size_t m_num_ground_tests = 0;
     std::vector<std::uint32_t> m_odometer;
     std::vector<std::uint32_t> m_binding;
 };
