@@ -753,6 +753,12 @@ PatternAtoms::PatternAtoms(const AtomPattern& pattern, std::uint32_t num_objects
         m_table_size = size;
 }
 
+void PatternAtoms::allocate_table()
+{
+    m_table.assign(m_table_size, absent);
+    m_missing_at.assign(m_table_size, 0);
+}
+
 std::span<const std::uint32_t> PatternAtoms::objects_of(std::span<const std::uint32_t> binding)
 {
     m_objects.clear();

@@ -565,7 +565,7 @@ public:
     PatternAtoms(const AtomPattern& pattern, std::uint32_t num_objects);
 
     /// The instance's number; the instance is numbered if it is new.
-    std::uint32_t intern(AtomRegistry& registry, std::span<const std::uint32_t> binding)
+    [[gnu::always_inline]] std::uint32_t intern(AtomRegistry& registry, std::span<const std::uint32_t> binding)
     {
         const auto slot = slot_of(binding);
         if (slot < m_table.size() && m_table[slot] != absent)
@@ -573,7 +573,7 @@ public:
         return intern_missing(registry, binding, slot);
     }
     /// The instance's number if the registry knows the instance.
-    std::optional<std::uint32_t> find(const AtomRegistry& registry, std::span<const std::uint32_t> binding)
+    [[gnu::always_inline]] std::optional<std::uint32_t> find(const AtomRegistry& registry, std::span<const std::uint32_t> binding)
     {
         const auto slot = slot_of(binding);
         if (slot < m_table.size())
@@ -592,16 +592,14 @@ private:
     static constexpr std::size_t max_table_size = std::size_t(1) << 12;
 
     std::span<const std::uint32_t> objects_of(std::span<const std::uint32_t> binding);
+    void allocate_table();
     std::uint32_t intern_missing(AtomRegistry& registry, std::span<const std::uint32_t> binding, std::size_t slot);
     std::optional<std::uint32_t> find_missing(const AtomRegistry& registry, std::span<const std::uint32_t> binding, std::size_t slot);
     /// The table slot of a binding, or the table size when the binding has no slot.
-    std::size_t slot_of(std::span<const std::uint32_t> binding)
+    [[gnu::always_inline]] std::size_t slot_of(std::span<const std::uint32_t> binding)
     {
-        if (m_table.size() != m_table_size)
-        {
-            m_table.assign(m_table_size, absent);
-            m_missing_at.assign(m_table_size, 0);
-        }
+        if (m_table.size() != m_table_size) [[unlikely]]
+            allocate_table();
         std::size_t slot = 0;
         for (const auto v : m_variables)
         {

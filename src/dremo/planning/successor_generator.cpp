@@ -11,11 +11,13 @@ namespace dremo::planning {
 
 namespace {
 
-void set_bit(std::vector<std::uint64_t>& blocks, std::uint32_t pos)
+[[gnu::noinline]] void grow_to(std::vector<std::uint64_t>& blocks, std::size_t size) { blocks.resize(size, 0); }
+
+inline void set_bit(std::vector<std::uint64_t>& blocks, std::uint32_t pos)
 {
     const auto i = pos / 64;
-    if (i >= blocks.size())
-        blocks.resize(std::size_t(i) + 1, 0);
+    if (i >= blocks.size()) [[unlikely]]
+        grow_to(blocks, std::size_t(i) + 1);
     blocks[i] |= std::uint64_t(1) << (pos % 64);
 }
 
@@ -121,7 +123,75 @@ private:
     std::size_t m_num_triggered = 0;
 };
 
-void reset_bit(std::vector<std::uint64_t>& blocks, std::uint32_t pos) noexcept
+/// Per schema whose conditional effects read only the schema's parameters, the
+/// atoms of each action's effects, looked up once per action instead of once per
+/// transition: per binding (in a table indexed by its objects while the table
+/// stays small), per effect, its condition's literals, then its deletes and adds.
+/// An atom the registry does not number yet is kept as `missing`; such an entry
+/// is looked up again once the registry numbers more atoms (an add is numbered
+/// when it first fires, as without the cache).
+class ActionEffectAtoms
+{
+public:
+    static constexpr std::uint32_t missing = 0xFFFFFFFF;
+    static constexpr std::size_t max_table_size = std::size_t(1) << 16;
+    static constexpr std::size_t complete = ~std::size_t(0);
+    static constexpr std::size_t unmade = complete - 1;
+
+    struct Literal
+    {
+        std::uint32_t atom;
+        PredicateKind kind;
+        bool polarity;
+    };
+    struct Effect
+    {
+        std::uint32_t num_literals = 0;
+        std::uint32_t num_deletes = 0;
+        std::uint32_t num_adds = 0;
+    };
+    struct Entry
+    {
+        std::size_t registered = unmade;  ///< atoms numbered when made, or `complete`
+        std::vector<Literal> literals;
+        std::vector<std::uint32_t> deletes;
+        std::vector<std::uint32_t> adds;
+        std::vector<Effect> effects;
+    };
+
+    ActionEffectAtoms(std::uint32_t arity, std::uint32_t num_objects) : m_num_objects(std::max<std::uint32_t>(num_objects, 1))
+    {
+        std::size_t size = 1;
+        for (std::uint32_t i = 0; i < arity && size <= max_table_size; ++i)
+            size *= m_num_objects;
+        m_table_size = size <= max_table_size ? size : 0;
+    }
+    bool usable() const noexcept { return m_table_size != 0; }
+
+    /// The entry of a binding, null when the binding has no slot; `fresh` when it must be (re)made.
+    Entry* entry(std::span<const std::uint32_t> binding, std::size_t registered, bool& fresh)
+    {
+        if (m_table.size() != m_table_size)
+            m_table.resize(m_table_size);
+        std::size_t slot = 0;
+        for (const auto o : binding)
+        {
+            if (o >= m_num_objects)
+                return nullptr;
+            slot = slot * m_num_objects + o;
+        }
+        auto& entry = m_table[slot];
+        fresh = entry.registered != complete && entry.registered != registered;
+        return &entry;
+    }
+
+private:
+    std::uint32_t m_num_objects;
+    std::size_t m_table_size = 0;
+    std::vector<Entry> m_table;  ///< allocated at first use
+};
+
+inline void reset_bit(std::vector<std::uint64_t>& blocks, std::uint32_t pos) noexcept
 {
     const auto i = pos / 64;
     if (i < blocks.size())
@@ -166,6 +236,8 @@ struct SuccessorGenerator<Tag>::Scratch
     /// condition reads only fluent and derived literals: the condition's literals,
     /// looked up directly by the action's binding instead of through a join.
     std::vector<std::vector<std::optional<UnjoinedCondition>>> effect_tests;
+    /// Per schema whose conditional effects all have such tests: their atoms per action.
+    std::vector<std::optional<ActionEffectAtoms>> action_effect_atoms;
     /// Per schema whose precondition joins nothing (schemas without parameters,
     /// as tasks ground by their authors have by the hundreds, among them).
     std::vector<std::optional<UnjoinedCondition>> unjoined_preconditions;
@@ -173,6 +245,72 @@ struct SuccessorGenerator<Tag>::Scratch
     bool source_holds(PredicateKind kind, std::uint32_t atom) const noexcept
     {
         return test_bit(kind == PredicateKind::Fluent ? source : source_derived, atom);
+    }
+
+    void make_effect_atoms(const Task<Tag>& task, std::uint32_t schema, std::span<const std::uint32_t> binding, std::size_t registered, ActionEffectAtoms::Entry& entry)
+    {
+        const auto& registry = task.get_atoms();
+        entry.literals.clear();
+        entry.deletes.clear();
+        entry.adds.clear();
+        entry.effects.clear();
+        bool all_numbered = true;
+        auto number = [&](std::optional<std::uint32_t> atom) {
+            all_numbered = all_numbered && atom.has_value();
+            return atom.value_or(ActionEffectAtoms::missing);
+        };
+        const auto& effects = task.get_model().schemas[schema].conditional_effects;
+        for (std::uint32_t e = 0; e < effects.size(); ++e)
+        {
+            auto& counts = entry.effects.emplace_back();
+            for (const auto& literal : effects[e].condition.literals)
+            {
+                const auto objects = objects_of(literal.atom.terms, binding);
+                entry.literals.push_back({ number(registry.find(literal.atom.kind, literal.atom.predicate, objects)), literal.atom.kind, literal.polarity });
+                ++counts.num_literals;
+            }
+            auto& [deletes, adds] = effect_atoms[schema][e];
+            for (auto& p : deletes)
+                entry.deletes.push_back(number(p.find(registry, binding)));
+            for (auto& p : adds)
+                entry.adds.push_back(number(p.find(registry, binding)));
+            counts.num_deletes = static_cast<std::uint32_t>(deletes.size());
+            counts.num_adds = static_cast<std::uint32_t>(adds.size());
+        }
+        entry.registered = all_numbered ? ActionEffectAtoms::complete : registered;
+    }
+
+    void apply_effect_atoms(Task<Tag>& task, std::uint32_t schema, std::span<const std::uint32_t> binding, ActionEffectAtoms::Entry& entry)
+    {
+        std::size_t literal = 0;
+        std::size_t deleted = 0;
+        std::size_t added = 0;
+        for (std::uint32_t e = 0; e < entry.effects.size(); ++e)
+        {
+            const auto& counts = entry.effects[e];
+            bool fires = true;
+            for (std::uint32_t i = 0; i < counts.num_literals && fires; ++i)
+            {
+                const auto& l = entry.literals[literal + i];
+                fires = (l.atom != ActionEffectAtoms::missing && source_holds(l.kind, l.atom)) == l.polarity;
+            }
+            if (fires)
+            {
+                for (std::uint32_t i = 0; i < counts.num_deletes; ++i)
+                    if (const auto atom = entry.deletes[deleted + i]; atom != ActionEffectAtoms::missing)
+                        reset_bit(successor, atom);
+                for (std::uint32_t i = 0; i < counts.num_adds; ++i)
+                {
+                    auto& atom = entry.adds[added + i];
+                    if (atom == ActionEffectAtoms::missing)
+                        atom = effect_atoms[schema][e].second[i].intern(task.get_atoms(), binding);
+                    adds.push_back(atom);
+                }
+            }
+            literal += counts.num_literals;
+            deleted += counts.num_deletes;
+            added += counts.num_adds;
+        }
     }
 
     /// Schemas whose precondition needs a fluent atom without parameters are
@@ -294,6 +432,10 @@ SuccessorGenerator<Tag>::SuccessorGenerator(unsigned int number,
             for (const auto& p : effect.add_effects)
                 adds.emplace_back(p, m_task->get_num_objects());
         }
+        auto& effect_atoms = m_scratch->action_effect_atoms.emplace_back();
+        if (std::is_same_v<Tag, LiftedTag> && !tests.empty() && std::all_of(tests.begin(), tests.end(), [](const auto& t) { return t.has_value(); }))
+            if (ActionEffectAtoms table(schema.arity(), m_task->get_num_objects()); table.usable())
+                effect_atoms = std::move(table);
     }
 }
 
@@ -426,6 +568,8 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
                 s.bindings.insert(s.bindings.end(), binding.begin(), binding.end());
                 ++count;
             });
+        if (count == 0)
+            continue;
         s.order.resize(count);
         std::iota(s.order.begin(), s.order.end(), 0U);
         auto binding_less = [&](std::uint32_t a, std::uint32_t b) {
@@ -446,6 +590,24 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
                 reset_bit(s.successor, v);
             // Conditional effects read the source state; their adds go last so that they win over deletes.
             s.adds.clear();
+            if (auto& cache = s.action_effect_atoms[schema])
+            {
+                const auto registered = task.get_atoms().registration_order(PredicateKind::Fluent).size()
+                                        + task.get_atoms().registration_order(PredicateKind::Derived).size();
+                bool fresh = false;
+                if (auto* entry = cache->entry(binding, registered, fresh))
+                {
+                    if (fresh)
+                        s.make_effect_atoms(task, schema, binding, registered, *entry);
+                    s.apply_effect_atoms(task, schema, binding, *entry);
+                    for (const auto v : action.add)
+                        set_bit(s.successor, v);
+                    for (const auto v : s.adds)
+                        set_bit(s.successor, v);
+                    out.push_back(Transition { &action, repository.get_or_create_state(s.successor).first });
+                    continue;
+                }
+            }
             for (std::uint32_t e = 0; e < effect_matchers.size(); ++e)
             {
                 auto& [deletes, adds] = s.effect_atoms[schema][e];
