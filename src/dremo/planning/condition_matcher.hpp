@@ -202,6 +202,8 @@ public:
     /// different literals are compared by it per state.
     std::size_t first_step_size(const AtomSet& atoms, std::span<const std::uint32_t> filters) const noexcept;
 
+    /// The literals joined one after another to bind parameters.
+    std::size_t num_join_steps() const noexcept { return m_join_order.size(); }
     std::uint32_t num_parameters() const noexcept { return static_cast<std::uint32_t>(m_domains.size()); }
     /// The objects a parameter can take in a binding, in increasing order.
     const std::vector<std::uint32_t>& parameter_domain(std::uint32_t parameter) const noexcept { return m_domains[parameter]; }
@@ -639,6 +641,18 @@ public:
     bool holds(const AtomRegistry& registry, std::span<const std::uint32_t> binding, Holds&& holds)
     {
         return all_hold(std::span<Test>(m_tests), registry, binding, holds);
+    }
+
+    /// Whether the literals without parameters hold, and whether the others hold under `binding`.
+    template<typename Holds>
+    bool ground_literals_hold(const AtomRegistry& registry, Holds&& holds)
+    {
+        return all_hold(std::span<Test>(m_tests.data(), m_num_ground_tests), registry, {}, holds);
+    }
+    template<typename Holds>
+    bool other_literals_hold(const AtomRegistry& registry, std::span<const std::uint32_t> binding, Holds&& holds)
+    {
+        return all_hold(std::span<Test>(m_tests.data() + m_num_ground_tests, m_tests.size() - m_num_ground_tests), registry, binding, holds);
     }
 
     /// Calls `emit(binding)` for every binding under which the literals hold;

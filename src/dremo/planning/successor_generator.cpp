@@ -238,6 +238,17 @@ struct SuccessorGenerator<Tag>::Scratch
     std::vector<std::vector<std::optional<UnjoinedCondition>>> effect_tests;
     /// Per schema whose conditional effects all have such tests: their atoms per action.
     std::vector<std::optional<ActionEffectAtoms>> action_effect_atoms;
+    /// Per schema: the fluent and derived literals of its precondition without
+    /// parameters, tested once per state before the join (a state that lacks such
+    /// an atom skips the schema), and, where the join binds its parameters in at
+    /// most one step, its negative fluent and derived literals, tested by their
+    /// atoms on each binding the join passes; the matcher of the other literals.
+    /// The atom patterns of `moved_literals` are what the tests read.
+    std::vector<ConditionPattern> moved_literals;
+    std::vector<std::optional<UnjoinedCondition>> precondition_tests;
+    std::vector<std::optional<ConditionMatcher>> joins;
+    std::vector<ConditionPattern> joined_literals;
+
     /// Per schema whose precondition joins nothing (schemas without parameters,
     /// as tasks ground by their authors have by the hundreds, among them).
     std::vector<std::optional<UnjoinedCondition>> unjoined_preconditions;
@@ -245,6 +256,13 @@ struct SuccessorGenerator<Tag>::Scratch
     bool source_holds(PredicateKind kind, std::uint32_t atom) const noexcept
     {
         return test_bit(kind == PredicateKind::Fluent ? source : source_derived, atom);
+    }
+
+    const ConditionMatcher& join_matcher(const Task<LiftedTag>& task, std::uint32_t schema) const
+    {
+        if (schema < joins.size() && joins[schema])
+            return *joins[schema];
+        return task.get_schema_matchers()[schema];
     }
 
     void make_effect_atoms(const Task<Tag>& task, std::uint32_t schema, std::span<const std::uint32_t> binding, std::size_t registered, ActionEffectAtoms::Entry& entry)
@@ -363,8 +381,9 @@ SuccessorGenerator<Tag>::SuccessorGenerator(unsigned int number,
         // Small states are cheaper to intersect with masks than to regroup for every state.
         m_scratch->atoms.use_masks(PredicateKind::Fluent, max_masked_blocks);
         m_scratch->atoms.use_masks(PredicateKind::Derived, max_masked_blocks);
-        for (const auto& matcher : m_task->get_schema_matchers())
-            m_scratch->schema_filters.push_back(matcher.add_filters(m_scratch->atoms));
+        split_preconditions();
+        for (std::uint32_t i = 0; i < m_task->get_schema_matchers().size(); ++i)
+            m_scratch->schema_filters.push_back(m_scratch->join_matcher(*m_task, i).add_filters(m_scratch->atoms));
         for (const auto& matchers : m_task->get_effect_matchers())
         {
             auto& filters = m_scratch->effect_filters.emplace_back();
@@ -377,9 +396,10 @@ SuccessorGenerator<Tag>::SuccessorGenerator(unsigned int number,
         m_scratch->other_start_filters.resize(schemas.size());
         for (std::uint32_t i = 0; i < schemas.size(); ++i)
         {
-            const auto& literals = schemas[i].precondition.literals;
+            const auto& precondition = m_scratch->joins[i] ? m_scratch->joined_literals[i] : schemas[i].precondition;
+            const auto& literals = precondition.literals;
             std::vector<std::uint32_t> starts;
-            if (const auto first = m_task->get_schema_matchers()[i].first_join_literal())
+            if (const auto first = m_scratch->join_matcher(*m_task, i).first_join_literal())
                 starts.push_back(*first);
             else
                 continue;
@@ -399,7 +419,7 @@ SuccessorGenerator<Tag>::SuccessorGenerator(unsigned int number,
                 const auto& literal = literals[j];
                 if (!literal.polarity || literal.atom.kind == PredicateKind::Static || num_variables(literal) <= first_variables)
                     continue;
-                ConditionMatcher matcher(schemas[i].precondition, schemas[i].parameter_domains, 0, m_task->get_static_atom_set(), j);
+                ConditionMatcher matcher(precondition, schemas[i].parameter_domains, 0, m_task->get_static_atom_set(), j);
                 const auto first = matcher.first_join_literal();
                 if (!first || std::find(starts.begin(), starts.end(), *first) != starts.end())
                     continue;
@@ -436,6 +456,57 @@ SuccessorGenerator<Tag>::SuccessorGenerator(unsigned int number,
         if (std::is_same_v<Tag, LiftedTag> && !tests.empty() && std::all_of(tests.begin(), tests.end(), [](const auto& t) { return t.has_value(); }))
             if (ActionEffectAtoms table(schema.arity(), m_task->get_num_objects()); table.usable())
                 effect_atoms = std::move(table);
+    }
+}
+
+template<typename Tag>
+void SuccessorGenerator<Tag>::split_preconditions()
+{
+    if constexpr (std::is_same_v<Tag, LiftedTag>)
+    {
+        auto& s = *m_scratch;
+        const auto& schemas = m_task->get_model().schemas;
+        s.moved_literals.resize(schemas.size());
+        s.joined_literals.resize(schemas.size());
+        s.precondition_tests.resize(schemas.size());
+        s.joins.resize(schemas.size());
+        for (std::uint32_t i = 0; i < schemas.size(); ++i)
+        {
+            const auto& schema = schemas[i];
+            const auto& precondition = schema.precondition;
+            if (UnjoinedCondition::of(precondition, m_task->get_schema_matchers()[i], m_task->get_num_objects()))
+                continue;
+            auto has_variables = [](const LiteralPattern& literal) {
+                return std::any_of(literal.atom.terms.begin(), literal.atom.terms.end(), [](const Term& t) { return t.is_variable; });
+            };
+            auto split = [&](bool move_negative) {
+                ConditionPattern moved;
+                ConditionPattern joined { {}, precondition.equalities };
+                for (const auto& literal : precondition.literals)
+                {
+                    const bool dynamic = literal.atom.kind != PredicateKind::Static;
+                    const bool move = dynamic && (!has_variables(literal) || (move_negative && !literal.polarity));
+                    (move ? moved : joined).literals.push_back(literal);
+                }
+                return std::pair(std::move(moved), std::move(joined));
+            };
+            auto [moved, joined] = split(true);
+            if (moved.literals.empty())
+                continue;
+            ConditionMatcher matcher(joined, schema.parameter_domains, 0, m_task->get_static_atom_set());
+            if (matcher.num_join_steps() > 1)
+            {
+                // Negative literals prune a longer join early: they stay in it.
+                std::tie(moved, joined) = split(false);
+                if (moved.literals.empty())
+                    continue;
+                matcher = ConditionMatcher(joined, schema.parameter_domains, 0, m_task->get_static_atom_set());
+            }
+            s.moved_literals[i] = std::move(moved);
+            s.joined_literals[i] = std::move(joined);
+            s.precondition_tests[i] = UnjoinedCondition::literals_of(s.moved_literals[i], m_task->get_num_objects());
+            s.joins[i] = std::move(matcher);
+        }
     }
 }
 
@@ -540,8 +611,12 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
         const auto arity = model.schemas[schema].arity();
         s.bindings.clear();
         std::size_t count = 0;
-        const ConditionMatcher* matcher = &task.get_schema_matchers()[schema];
+        const ConditionMatcher* matcher = &s.join_matcher(task, schema);
         std::span<const std::uint32_t> filters = s.schema_filters[schema];
+        auto& tests = s.precondition_tests[schema];
+        auto source_holds = [&](PredicateKind kind, std::uint32_t atom) { return s.source_holds(kind, atom); };
+        if (tests && !tests->ground_literals_hold(task.get_atoms(), source_holds))
+            continue;
         if (auto& unjoined = s.unjoined_preconditions[schema])
             unjoined->enumerate(
                 task.get_atoms(),
@@ -565,6 +640,8 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
         }
         if (!s.unjoined_preconditions[schema])
             matcher->match(s.atoms, {}, false, filters, [&](std::span<const std::uint32_t> binding) {
+                if (tests && !tests->other_literals_hold(task.get_atoms(), binding, source_holds))
+                    return;
                 s.bindings.insert(s.bindings.end(), binding.begin(), binding.end());
                 ++count;
             });
