@@ -561,8 +561,55 @@ ConditionMatcher::ConditionMatcher(const ConditionPattern& condition,
 
     // Static join steps read their atoms from lists filtered once, here.
     const auto& registry = static_atoms.registry();
-    for (auto& join : m_join_order)
+    // A static check that runs right after a static step, on parameters that step
+    // binds or reads from its keys, is decided per atom of the step's list: the
+    // atoms it rejects leave the list and the check goes. Not on the first step,
+    // whose atoms a fixpoint may pass in itself (match_from).
+    auto absorb_checks = [&](std::size_t step, std::vector<std::uint32_t>& kept, const std::vector<std::uint32_t>& key_positions) {
+        if (step == 0 || static_atoms.masked(PredicateKind::Static))
+            return;
+        const auto& join = m_join_order[step];
+        const auto& terms = m_literals[join.literal].atom.terms;
+        std::vector<std::uint32_t> position_of(m_domains.size(), unbound);
+        for (const auto& b : join.bindings)
+            position_of[b.variable] = b.position;
+        for (const auto position : key_positions)
+            if (terms[position].is_variable)
+                position_of[terms[position].value] = position;
+        auto& stage = m_checks[step + 1];
+        for (auto it = stage.begin(); it != stage.end();)
+        {
+            if (it->kind != Check::Kind::StaticTable)
+            {
+                ++it;
+                continue;
+            }
+            const auto& table = m_static_tables[it->index];
+            const auto& literal = m_literals[table.literal];
+            const auto& checked = literal.atom.terms;
+            if (!std::all_of(checked.begin(), checked.end(), [&](const Term& t) { return !t.is_variable || position_of[t.value] != unbound; }))
+            {
+                ++it;
+                continue;
+            }
+            std::erase_if(kept, [&](std::uint32_t a) {
+                const auto objects = registry.objects(PredicateKind::Static, a);
+                std::size_t slot = 0;
+                bool in_range = true;
+                for (const auto& t : checked)
+                {
+                    const auto o = t.is_variable ? objects[position_of[t.value]] : t.value;
+                    in_range = in_range && o < table.radix;
+                    slot = slot * table.radix + o;
+                }
+                return (in_range && table.holds.test(slot)) != literal.polarity;
+            });
+            it = stage.erase(it);
+        }
+    };
+    for (std::size_t step = 0; step < m_join_order.size(); ++step)
     {
+        auto& join = m_join_order[step];
         const auto& atom = m_literals[join.literal].atom;
         if (atom.kind != PredicateKind::Static)
             continue;
@@ -584,6 +631,7 @@ ConditionMatcher::ConditionMatcher(const ConditionPattern& condition,
         join.prefiltered = true;
         if (join.known_positions.empty())
         {
+            absorb_checks(step, kept, {});
             // In the order a join through the narrowest parameter's groups reads them.
             const auto all = static_atoms.atoms_of(PredicateKind::Static, atom.predicate).size();
             if (!join.bindings.empty())
@@ -627,6 +675,7 @@ ConditionMatcher::ConditionMatcher(const ConditionPattern& condition,
         }
         if (positions.empty())
         {
+            absorb_checks(step, kept, {});
             join.static_atoms = std::move(kept);
             continue;
         }
@@ -641,6 +690,7 @@ ConditionMatcher::ConditionMatcher(const ConditionPattern& condition,
             radices = { radices[best] };
             slots = radices.front();
         }
+        absorb_checks(step, kept, positions);
         join.keyed = true;
         join.key_positions = std::move(positions);
         join.key_radices = std::move(radices);

@@ -1,6 +1,7 @@
 #include "dremo/planning/successor_generator.hpp"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <map>
 #include <numeric>
@@ -249,6 +250,38 @@ struct SuccessorGenerator<Tag>::Scratch
     std::vector<std::optional<ConditionMatcher>> joins;
     std::vector<ConditionPattern> joined_literals;
 
+    /// Per schema: the predicates of the positive fluent and derived literals its
+    /// join reads. A state without any atom of one of them skips the schema, and
+    /// whether a predicate has atoms is settled once per state (`seen_in`).
+    std::vector<std::vector<std::pair<PredicateKind, std::uint32_t>>> joined_predicates;
+    std::array<std::vector<std::uint64_t>, num_predicate_kinds> seen_in;   ///< per predicate: the expansion that settled it
+    std::array<std::vector<char>, num_predicate_kinds> has_atoms;
+    std::uint64_t expansion = 0;
+
+    bool has_atoms_of(PredicateKind kind, std::uint32_t predicate)
+    {
+        const auto k = std::size_t(kind);
+        if (seen_in[k][predicate] != expansion)
+        {
+            seen_in[k][predicate] = expansion;
+            bool any = false;
+            if (atoms.masked(kind))
+            {
+                if (const auto* mask = atoms.predicate_mask(kind, predicate))
+                {
+                    const auto& truth = atoms.truth(kind).blocks();
+                    const auto n = std::min(truth.size(), atoms.mask_width(kind));
+                    for (std::size_t b = 0; b < n && !any; ++b)
+                        any = (truth[b] & mask[b]) != 0;
+                }
+            }
+            else
+                any = !atoms.atoms_of(kind, predicate).empty();
+            has_atoms[k][predicate] = any;
+        }
+        return has_atoms[k][predicate];
+    }
+
     /// Per schema whose precondition joins nothing (schemas without parameters,
     /// as tasks ground by their authors have by the hundreds, among them).
     std::vector<std::optional<UnjoinedCondition>> unjoined_preconditions;
@@ -430,6 +463,25 @@ SuccessorGenerator<Tag>::SuccessorGenerator(unsigned int number,
         }
         m_scratch->schemas.resize(m_task->get_model().schemas.size());
         std::iota(m_scratch->schemas.begin(), m_scratch->schemas.end(), 0U);
+        for (std::uint32_t i = 0; i < schemas.size(); ++i)
+        {
+            auto& predicates = m_scratch->joined_predicates.emplace_back();
+            const auto& precondition = m_scratch->joins[i] ? m_scratch->joined_literals[i] : schemas[i].precondition;
+            for (const auto& literal : precondition.literals)
+            {
+                const auto kind = literal.atom.kind;
+                const std::pair key(kind, literal.atom.predicate);
+                if (!literal.polarity || kind == PredicateKind::Static || std::find(predicates.begin(), predicates.end(), key) != predicates.end())
+                    continue;
+                predicates.push_back(key);
+                auto& seen = m_scratch->seen_in[std::size_t(kind)];
+                if (literal.atom.predicate >= seen.size())
+                {
+                    seen.resize(std::size_t(literal.atom.predicate) + 1, ~std::uint64_t(0));
+                    m_scratch->has_atoms[std::size_t(kind)].resize(seen.size(), 0);
+                }
+            }
+        }
     }
     for (std::uint32_t i = 0; i < m_task->get_model().schemas.size(); ++i)
     {
@@ -602,6 +654,7 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
     s.load_source(repository, state);
     s.atoms.assign(PredicateKind::Fluent, s.source);
     s.atoms.assign(PredicateKind::Derived, s.source_derived);
+    ++s.expansion;
 
     const auto& model = task.get_model();
     if (!s.schema_index.empty())
@@ -616,6 +669,9 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
         auto& tests = s.precondition_tests[schema];
         auto source_holds = [&](PredicateKind kind, std::uint32_t atom) { return s.source_holds(kind, atom); };
         if (tests && !tests->ground_literals_hold(task.get_atoms(), source_holds))
+            continue;
+        const auto& needed = s.joined_predicates[schema];
+        if (!std::all_of(needed.begin(), needed.end(), [&](const auto& p) { return s.has_atoms_of(p.first, p.second); }))
             continue;
         if (auto& unjoined = s.unjoined_preconditions[schema])
             unjoined->enumerate(
