@@ -263,7 +263,7 @@ private:
         for (std::uint32_t i = 0; i < m_num_given; ++i)
             if (!m_domain_sets[i].test(binding[i]))
                 return;
-        Search search { this, &atoms, relaxed, binding, n, filters.size() == m_join_order.size() ? filters.data() : nullptr };
+        Search search { this, &atoms, relaxed, binding, n, filters.size() == m_join_order.size() ? filters.data() : nullptr, m_join_order.size() };
         if (first_atoms)
             search.run_first_step_from(*first_atoms, emit);
         else
@@ -328,6 +328,7 @@ private:
         std::uint32_t* binding;
         std::size_t num_parameters;
         const std::uint32_t* filters;  ///< per join step, or null
+        std::size_t num_steps;
 
         bool checks_hold(std::size_t stage) const
         {
@@ -379,7 +380,7 @@ private:
         {
             if (!self->m_checks[step].empty() && !checks_hold(step))
                 return;
-            if (step == self->m_join_order.size())
+            if (step == num_steps)
             {
                 enumerate_free(0, emit);
                 return;
@@ -393,7 +394,8 @@ private:
 
             const auto arity = literal.atom.terms.size();
             const std::uint64_t* filter = nullptr;
-            if (filters && filters[step] != AtomSet::no_filter && source.masked(kind))
+            const bool masked = source.masked(kind);
+            if (filters && filters[step] != AtomSet::no_filter && masked)
                 filter = source.filter_mask(kind, filters[step]);
             const bool checked = filter || join.prefiltered;
             auto try_atom = [&](std::uint32_t atom) {
@@ -417,7 +419,7 @@ private:
                     try_atom(atom);
             };
 
-            if (source.masked(kind))
+            if (masked)
             {
                 // The truth set, the predicate's mask and the masks of the known
                 // arguments intersected a block at a time.
@@ -530,7 +532,7 @@ private:
         {
             if (i == self->m_free_parameters.size())
             {
-                const auto last = self->m_join_order.size() + 1;
+                const auto last = num_steps + 1;
                 if (self->m_checks[last].empty() || checks_hold(last))
                     emit(std::span<const std::uint32_t>(binding, num_parameters));
                 return;

@@ -703,19 +703,26 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
             });
         if (count == 0)
             continue;
-        s.order.resize(count);
-        std::iota(s.order.begin(), s.order.end(), 0U);
         auto binding_less = [&](std::uint32_t a, std::uint32_t b) {
             return std::lexicographical_compare(s.bindings.begin() + std::size_t(a) * arity,
                                                 s.bindings.begin() + std::size_t(a + 1) * arity,
                                                 s.bindings.begin() + std::size_t(b) * arity,
                                                 s.bindings.begin() + std::size_t(b + 1) * arity);
         };
-        if (arity > 0 && count > 1 && !std::is_sorted(s.order.begin(), s.order.end(), binding_less))
-            std::sort(s.order.begin(), s.order.end(), binding_less);
-        const auto& effect_matchers = task.get_effect_matchers()[schema];
-        for (const auto b : s.order)
+        // The join mostly emits its bindings in order already: then they are read as they are.
+        bool in_order = true;
+        for (std::uint32_t b = 1; b < count && in_order && arity > 0; ++b)
+            in_order = !binding_less(b, b - 1);
+        if (!in_order)
         {
+            s.order.resize(count);
+            std::iota(s.order.begin(), s.order.end(), 0U);
+            std::sort(s.order.begin(), s.order.end(), binding_less);
+        }
+        const auto& effect_matchers = task.get_effect_matchers()[schema];
+        for (std::size_t k = 0; k < count; ++k)
+        {
+            const auto b = in_order ? std::uint32_t(k) : s.order[k];
             const std::span<const std::uint32_t> binding(s.bindings.data() + std::size_t(b) * arity, arity);
             const auto& action = task.get_or_create_action(schema, binding);
             s.successor = s.source;
