@@ -752,7 +752,7 @@ inline std::size_t bit_count(std::uint64_t word) noexcept
 
 }
 
-std::size_t ConditionMatcher::first_step_size(const AtomSet& atoms, std::span<const std::uint32_t> filters) const noexcept
+std::size_t ConditionMatcher::first_step_size(const AtomSet& atoms, std::span<const std::uint32_t> filters, std::size_t enough) const noexcept
 {
     if (m_join_order.empty())
         return 0;
@@ -769,7 +769,7 @@ std::size_t ConditionMatcher::first_step_size(const AtomSet& atoms, std::span<co
     const auto& truth = atoms.truth(atom.kind).blocks();
     const auto n = std::min(truth.size(), atoms.mask_width(atom.kind));
     std::size_t count = 0;
-    for (std::size_t b = 0; b < n; ++b)
+    for (std::size_t b = 0; b < n && count < enough; ++b)
         count += bit_count(truth[b] & mask[b]);
     return count;
 }

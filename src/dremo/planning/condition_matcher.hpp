@@ -200,7 +200,8 @@ public:
     /// The atoms of `atoms` the first join step reads (with the filters
     /// `add_filters` gave, or none): matchers of one condition that start from
     /// different literals are compared by it per state.
-    std::size_t first_step_size(const AtomSet& atoms, std::span<const std::uint32_t> filters) const noexcept;
+    /// Counting stops at `enough`: a caller looking for a smaller start needs no more.
+    std::size_t first_step_size(const AtomSet& atoms, std::span<const std::uint32_t> filters, std::size_t enough = ~std::size_t(0)) const noexcept;
 
     /// The literals joined one after another to bind parameters.
     std::size_t num_join_steps() const noexcept { return m_join_order.size(); }

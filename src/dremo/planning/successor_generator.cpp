@@ -687,7 +687,7 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
             auto fewest = matcher->first_step_size(s.atoms, filters);
             // A start of one atom joins about as cheaply as any: comparing further costs more.
             for (std::size_t k = 0; k < s.other_starts[schema].size() && fewest > 1; ++k)
-                if (const auto size = s.other_starts[schema][k].first_step_size(s.atoms, s.other_start_filters[schema][k]); size < fewest)
+                if (const auto size = s.other_starts[schema][k].first_step_size(s.atoms, s.other_start_filters[schema][k], fewest); size < fewest)
                 {
                     fewest = size;
                     matcher = &s.other_starts[schema][k];
