@@ -467,11 +467,15 @@ SuccessorGenerator<Tag>::SuccessorGenerator(unsigned int number,
         {
             auto& predicates = m_scratch->joined_predicates.emplace_back();
             const auto& precondition = m_scratch->joins[i] ? m_scratch->joined_literals[i] : schemas[i].precondition;
-            for (const auto& literal : precondition.literals)
+            // The join's first step finds an empty predicate at once by itself.
+            const auto first = m_scratch->join_matcher(*m_task, i).first_join_literal();
+            for (std::uint32_t j = 0; j < precondition.literals.size(); ++j)
             {
+                const auto& literal = precondition.literals[j];
                 const auto kind = literal.atom.kind;
                 const std::pair key(kind, literal.atom.predicate);
-                if (!literal.polarity || kind == PredicateKind::Static || std::find(predicates.begin(), predicates.end(), key) != predicates.end())
+                const bool read_first = first && precondition.literals[*first].atom.kind == kind && precondition.literals[*first].atom.predicate == key.second;
+                if (!literal.polarity || kind == PredicateKind::Static || read_first || std::find(predicates.begin(), predicates.end(), key) != predicates.end())
                     continue;
                 predicates.push_back(key);
                 auto& seen = m_scratch->seen_in[std::size_t(kind)];
