@@ -135,7 +135,7 @@ class ActionEffectAtoms
 {
 public:
     static constexpr std::uint32_t missing = 0xFFFFFFFF;
-    static constexpr std::size_t max_table_size = std::size_t(1) << 16;
+    static constexpr std::size_t max_table_size = std::size_t(1) << 12;  // entries of some 100 bytes, made at first use
     static constexpr std::size_t complete = ~std::size_t(0);
     static constexpr std::size_t unmade = complete - 1;
 
