@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <optional>
 #include <stdexcept>
 
 namespace dremo::planning {
@@ -177,45 +178,70 @@ AxiomEvaluator<Tag>::AxiomEvaluator(unsigned int number, std::shared_ptr<Task<Ta
         const auto& ground_axioms = m_task->get_axioms();
         const auto& strata = m_task->get_ground_axiom_strata();
         const auto num_variables = m_task->get_num_variables();
-        m_num_positive.assign(ground_axioms.size(), 0);
-        m_stratum_of_ground_axiom.assign(ground_axioms.size(), 0);
-        m_head_of_ground_axiom.reserve(ground_axioms.size());
-        m_negated_offsets.assign(1, 0);
+        auto distinct = [](std::vector<std::uint32_t> list) {
+            std::sort(list.begin(), list.end());
+            list.erase(std::unique(list.begin(), list.end()), list.end());
+            return list;
+        };
+        // A trigger should seldom hold: of an axiom's fluent conditions, the one fewest bodies read.
+        std::vector<std::uint32_t> fluent_uses(num_variables, 0);
+        std::size_t derived_bound = 0;
         for (const auto& axiom : ground_axioms)
         {
-            m_head_of_ground_axiom.push_back(axiom.head);
-            m_negated.insert(m_negated.end(), axiom.body.negative_fluent.begin(), axiom.body.negative_fluent.end());
-            for (const auto a : axiom.body.negative_derived)
-                m_negated.push_back(num_variables + a);
-            m_negated_offsets.push_back(static_cast<std::uint32_t>(m_negated.size()));
+            for (const auto v : distinct(axiom.body.positive_fluent))
+                ++fluent_uses[v];
+            derived_bound = std::max<std::size_t>(derived_bound, std::size_t(axiom.head) + 1);
+            for (const auto* atoms : { &axiom.body.positive_derived, &axiom.body.negative_derived })
+                for (const auto a : *atoms)
+                    derived_bound = std::max<std::size_t>(derived_bound, std::size_t(a) + 1);
         }
-        m_unconditional.assign(strata.size(), {});
-        std::vector<std::vector<std::uint32_t>> by_fluent(num_variables);
-        std::vector<std::vector<std::uint32_t>> by_derived;
+        m_fluent_blocks = DynamicBitset::num_blocks_for(num_variables);
+        m_derived_blocks = DynamicBitset::num_blocks_for(derived_bound);
+        const auto derived_position = [&](std::uint32_t a) { return static_cast<std::uint32_t>(m_fluent_blocks * 64 + a); };
+        m_ground_code.resize(ground_axioms.size());
+        std::vector<std::vector<std::uint32_t>> triggered_by_fluent(num_variables);
+        std::vector<std::vector<GroundReader>> readers_by_derived(derived_bound);
+        m_stratum_offsets.assign(1, 0);
         for (std::uint32_t s = 0; s < strata.size(); ++s)
+        {
+            m_stratum_offsets.push_back(m_stratum_offsets.back() + static_cast<std::uint32_t>(strata[s].size()));
             for (const auto x : strata[s])
             {
-                m_stratum_of_ground_axiom[x] = s;
-                auto fluent = ground_axioms[x].body.positive_fluent;
-                auto derived = ground_axioms[x].body.positive_derived;
-                for (auto* list : { &fluent, &derived })
+                const auto& body = ground_axioms[x].body;
+                auto& code = m_ground_code[x];
+                code.head = derived_position(ground_axioms[x].head);
+                code.stratum = s;
+                const auto fluent = distinct(body.positive_fluent);
+                const auto derived = distinct(body.positive_derived);
+                auto counter = uncounted;
+                if (derived.size() > 1)
                 {
-                    std::sort(list->begin(), list->end());
-                    list->erase(std::unique(list->begin(), list->end()), list->end());
+                    counter = static_cast<std::uint32_t>(m_initial_missing.size());
+                    m_initial_missing.push_back(static_cast<std::uint32_t>(derived.size()));
                 }
-                for (const auto v : fluent)
-                    by_fluent[v].push_back(x);
                 for (const auto a : derived)
+                    readers_by_derived[a].push_back(GroundReader { x, counter });
+                std::optional<std::uint32_t> trigger;
+                if (derived.empty() && !fluent.empty())
                 {
-                    if (a >= by_derived.size())
-                        by_derived.resize(std::size_t(a) + 1);
-                    by_derived[a].push_back(x);
+                    trigger = *std::min_element(fluent.begin(), fluent.end(), [&](auto v, auto w) { return fluent_uses[v] < fluent_uses[w]; });
+                    triggered_by_fluent[*trigger].push_back(x);
                 }
-                m_num_positive[x] = static_cast<std::uint32_t>(fluent.size() + derived.size());
-                if (m_num_positive[x] == 0)
-                    m_unconditional[s].push_back(x);
+                else if (derived.empty())
+                    m_unconditional.push_back(x);
+                code.tests = static_cast<std::uint32_t>(m_ground_tests.size());
+                for (const auto v : fluent)
+                    if (v != trigger)
+                        m_ground_tests.push_back(v);
+                code.negated = static_cast<std::uint32_t>(m_ground_tests.size());
+                for (const auto v : body.negative_fluent)
+                    m_ground_tests.push_back(v);
+                for (const auto a : body.negative_derived)
+                    m_ground_tests.push_back(derived_position(a));
+                code.tests_end = static_cast<std::uint32_t>(m_ground_tests.size());
             }
-        auto flatten = [](const std::vector<std::vector<std::uint32_t>>& lists, std::vector<std::uint32_t>& offsets, std::vector<std::uint32_t>& items) {
+        }
+        auto flatten = [](const auto& lists, std::vector<std::uint32_t>& offsets, auto& items) {
             offsets.assign(1, 0);
             for (const auto& list : lists)
             {
@@ -223,9 +249,8 @@ AxiomEvaluator<Tag>::AxiomEvaluator(unsigned int number, std::shared_ptr<Task<Ta
                 offsets.push_back(static_cast<std::uint32_t>(items.size()));
             }
         };
-        flatten(by_fluent, m_axioms_by_fluent_offsets, m_axioms_by_fluent);
-        flatten(by_derived, m_axioms_by_derived_offsets, m_axioms_by_derived);
-        m_num_ground_strata = strata.size();
+        flatten(triggered_by_fluent, m_triggered_by_fluent_offsets, m_triggered_by_fluent);
+        flatten(readers_by_derived, m_readers_by_derived_offsets, m_readers_by_derived);
     }
 }
 
@@ -238,52 +263,90 @@ void AxiomEvaluator<GroundTag>::evaluate(std::span<const std::uint64_t> fluent, 
 template<>
 void AxiomEvaluator<GroundTag>::evaluate(std::span<const std::uint64_t> fluent, DynamicBitset& derived, GroundAxiomWorklist& worklist) const
 {
-    // Each ground axiom counts its positive conditions still missing: the true
-    // fluent variables and each newly derived atom count down the axioms that
-    // read them, so a state costs what its true atoms touch rather than a pass
-    // over every axiom. Strata run in order, so an axiom's negated derived atoms
-    // (all of lower strata) are final when it fires.
-    derived.clear();
-    auto& missing = worklist.missing;
-    auto& ready_by_stratum = worklist.ready;
-    missing.assign(m_num_positive.begin(), m_num_positive.end());
-    ready_by_stratum.resize(m_num_ground_strata);
-    for (std::size_t s = 0; s < m_num_ground_strata; ++s)
-        ready_by_stratum[s].assign(m_unconditional[s].begin(), m_unconditional[s].end());
-    auto count_down = [&](const std::vector<std::uint32_t>& offsets, const std::vector<std::uint32_t>& items, std::uint32_t key) {
-        if (std::size_t(key) + 1 >= offsets.size())
-            return;
-        for (auto i = offsets[key]; i < offsets[key + 1]; ++i)
-        {
-            const auto x = items[i];
-            if (--missing[x] == 0)
-                ready_by_stratum[m_stratum_of_ground_axiom[x]].push_back(x);
-        }
-    };
+    // Strata run in order, so an axiom's negated derived atoms are final when it
+    // is tested, and so are its positive derived ones of lower strata. Every axiom
+    // becomes ready at most once and every atom is derived at most once, so the
+    // worklist's stacks never outgrow the axioms and the atoms.
     const auto num_variables = m_task->get_num_variables();
-    for (std::size_t b = 0; b < fluent.size(); ++b)
+    auto& atoms = worklist.atoms;
+    atoms.assign(m_fluent_blocks + m_derived_blocks, 0);
+    std::copy_n(fluent.begin(), std::min(fluent.size(), m_fluent_blocks), atoms.begin());
+    worklist.missing.assign(m_initial_missing.begin(), m_initial_missing.end());
+    worklist.ready.resize(m_stratum_offsets.back());
+    worklist.derived.resize(m_derived_blocks * 64);
+    worklist.ready_ends.assign(m_stratum_offsets.begin(), m_stratum_offsets.end() - 1);
+    auto* bits = atoms.data();
+    auto* missing = worklist.missing.data();
+    auto* ready = worklist.ready.data();
+    auto* ready_end = worklist.ready_ends.data();
+    auto* new_atoms = worklist.derived.data();
+    std::size_t num_new = 0;
+    const auto num_strata = worklist.ready_ends.size();
+    for (const auto x : m_unconditional)
+        ready[ready_end[m_ground_code[x].stratum]++] = x;
+    for (std::size_t b = 0; b < std::min(fluent.size(), m_fluent_blocks); ++b)
         for (auto word = fluent[b]; word; word &= word - 1)
         {
             const auto v = static_cast<std::uint32_t>(b * 64 + std::countr_zero(word));
-            if (v < num_variables)
-                count_down(m_axioms_by_fluent_offsets, m_axioms_by_fluent, v);
+            if (v >= num_variables)
+                break;
+            for (auto i = m_triggered_by_fluent_offsets[v]; i < m_triggered_by_fluent_offsets[v + 1]; ++i)
+            {
+                const auto x = m_triggered_by_fluent[i];
+                ready[ready_end[m_ground_code[x].stratum]++] = x;
+            }
         }
-    const auto* negated = m_negated.data();
-    for (auto& ready : ready_by_stratum)
-        while (!ready.empty())
+    const auto* tests = m_ground_tests.data();
+    const auto holds = [bits](std::uint32_t n) { return (bits[n / 64] >> (n % 64)) & 1; };
+    const auto fire = [&](const GroundAxiomCode& code) {
+        if (holds(code.head))
+            return;
+        for (auto i = code.tests; i < code.negated; ++i)
+            if (!holds(tests[i]))
+                return;
+        for (auto i = code.negated; i < code.tests_end; ++i)
+            if (holds(tests[i]))
+                return;
+        bits[code.head / 64] |= std::uint64_t(1) << (code.head % 64);
+        new_atoms[num_new++] = code.head - static_cast<std::uint32_t>(m_fluent_blocks * 64);
+    };
+    const auto* reader_offsets = m_readers_by_derived_offsets.data();
+    const auto* readers = m_readers_by_derived.data();
+    for (std::uint32_t s = 0; s < num_strata; ++s)
+        for (;;)
         {
-            const auto x = ready.back();
-            ready.pop_back();
-            const auto head = m_head_of_ground_axiom[x];
-            if (derived.test(head))
-                continue;
-            if (std::any_of(negated + m_negated_offsets[x], negated + m_negated_offsets[x + 1], [&](std::uint32_t n) {
-                    return n < num_variables ? test_bit(fluent, n) : derived.test(n - num_variables);
-                }))
-                continue;
-            derived.set(head);
-            count_down(m_axioms_by_derived_offsets, m_axioms_by_derived, head);
+            if (num_new > 0)
+            {
+                const auto a = new_atoms[--num_new];
+                for (auto i = reader_offsets[a]; i < reader_offsets[a + 1]; ++i)
+                {
+                    const auto reader = readers[i];
+                    if (reader.counter != uncounted && --missing[reader.counter] != 0)
+                        continue;
+                    const auto& code = m_ground_code[reader.axiom];
+                    if (code.stratum == s)
+                        fire(code);
+                    else
+                        ready[ready_end[code.stratum]++] = reader.axiom;
+                }
+            }
+            else if (ready_end[s] > m_stratum_offsets[s])
+                fire(m_ground_code[ready[--ready_end[s]]]);
+            else
+                break;
         }
+    // The same set as setting each derived atom in turn: as wide as its last atom.
+    const auto derived_bits = std::span<const std::uint64_t>(atoms).subspan(m_fluent_blocks);
+    auto used = derived_bits.size();
+    while (used > 0 && derived_bits[used - 1] == 0)
+        --used;
+    derived.clear();
+    if (used > 0)
+    {
+        derived.resize((used - 1) * 64 + (64 - std::countl_zero(derived_bits[used - 1])));
+        for (std::size_t b = 0; b < used; ++b)
+            derived.assign_block(b, derived_bits[b]);
+    }
 }
 
 template<>

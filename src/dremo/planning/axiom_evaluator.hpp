@@ -15,8 +15,11 @@ namespace dremo::planning {
 /// that evaluate states side by side need not share the evaluator's own.
 struct GroundAxiomWorklist
 {
-    std::vector<std::uint32_t> missing;             ///< per ground axiom: positive conditions not yet holding
-    std::vector<std::vector<std::uint32_t>> ready;  ///< per stratum: axioms whose positive conditions hold
+    std::vector<std::uint32_t> missing;  ///< per counted ground axiom: positive derived conditions not yet holding
+    std::vector<std::uint32_t> ready;    ///< per stratum, in its own range: axioms to test
+    std::vector<std::uint32_t> ready_ends;  ///< per stratum: one past its last ready axiom
+    std::vector<std::uint32_t> derived;  ///< atoms derived whose readers are not yet visited
+    std::vector<std::uint64_t> atoms;    ///< the fluent blocks, then the derived atoms so far
 };
 
 /// Computes the derived atoms of a state: the least fixpoint of the axioms,
@@ -101,22 +104,42 @@ private:
     mutable std::vector<std::uint32_t> m_round_atoms;
     mutable std::size_t m_num_new = 0;
 
-    // Ground tasks: per ground axiom, its distinct positive conditions and its
-    // stratum; per fluent variable and per derived atom, the axioms (listed
-    // contiguously from an offset) whose bodies need it.
-    std::vector<std::uint32_t> m_num_positive;
-    std::vector<std::uint32_t> m_stratum_of_ground_axiom;
-    std::vector<std::uint32_t> m_head_of_ground_axiom;
-    /// Per ground axiom, from an offset: its negated conditions, fluent variables
-    /// v as v and derived atoms a as (number of variables) + a, so that firing an
-    /// axiom reads a few contiguous numbers rather than the axiom's own lists.
-    std::vector<std::uint32_t> m_negated_offsets;
-    std::vector<std::uint32_t> m_negated;
-    std::vector<std::vector<std::uint32_t>> m_unconditional;  ///< per stratum: axioms without positive conditions
-    std::vector<std::uint32_t> m_axioms_by_fluent_offsets;
-    std::vector<std::uint32_t> m_axioms_by_fluent;
-    std::vector<std::uint32_t> m_axioms_by_derived_offsets;
-    std::vector<std::uint32_t> m_axioms_by_derived;
+    // Ground tasks. An axiom counts down its distinct positive derived conditions
+    // as they are derived, and tests its other conditions once none is missing:
+    // fluent variables, which the state fixes, and negated derived atoms, which
+    // belong to lower, finished strata. An axiom without positive derived
+    // conditions is tested when one of its positive fluent conditions (its
+    // trigger) holds, or in every state if it has none. So a state costs what
+    // its derived atoms and triggers touch, not what every true variable is read by.
+    struct GroundAxiomCode
+    {
+        std::uint32_t head;     ///< as a position in the worklist's atoms
+        std::uint32_t stratum;
+        std::uint32_t tests;    ///< offset of its tests: the positive ones, then from `negated` on the negated ones
+        std::uint32_t negated;
+        std::uint32_t tests_end;
+    };
+    /// An axiom reading a derived atom, with its slot in the worklist's counts
+    /// (`uncounted`: the atom is its only positive derived condition).
+    struct GroundReader
+    {
+        std::uint32_t axiom;
+        std::uint32_t counter;
+    };
+    static constexpr std::uint32_t uncounted = 0xFFFFFFFF;
+    /// Tested conditions as positions in the worklist's atoms: fluent variable v at v,
+    /// derived atom a at (fluent blocks) * 64 + a.
+    std::vector<std::uint32_t> m_ground_tests;
+    std::vector<GroundAxiomCode> m_ground_code;
+    std::vector<std::uint32_t> m_initial_missing;  ///< per counted axiom
+    std::vector<std::uint32_t> m_unconditional;    ///< axioms without positive conditions, by stratum
+    std::vector<std::uint32_t> m_stratum_offsets;  ///< per stratum: where its range of ready axioms starts
+    std::vector<std::uint32_t> m_triggered_by_fluent_offsets;
+    std::vector<std::uint32_t> m_triggered_by_fluent;
+    std::vector<std::uint32_t> m_readers_by_derived_offsets;
+    std::vector<GroundReader> m_readers_by_derived;
+    std::size_t m_fluent_blocks = 0;
+    std::size_t m_derived_blocks = 0;
     std::size_t m_num_ground_strata = 0;
     mutable GroundAxiomWorklist m_worklist;
 };
