@@ -175,129 +175,220 @@ AxiomEvaluator<Tag>::AxiomEvaluator(unsigned int number, std::shared_ptr<Task<Ta
     }
     if constexpr (std::is_same_v<Tag, GroundTag>)
     {
-        const auto& ground_axioms = m_task->get_axioms();
-        const auto& strata = m_task->get_ground_axiom_strata();
-        const auto num_variables = m_task->get_num_variables();
-        auto distinct = [](std::vector<std::uint32_t> list) {
-            std::sort(list.begin(), list.end());
-            list.erase(std::unique(list.begin(), list.end()), list.end());
-            return list;
-        };
-        // A trigger should seldom hold: of an axiom's fluent conditions, the one fewest bodies read.
-        std::vector<std::uint32_t> fluent_uses(num_variables, 0);
         std::size_t derived_bound = 0;
-        for (const auto& axiom : ground_axioms)
+        for (const auto& axiom : m_task->get_axioms())
         {
-            for (const auto v : distinct(axiom.body.positive_fluent))
-                ++fluent_uses[v];
             derived_bound = std::max<std::size_t>(derived_bound, std::size_t(axiom.head) + 1);
             for (const auto* atoms : { &axiom.body.positive_derived, &axiom.body.negative_derived })
                 for (const auto a : *atoms)
                     derived_bound = std::max<std::size_t>(derived_bound, std::size_t(a) + 1);
         }
-        m_fluent_blocks = DynamicBitset::num_blocks_for(num_variables);
+        m_fluent_blocks = DynamicBitset::num_blocks_for(m_task->get_num_variables());
         m_derived_blocks = DynamicBitset::num_blocks_for(derived_bound);
-        const auto derived_position = [&](std::uint32_t a) { return static_cast<std::uint32_t>(m_fluent_blocks * 64 + a); };
-        m_ground_code.resize(ground_axioms.size());
-        std::vector<std::vector<std::uint32_t>> triggered_by_fluent(num_variables);
-        std::vector<std::vector<GroundReader>> readers_by_derived(derived_bound);
-        m_stratum_offsets.assign(1, 0);
-        for (std::uint32_t s = 0; s < strata.size(); ++s)
+        m_all_axioms = compile({});
+        std::vector<std::uint32_t> read_by_actions;
+        for (const auto& action : m_task->get_actions())
         {
-            m_stratum_offsets.push_back(m_stratum_offsets.back() + static_cast<std::uint32_t>(strata[s].size()));
-            for (const auto x : strata[s])
+            for (const auto* condition : { &action.precondition })
+                for (const auto* atoms : { &condition->positive_derived, &condition->negative_derived })
+                    read_by_actions.insert(read_by_actions.end(), atoms->begin(), atoms->end());
+            for (const auto& effect : action.conditional_effects)
+                for (const auto* atoms : { &effect.condition.positive_derived, &effect.condition.negative_derived })
+                    read_by_actions.insert(read_by_actions.end(), atoms->begin(), atoms->end());
+        }
+        std::sort(read_by_actions.begin(), read_by_actions.end());
+        read_by_actions.erase(std::unique(read_by_actions.begin(), read_by_actions.end()), read_by_actions.end());
+        // No atom wanted compiles to no axioms, not to all.
+        if (!read_by_actions.empty())
+            m_action_axioms = compile(read_by_actions);
+    }
+}
+
+template<>
+AxiomEvaluator<GroundTag>::GroundAxiomProgram AxiomEvaluator<GroundTag>::compile(const std::vector<std::uint32_t>& wanted) const
+{
+    const auto& ground_axioms = m_task->get_axioms();
+    const auto& strata = m_task->get_ground_axiom_strata();
+    const auto num_variables = m_task->get_num_variables();
+    const auto derived_bound = m_derived_blocks * 64;
+    // The axioms of the wanted atoms, and of the derived atoms their bodies read, and so on.
+    std::vector<bool> selected(ground_axioms.size(), wanted.empty());
+    std::vector<bool> is_wanted(derived_bound, false);
+    if (!wanted.empty())
+    {
+        std::vector<std::vector<std::uint32_t>> axioms_of_head(derived_bound);
+        for (std::uint32_t x = 0; x < ground_axioms.size(); ++x)
+            axioms_of_head[ground_axioms[x].head].push_back(x);
+        std::vector<bool> needed(derived_bound, false);
+        std::vector<std::uint32_t> open;
+        for (const auto a : wanted)
+            if (a < derived_bound && !needed[a])
             {
-                const auto& body = ground_axioms[x].body;
-                auto& code = m_ground_code[x];
-                code.head = derived_position(ground_axioms[x].head);
-                code.stratum = s;
-                const auto fluent = distinct(body.positive_fluent);
-                const auto derived = distinct(body.positive_derived);
-                auto counter = uncounted;
-                if (derived.size() > 1)
-                {
-                    counter = static_cast<std::uint32_t>(m_initial_missing.size());
-                    m_initial_missing.push_back(static_cast<std::uint32_t>(derived.size()));
-                }
-                for (const auto a : derived)
-                    readers_by_derived[a].push_back(GroundReader { x, counter });
-                std::optional<std::uint32_t> trigger;
-                if (derived.empty() && !fluent.empty())
-                {
-                    trigger = *std::min_element(fluent.begin(), fluent.end(), [&](auto v, auto w) { return fluent_uses[v] < fluent_uses[w]; });
-                    triggered_by_fluent[*trigger].push_back(x);
-                }
-                else if (derived.empty())
-                    m_unconditional.push_back(x);
-                code.tests = static_cast<std::uint32_t>(m_ground_tests.size());
-                for (const auto v : fluent)
-                    if (v != trigger)
-                        m_ground_tests.push_back(v);
-                code.negated = static_cast<std::uint32_t>(m_ground_tests.size());
-                for (const auto v : body.negative_fluent)
-                    m_ground_tests.push_back(v);
-                for (const auto a : body.negative_derived)
-                    m_ground_tests.push_back(derived_position(a));
-                code.tests_end = static_cast<std::uint32_t>(m_ground_tests.size());
+                needed[a] = is_wanted[a] = true;
+                open.push_back(a);
+            }
+        while (!open.empty())
+        {
+            const auto a = open.back();
+            open.pop_back();
+            for (const auto x : axioms_of_head[a])
+            {
+                selected[x] = true;
+                for (const auto* atoms : { &ground_axioms[x].body.positive_derived, &ground_axioms[x].body.negative_derived })
+                    for (const auto b : *atoms)
+                        if (!needed[b])
+                        {
+                            needed[b] = true;
+                            open.push_back(b);
+                        }
             }
         }
-        auto flatten = [](const auto& lists, std::vector<std::uint32_t>& offsets, auto& items) {
-            offsets.assign(1, 0);
-            for (const auto& list : lists)
-            {
-                items.insert(items.end(), list.begin(), list.end());
-                offsets.push_back(static_cast<std::uint32_t>(items.size()));
-            }
-        };
-        flatten(triggered_by_fluent, m_triggered_by_fluent_offsets, m_triggered_by_fluent);
-        flatten(readers_by_derived, m_readers_by_derived_offsets, m_readers_by_derived);
     }
+    auto distinct = [](std::vector<std::uint32_t> list) {
+        std::sort(list.begin(), list.end());
+        list.erase(std::unique(list.begin(), list.end()), list.end());
+        return list;
+    };
+    // A trigger should seldom hold: of an axiom's fluent conditions, the one fewest bodies read.
+    std::vector<std::uint32_t> fluent_uses(num_variables, 0);
+    for (std::uint32_t x = 0; x < ground_axioms.size(); ++x)
+        if (selected[x])
+            for (const auto v : distinct(ground_axioms[x].body.positive_fluent))
+                ++fluent_uses[v];
+    const auto derived_position = [&](std::uint32_t a) { return static_cast<std::uint32_t>(m_fluent_blocks * 64 + a); };
+    const auto true_position = static_cast<std::uint32_t>((m_fluent_blocks + m_derived_blocks) * 64);
+    GroundAxiomProgram program;
+    std::vector<std::vector<std::uint32_t>> triggered_by_fluent(num_variables);
+    std::vector<std::vector<GroundReader>> readers_by_derived(derived_bound);
+    program.stratum_offsets.assign(1, 0);
+    for (std::uint32_t s = 0; s < strata.size(); ++s)
+    {
+        for (const auto x : strata[s])
+        {
+            if (!selected[x])
+                continue;
+            const auto local = static_cast<std::uint32_t>(program.code.size());
+            const auto& body = ground_axioms[x].body;
+            auto& code = program.code.emplace_back();
+            code.head = derived_position(ground_axioms[x].head);
+            code.stratum = s;
+            code.wanted = is_wanted[ground_axioms[x].head] ? 1 : 0;
+            const auto fluent = distinct(body.positive_fluent);
+            const auto derived = distinct(body.positive_derived);
+            auto counter = uncounted;
+            if (derived.size() > 1)
+            {
+                counter = static_cast<std::uint32_t>(program.initial_missing.size());
+                program.initial_missing.push_back(static_cast<std::uint32_t>(derived.size()));
+            }
+            const auto guard = counter == uncounted && !fluent.empty() ? fluent.back() : true_position;
+            for (const auto a : derived)
+                readers_by_derived[a].push_back(GroundReader { local, counter, guard });
+            std::optional<std::uint32_t> trigger;
+            if (derived.empty() && !fluent.empty())
+            {
+                trigger = *std::min_element(fluent.begin(), fluent.end(), [&](auto v, auto w) { return fluent_uses[v] < fluent_uses[w]; });
+                triggered_by_fluent[*trigger].push_back(local);
+            }
+            else if (derived.empty())
+                program.unconditional.push_back(local);
+            code.tests = static_cast<std::uint32_t>(program.tests.size());
+            for (const auto v : fluent)
+                if (v != trigger)
+                    program.tests.push_back(v);
+            code.negated = static_cast<std::uint32_t>(program.tests.size());
+            for (const auto v : body.negative_fluent)
+                program.tests.push_back(v);
+            for (const auto a : body.negative_derived)
+                program.tests.push_back(derived_position(a));
+            code.tests_end = static_cast<std::uint32_t>(program.tests.size());
+        }
+        program.stratum_offsets.push_back(static_cast<std::uint32_t>(program.code.size()));
+    }
+    program.num_wanted = static_cast<std::uint32_t>(std::count(is_wanted.begin(), is_wanted.end(), true));
+    auto flatten = [](const auto& lists, std::vector<std::uint32_t>& offsets, auto& items) {
+        offsets.assign(1, 0);
+        for (const auto& list : lists)
+        {
+            items.insert(items.end(), list.begin(), list.end());
+            offsets.push_back(static_cast<std::uint32_t>(items.size()));
+        }
+    };
+    flatten(triggered_by_fluent, program.triggered_by_fluent_offsets, program.triggered_by_fluent);
+    flatten(readers_by_derived, program.readers_by_derived_offsets, program.readers_by_derived);
+    return program;
 }
 
 template<>
 void AxiomEvaluator<GroundTag>::evaluate(std::span<const std::uint64_t> fluent, DynamicBitset& derived) const
 {
-    evaluate(fluent, derived, m_worklist);
+    evaluate(m_all_axioms, fluent, derived, m_worklist);
 }
 
 template<>
 void AxiomEvaluator<GroundTag>::evaluate(std::span<const std::uint64_t> fluent, DynamicBitset& derived, GroundAxiomWorklist& worklist) const
 {
+    evaluate(m_all_axioms, fluent, derived, worklist);
+}
+
+template<>
+void AxiomEvaluator<GroundTag>::evaluate_for_actions(std::span<const std::uint64_t> fluent, DynamicBitset& derived, GroundAxiomWorklist& worklist) const
+{
+    evaluate(m_action_axioms, fluent, derived, worklist);
+}
+
+template<>
+void AxiomEvaluator<GroundTag>::evaluate(const GroundAxiomProgram& program,
+                                   std::span<const std::uint64_t> fluent,
+                                   DynamicBitset& derived,
+                                   GroundAxiomWorklist& worklist) const
+{
     // Strata run in order, so an axiom's negated derived atoms are final when it
     // is tested, and so are its positive derived ones of lower strata. Every axiom
     // becomes ready at most once and every atom is derived at most once, so the
-    // worklist's stacks never outgrow the axioms and the atoms.
+    // worklist's stacks never outgrow the axioms and the atoms. Atoms are never
+    // taken back, so a wanted atom that holds holds for good.
+    derived.clear();
+    if (program.code.empty())
+        return;
     const auto num_variables = m_task->get_num_variables();
     auto& atoms = worklist.atoms;
-    atoms.assign(m_fluent_blocks + m_derived_blocks, 0);
+    atoms.assign(m_fluent_blocks + m_derived_blocks + 1, 0);
     std::copy_n(fluent.begin(), std::min(fluent.size(), m_fluent_blocks), atoms.begin());
-    worklist.missing.assign(m_initial_missing.begin(), m_initial_missing.end());
-    worklist.ready.resize(m_stratum_offsets.back());
+    atoms.back() = 1;  // the guard of readers without a positive test
+    worklist.missing.assign(program.initial_missing.begin(), program.initial_missing.end());
+    worklist.ready.resize(program.code.size());
     worklist.derived.resize(m_derived_blocks * 64);
-    worklist.ready_ends.assign(m_stratum_offsets.begin(), m_stratum_offsets.end() - 1);
+    worklist.ready_ends.assign(program.stratum_offsets.begin(), program.stratum_offsets.end() - 1);
     auto* bits = atoms.data();
     auto* missing = worklist.missing.data();
     auto* ready = worklist.ready.data();
     auto* ready_end = worklist.ready_ends.data();
     auto* new_atoms = worklist.derived.data();
+    const auto* codes = program.code.data();
+    // Derived atoms are visited first in, first out: the derivations of a chain
+    // advance side by side, so a wanted atom from its early links comes early.
+    std::size_t first_new = 0;
     std::size_t num_new = 0;
     const auto num_strata = worklist.ready_ends.size();
-    for (const auto x : m_unconditional)
-        ready[ready_end[m_ground_code[x].stratum]++] = x;
+    for (const auto x : program.unconditional)
+        ready[ready_end[codes[x].stratum]++] = x;
     for (std::size_t b = 0; b < std::min(fluent.size(), m_fluent_blocks); ++b)
         for (auto word = fluent[b]; word; word &= word - 1)
         {
             const auto v = static_cast<std::uint32_t>(b * 64 + std::countr_zero(word));
             if (v >= num_variables)
                 break;
-            for (auto i = m_triggered_by_fluent_offsets[v]; i < m_triggered_by_fluent_offsets[v + 1]; ++i)
+            for (auto i = program.triggered_by_fluent_offsets[v]; i < program.triggered_by_fluent_offsets[v + 1]; ++i)
             {
-                const auto x = m_triggered_by_fluent[i];
-                ready[ready_end[m_ground_code[x].stratum]++] = x;
+                const auto x = program.triggered_by_fluent[i];
+                ready[ready_end[codes[x].stratum]++] = x;
             }
         }
-    const auto* tests = m_ground_tests.data();
+    const auto* tests = program.tests.data();
     const auto holds = [bits](std::uint32_t n) { return (bits[n / 64] >> (n % 64)) & 1; };
+    // Once every wanted atom holds, the evaluation is done.
+    auto unknown = program.num_wanted == 0 ? std::uint32_t(0xFFFFFFFF) : program.num_wanted;
     const auto fire = [&](const GroundAxiomCode& code) {
         if (holds(code.head))
             return;
@@ -309,38 +400,38 @@ void AxiomEvaluator<GroundTag>::evaluate(std::span<const std::uint64_t> fluent, 
                 return;
         bits[code.head / 64] |= std::uint64_t(1) << (code.head % 64);
         new_atoms[num_new++] = code.head - static_cast<std::uint32_t>(m_fluent_blocks * 64);
+        unknown -= code.wanted;
     };
-    const auto* reader_offsets = m_readers_by_derived_offsets.data();
-    const auto* readers = m_readers_by_derived.data();
-    for (std::uint32_t s = 0; s < num_strata; ++s)
-        for (;;)
+    const auto* reader_offsets = program.readers_by_derived_offsets.data();
+    const auto* readers = program.readers_by_derived.data();
+    for (std::uint32_t s = 0; s < num_strata && unknown != 0; ++s)
+        while (unknown != 0)
         {
-            if (num_new > 0)
+            if (ready_end[s] > program.stratum_offsets[s])
+                fire(codes[ready[--ready_end[s]]]);
+            else if (first_new < num_new)
             {
-                const auto a = new_atoms[--num_new];
+                const auto a = new_atoms[first_new++];
                 for (auto i = reader_offsets[a]; i < reader_offsets[a + 1]; ++i)
                 {
                     const auto reader = readers[i];
-                    if (reader.counter != uncounted && --missing[reader.counter] != 0)
+                    if (!holds(reader.guard) || (reader.counter != uncounted && --missing[reader.counter] != 0))
                         continue;
-                    const auto& code = m_ground_code[reader.axiom];
+                    const auto& code = codes[reader.axiom];
                     if (code.stratum == s)
                         fire(code);
                     else
                         ready[ready_end[code.stratum]++] = reader.axiom;
                 }
             }
-            else if (ready_end[s] > m_stratum_offsets[s])
-                fire(m_ground_code[ready[--ready_end[s]]]);
             else
                 break;
         }
     // The same set as setting each derived atom in turn: as wide as its last atom.
-    const auto derived_bits = std::span<const std::uint64_t>(atoms).subspan(m_fluent_blocks);
+    const auto derived_bits = std::span<const std::uint64_t>(atoms).subspan(m_fluent_blocks, m_derived_blocks);
     auto used = derived_bits.size();
     while (used > 0 && derived_bits[used - 1] == 0)
         --used;
-    derived.clear();
     if (used > 0)
     {
         derived.resize((used - 1) * 64 + (64 - std::countl_zero(derived_bits[used - 1])));

@@ -34,6 +34,9 @@ public:
     void evaluate(std::span<const std::uint64_t> fluent, DynamicBitset& derived) const;
     /// Ground tasks: the same, in the caller's working memory.
     void evaluate(std::span<const std::uint64_t> fluent, DynamicBitset& derived, GroundAxiomWorklist& worklist) const;
+    /// Ground tasks: sets in `derived` those of the derived atoms that actions read
+    /// (in preconditions and effect conditions) that hold; other atoms may be set or not.
+    void evaluate_for_actions(std::span<const std::uint64_t> fluent, DynamicBitset& derived, GroundAxiomWorklist& worklist) const;
 
     unsigned int get_number() const noexcept { return m_number; }
     const std::shared_ptr<Task<Tag>>& get_task() const noexcept { return m_task; }
@@ -118,29 +121,43 @@ private:
         std::uint32_t tests;    ///< offset of its tests: the positive ones, then from `negated` on the negated ones
         std::uint32_t negated;
         std::uint32_t tests_end;
+        std::uint32_t wanted;   ///< 1 if the head is an atom the evaluation is for
     };
     /// An axiom reading a derived atom, with its slot in the worklist's counts
-    /// (`uncounted`: the atom is its only positive derived condition).
+    /// (`uncounted`: the atom is its only positive derived condition) and one of
+    /// its tests, read before the axiom itself (the position of a bit that is
+    /// always set if it has no positive test).
     struct GroundReader
     {
         std::uint32_t axiom;
         std::uint32_t counter;
+        std::uint32_t guard;
     };
     static constexpr std::uint32_t uncounted = 0xFFFFFFFF;
-    /// Tested conditions as positions in the worklist's atoms: fluent variable v at v,
-    /// derived atom a at (fluent blocks) * 64 + a.
-    std::vector<std::uint32_t> m_ground_tests;
-    std::vector<GroundAxiomCode> m_ground_code;
-    std::vector<std::uint32_t> m_initial_missing;  ///< per counted axiom
-    std::vector<std::uint32_t> m_unconditional;    ///< axioms without positive conditions, by stratum
-    std::vector<std::uint32_t> m_stratum_offsets;  ///< per stratum: where its range of ready axioms starts
-    std::vector<std::uint32_t> m_triggered_by_fluent_offsets;
-    std::vector<std::uint32_t> m_triggered_by_fluent;
-    std::vector<std::uint32_t> m_readers_by_derived_offsets;
-    std::vector<GroundReader> m_readers_by_derived;
+    /// Some of the task's axioms, numbered in stratum order.
+    struct GroundAxiomProgram
+    {
+        /// Tested conditions as positions in the worklist's atoms: fluent variable v
+        /// at v, derived atom a at (fluent blocks) * 64 + a.
+        std::vector<std::uint32_t> tests;
+        std::vector<GroundAxiomCode> code;
+        std::vector<std::uint32_t> initial_missing;  ///< per counted axiom
+        std::vector<std::uint32_t> unconditional;    ///< axioms without positive conditions
+        std::vector<std::uint32_t> stratum_offsets;  ///< per stratum: its first axiom, where its range of ready axioms starts
+        std::vector<std::uint32_t> triggered_by_fluent_offsets;
+        std::vector<std::uint32_t> triggered_by_fluent;
+        std::vector<std::uint32_t> readers_by_derived_offsets;
+        std::vector<GroundReader> readers_by_derived;
+        /// Atoms wanted; once all hold, the rest is not derived. 0: all atoms are wanted.
+        std::uint32_t num_wanted = 0;
+    };
+    /// The program of the axioms whose heads are `wanted` or may decide them (all axioms if empty).
+    GroundAxiomProgram compile(const std::vector<std::uint32_t>& wanted) const;
+    void evaluate(const GroundAxiomProgram& program, std::span<const std::uint64_t> fluent, DynamicBitset& derived, GroundAxiomWorklist& worklist) const;
+    GroundAxiomProgram m_all_axioms;
+    GroundAxiomProgram m_action_axioms;  ///< for the derived atoms that actions read
     std::size_t m_fluent_blocks = 0;
     std::size_t m_derived_blocks = 0;
-    std::size_t m_num_ground_strata = 0;
     mutable GroundAxiomWorklist m_worklist;
 };
 
@@ -148,6 +165,15 @@ template<>
 void AxiomEvaluator<GroundTag>::evaluate(std::span<const std::uint64_t> fluent, DynamicBitset& derived) const;
 template<>
 void AxiomEvaluator<GroundTag>::evaluate(std::span<const std::uint64_t> fluent, DynamicBitset& derived, GroundAxiomWorklist& worklist) const;
+template<>
+AxiomEvaluator<GroundTag>::GroundAxiomProgram AxiomEvaluator<GroundTag>::compile(const std::vector<std::uint32_t>& wanted) const;
+template<>
+void AxiomEvaluator<GroundTag>::evaluate(const GroundAxiomProgram& program,
+                                         std::span<const std::uint64_t> fluent,
+                                         DynamicBitset& derived,
+                                         GroundAxiomWorklist& worklist) const;
+template<>
+void AxiomEvaluator<GroundTag>::evaluate_for_actions(std::span<const std::uint64_t> fluent, DynamicBitset& derived, GroundAxiomWorklist& worklist) const;
 template<>
 void AxiomEvaluator<LiftedTag>::evaluate(std::span<const std::uint64_t> fluent, DynamicBitset& derived) const;
 template<>

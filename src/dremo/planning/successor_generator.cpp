@@ -135,13 +135,13 @@ struct SuccessorGenerator<Tag>::Scratch
 {
     explicit Scratch(const AtomRegistry& registry) : atoms(registry) {}
 
-    /// Copies the state's fluent and derived blocks: interning successors may move the
-    /// repository's storage while they are read.
+    /// Copies the state's fluent blocks and the derived ones its actions read: interning
+    /// successors may move the repository's storage while they are read.
     void load_source(const StateRepository<Tag>& repository, std::uint32_t state)
     {
         repository.check_index(state);
         const auto fluent = repository.get_fluent_blocks(state, source_derived_atoms);
-        const auto derived = repository.get_derived_blocks(state, source_derived_atoms);
+        const auto derived = repository.get_derived_blocks_read_by_actions(state, source_derived_atoms);
         source.assign(fluent.begin(), fluent.end());
         source_derived.assign(derived.begin(), derived.end());
     }
