@@ -259,7 +259,7 @@ AxiomEvaluator<GroundTag>::GroundAxiomProgram AxiomEvaluator<GroundTag>::compile
     const auto true_position = static_cast<std::uint32_t>((m_fluent_blocks + m_derived_blocks) * 64);
     GroundAxiomProgram program;
     std::vector<std::vector<std::uint32_t>> triggered_by_fluent(num_variables);
-    std::vector<std::vector<GroundReader>> readers_by_derived(derived_bound);
+    std::vector<std::vector<GroundReader>> readers_by_derived(2 * derived_bound);
     program.stratum_offsets.assign(1, 0);
     for (std::uint32_t s = 0; s < strata.size(); ++s)
     {
@@ -281,9 +281,9 @@ AxiomEvaluator<GroundTag>::GroundAxiomProgram AxiomEvaluator<GroundTag>::compile
                 counter = static_cast<std::uint32_t>(program.initial_missing.size());
                 program.initial_missing.push_back(static_cast<std::uint32_t>(derived.size()));
             }
-            const auto guard = counter == uncounted && !fluent.empty() ? fluent.back() : true_position;
+            const auto guard = !fluent.empty() ? fluent.back() : true_position;
             for (const auto a : derived)
-                readers_by_derived[a].push_back(GroundReader { local, counter, guard });
+                readers_by_derived[2 * std::size_t(a) + (counter == uncounted ? 1 : 0)].push_back(GroundReader { counter == uncounted ? guard : counter, local });
             std::optional<std::uint32_t> trigger;
             if (derived.empty() && !fluent.empty())
             {
@@ -412,17 +412,23 @@ void AxiomEvaluator<GroundTag>::evaluate(const GroundAxiomProgram& program,
             else if (first_new < num_new)
             {
                 const auto a = new_atoms[first_new++];
-                for (auto i = reader_offsets[a]; i < reader_offsets[a + 1]; ++i)
-                {
-                    const auto reader = readers[i];
-                    if (!holds(reader.guard) || (reader.counter != uncounted && --missing[reader.counter] != 0))
-                        continue;
-                    const auto& code = codes[reader.axiom];
+                const auto visit = [&](std::uint32_t x) {
+                    const auto& code = codes[x];
                     if (code.stratum == s)
                         fire(code);
                     else
-                        ready[ready_end[code.stratum]++] = reader.axiom;
-                }
+                        ready[ready_end[code.stratum]++] = x;
+                };
+                // Bounds read once: the counts written in between might alias them.
+                const auto* counted = readers + reader_offsets[2 * a];
+                const auto* guarded = readers + reader_offsets[2 * a + 1];
+                const auto* end = readers + reader_offsets[2 * a + 2];
+                for (; counted != guarded; ++counted)
+                    if (--missing[counted->counter_or_guard] == 0)
+                        visit(counted->axiom);
+                for (; guarded != end; ++guarded)
+                    if (holds(guarded->counter_or_guard))
+                        visit(guarded->axiom);
             }
             else
                 break;

@@ -123,15 +123,14 @@ private:
         std::uint32_t tests_end;
         std::uint32_t wanted;   ///< 1 if the head is an atom the evaluation is for
     };
-    /// An axiom reading a derived atom, with its slot in the worklist's counts
-    /// (`uncounted`: the atom is its only positive derived condition) and one of
-    /// its tests, read before the axiom itself (the position of a bit that is
-    /// always set if it has no positive test).
+    /// An axiom reading a derived atom. Readers with two or more positive derived
+    /// conditions name their slot in the worklist's counts; readers with one name
+    /// one of their tests, read before the axiom itself (the position of a bit that
+    /// is always set if they have no positive test).
     struct GroundReader
     {
+        std::uint32_t counter_or_guard;
         std::uint32_t axiom;
-        std::uint32_t counter;
-        std::uint32_t guard;
     };
     static constexpr std::uint32_t uncounted = 0xFFFFFFFF;
     /// Some of the task's axioms, numbered in stratum order.
@@ -146,6 +145,7 @@ private:
         std::vector<std::uint32_t> stratum_offsets;  ///< per stratum: its first axiom, where its range of ready axioms starts
         std::vector<std::uint32_t> triggered_by_fluent_offsets;
         std::vector<std::uint32_t> triggered_by_fluent;
+        /// Per derived atom a: its counted readers from offset 2a, its guarded ones from 2a + 1.
         std::vector<std::uint32_t> readers_by_derived_offsets;
         std::vector<GroundReader> readers_by_derived;
         /// Atoms wanted; once all hold, the rest is not derived. 0: all atoms are wanted.
