@@ -352,14 +352,23 @@ void AxiomEvaluator<GroundTag>::evaluate(const GroundAxiomProgram& program,
     if (program.code.empty())
         return;
     const auto num_variables = m_task->get_num_variables();
+    // Sized once per program, then only overwritten.
+    const auto fit = [](auto& items, std::size_t size) {
+        if (items.size() != size)
+            items.resize(size);
+    };
     auto& atoms = worklist.atoms;
-    atoms.assign(m_fluent_blocks + m_derived_blocks + 1, 0);
-    std::copy_n(fluent.begin(), std::min(fluent.size(), m_fluent_blocks), atoms.begin());
+    fit(atoms, m_fluent_blocks + m_derived_blocks + 1);
+    const auto num_copied = std::min(fluent.size(), m_fluent_blocks);
+    std::copy_n(fluent.begin(), num_copied, atoms.begin());
+    std::fill(atoms.begin() + static_cast<std::ptrdiff_t>(num_copied), atoms.end() - 1, 0);
     atoms.back() = 1;  // the guard of readers without a positive test
-    worklist.missing.assign(program.initial_missing.begin(), program.initial_missing.end());
-    worklist.ready.resize(program.code.size());
-    worklist.derived.resize(m_derived_blocks * 64);
-    worklist.ready_ends.assign(program.stratum_offsets.begin(), program.stratum_offsets.end() - 1);
+    fit(worklist.missing, program.initial_missing.size());
+    std::copy(program.initial_missing.begin(), program.initial_missing.end(), worklist.missing.begin());
+    fit(worklist.ready, program.code.size());
+    fit(worklist.derived, m_derived_blocks * 64);
+    fit(worklist.ready_ends, program.stratum_offsets.size() - 1);
+    std::copy_n(program.stratum_offsets.begin(), worklist.ready_ends.size(), worklist.ready_ends.begin());
     auto* bits = atoms.data();
     auto* missing = worklist.missing.data();
     auto* ready = worklist.ready.data();
