@@ -107,10 +107,11 @@ private:
     mutable std::vector<std::uint32_t> m_round_atoms;
     mutable std::size_t m_num_new = 0;
 
-    // Ground tasks. An axiom counts down its distinct positive derived conditions
-    // as they are derived, and tests its other conditions once none is missing:
-    // fluent variables, which the state fixes, and negated derived atoms, which
-    // belong to lower, finished strata. An axiom without positive derived
+    // Ground tasks. An axiom with several distinct positive derived conditions
+    // counts them down as they are derived (one with a single such condition is
+    // looked at when it is derived), and tests its other conditions once none is
+    // missing: fluent variables, which the state fixes, and negated derived atoms,
+    // which belong to lower, finished strata. An axiom without positive derived
     // conditions is tested when one of its positive fluent conditions (its
     // trigger) holds, or in every state if it has none. So a state costs what
     // its derived atoms and triggers touch, not what every true variable is read by.
