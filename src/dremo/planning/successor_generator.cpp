@@ -153,6 +153,7 @@ struct SuccessorGenerator<Tag>::Scratch
     std::vector<std::uint32_t> candidates;
     std::vector<std::uint32_t> adds;
     std::vector<std::uint32_t> bindings;
+    std::vector<std::uint64_t> keys;
     std::vector<std::uint32_t> order;
     std::vector<char> effect_fires;
     AtomSet atoms;
@@ -397,6 +398,16 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
     {
         const auto arity = model.schemas[schema].arity();
         s.bindings.clear();
+        s.keys.clear();
+        // Bindings that pack into a word are kept as their keys: sorted as plain
+        // numbers and looked up in the task by them.
+        const bool keyed = task.packs_bindings(schema);
+        auto collect = [&](std::span<const std::uint32_t> binding) {
+            if (keyed)
+                s.keys.push_back(task.pack_binding(binding));
+            else
+                s.bindings.insert(s.bindings.end(), binding.begin(), binding.end());
+        };
         std::size_t count = 0;
         const ConditionMatcher* matcher = &task.get_schema_matchers()[schema];
         std::span<const std::uint32_t> filters = s.schema_filters[schema];
@@ -406,7 +417,7 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
                 *matcher,
                 [&](PredicateKind kind, std::uint32_t atom) { return s.source_holds(kind, atom); },
                 [&](std::span<const std::uint32_t> binding) {
-                    s.bindings.insert(s.bindings.end(), binding.begin(), binding.end());
+                    collect(binding);
                     ++count;
                 });
         else if (!s.other_starts[schema].empty())
@@ -423,23 +434,40 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
         }
         if (!s.unjoined_preconditions[schema])
             matcher->match(s.atoms, {}, false, filters, [&](std::span<const std::uint32_t> binding) {
-                s.bindings.insert(s.bindings.end(), binding.begin(), binding.end());
+                collect(binding);
                 ++count;
             });
-        s.order.resize(count);
-        std::iota(s.order.begin(), s.order.end(), 0U);
-        auto binding_less = [&](std::uint32_t a, std::uint32_t b) {
-            return std::lexicographical_compare(s.bindings.begin() + std::size_t(a) * arity,
-                                                s.bindings.begin() + std::size_t(a + 1) * arity,
-                                                s.bindings.begin() + std::size_t(b) * arity,
-                                                s.bindings.begin() + std::size_t(b + 1) * arity);
-        };
-        if (arity > 0 && count > 1 && !std::is_sorted(s.order.begin(), s.order.end(), binding_less))
-            std::sort(s.order.begin(), s.order.end(), binding_less);
-        const auto& effect_matchers = task.get_effect_matchers()[schema];
-        for (const auto b : s.order)
+        if (keyed)
         {
-            const std::span<const std::uint32_t> binding(s.bindings.data() + std::size_t(b) * arity, arity);
+            if (arity > 0 && !std::is_sorted(s.keys.begin(), s.keys.end()))
+                std::sort(s.keys.begin(), s.keys.end());
+        }
+        else
+        {
+            s.order.resize(count);
+            std::iota(s.order.begin(), s.order.end(), 0U);
+            auto binding_less = [&](std::uint32_t a, std::uint32_t b) {
+                return std::lexicographical_compare(s.bindings.begin() + std::size_t(a) * arity,
+                                                    s.bindings.begin() + std::size_t(a + 1) * arity,
+                                                    s.bindings.begin() + std::size_t(b) * arity,
+                                                    s.bindings.begin() + std::size_t(b + 1) * arity);
+            };
+            if (arity > 0 && count > 1 && !std::is_sorted(s.order.begin(), s.order.end(), binding_less))
+                std::sort(s.order.begin(), s.order.end(), binding_less);
+        }
+        if (keyed)
+            s.bindings.resize(arity);
+        const auto& effect_matchers = task.get_effect_matchers()[schema];
+        for (std::size_t i = 0; i < count; ++i)
+        {
+            std::span<const std::uint32_t> binding;
+            if (keyed)
+            {
+                task.unpack_binding(s.keys[i], s.bindings);
+                binding = s.bindings;
+            }
+            else
+                binding = std::span<const std::uint32_t>(s.bindings.data() + std::size_t(s.order[i]) * arity, arity);
             const auto& action = task.get_or_create_action(schema, binding);
             s.successor = s.source;
             for (const auto v : action.del)

@@ -3,6 +3,7 @@
 #include "dremo/formalism/stratification.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <stdexcept>
 #include <string>
 
@@ -165,6 +166,8 @@ void Task<LiftedTag>::initialize()
 
     constexpr std::size_t max_table_size = std::size_t(1) << 14;
     const auto num_objects = model.num_objects;
+    m_object_bits = std::max<std::uint32_t>(1, static_cast<std::uint32_t>(std::bit_width(num_objects)));
+    m_actions_by_key.resize(model.schemas.size());
     for (std::uint32_t schema = 0; schema < model.schemas.size(); ++schema)
     {
         const auto& matcher = m_schema_matchers[schema];
@@ -240,15 +243,31 @@ const ActionData& Task<LiftedTag>::make_action(std::uint32_t schema, std::span<c
                 return **cached;
         }
     }
-    m_probe.schema = schema;
-    m_probe.objects.assign(binding.begin(), binding.end());
-    if (const auto it = m_action_numbers.find(m_probe); it != m_action_numbers.end())
+    const auto num_objects = get_num_objects();
+    const bool keyed = packs_bindings(schema)
+                       && std::all_of(binding.begin(), binding.end(), [&](std::uint32_t object) { return object < num_objects; });
+    const auto binding_key = keyed ? pack_binding(binding) : 0;
+    if (keyed)
     {
-        if (cached)
-            *cached = &m_actions[it->second];
-        return m_actions[it->second];
+        if (const auto it = m_actions_by_key[schema].find(binding_key); it != m_actions_by_key[schema].end())
+        {
+            if (cached)
+                *cached = &m_actions[it->second];
+            return m_actions[it->second];
+        }
     }
-    BindingKey key = m_probe;
+    else
+    {
+        m_probe.schema = schema;
+        m_probe.objects.assign(binding.begin(), binding.end());
+        if (const auto it = m_action_numbers.find(m_probe); it != m_action_numbers.end())
+        {
+            if (cached)
+                *cached = &m_actions[it->second];
+            return m_actions[it->second];
+        }
+    }
+    BindingKey key { schema, std::vector<std::uint32_t>(binding.begin(), binding.end()) };
 
     const auto& s = m_model->schemas.at(schema);
     ActionData data;
@@ -271,7 +290,10 @@ const ActionData& Task<LiftedTag>::make_action(std::uint32_t schema, std::span<c
     data.index = dfp::GroundActionIndex { m_create_action ? m_create_action(s.index, data.binding) : number };
     m_action_by_index.emplace(data.index.value, number);
     m_actions.push_back(std::move(data));
-    m_action_numbers.emplace(std::move(key), number);
+    if (keyed)
+        m_actions_by_key[schema].emplace(binding_key, number);
+    else
+        m_action_numbers.emplace(std::move(key), number);
     if (cached)
         *cached = &m_actions.back();
     return m_actions.back();
