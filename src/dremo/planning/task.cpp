@@ -164,7 +164,7 @@ void Task<LiftedTag>::initialize()
     for (const auto& axiom : model.axioms)
         m_axiom_matchers.emplace_back(axiom.body, axiom.parameter_domains, 0, *m_static_atom_set);
 
-    constexpr std::size_t max_table_size = std::size_t(1) << 14;
+    constexpr std::size_t max_table_size = std::size_t(1) << 24;
     const auto num_objects = model.num_objects;
     m_object_bits = std::max<std::uint32_t>(1, static_cast<std::uint32_t>(std::bit_width(num_objects)));
     m_actions_by_key.resize(model.schemas.size());
@@ -228,6 +228,19 @@ std::uint32_t Task<LiftedTag>::instantiate(const AtomPattern& pattern, std::span
     return m_atoms->intern(pattern.kind, pattern.predicate, objects_of(pattern.terms, binding));
 }
 
+const ActionData*& Task<LiftedTag>::ActionTable::entry(std::size_t slot)
+{
+    if (page_of.empty())
+        page_of.assign((size + page_size - 1) >> page_bits, 0);
+    auto& page = page_of[slot >> page_bits];
+    if (page == 0)
+    {
+        actions.resize(actions.size() + page_size, nullptr);
+        page = static_cast<std::uint32_t>(actions.size() >> page_bits);
+    }
+    return actions[(std::size_t(page - 1) << page_bits) | (slot & (page_size - 1))];
+}
+
 const ActionData& Task<LiftedTag>::make_action(std::uint32_t schema, std::span<const std::uint32_t> binding)
 {
     const ActionData** cached = nullptr;
@@ -236,9 +249,7 @@ const ActionData& Task<LiftedTag>::make_action(std::uint32_t schema, std::span<c
         auto& table = m_action_tables[schema];
         if (const auto slot = action_slot(table, binding); slot < table.size)
         {
-            if (table.actions.empty())
-                table.actions.assign(table.size, nullptr);
-            cached = &table.actions[slot];
+            cached = &table.entry(slot);
             if (*cached)
                 return **cached;
         }

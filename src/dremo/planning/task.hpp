@@ -193,9 +193,10 @@ public:
         if (schema < m_action_tables.size())
         {
             const auto& table = m_action_tables[schema];
-            if (table.size != 0 && !table.actions.empty())
-                if (const auto slot = action_slot(table, binding); slot < table.size && table.actions[slot])
-                    return *table.actions[slot];
+            if (table.size != 0)
+                if (const auto slot = action_slot(table, binding); slot < table.size)
+                    if (const auto* action = table.find(slot))
+                        return *action;
         }
         return make_action(schema, binding);
     }
@@ -256,14 +257,29 @@ private:
             return seed;
         }
     };
-    /// Per schema whose bindings are few: the actions made so far in a table
+    /// Per schema whose bindings are not too many: the actions made so far in a table
     /// indexed by the positions of the binding's objects in their parameters'
     /// domains, so that looking an action up neither copies nor hashes the binding.
+    /// The table is kept in pages allocated at first use: a state's bindings of a
+    /// schema, looked up in ascending order, mostly share a few pages.
     struct ActionTable
     {
-        std::size_t size = 0;                    ///< 0: the schema's bindings are too many for a table
-        std::vector<std::uint32_t> offsets;      ///< [parameter * num_objects + object]: its share of the slot, or `outside`
-        std::vector<const ActionData*> actions;  ///< allocated at first use
+        static constexpr unsigned page_bits = 7;
+        static constexpr std::size_t page_size = std::size_t(1) << page_bits;
+
+        std::size_t size = 0;                  ///< 0: the schema's bindings are too many for a table
+        std::vector<std::uint32_t> offsets;    ///< [parameter * num_objects + object]: its share of the slot, or `outside`
+        std::vector<std::uint32_t> page_of;    ///< per page: 1 + its place in `actions`, or 0; allocated at first use
+        std::vector<const ActionData*> actions;  ///< the allocated pages, one after another
+
+        const ActionData* find(std::size_t slot) const noexcept
+        {
+            const auto page = slot >> page_bits;
+            if (page >= page_of.size() || page_of[page] == 0)
+                return nullptr;
+            return actions[(std::size_t(page_of[page] - 1) << page_bits) | (slot & (page_size - 1))];
+        }
+        const ActionData*& entry(std::size_t slot);
     };
     static constexpr std::uint32_t outside = 0xFFFFFFFF;
     std::size_t action_slot(const ActionTable& table, std::span<const std::uint32_t> binding) const noexcept
