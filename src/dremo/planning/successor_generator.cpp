@@ -121,6 +121,41 @@ private:
     std::size_t m_num_triggered = 0;
 };
 
+/// A positive fluent or derived literal of a precondition that shares no parameter
+/// with the other positive literals, which bind parameters: the bindings are its
+/// atoms crossed with theirs. Joined after them, its atoms would be looked up again
+/// for every partial binding; joined first, they are looked up once.
+std::optional<std::uint32_t> isolated_literal(const ConditionPattern& condition)
+{
+    const auto& literals = condition.literals;
+    // Unary static literals narrow their parameter's domain instead of being joined.
+    auto joins = [](const LiteralPattern& l) {
+        return l.polarity && !(l.atom.kind == PredicateKind::Static && l.atom.terms.size() == 1)
+               && std::any_of(l.atom.terms.begin(), l.atom.terms.end(), [](const Term& t) { return t.is_variable; });
+    };
+    auto shares_variable = [](const LiteralPattern& a, const LiteralPattern& b) {
+        return std::any_of(a.atom.terms.begin(), a.atom.terms.end(), [&](const Term& t) {
+            return t.is_variable && std::find(b.atom.terms.begin(), b.atom.terms.end(), t) != b.atom.terms.end();
+        });
+    };
+    std::optional<std::uint32_t> found;
+    std::size_t num_joined = 0;
+    for (std::uint32_t i = 0; i < literals.size(); ++i)
+    {
+        if (!joins(literals[i]))
+            continue;
+        ++num_joined;
+        if (found || literals[i].atom.kind == PredicateKind::Static)
+            continue;
+        bool isolated = true;
+        for (std::uint32_t j = 0; j < literals.size() && isolated; ++j)
+            isolated = j == i || !joins(literals[j]) || !shares_variable(literals[i], literals[j]);
+        if (isolated)
+            found = i;
+    }
+    return num_joined > 1 ? found : std::nullopt;
+}
+
 void reset_bit(std::vector<std::uint64_t>& blocks, std::uint32_t pos) noexcept
 {
     const auto i = pos / 64;
@@ -182,6 +217,14 @@ struct SuccessorGenerator<Tag>::Scratch
     SchemaIndex schema_index;
     std::vector<std::uint32_t> schemas;
 
+    /// Per schema whose precondition has an isolated literal: its matcher, which starts from that literal.
+    std::vector<std::optional<ConditionMatcher>> own_schema_matchers;
+    const ConditionMatcher& schema_matcher(const Task<LiftedTag>& task, std::uint32_t schema) const
+    {
+        const auto& own = own_schema_matchers[schema];
+        return own ? *own : task.get_schema_matchers()[schema];
+    }
+
     /// Per schema: matchers of its precondition that start the join from
     /// another fluent or derived literal, with their filters. Per state the
     /// join starts from whichever literal has the fewest true atoms, so that a
@@ -226,8 +269,14 @@ SuccessorGenerator<Tag>::SuccessorGenerator(unsigned int number,
         // Small states are cheaper to intersect with masks than to regroup for every state.
         m_scratch->atoms.use_masks(PredicateKind::Fluent, max_masked_blocks);
         m_scratch->atoms.use_masks(PredicateKind::Derived, max_masked_blocks);
-        for (const auto& matcher : m_task->get_schema_matchers())
-            m_scratch->schema_filters.push_back(matcher.add_filters(m_scratch->atoms));
+        const auto& schemas = m_task->get_model().schemas;
+        for (std::uint32_t i = 0; i < schemas.size(); ++i)
+        {
+            auto& own = m_scratch->own_schema_matchers.emplace_back();
+            if (const auto isolated = isolated_literal(schemas[i].precondition))
+                own.emplace(schemas[i].precondition, schemas[i].parameter_domains, 0, m_task->get_static_atom_set(), *isolated);
+            m_scratch->schema_filters.push_back(m_scratch->schema_matcher(*m_task, i).add_filters(m_scratch->atoms));
+        }
         for (const auto& matchers : m_task->get_effect_matchers())
         {
             auto& filters = m_scratch->effect_filters.emplace_back();
@@ -235,14 +284,13 @@ SuccessorGenerator<Tag>::SuccessorGenerator(unsigned int number,
                 filters.push_back(matcher.add_filters(m_scratch->atoms));
         }
         m_scratch->schema_index.build(m_task->get_model());
-        const auto& schemas = m_task->get_model().schemas;
         m_scratch->other_starts.resize(schemas.size());
         m_scratch->other_start_filters.resize(schemas.size());
         for (std::uint32_t i = 0; i < schemas.size(); ++i)
         {
             const auto& literals = schemas[i].precondition.literals;
             std::vector<std::uint32_t> starts;
-            if (const auto first = m_task->get_schema_matchers()[i].first_join_literal())
+            if (const auto first = m_scratch->schema_matcher(*m_task, i).first_join_literal())
                 starts.push_back(*first);
             else
                 continue;
@@ -409,7 +457,7 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
                 s.bindings.insert(s.bindings.end(), binding.begin(), binding.end());
         };
         std::size_t count = 0;
-        const ConditionMatcher* matcher = &task.get_schema_matchers()[schema];
+        const ConditionMatcher* matcher = &s.schema_matcher(task, schema);
         std::span<const std::uint32_t> filters = s.schema_filters[schema];
         if (auto& unjoined = s.unjoined_preconditions[schema])
             unjoined->enumerate(
