@@ -219,6 +219,8 @@ struct SuccessorGenerator<Tag>::Scratch
 
     /// Per schema whose precondition has an isolated literal: its matcher, which starts from that literal.
     std::vector<std::optional<ConditionMatcher>> own_schema_matchers;
+    /// Per schema of more than one parameter whose bindings the task packs into words.
+    std::vector<char> keyed_schemas;
     const ConditionMatcher& schema_matcher(const Task<LiftedTag>& task, std::uint32_t schema) const
     {
         const auto& own = own_schema_matchers[schema];
@@ -272,6 +274,7 @@ SuccessorGenerator<Tag>::SuccessorGenerator(unsigned int number,
         const auto& schemas = m_task->get_model().schemas;
         for (std::uint32_t i = 0; i < schemas.size(); ++i)
         {
+            m_scratch->keyed_schemas.push_back(schemas[i].arity() > 1 && m_task->packs_bindings(i));
             auto& own = m_scratch->own_schema_matchers.emplace_back();
             if (const auto isolated = isolated_literal(schemas[i].precondition))
                 own.emplace(schemas[i].precondition, schemas[i].parameter_domains, 0, m_task->get_static_atom_set(), *isolated);
@@ -446,17 +449,19 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
     {
         const auto arity = model.schemas[schema].arity();
         s.bindings.clear();
-        s.keys.clear();
         // Bindings that pack into a word are kept as their keys: sorted as plain
         // numbers and looked up in the task by them.
-        const bool keyed = task.packs_bindings(schema);
-        auto collect = [&](std::span<const std::uint32_t> binding) {
+        const bool keyed = s.keyed_schemas[schema];
+        if (keyed)
+            s.keys.clear();
+        std::size_t count = 0;
+        auto collect = [&](std::span<const std::uint32_t> binding) __attribute__((always_inline)) {
             if (keyed)
                 s.keys.push_back(task.pack_binding(binding));
             else
                 s.bindings.insert(s.bindings.end(), binding.begin(), binding.end());
+            ++count;
         };
-        std::size_t count = 0;
         const ConditionMatcher* matcher = &s.schema_matcher(task, schema);
         std::span<const std::uint32_t> filters = s.schema_filters[schema];
         if (auto& unjoined = s.unjoined_preconditions[schema])
@@ -464,10 +469,7 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
                 task.get_atoms(),
                 *matcher,
                 [&](PredicateKind kind, std::uint32_t atom) { return s.source_holds(kind, atom); },
-                [&](std::span<const std::uint32_t> binding) {
-                    collect(binding);
-                    ++count;
-                });
+                collect);
         else if (!s.other_starts[schema].empty())
         {
             auto fewest = matcher->first_step_size(s.atoms, filters);
@@ -481,13 +483,10 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
                 }
         }
         if (!s.unjoined_preconditions[schema])
-            matcher->match(s.atoms, {}, false, filters, [&](std::span<const std::uint32_t> binding) {
-                collect(binding);
-                ++count;
-            });
+            matcher->match(s.atoms, {}, false, filters, collect);
         if (keyed)
         {
-            if (arity > 0 && !std::is_sorted(s.keys.begin(), s.keys.end()))
+            if (!std::is_sorted(s.keys.begin(), s.keys.end()))
                 std::sort(s.keys.begin(), s.keys.end());
         }
         else

@@ -230,6 +230,12 @@ std::uint32_t Task<LiftedTag>::instantiate(const AtomPattern& pattern, std::span
 
 const ActionData*& Task<LiftedTag>::ActionTable::entry(std::size_t slot)
 {
+    if (!paged())
+    {
+        if (actions.empty())
+            actions.assign(size, nullptr);
+        return actions[slot];
+    }
     if (page_of.empty())
         page_of.assign((size + page_size - 1) >> page_bits, 0);
     auto& page = page_of[slot >> page_bits];

@@ -260,20 +260,24 @@ private:
     /// Per schema whose bindings are not too many: the actions made so far in a table
     /// indexed by the positions of the binding's objects in their parameters'
     /// domains, so that looking an action up neither copies nor hashes the binding.
-    /// The table is kept in pages allocated at first use: a state's bindings of a
+    /// A large table is kept in pages allocated at first use: a state's bindings of a
     /// schema, looked up in ascending order, mostly share a few pages.
     struct ActionTable
     {
         static constexpr unsigned page_bits = 7;
         static constexpr std::size_t page_size = std::size_t(1) << page_bits;
+        static constexpr std::size_t max_unpaged_size = std::size_t(1) << 14;
 
         std::size_t size = 0;                  ///< 0: the schema's bindings are too many for a table
         std::vector<std::uint32_t> offsets;    ///< [parameter * num_objects + object]: its share of the slot, or `outside`
         std::vector<std::uint32_t> page_of;    ///< per page: 1 + its place in `actions`, or 0; allocated at first use
-        std::vector<const ActionData*> actions;  ///< the allocated pages, one after another
+        std::vector<const ActionData*> actions;  ///< allocated at first use; the pages one after another if paged
 
+        bool paged() const noexcept { return size > max_unpaged_size; }
         const ActionData* find(std::size_t slot) const noexcept
         {
+            if (!paged())
+                return slot < actions.size() ? actions[slot] : nullptr;
             const auto page = slot >> page_bits;
             if (page >= page_of.size() || page_of[page] == 0)
                 return nullptr;
