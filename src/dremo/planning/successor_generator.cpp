@@ -21,6 +21,7 @@ void set_bit(std::vector<std::uint64_t>& blocks, std::uint32_t pos)
 
 constexpr std::size_t max_masked_blocks = 8;
 constexpr std::size_t max_other_starts = 3;
+constexpr std::size_t max_isolated_start = 2;
 
 /// Per schema, the most selective positive fluent literal of its precondition
 /// whose arguments are all constants (its trigger), and per fluent atom the
@@ -123,8 +124,9 @@ private:
 
 /// A positive fluent or derived literal of a precondition that shares no parameter
 /// with the other positive literals, which bind parameters: the bindings are its
-/// atoms crossed with theirs. Joined after them, its atoms would be looked up again
-/// for every partial binding; joined first, they are looked up once.
+/// atoms crossed with theirs. Joined after them, its atoms are looked up again for
+/// every partial binding; joined first, the others are joined again for each of its
+/// atoms, which pays when it has very few (a robot's free hands).
 std::optional<std::uint32_t> isolated_literal(const ConditionPattern& condition)
 {
     const auto& literals = condition.literals;
@@ -217,15 +219,12 @@ struct SuccessorGenerator<Tag>::Scratch
     SchemaIndex schema_index;
     std::vector<std::uint32_t> schemas;
 
-    /// Per schema whose precondition has an isolated literal: its matcher, which starts from that literal.
-    std::vector<std::optional<ConditionMatcher>> own_schema_matchers;
+    /// Per schema whose precondition has an isolated literal: a matcher that starts from
+    /// that literal, taken in states where the literal has at most `max_isolated_start` atoms.
+    std::vector<std::optional<ConditionMatcher>> isolated_starts;
+    std::vector<std::vector<std::uint32_t>> isolated_start_filters;
     /// Per schema of more than one parameter whose bindings the task packs into words.
     std::vector<char> keyed_schemas;
-    const ConditionMatcher& schema_matcher(const Task<LiftedTag>& task, std::uint32_t schema) const
-    {
-        const auto& own = own_schema_matchers[schema];
-        return own ? *own : task.get_schema_matchers()[schema];
-    }
 
     /// Per schema: matchers of its precondition that start the join from
     /// another fluent or derived literal, with their filters. Per state the
@@ -275,10 +274,17 @@ SuccessorGenerator<Tag>::SuccessorGenerator(unsigned int number,
         for (std::uint32_t i = 0; i < schemas.size(); ++i)
         {
             m_scratch->keyed_schemas.push_back(schemas[i].arity() > 1 && m_task->packs_bindings(i));
-            auto& own = m_scratch->own_schema_matchers.emplace_back();
+            m_scratch->schema_filters.push_back(m_task->get_schema_matchers()[i].add_filters(m_scratch->atoms));
+            auto& isolated_start = m_scratch->isolated_starts.emplace_back();
+            auto& filters = m_scratch->isolated_start_filters.emplace_back();
             if (const auto isolated = isolated_literal(schemas[i].precondition))
-                own.emplace(schemas[i].precondition, schemas[i].parameter_domains, 0, m_task->get_static_atom_set(), *isolated);
-            m_scratch->schema_filters.push_back(m_scratch->schema_matcher(*m_task, i).add_filters(m_scratch->atoms));
+            {
+                isolated_start.emplace(schemas[i].precondition, schemas[i].parameter_domains, 0, m_task->get_static_atom_set(), *isolated);
+                if (isolated_start->first_join_literal() == m_task->get_schema_matchers()[i].first_join_literal())
+                    isolated_start.reset();
+                else
+                    filters = isolated_start->add_filters(m_scratch->atoms);
+            }
         }
         for (const auto& matchers : m_task->get_effect_matchers())
         {
@@ -293,7 +299,7 @@ SuccessorGenerator<Tag>::SuccessorGenerator(unsigned int number,
         {
             const auto& literals = schemas[i].precondition.literals;
             std::vector<std::uint32_t> starts;
-            if (const auto first = m_scratch->schema_matcher(*m_task, i).first_join_literal())
+            if (const auto first = m_task->get_schema_matchers()[i].first_join_literal())
                 starts.push_back(*first);
             else
                 continue;
@@ -462,7 +468,7 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
                 s.bindings.insert(s.bindings.end(), binding.begin(), binding.end());
             ++count;
         };
-        const ConditionMatcher* matcher = &s.schema_matcher(task, schema);
+        const ConditionMatcher* matcher = &task.get_schema_matchers()[schema];
         std::span<const std::uint32_t> filters = s.schema_filters[schema];
         if (auto& unjoined = s.unjoined_preconditions[schema])
             unjoined->enumerate(
@@ -470,6 +476,12 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
                 *matcher,
                 [&](PredicateKind kind, std::uint32_t atom) { return s.source_holds(kind, atom); },
                 collect);
+        else if (const auto& isolated = s.isolated_starts[schema];
+                 isolated && isolated->first_step_size(s.atoms, s.isolated_start_filters[schema]) <= max_isolated_start)
+        {
+            matcher = &*isolated;
+            filters = s.isolated_start_filters[schema];
+        }
         else if (!s.other_starts[schema].empty())
         {
             auto fewest = matcher->first_step_size(s.atoms, filters);
