@@ -803,11 +803,6 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
     {
         const auto arity = model.schemas[schema].arity();
         s.bindings.clear();
-        // Bindings that pack into a word are kept as their keys: sorted as plain
-        // numbers and looked up in the task by them.
-        const bool keyed = s.keyed_schemas[schema];
-        if (keyed)
-            s.keys.clear();
         std::size_t count = 0;
         const ConditionMatcher* matcher = &s.join_matcher(task, schema);
         std::span<const std::uint32_t> filters = s.schema_filters[schema];
@@ -818,21 +813,15 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
         const auto& needed = s.joined_predicates[schema];
         if (!std::all_of(needed.begin(), needed.end(), [&](const auto& p) { return s.has_atoms_of(p.first, p.second); }))
             continue;
-        auto collect = [&](std::span<const std::uint32_t> binding) __attribute__((always_inline)) {
-            if (tests && !tests->other_literals_hold(task.get_atoms(), binding, source_holds))
-                return;
-            if (keyed)
-                s.keys.push_back(task.pack_binding(binding));
-            else
-                s.bindings.insert(s.bindings.end(), binding.begin(), binding.end());
-            ++count;
-        };
         if (auto& unjoined = s.unjoined_preconditions[schema])
             unjoined->enumerate(
                 task.get_atoms(),
                 *matcher,
                 [&](PredicateKind kind, std::uint32_t atom) { return s.source_holds(kind, atom); },
-                collect);
+                [&](std::span<const std::uint32_t> binding) {
+                    s.bindings.insert(s.bindings.end(), binding.begin(), binding.end());
+                    ++count;
+                });
         else if (const auto& isolated = s.isolated_starts[schema];
                  isolated && isolated->first_step_size(s.atoms, s.isolated_start_filters[schema], max_isolated_start + 1) <= max_isolated_start)
         {
@@ -852,33 +841,40 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
                 }
         }
         if (!s.unjoined_preconditions[schema])
-            matcher->match(s.atoms, {}, false, filters, collect);
+            matcher->match(s.atoms, {}, false, filters, [&](std::span<const std::uint32_t> binding) {
+                if (tests && !tests->other_literals_hold(task.get_atoms(), binding, source_holds))
+                    return;
+                s.bindings.insert(s.bindings.end(), binding.begin(), binding.end());
+                ++count;
+            });
         if (count == 0)
             continue;
+        auto binding_less = [&](std::uint32_t a, std::uint32_t b) {
+            return std::lexicographical_compare(s.bindings.begin() + std::size_t(a) * arity,
+                                                s.bindings.begin() + std::size_t(a + 1) * arity,
+                                                s.bindings.begin() + std::size_t(b) * arity,
+                                                s.bindings.begin() + std::size_t(b + 1) * arity);
+        };
+        // The join mostly emits its bindings in order already: then they are read as they are.
         bool in_order = true;
+        for (std::uint32_t b = 1; b < count && in_order && arity > 0; ++b)
+            in_order = !binding_less(b, b - 1);
+        // Bindings out of order that pack into words are sorted as those words, and read
+        // back one at a time after the others.
+        const bool keyed = !in_order && s.keyed_schemas[schema];
         if (keyed)
         {
-            if (!std::is_sorted(s.keys.begin(), s.keys.end()))
-                std::sort(s.keys.begin(), s.keys.end());
-            s.bindings.resize(arity);
+            s.keys.clear();
+            for (std::size_t b = 0; b < count; ++b)
+                s.keys.push_back(task.pack_binding(std::span<const std::uint32_t>(s.bindings.data() + b * arity, arity)));
+            std::sort(s.keys.begin(), s.keys.end());
+            s.bindings.resize(std::size_t(count + 1) * arity);
         }
-        else
+        else if (!in_order)
         {
-            auto binding_less = [&](std::uint32_t a, std::uint32_t b) {
-                return std::lexicographical_compare(s.bindings.begin() + std::size_t(a) * arity,
-                                                    s.bindings.begin() + std::size_t(a + 1) * arity,
-                                                    s.bindings.begin() + std::size_t(b) * arity,
-                                                    s.bindings.begin() + std::size_t(b + 1) * arity);
-            };
-            // The join mostly emits its bindings in order already: then they are read as they are.
-            for (std::uint32_t b = 1; b < count && in_order && arity > 0; ++b)
-                in_order = !binding_less(b, b - 1);
-            if (!in_order)
-            {
-                s.order.resize(count);
-                std::iota(s.order.begin(), s.order.end(), 0U);
-                std::sort(s.order.begin(), s.order.end(), binding_less);
-            }
+            s.order.resize(count);
+            std::iota(s.order.begin(), s.order.end(), 0U);
+            std::sort(s.order.begin(), s.order.end(), binding_less);
         }
         const auto& effect_matchers = task.get_effect_matchers()[schema];
         for (std::size_t k = 0; k < count; ++k)
@@ -886,8 +882,9 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
             std::span<const std::uint32_t> binding;
             if (keyed)
             {
-                task.unpack_binding(s.keys[k], s.bindings);
-                binding = s.bindings;
+                const std::span<std::uint32_t> decoded(s.bindings.data() + count * arity, arity);
+                task.unpack_binding(s.keys[k], decoded);
+                binding = decoded;
             }
             else
             {
