@@ -15,10 +15,10 @@
 #include "common/flat_hash.hpp"
 #include "dremo/planning/atom_registry.hpp"
 #include "dremo/planning/state_repository.hpp"
+#include "velka/kr/dl/semantics/bitset_span.hpp"
 #include "velka/kr/dl/semantics/evaluate.hpp"
 #include "velka/kr/dl/semantics/kind_evaluation.hpp"
 
-#include <bit>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -285,7 +285,8 @@ private:
         for (std::size_t w = 0; w < words; ++w)
         {
             const auto block = w < blocks.size() ? blocks[w] : 0;
-            uncovered += static_cast<std::uint32_t>(std::popcount(m_mask[w] & (m_polarity ? ~block : block)));
+            const auto bits = m_mask[w] & (m_polarity ? ~block : block);
+            uncovered += count_bits(static_cast<std::uint32_t>(bits)) + count_bits(static_cast<std::uint32_t>(bits >> 32));
         }
         for (std::size_t r = 0; r + 1 < m_rows.size(); ++r)
         {
