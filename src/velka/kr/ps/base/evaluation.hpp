@@ -456,7 +456,10 @@ template<typename Tag>
 void SketchGoalStrategy<Tag>::find_shortcuts()
 {
     namespace semantics = kr::dl::semantics;
-    const auto& constructors = *m_sketch.get_repository().get_dl_repository();
+    const auto* repository = m_sketch.get_repository().get_dl_repository().get();
+    if (!repository)
+        return;
+    const auto& constructors = *repository;
     // One shortcut per feature constructor, shared by the tests that read it.
     std::vector<std::pair<std::pair<bool, std::uint32_t>, std::int32_t>> known;
     for (auto& rule : *m_plan)
