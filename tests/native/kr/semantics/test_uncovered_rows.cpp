@@ -108,5 +108,22 @@ INSTANTIATE_TEST_SUITE_P(
         ShortcutCase { R"((n_count (r_atomic_state "at")))", false, false },
         ShortcutCase { R"((b_nonempty (r_atomic_goal "at" true)))", false, false }));
 
+TEST(UncoveredRowsAfterClear, AClearedConstructorRepositoryLeavesTheFeatureToTheGeneralWalk)
+{
+    auto& task = toy_task();
+    Evaluator evaluator(task.domain);
+    const auto state = task.ground.state(0);
+    const auto missing = evaluator.parse<NumericalTag>(R"((n_count (c_not (c_subset (r_atomic_goal "at" true) (r_atomic_state "at")))))");
+    auto shortcut = UncoveredRowsFeature::recognise(*evaluator.constructors, missing.get_index());
+    ASSERT_TRUE(shortcut.has_value());
+    Builder builder;
+    EXPECT_EQ(shortcut->evaluate(*evaluator.constructors, state, builder), std::optional<std::uint32_t>(1));
+    // The index names another constructor now; the shortcut read the old one's records.
+    evaluator.constructors->clear();
+    const auto objects = evaluator.parse<NumericalTag>(R"((n_count (c_top)))");
+    ASSERT_EQ(objects.get_index(), missing.get_index()) << "the fixture needs the index to be given again";
+    EXPECT_EQ(shortcut->evaluate(*evaluator.constructors, state, builder), std::nullopt);
+}
+
 }
 }
