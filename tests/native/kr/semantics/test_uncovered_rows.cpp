@@ -27,27 +27,24 @@ class UncoveredRows : public ::testing::TestWithParam<ShortcutCase>
 {
 };
 
-/// Compares the shortcut with the general walk on every state of `states` right after it
+/// Compares the shortcut with the general walk on every state of `space` right after it
 /// is generated, so that a lifted task's atoms are registered while the shortcut is in use.
 template<typename C, typename Tag>
 void compare_while_generating(Evaluator& evaluator,
                               const ConstructorView<BaseFamilyTag, C>& view,
+                              UncoveredRowsFeature& shortcut,
+                              Builder& builder,
                               StateSpace<Tag>& space,
                               const ShortcutCase& c,
                               const char* flavour)
 {
-    auto shortcut = UncoveredRowsFeature::recognise(view.get_repository(), view.get_index());
-    ASSERT_EQ(shortcut.has_value(), c.recognised) << flavour;
-    if (!shortcut)
-        return;
-    Builder builder;
     auto context = std::make_shared<quon::ExecutionContext>();
     dp::SuccessorGenerator<Tag> generator(0, space.task, context, space.states);
     std::vector<dp::Transition> transitions;
     for (std::uint32_t s = 0; s < space.states->size(); ++s)
     {
         const auto state = space.state(s);
-        const auto value = shortcut->evaluate(view.get_repository(), state, builder);
+        const auto value = shortcut.evaluate(view.get_repository(), state, builder);
         ASSERT_EQ(value.has_value(), c.answers) << flavour << " state " << s;
         if (value)
             EXPECT_EQ(*value, static_cast<std::uint32_t>(evaluator.evaluate(view, state).get_data().value)) << flavour << " state " << s;
@@ -62,11 +59,18 @@ void compare_on_toy_task(const ShortcutCase& c)
     auto& task = toy_task();
     Evaluator evaluator(task.domain);
     const auto view = evaluator.parse<C>(c.constructor);
-    // State spaces of their own, generated as the comparison goes.
+    auto shortcut = UncoveredRowsFeature::recognise(view.get_repository(), view.get_index());
+    ASSERT_EQ(shortcut.has_value(), c.recognised);
+    if (!shortcut)
+        return;
+    // State spaces of their own, generated as the comparison goes; one shortcut serves both
+    // state repositories in turn, and the first again.
     StateSpace<dp::LiftedTag> lifted(std::make_shared<dp::Task<dp::LiftedTag>>(task.problem.repository, task.problem.task.get_index()));
     StateSpace<dp::GroundTag> ground(dp::ground(std::make_shared<dp::Task<dp::LiftedTag>>(task.problem.repository, task.problem.task.get_index())));
-    compare_while_generating(evaluator, view, lifted, c, "lifted");
-    compare_while_generating(evaluator, view, ground, c, "ground");
+    Builder builder;
+    compare_while_generating(evaluator, view, *shortcut, builder, lifted, c, "lifted");
+    compare_while_generating(evaluator, view, *shortcut, builder, ground, c, "ground");
+    compare_while_generating(evaluator, view, *shortcut, builder, lifted, c, "lifted again");
 }
 
 TEST_P(UncoveredRows, AgreesWithTheGeneralWalkOnEveryState)
