@@ -47,7 +47,9 @@ void compare_while_generating(Evaluator& evaluator,
         const auto value = shortcut.evaluate(view.get_repository(), state, builder);
         ASSERT_EQ(value.has_value(), c.answers) << flavour << " state " << s;
         if (value)
+        {
             EXPECT_EQ(*value, static_cast<std::uint32_t>(evaluator.evaluate(view, state).get_data().value)) << flavour << " state " << s;
+        }
         generator.expand(s, transitions);
     }
     EXPECT_GT(space.states->size(), 4u) << flavour;
