@@ -270,6 +270,11 @@ private:
         }
         m_rows.push_back(static_cast<std::uint32_t>(m_row_pairs.size()));
         m_row_pairs.push_back(static_cast<std::uint32_t>(m_pair_positions.size()));
+        // Only the words with a bit are read: a predicate's atoms may be a few among many.
+        m_mask_words.clear();
+        for (std::uint32_t w = 0; w < m_mask.size(); ++w)
+            if (m_mask[w] != 0)
+                m_mask_words.emplace_back(w, m_mask[w]);
     }
 
     static bool test_bit(std::span<const std::uint64_t> blocks, std::uint32_t position) noexcept
@@ -281,12 +286,11 @@ private:
     std::uint32_t count_uncovered(std::span<const std::uint64_t> blocks) const noexcept
     {
         std::uint32_t uncovered = m_constant_uncovered;
-        const auto words = m_mask.size();
-        for (std::size_t w = 0; w < words; ++w)
+        for (const auto& [w, mask] : m_mask_words)
         {
             const auto block = w < blocks.size() ? blocks[w] : 0;
-            const auto bits = m_mask[w] & (m_polarity ? ~block : block);
-            uncovered += count_bits(static_cast<std::uint32_t>(bits)) + count_bits(static_cast<std::uint32_t>(bits >> 32));
+            const auto bits = mask & (m_polarity ? ~block : block);
+            uncovered += count_bits(bits);
         }
         for (std::size_t r = 0; r + 1 < m_rows.size(); ++r)
         {
@@ -324,6 +328,7 @@ private:
 
     // The layout the count reads.
     std::vector<std::uint64_t> m_mask;
+    std::vector<std::pair<std::uint32_t, std::uint64_t>> m_mask_words;  // the words of the mask with a bit
     std::uint32_t m_constant_uncovered = 0;
     std::vector<std::uint32_t> m_rows;  // per other row, its first entry of m_row_pairs; one more at the end
     std::vector<std::uint32_t> m_row_pairs;  // per pair of those rows, its first entry of m_pair_positions; one more at the end
