@@ -561,8 +561,55 @@ ConditionMatcher::ConditionMatcher(const ConditionPattern& condition,
 
     // Static join steps read their atoms from lists filtered once, here.
     const auto& registry = static_atoms.registry();
-    for (auto& join : m_join_order)
+    // A static check that runs right after a static step, on parameters that step
+    // binds or reads from its keys, is decided per atom of the step's list: the
+    // atoms it rejects leave the list and the check goes. Not on the first step,
+    // whose atoms a fixpoint may pass in itself (match_from).
+    auto absorb_checks = [&](std::size_t step, std::vector<std::uint32_t>& kept, const std::vector<std::uint32_t>& key_positions) {
+        if (step == 0 || static_atoms.masked(PredicateKind::Static))
+            return;
+        const auto& join = m_join_order[step];
+        const auto& terms = m_literals[join.literal].atom.terms;
+        std::vector<std::uint32_t> position_of(m_domains.size(), unbound);
+        for (const auto& b : join.bindings)
+            position_of[b.variable] = b.position;
+        for (const auto position : key_positions)
+            if (terms[position].is_variable)
+                position_of[terms[position].value] = position;
+        auto& stage = m_checks[step + 1];
+        for (auto it = stage.begin(); it != stage.end();)
+        {
+            if (it->kind != Check::Kind::StaticTable)
+            {
+                ++it;
+                continue;
+            }
+            const auto& table = m_static_tables[it->index];
+            const auto& literal = m_literals[table.literal];
+            const auto& checked = literal.atom.terms;
+            if (!std::all_of(checked.begin(), checked.end(), [&](const Term& t) { return !t.is_variable || position_of[t.value] != unbound; }))
+            {
+                ++it;
+                continue;
+            }
+            std::erase_if(kept, [&](std::uint32_t a) {
+                const auto objects = registry.objects(PredicateKind::Static, a);
+                std::size_t slot = 0;
+                bool in_range = true;
+                for (const auto& t : checked)
+                {
+                    const auto o = t.is_variable ? objects[position_of[t.value]] : t.value;
+                    in_range = in_range && o < table.radix;
+                    slot = slot * table.radix + o;
+                }
+                return (in_range && table.holds.test(slot)) != literal.polarity;
+            });
+            it = stage.erase(it);
+        }
+    };
+    for (std::size_t step = 0; step < m_join_order.size(); ++step)
     {
+        auto& join = m_join_order[step];
         const auto& atom = m_literals[join.literal].atom;
         if (atom.kind != PredicateKind::Static)
             continue;
@@ -584,6 +631,7 @@ ConditionMatcher::ConditionMatcher(const ConditionPattern& condition,
         join.prefiltered = true;
         if (join.known_positions.empty())
         {
+            absorb_checks(step, kept, {});
             // In the order a join through the narrowest parameter's groups reads them.
             const auto all = static_atoms.atoms_of(PredicateKind::Static, atom.predicate).size();
             if (!join.bindings.empty())
@@ -627,6 +675,7 @@ ConditionMatcher::ConditionMatcher(const ConditionPattern& condition,
         }
         if (positions.empty())
         {
+            absorb_checks(step, kept, {});
             join.static_atoms = std::move(kept);
             continue;
         }
@@ -641,6 +690,7 @@ ConditionMatcher::ConditionMatcher(const ConditionPattern& condition,
             radices = { radices[best] };
             slots = radices.front();
         }
+        absorb_checks(step, kept, positions);
         join.keyed = true;
         join.key_positions = std::move(positions);
         join.key_radices = std::move(radices);
@@ -702,7 +752,7 @@ inline std::size_t bit_count(std::uint64_t word) noexcept
 
 }
 
-std::size_t ConditionMatcher::first_step_size(const AtomSet& atoms, std::span<const std::uint32_t> filters) const noexcept
+std::size_t ConditionMatcher::first_step_size(const AtomSet& atoms, std::span<const std::uint32_t> filters, std::size_t enough) const noexcept
 {
     if (m_join_order.empty())
         return 0;
@@ -719,7 +769,7 @@ std::size_t ConditionMatcher::first_step_size(const AtomSet& atoms, std::span<co
     const auto& truth = atoms.truth(atom.kind).blocks();
     const auto n = std::min(truth.size(), atoms.mask_width(atom.kind));
     std::size_t count = 0;
-    for (std::size_t b = 0; b < n; ++b)
+    for (std::size_t b = 0; b < n && count < enough; ++b)
         count += bit_count(truth[b] & mask[b]);
     return count;
 }
@@ -751,6 +801,12 @@ PatternAtoms::PatternAtoms(const AtomPattern& pattern, std::uint32_t num_objects
         size *= std::max<std::size_t>(num_objects, 1);
     if (size <= max_table_size)
         m_table_size = size;
+}
+
+void PatternAtoms::allocate_table()
+{
+    m_table.assign(m_table_size, absent);
+    m_missing_at.assign(m_table_size, 0);
 }
 
 std::span<const std::uint32_t> PatternAtoms::objects_of(std::span<const std::uint32_t> binding)
@@ -801,9 +857,16 @@ std::optional<UnjoinedCondition> UnjoinedCondition::of(const ConditionPattern& c
 UnjoinedCondition UnjoinedCondition::literals_of(const ConditionPattern& condition, std::uint32_t num_objects)
 {
     UnjoinedCondition result;
-    for (const auto& literal : condition.literals)
-        if (literal.atom.kind != PredicateKind::Static)
-            result.m_tests.push_back({ PatternAtoms(literal.atom, num_objects), literal.atom.kind, literal.polarity });
+    auto is_ground = [](const LiteralPattern& literal) {
+        return std::none_of(literal.atom.terms.begin(), literal.atom.terms.end(), [](const Term& t) { return t.is_variable; });
+    };
+    for (const bool ground : { true, false })
+        for (const auto& literal : condition.literals)
+            if (literal.atom.kind != PredicateKind::Static && is_ground(literal) == ground)
+                result.m_tests.push_back({ PatternAtoms(literal.atom, num_objects), literal.atom.kind, literal.polarity });
+    result.m_num_ground_tests = std::size_t(std::count_if(condition.literals.begin(), condition.literals.end(), [&](const LiteralPattern& literal) {
+        return literal.atom.kind != PredicateKind::Static && is_ground(literal);
+    }));
     return result;
 }
 

@@ -200,8 +200,11 @@ public:
     /// The atoms of `atoms` the first join step reads (with the filters
     /// `add_filters` gave, or none): matchers of one condition that start from
     /// different literals are compared by it per state.
-    std::size_t first_step_size(const AtomSet& atoms, std::span<const std::uint32_t> filters) const noexcept;
+    /// Counting stops at `enough`: a caller looking for a smaller start needs no more.
+    std::size_t first_step_size(const AtomSet& atoms, std::span<const std::uint32_t> filters, std::size_t enough = ~std::size_t(0)) const noexcept;
 
+    /// The literals joined one after another to bind parameters.
+    std::size_t num_join_steps() const noexcept { return m_join_order.size(); }
     std::uint32_t num_parameters() const noexcept { return static_cast<std::uint32_t>(m_domains.size()); }
     /// The objects a parameter can take in a binding, in increasing order.
     const std::vector<std::uint32_t>& parameter_domain(std::uint32_t parameter) const noexcept { return m_domains[parameter]; }
@@ -261,7 +264,7 @@ private:
         for (std::uint32_t i = 0; i < m_num_given; ++i)
             if (!m_domain_sets[i].test(binding[i]))
                 return;
-        Search search { this, &atoms, relaxed, binding, n, filters.size() == m_join_order.size() ? filters.data() : nullptr };
+        Search search { this, &atoms, relaxed, binding, n, filters.size() == m_join_order.size() ? filters.data() : nullptr, m_join_order.size() };
         if (first_atoms)
             search.run_first_step_from(*first_atoms, emit);
         else
@@ -326,6 +329,7 @@ private:
         std::uint32_t* binding;
         std::size_t num_parameters;
         const std::uint32_t* filters;  ///< per join step, or null
+        std::size_t num_steps;
 
         bool checks_hold(std::size_t stage) const
         {
@@ -377,7 +381,7 @@ private:
         {
             if (!self->m_checks[step].empty() && !checks_hold(step))
                 return;
-            if (step == self->m_join_order.size())
+            if (step == num_steps)
             {
                 enumerate_free(0, emit);
                 return;
@@ -391,7 +395,8 @@ private:
 
             const auto arity = literal.atom.terms.size();
             const std::uint64_t* filter = nullptr;
-            if (filters && filters[step] != AtomSet::no_filter && source.masked(kind))
+            const bool masked = source.masked(kind);
+            if (filters && filters[step] != AtomSet::no_filter && masked)
                 filter = source.filter_mask(kind, filters[step]);
             const bool checked = filter || join.prefiltered;
             auto try_atom = [&](std::uint32_t atom) {
@@ -415,7 +420,7 @@ private:
                     try_atom(atom);
             };
 
-            if (source.masked(kind))
+            if (masked)
             {
                 // The truth set, the predicate's mask and the masks of the known
                 // arguments intersected a block at a time.
@@ -528,7 +533,7 @@ private:
         {
             if (i == self->m_free_parameters.size())
             {
-                const auto last = self->m_join_order.size() + 1;
+                const auto last = num_steps + 1;
                 if (self->m_checks[last].empty() || checks_hold(last))
                     emit(std::span<const std::uint32_t>(binding, num_parameters));
                 return;
@@ -565,7 +570,7 @@ public:
     PatternAtoms(const AtomPattern& pattern, std::uint32_t num_objects);
 
     /// The instance's number; the instance is numbered if it is new.
-    std::uint32_t intern(AtomRegistry& registry, std::span<const std::uint32_t> binding)
+    [[gnu::always_inline]] std::uint32_t intern(AtomRegistry& registry, std::span<const std::uint32_t> binding)
     {
         const auto slot = slot_of(binding);
         if (slot < m_table.size() && m_table[slot] != absent)
@@ -573,7 +578,7 @@ public:
         return intern_missing(registry, binding, slot);
     }
     /// The instance's number if the registry knows the instance.
-    std::optional<std::uint32_t> find(const AtomRegistry& registry, std::span<const std::uint32_t> binding)
+    [[gnu::always_inline]] std::optional<std::uint32_t> find(const AtomRegistry& registry, std::span<const std::uint32_t> binding)
     {
         const auto slot = slot_of(binding);
         if (slot < m_table.size())
@@ -592,16 +597,14 @@ private:
     static constexpr std::size_t max_table_size = std::size_t(1) << 12;
 
     std::span<const std::uint32_t> objects_of(std::span<const std::uint32_t> binding);
+    void allocate_table();
     std::uint32_t intern_missing(AtomRegistry& registry, std::span<const std::uint32_t> binding, std::size_t slot);
     std::optional<std::uint32_t> find_missing(const AtomRegistry& registry, std::span<const std::uint32_t> binding, std::size_t slot);
     /// The table slot of a binding, or the table size when the binding has no slot.
-    std::size_t slot_of(std::span<const std::uint32_t> binding)
+    [[gnu::always_inline]] std::size_t slot_of(std::span<const std::uint32_t> binding)
     {
-        if (m_table.size() != m_table_size)
-        {
-            m_table.assign(m_table_size, absent);
-            m_missing_at.assign(m_table_size, 0);
-        }
+        if (m_table.size() != m_table_size) [[unlikely]]
+            allocate_table();
         std::size_t slot = 0;
         for (const auto v : m_variables)
         {
@@ -640,10 +643,19 @@ public:
     template<typename Holds>
     bool holds(const AtomRegistry& registry, std::span<const std::uint32_t> binding, Holds&& holds)
     {
-        return std::all_of(m_tests.begin(), m_tests.end(), [&](Test& test) {
-            const auto atom = test.atoms.find(registry, binding);
-            return (atom && holds(test.kind, *atom)) == test.polarity;
-        });
+        return all_hold(std::span<Test>(m_tests), registry, binding, holds);
+    }
+
+    /// Whether the literals without parameters hold, and whether the others hold under `binding`.
+    template<typename Holds>
+    bool ground_literals_hold(const AtomRegistry& registry, Holds&& holds)
+    {
+        return all_hold(std::span<Test>(m_tests.data(), m_num_ground_tests), registry, {}, holds);
+    }
+    template<typename Holds>
+    bool other_literals_hold(const AtomRegistry& registry, std::span<const std::uint32_t> binding, Holds&& holds)
+    {
+        return all_hold(std::span<Test>(m_tests.data() + m_num_ground_tests, m_tests.size() - m_num_ground_tests), registry, binding, holds);
     }
 
     /// Calls `emit(binding)` for every binding under which the literals hold;
@@ -652,17 +664,28 @@ public:
     void enumerate(const AtomRegistry& registry, const ConditionMatcher& matcher, Holds&& holds, Emit&& emit)
     {
         const auto arity = matcher.num_parameters();
-        m_odometer.assign(arity, 0);
-        m_binding.resize(arity);
+        if (m_odometer.size() != arity)
+        {
+            m_odometer.resize(arity);
+            m_binding.resize(arity);
+        }
+        // Literals without parameters decide all bindings alike: tested once.
+        const std::span<Test> ground(m_tests.data(), m_num_ground_tests);
+        if (!all_hold(ground, registry, std::span<const std::uint32_t>(m_binding), holds))
+            return;
+        const std::span<Test> per_binding(m_tests.data() + m_num_ground_tests, m_tests.size() - m_num_ground_tests);
         bool more = true;
         for (std::uint32_t p = 0; p < arity; ++p)
+        {
+            m_odometer[p] = 0;
             more = more && !matcher.parameter_domain(p).empty();
+        }
         while (more)
         {
             for (std::uint32_t p = 0; p < arity; ++p)
                 m_binding[p] = matcher.parameter_domain(p)[m_odometer[p]];
             const std::span<const std::uint32_t> binding(m_binding);
-            if (this->holds(registry, binding, holds))
+            if (all_hold(per_binding, registry, binding, holds))
                 emit(binding);
             more = false;
             for (auto p = arity; p-- > 0;)
@@ -684,7 +707,20 @@ private:
         PredicateKind kind;
         bool polarity;
     };
-    std::vector<Test> m_tests;
+    template<typename Holds>
+    static bool all_hold(std::span<Test> tests, const AtomRegistry& registry, std::span<const std::uint32_t> binding, Holds& holds)
+    {
+        for (auto& test : tests)
+        {
+            const auto atom = test.atoms.find(registry, binding);
+            if ((atom && holds(test.kind, *atom)) != test.polarity)
+                return false;
+        }
+        return true;
+    }
+
+    std::vector<Test> m_tests;           ///< those over no parameters first
+    std::size_t m_num_ground_tests = 0;
     std::vector<std::uint32_t> m_odometer;
     std::vector<std::uint32_t> m_binding;
 };

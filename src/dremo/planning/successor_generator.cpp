@@ -1,6 +1,7 @@
 #include "dremo/planning/successor_generator.hpp"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <map>
 #include <numeric>
@@ -11,11 +12,13 @@ namespace dremo::planning {
 
 namespace {
 
-void set_bit(std::vector<std::uint64_t>& blocks, std::uint32_t pos)
+[[gnu::noinline]] void grow_to(std::vector<std::uint64_t>& blocks, std::size_t size) { blocks.resize(size, 0); }
+
+inline void set_bit(std::vector<std::uint64_t>& blocks, std::uint32_t pos)
 {
     const auto i = pos / 64;
-    if (i >= blocks.size())
-        blocks.resize(std::size_t(i) + 1, 0);
+    if (i >= blocks.size()) [[unlikely]]
+        grow_to(blocks, std::size_t(i) + 1);
     blocks[i] |= std::uint64_t(1) << (pos % 64);
 }
 
@@ -121,7 +124,75 @@ private:
     std::size_t m_num_triggered = 0;
 };
 
-void reset_bit(std::vector<std::uint64_t>& blocks, std::uint32_t pos) noexcept
+/// Per schema whose conditional effects read only the schema's parameters, the
+/// atoms of each action's effects, looked up once per action instead of once per
+/// transition: per binding (in a table indexed by its objects while the table
+/// stays small), per effect, its condition's literals, then its deletes and adds.
+/// An atom the registry does not number yet is kept as `missing`; such an entry
+/// is looked up again once the registry numbers more atoms (an add is numbered
+/// when it first fires, as without the cache).
+class ActionEffectAtoms
+{
+public:
+    static constexpr std::uint32_t missing = 0xFFFFFFFF;
+    static constexpr std::size_t max_table_size = std::size_t(1) << 12;  // entries of some 100 bytes, made at first use
+    static constexpr std::size_t complete = ~std::size_t(0);
+    static constexpr std::size_t unmade = complete - 1;
+
+    struct Literal
+    {
+        std::uint32_t atom;
+        PredicateKind kind;
+        bool polarity;
+    };
+    struct Effect
+    {
+        std::uint32_t num_literals = 0;
+        std::uint32_t num_deletes = 0;
+        std::uint32_t num_adds = 0;
+    };
+    struct Entry
+    {
+        std::size_t registered = unmade;  ///< atoms numbered when made, or `complete`
+        std::vector<Literal> literals;
+        std::vector<std::uint32_t> deletes;
+        std::vector<std::uint32_t> adds;
+        std::vector<Effect> effects;
+    };
+
+    ActionEffectAtoms(std::uint32_t arity, std::uint32_t num_objects) : m_num_objects(std::max<std::uint32_t>(num_objects, 1))
+    {
+        std::size_t size = 1;
+        for (std::uint32_t i = 0; i < arity && size <= max_table_size; ++i)
+            size *= m_num_objects;
+        m_table_size = size <= max_table_size ? size : 0;
+    }
+    bool usable() const noexcept { return m_table_size != 0; }
+
+    /// The entry of a binding, null when the binding has no slot; `fresh` when it must be (re)made.
+    Entry* entry(std::span<const std::uint32_t> binding, std::size_t registered, bool& fresh)
+    {
+        if (m_table.size() != m_table_size)
+            m_table.resize(m_table_size);
+        std::size_t slot = 0;
+        for (const auto o : binding)
+        {
+            if (o >= m_num_objects)
+                return nullptr;
+            slot = slot * m_num_objects + o;
+        }
+        auto& entry = m_table[slot];
+        fresh = entry.registered != complete && entry.registered != registered;
+        return &entry;
+    }
+
+private:
+    std::uint32_t m_num_objects;
+    std::size_t m_table_size = 0;
+    std::vector<Entry> m_table;  ///< allocated at first use
+};
+
+inline void reset_bit(std::vector<std::uint64_t>& blocks, std::uint32_t pos) noexcept
 {
     const auto i = pos / 64;
     if (i < blocks.size())
@@ -166,6 +237,51 @@ struct SuccessorGenerator<Tag>::Scratch
     /// condition reads only fluent and derived literals: the condition's literals,
     /// looked up directly by the action's binding instead of through a join.
     std::vector<std::vector<std::optional<UnjoinedCondition>>> effect_tests;
+    /// Per schema whose conditional effects all have such tests: their atoms per action.
+    std::vector<std::optional<ActionEffectAtoms>> action_effect_atoms;
+    /// Per schema: the fluent and derived literals of its precondition without
+    /// parameters, tested once per state before the join (a state that lacks such
+    /// an atom skips the schema), and, where the join binds its parameters in at
+    /// most one step, its negative fluent and derived literals, tested by their
+    /// atoms on each binding the join passes; the matcher of the other literals.
+    /// The atom patterns of `moved_literals` are what the tests read.
+    std::vector<ConditionPattern> moved_literals;
+    std::vector<std::optional<UnjoinedCondition>> precondition_tests;
+    std::vector<std::optional<ConditionMatcher>> joins;
+    std::vector<ConditionPattern> joined_literals;
+
+    /// Per schema: the predicates of the positive fluent and derived literals its
+    /// join reads. A state without any atom of one of them skips the schema, and
+    /// whether a predicate has atoms is settled once per state (`seen_in`).
+    std::vector<std::vector<std::pair<PredicateKind, std::uint32_t>>> joined_predicates;
+    std::array<std::vector<std::uint64_t>, num_predicate_kinds> seen_in;   ///< per predicate: the expansion that settled it
+    std::array<std::vector<char>, num_predicate_kinds> has_atoms;
+    std::uint64_t expansion = 0;
+
+    bool has_atoms_of(PredicateKind kind, std::uint32_t predicate)
+    {
+        const auto k = std::size_t(kind);
+        if (seen_in[k][predicate] != expansion)
+        {
+            seen_in[k][predicate] = expansion;
+            bool any = false;
+            if (atoms.masked(kind))
+            {
+                if (const auto* mask = atoms.predicate_mask(kind, predicate))
+                {
+                    const auto& truth = atoms.truth(kind).blocks();
+                    const auto n = std::min(truth.size(), atoms.mask_width(kind));
+                    for (std::size_t b = 0; b < n && !any; ++b)
+                        any = (truth[b] & mask[b]) != 0;
+                }
+            }
+            else
+                any = !atoms.atoms_of(kind, predicate).empty();
+            has_atoms[k][predicate] = any;
+        }
+        return has_atoms[k][predicate];
+    }
+
     /// Per schema whose precondition joins nothing (schemas without parameters,
     /// as tasks ground by their authors have by the hundreds, among them).
     std::vector<std::optional<UnjoinedCondition>> unjoined_preconditions;
@@ -173,6 +289,79 @@ struct SuccessorGenerator<Tag>::Scratch
     bool source_holds(PredicateKind kind, std::uint32_t atom) const noexcept
     {
         return test_bit(kind == PredicateKind::Fluent ? source : source_derived, atom);
+    }
+
+    const ConditionMatcher& join_matcher(const Task<LiftedTag>& task, std::uint32_t schema) const
+    {
+        if (schema < joins.size() && joins[schema])
+            return *joins[schema];
+        return task.get_schema_matchers()[schema];
+    }
+
+    void make_effect_atoms(const Task<Tag>& task, std::uint32_t schema, std::span<const std::uint32_t> binding, std::size_t registered, ActionEffectAtoms::Entry& entry)
+    {
+        const auto& registry = task.get_atoms();
+        entry.literals.clear();
+        entry.deletes.clear();
+        entry.adds.clear();
+        entry.effects.clear();
+        bool all_numbered = true;
+        auto number = [&](std::optional<std::uint32_t> atom) {
+            all_numbered = all_numbered && atom.has_value();
+            return atom.value_or(ActionEffectAtoms::missing);
+        };
+        const auto& effects = task.get_model().schemas[schema].conditional_effects;
+        for (std::uint32_t e = 0; e < effects.size(); ++e)
+        {
+            auto& counts = entry.effects.emplace_back();
+            for (const auto& literal : effects[e].condition.literals)
+            {
+                const auto objects = objects_of(literal.atom.terms, binding);
+                entry.literals.push_back({ number(registry.find(literal.atom.kind, literal.atom.predicate, objects)), literal.atom.kind, literal.polarity });
+                ++counts.num_literals;
+            }
+            auto& [deletes, adds] = effect_atoms[schema][e];
+            for (auto& p : deletes)
+                entry.deletes.push_back(number(p.find(registry, binding)));
+            for (auto& p : adds)
+                entry.adds.push_back(number(p.find(registry, binding)));
+            counts.num_deletes = static_cast<std::uint32_t>(deletes.size());
+            counts.num_adds = static_cast<std::uint32_t>(adds.size());
+        }
+        entry.registered = all_numbered ? ActionEffectAtoms::complete : registered;
+    }
+
+    void apply_effect_atoms(Task<Tag>& task, std::uint32_t schema, std::span<const std::uint32_t> binding, ActionEffectAtoms::Entry& entry)
+    {
+        std::size_t literal = 0;
+        std::size_t deleted = 0;
+        std::size_t added = 0;
+        for (std::uint32_t e = 0; e < entry.effects.size(); ++e)
+        {
+            const auto& counts = entry.effects[e];
+            bool fires = true;
+            for (std::uint32_t i = 0; i < counts.num_literals && fires; ++i)
+            {
+                const auto& l = entry.literals[literal + i];
+                fires = (l.atom != ActionEffectAtoms::missing && source_holds(l.kind, l.atom)) == l.polarity;
+            }
+            if (fires)
+            {
+                for (std::uint32_t i = 0; i < counts.num_deletes; ++i)
+                    if (const auto atom = entry.deletes[deleted + i]; atom != ActionEffectAtoms::missing)
+                        reset_bit(successor, atom);
+                for (std::uint32_t i = 0; i < counts.num_adds; ++i)
+                {
+                    auto& atom = entry.adds[added + i];
+                    if (atom == ActionEffectAtoms::missing)
+                        atom = effect_atoms[schema][e].second[i].intern(task.get_atoms(), binding);
+                    adds.push_back(atom);
+                }
+            }
+            literal += counts.num_literals;
+            deleted += counts.num_deletes;
+            added += counts.num_adds;
+        }
     }
 
     /// Schemas whose precondition needs a fluent atom without parameters are
@@ -225,8 +414,9 @@ SuccessorGenerator<Tag>::SuccessorGenerator(unsigned int number,
         // Small states are cheaper to intersect with masks than to regroup for every state.
         m_scratch->atoms.use_masks(PredicateKind::Fluent, max_masked_blocks);
         m_scratch->atoms.use_masks(PredicateKind::Derived, max_masked_blocks);
-        for (const auto& matcher : m_task->get_schema_matchers())
-            m_scratch->schema_filters.push_back(matcher.add_filters(m_scratch->atoms));
+        split_preconditions();
+        for (std::uint32_t i = 0; i < m_task->get_schema_matchers().size(); ++i)
+            m_scratch->schema_filters.push_back(m_scratch->join_matcher(*m_task, i).add_filters(m_scratch->atoms));
         for (const auto& matchers : m_task->get_effect_matchers())
         {
             auto& filters = m_scratch->effect_filters.emplace_back();
@@ -239,9 +429,10 @@ SuccessorGenerator<Tag>::SuccessorGenerator(unsigned int number,
         m_scratch->other_start_filters.resize(schemas.size());
         for (std::uint32_t i = 0; i < schemas.size(); ++i)
         {
-            const auto& literals = schemas[i].precondition.literals;
+            const auto& precondition = m_scratch->joins[i] ? m_scratch->joined_literals[i] : schemas[i].precondition;
+            const auto& literals = precondition.literals;
             std::vector<std::uint32_t> starts;
-            if (const auto first = m_task->get_schema_matchers()[i].first_join_literal())
+            if (const auto first = m_scratch->join_matcher(*m_task, i).first_join_literal())
                 starts.push_back(*first);
             else
                 continue;
@@ -261,7 +452,7 @@ SuccessorGenerator<Tag>::SuccessorGenerator(unsigned int number,
                 const auto& literal = literals[j];
                 if (!literal.polarity || literal.atom.kind == PredicateKind::Static || num_variables(literal) <= first_variables)
                     continue;
-                ConditionMatcher matcher(schemas[i].precondition, schemas[i].parameter_domains, 0, m_task->get_static_atom_set(), j);
+                ConditionMatcher matcher(precondition, schemas[i].parameter_domains, 0, m_task->get_static_atom_set(), j);
                 const auto first = matcher.first_join_literal();
                 if (!first || std::find(starts.begin(), starts.end(), *first) != starts.end())
                     continue;
@@ -272,6 +463,29 @@ SuccessorGenerator<Tag>::SuccessorGenerator(unsigned int number,
         }
         m_scratch->schemas.resize(m_task->get_model().schemas.size());
         std::iota(m_scratch->schemas.begin(), m_scratch->schemas.end(), 0U);
+        for (std::uint32_t i = 0; i < schemas.size(); ++i)
+        {
+            auto& predicates = m_scratch->joined_predicates.emplace_back();
+            const auto& precondition = m_scratch->joins[i] ? m_scratch->joined_literals[i] : schemas[i].precondition;
+            // The join's first step finds an empty predicate at once by itself.
+            const auto first = m_scratch->join_matcher(*m_task, i).first_join_literal();
+            for (std::uint32_t j = 0; j < precondition.literals.size(); ++j)
+            {
+                const auto& literal = precondition.literals[j];
+                const auto kind = literal.atom.kind;
+                const std::pair key(kind, literal.atom.predicate);
+                const bool read_first = first && precondition.literals[*first].atom.kind == kind && precondition.literals[*first].atom.predicate == key.second;
+                if (!literal.polarity || kind == PredicateKind::Static || read_first || std::find(predicates.begin(), predicates.end(), key) != predicates.end())
+                    continue;
+                predicates.push_back(key);
+                auto& seen = m_scratch->seen_in[std::size_t(kind)];
+                if (literal.atom.predicate >= seen.size())
+                {
+                    seen.resize(std::size_t(literal.atom.predicate) + 1, ~std::uint64_t(0));
+                    m_scratch->has_atoms[std::size_t(kind)].resize(seen.size(), 0);
+                }
+            }
+        }
     }
     for (std::uint32_t i = 0; i < m_task->get_model().schemas.size(); ++i)
     {
@@ -293,6 +507,61 @@ SuccessorGenerator<Tag>::SuccessorGenerator(unsigned int number,
                 deletes.emplace_back(p, m_task->get_num_objects());
             for (const auto& p : effect.add_effects)
                 adds.emplace_back(p, m_task->get_num_objects());
+        }
+        auto& effect_atoms = m_scratch->action_effect_atoms.emplace_back();
+        if (std::is_same_v<Tag, LiftedTag> && !tests.empty() && std::all_of(tests.begin(), tests.end(), [](const auto& t) { return t.has_value(); }))
+            if (ActionEffectAtoms table(schema.arity(), m_task->get_num_objects()); table.usable())
+                effect_atoms = std::move(table);
+    }
+}
+
+template<typename Tag>
+void SuccessorGenerator<Tag>::split_preconditions()
+{
+    if constexpr (std::is_same_v<Tag, LiftedTag>)
+    {
+        auto& s = *m_scratch;
+        const auto& schemas = m_task->get_model().schemas;
+        s.moved_literals.resize(schemas.size());
+        s.joined_literals.resize(schemas.size());
+        s.precondition_tests.resize(schemas.size());
+        s.joins.resize(schemas.size());
+        for (std::uint32_t i = 0; i < schemas.size(); ++i)
+        {
+            const auto& schema = schemas[i];
+            const auto& precondition = schema.precondition;
+            if (UnjoinedCondition::of(precondition, m_task->get_schema_matchers()[i], m_task->get_num_objects()))
+                continue;
+            auto has_variables = [](const LiteralPattern& literal) {
+                return std::any_of(literal.atom.terms.begin(), literal.atom.terms.end(), [](const Term& t) { return t.is_variable; });
+            };
+            auto split = [&](bool move_negative) {
+                ConditionPattern moved;
+                ConditionPattern joined { {}, precondition.equalities };
+                for (const auto& literal : precondition.literals)
+                {
+                    const bool dynamic = literal.atom.kind != PredicateKind::Static;
+                    const bool move = dynamic && (!has_variables(literal) || (move_negative && !literal.polarity));
+                    (move ? moved : joined).literals.push_back(literal);
+                }
+                return std::pair(std::move(moved), std::move(joined));
+            };
+            auto [moved, joined] = split(true);
+            if (moved.literals.empty())
+                continue;
+            ConditionMatcher matcher(joined, schema.parameter_domains, 0, m_task->get_static_atom_set());
+            if (matcher.num_join_steps() > 1)
+            {
+                // Negative literals prune a longer join early: they stay in it.
+                std::tie(moved, joined) = split(false);
+                if (moved.literals.empty())
+                    continue;
+                matcher = ConditionMatcher(joined, schema.parameter_domains, 0, m_task->get_static_atom_set());
+            }
+            s.moved_literals[i] = std::move(moved);
+            s.joined_literals[i] = std::move(joined);
+            s.precondition_tests[i] = UnjoinedCondition::literals_of(s.moved_literals[i], m_task->get_num_objects());
+            s.joins[i] = std::move(matcher);
         }
     }
 }
@@ -389,6 +658,7 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
     s.load_source(repository, state);
     s.atoms.assign(PredicateKind::Fluent, s.source);
     s.atoms.assign(PredicateKind::Derived, s.source_derived);
+    ++s.expansion;
 
     const auto& model = task.get_model();
     if (!s.schema_index.empty())
@@ -398,8 +668,15 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
         const auto arity = model.schemas[schema].arity();
         s.bindings.clear();
         std::size_t count = 0;
-        const ConditionMatcher* matcher = &task.get_schema_matchers()[schema];
+        const ConditionMatcher* matcher = &s.join_matcher(task, schema);
         std::span<const std::uint32_t> filters = s.schema_filters[schema];
+        auto& tests = s.precondition_tests[schema];
+        auto source_holds = [&](PredicateKind kind, std::uint32_t atom) { return s.source_holds(kind, atom); };
+        if (tests && !tests->ground_literals_hold(task.get_atoms(), source_holds))
+            continue;
+        const auto& needed = s.joined_predicates[schema];
+        if (!std::all_of(needed.begin(), needed.end(), [&](const auto& p) { return s.has_atoms_of(p.first, p.second); }))
+            continue;
         if (auto& unjoined = s.unjoined_preconditions[schema])
             unjoined->enumerate(
                 task.get_atoms(),
@@ -414,7 +691,7 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
             auto fewest = matcher->first_step_size(s.atoms, filters);
             // A start of one atom joins about as cheaply as any: comparing further costs more.
             for (std::size_t k = 0; k < s.other_starts[schema].size() && fewest > 1; ++k)
-                if (const auto size = s.other_starts[schema][k].first_step_size(s.atoms, s.other_start_filters[schema][k]); size < fewest)
+                if (const auto size = s.other_starts[schema][k].first_step_size(s.atoms, s.other_start_filters[schema][k], fewest); size < fewest)
                 {
                     fewest = size;
                     matcher = &s.other_starts[schema][k];
@@ -423,22 +700,33 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
         }
         if (!s.unjoined_preconditions[schema])
             matcher->match(s.atoms, {}, false, filters, [&](std::span<const std::uint32_t> binding) {
+                if (tests && !tests->other_literals_hold(task.get_atoms(), binding, source_holds))
+                    return;
                 s.bindings.insert(s.bindings.end(), binding.begin(), binding.end());
                 ++count;
             });
-        s.order.resize(count);
-        std::iota(s.order.begin(), s.order.end(), 0U);
+        if (count == 0)
+            continue;
         auto binding_less = [&](std::uint32_t a, std::uint32_t b) {
             return std::lexicographical_compare(s.bindings.begin() + std::size_t(a) * arity,
                                                 s.bindings.begin() + std::size_t(a + 1) * arity,
                                                 s.bindings.begin() + std::size_t(b) * arity,
                                                 s.bindings.begin() + std::size_t(b + 1) * arity);
         };
-        if (arity > 0 && count > 1 && !std::is_sorted(s.order.begin(), s.order.end(), binding_less))
-            std::sort(s.order.begin(), s.order.end(), binding_less);
-        const auto& effect_matchers = task.get_effect_matchers()[schema];
-        for (const auto b : s.order)
+        // The join mostly emits its bindings in order already: then they are read as they are.
+        bool in_order = true;
+        for (std::uint32_t b = 1; b < count && in_order && arity > 0; ++b)
+            in_order = !binding_less(b, b - 1);
+        if (!in_order)
         {
+            s.order.resize(count);
+            std::iota(s.order.begin(), s.order.end(), 0U);
+            std::sort(s.order.begin(), s.order.end(), binding_less);
+        }
+        const auto& effect_matchers = task.get_effect_matchers()[schema];
+        for (std::size_t k = 0; k < count; ++k)
+        {
+            const auto b = in_order ? std::uint32_t(k) : s.order[k];
             const std::span<const std::uint32_t> binding(s.bindings.data() + std::size_t(b) * arity, arity);
             const auto& action = task.get_or_create_action(schema, binding);
             s.successor = s.source;
@@ -446,6 +734,24 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
                 reset_bit(s.successor, v);
             // Conditional effects read the source state; their adds go last so that they win over deletes.
             s.adds.clear();
+            if (auto& cache = s.action_effect_atoms[schema])
+            {
+                const auto registered = task.get_atoms().registration_order(PredicateKind::Fluent).size()
+                                        + task.get_atoms().registration_order(PredicateKind::Derived).size();
+                bool fresh = false;
+                if (auto* entry = cache->entry(binding, registered, fresh))
+                {
+                    if (fresh)
+                        s.make_effect_atoms(task, schema, binding, registered, *entry);
+                    s.apply_effect_atoms(task, schema, binding, *entry);
+                    for (const auto v : action.add)
+                        set_bit(s.successor, v);
+                    for (const auto v : s.adds)
+                        set_bit(s.successor, v);
+                    out.push_back(Transition { &action, repository.get_or_create_state(s.successor).first });
+                    continue;
+                }
+            }
             for (std::uint32_t e = 0; e < effect_matchers.size(); ++e)
             {
                 auto& [deletes, adds] = s.effect_atoms[schema][e];

@@ -49,6 +49,9 @@ public:
 private:
     struct Scratch;
 
+    /// Moves the precondition literals that are cheaper to test by their atoms out of the lifted joins.
+    void split_preconditions();
+
     unsigned int m_number;
     std::shared_ptr<Task<Tag>> m_task;
     std::shared_ptr<quon::ExecutionContext> m_execution_context;

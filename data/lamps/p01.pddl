@@ -1,0 +1,5 @@
+(define (problem lamps-p01) (:domain lamps)
+  (:objects l1 l2 l3 - lamp)
+  (:init (on l2) (wired l1 l2) (wired l2 l3) (wired l3 l1) (wired l2 l1))
+  (:goal (and (broken l1) (broken l3)))
+)
