@@ -206,13 +206,13 @@ struct SuccessorGenerator<Tag>::Scratch
 {
     explicit Scratch(const AtomRegistry& registry) : atoms(registry) {}
 
-    /// Copies the state's fluent and derived blocks: interning successors may move the
-    /// repository's storage while they are read.
+    /// Copies the state's fluent blocks and the derived ones its actions read: interning
+    /// successors may move the repository's storage while they are read.
     void load_source(const StateRepository<Tag>& repository, std::uint32_t state)
     {
         repository.check_index(state);
         const auto fluent = repository.get_fluent_blocks(state, source_derived_atoms);
-        const auto derived = repository.get_derived_blocks(state, source_derived_atoms);
+        const auto derived = repository.get_derived_blocks_read_by_actions(state, source_derived_atoms);
         source.assign(fluent.begin(), fluent.end());
         source_derived.assign(derived.begin(), derived.end());
     }
@@ -225,7 +225,6 @@ struct SuccessorGenerator<Tag>::Scratch
     std::vector<std::uint32_t> adds;
     std::vector<std::uint32_t> bindings;
     std::vector<std::uint32_t> order;
-    std::vector<char> effect_fires;
     AtomSet atoms;
 
     /// The atom filters of the join steps of each schema's precondition and of each conditional effect.
@@ -289,6 +288,64 @@ struct SuccessorGenerator<Tag>::Scratch
     bool source_holds(PredicateKind kind, std::uint32_t atom) const noexcept
     {
         return test_bit(kind == PredicateKind::Fluent ? source : source_derived, atom);
+    }
+
+    /// Ground tasks: the conditional effects of each action (from an offset), each as one
+    /// run of numbers: its condition's positive tests, its negated tests, its deletes and
+    /// its adds. Tests are positions in `source_bits`.
+    struct GroundEffect
+    {
+        std::uint32_t tests;
+        std::uint32_t negated;
+        std::uint32_t deletes;
+        std::uint32_t adds;
+        std::uint32_t end;
+    };
+    std::vector<std::uint32_t> ground_effect_offsets;
+    std::vector<GroundEffect> ground_effects;
+    std::vector<std::uint32_t> ground_effect_items;
+    std::size_t ground_fluent_blocks = 0;
+    std::size_t ground_derived_blocks = 0;
+    std::vector<std::uint64_t> source_bits;  ///< the fluent blocks, then the derived ones
+    std::vector<std::uint32_t> fired;
+
+    void compile_ground_effects(const Task<GroundTag>& task)
+    {
+        const auto num_variables = task.get_num_variables();
+        ground_fluent_blocks = DynamicBitset::num_blocks_for(num_variables);
+        std::size_t derived_bound = 0;
+        for (const auto& action : task.get_actions())
+            for (const auto& effect : action.conditional_effects)
+                for (const auto* atoms : { &effect.condition.positive_derived, &effect.condition.negative_derived })
+                    for (const auto a : *atoms)
+                        derived_bound = std::max<std::size_t>(derived_bound, std::size_t(a) + 1);
+        ground_derived_blocks = DynamicBitset::num_blocks_for(derived_bound);
+        const auto derived_position = [&](std::uint32_t a) { return static_cast<std::uint32_t>(ground_fluent_blocks * 64 + a); };
+        const auto position = [](std::size_t size) { return static_cast<std::uint32_t>(size); };
+        auto& items = ground_effect_items;
+        ground_effect_offsets.assign(1, 0);
+        for (const auto& action : task.get_actions())
+        {
+            for (const auto& effect : action.conditional_effects)
+            {
+                auto& code = ground_effects.emplace_back();
+                const auto& condition = effect.condition;
+                code.tests = position(items.size());
+                items.insert(items.end(), condition.positive_fluent.begin(), condition.positive_fluent.end());
+                for (const auto a : condition.positive_derived)
+                    items.push_back(derived_position(a));
+                code.negated = position(items.size());
+                items.insert(items.end(), condition.negative_fluent.begin(), condition.negative_fluent.end());
+                for (const auto a : condition.negative_derived)
+                    items.push_back(derived_position(a));
+                code.deletes = position(items.size());
+                items.insert(items.end(), effect.del.begin(), effect.del.end());
+                code.adds = position(items.size());
+                items.insert(items.end(), effect.add.begin(), effect.add.end());
+                code.end = position(items.size());
+            }
+            ground_effect_offsets.push_back(position(ground_effects.size()));
+        }
     }
 
     const ConditionMatcher& join_matcher(const Task<LiftedTag>& task, std::uint32_t schema) const
@@ -487,6 +544,8 @@ SuccessorGenerator<Tag>::SuccessorGenerator(unsigned int number,
             }
         }
     }
+    if constexpr (std::is_same_v<Tag, GroundTag>)
+        m_scratch->compile_ground_effects(*m_task);
     for (std::uint32_t i = 0; i < m_task->get_model().schemas.size(); ++i)
     {
         const auto& schema = m_task->get_model().schemas[i];
@@ -607,6 +666,14 @@ void SuccessorGenerator<GroundTag>::expand(std::uint32_t state, std::vector<Tran
 
     auto fluent_holds = [&](std::uint32_t v) { return test_bit(s.source, v); };
     auto derived_holds = [&](std::uint32_t a) { return test_bit(s.source_derived, a); };
+    if (!s.ground_effects.empty())
+    {
+        s.source_bits.assign(s.ground_fluent_blocks + s.ground_derived_blocks, 0);
+        std::copy_n(s.source.begin(), std::min(s.source.size(), s.ground_fluent_blocks), s.source_bits.begin());
+        std::copy_n(s.source_derived.begin(),
+                    std::min(s.source_derived.size(), s.ground_derived_blocks),
+                    s.source_bits.begin() + static_cast<std::ptrdiff_t>(s.ground_fluent_blocks));
+    }
     s.candidates.clear();
     m_task->get_action_match_tree().collect([&](std::uint32_t p) { return p < num_variables ? fluent_holds(p) : derived_holds(p - num_variables); },
                                             s.candidates);
@@ -627,22 +694,31 @@ void SuccessorGenerator<GroundTag>::expand(std::uint32_t state, std::vector<Tran
         else
         {
             // Conditions read the source state; all deletes go before all adds.
-            const auto& effects = action.conditional_effects;
-            s.effect_fires.resize(effects.size());
-            for (std::size_t e = 0; e < effects.size(); ++e)
-                s.effect_fires[e] = effects[e].condition.holds(fluent_holds, derived_holds);
+            // The successor has a block for every variable.
+            const auto* items = s.ground_effect_items.data();
+            const auto* bits = s.source_bits.data();
+            auto* successor = s.successor.data();
+            const auto holds = [bits](std::uint32_t n) { return (bits[n / 64] >> (n % 64)) & 1; };
             for (const auto v : action.del)
-                reset_bit(s.successor, v);
-            for (std::size_t e = 0; e < effects.size(); ++e)
-                if (s.effect_fires[e])
-                    for (const auto v : effects[e].del)
-                        reset_bit(s.successor, v);
+                successor[v / 64] &= ~(std::uint64_t(1) << (v % 64));
+            const auto first = s.ground_effect_offsets[c];
+            const auto last = s.ground_effect_offsets[c + 1];
+            s.fired.resize(std::max<std::size_t>(s.fired.size(), last - first));
+            std::size_t num_fired = 0;
+            for (auto e = first; e < last; ++e)
+            {
+                const auto& effect = s.ground_effects[e];
+                if (!std::all_of(items + effect.tests, items + effect.negated, holds) || std::any_of(items + effect.negated, items + effect.deletes, holds))
+                    continue;
+                s.fired[num_fired++] = e;
+                for (auto i = effect.deletes; i < effect.adds; ++i)
+                    successor[items[i] / 64] &= ~(std::uint64_t(1) << (items[i] % 64));
+            }
             for (const auto v : action.add)
-                set_bit(s.successor, v);
-            for (std::size_t e = 0; e < effects.size(); ++e)
-                if (s.effect_fires[e])
-                    for (const auto v : effects[e].add)
-                        set_bit(s.successor, v);
+                successor[v / 64] |= std::uint64_t(1) << (v % 64);
+            for (std::size_t f = 0; f < num_fired; ++f)
+                for (auto i = s.ground_effects[s.fired[f]].adds; i < s.ground_effects[s.fired[f]].end; ++i)
+                    successor[items[i] / 64] |= std::uint64_t(1) << (items[i] % 64);
         }
         out.push_back(Transition { &action, repository.get_or_create_state(s.successor).first });
     }
