@@ -24,6 +24,7 @@ inline void set_bit(std::vector<std::uint64_t>& blocks, std::uint32_t pos)
 
 constexpr std::size_t max_masked_blocks = 8;
 constexpr std::size_t max_other_starts = 3;
+constexpr std::size_t max_isolated_start = 2;
 
 /// Per schema, the most selective positive fluent literal of its precondition
 /// whose arguments are all constants (its trigger), and per fluent atom the
@@ -123,6 +124,42 @@ private:
     std::size_t m_num_seen = 0;                         ///< registered atoms already resolved
     std::size_t m_num_triggered = 0;
 };
+
+/// A positive fluent or derived literal of a precondition that shares no parameter
+/// with the other positive literals, which bind parameters: the bindings are its
+/// atoms crossed with theirs. Joined after them, its atoms are looked up again for
+/// every partial binding; joined first, the others are joined again for each of its
+/// atoms, which pays when it has very few (a robot's free hands).
+std::optional<std::uint32_t> isolated_literal(const ConditionPattern& condition)
+{
+    const auto& literals = condition.literals;
+    // Unary static literals narrow their parameter's domain instead of being joined.
+    auto joins = [](const LiteralPattern& l) {
+        return l.polarity && !(l.atom.kind == PredicateKind::Static && l.atom.terms.size() == 1)
+               && std::any_of(l.atom.terms.begin(), l.atom.terms.end(), [](const Term& t) { return t.is_variable; });
+    };
+    auto shares_variable = [](const LiteralPattern& a, const LiteralPattern& b) {
+        return std::any_of(a.atom.terms.begin(), a.atom.terms.end(), [&](const Term& t) {
+            return t.is_variable && std::find(b.atom.terms.begin(), b.atom.terms.end(), t) != b.atom.terms.end();
+        });
+    };
+    std::optional<std::uint32_t> found;
+    std::size_t num_joined = 0;
+    for (std::uint32_t i = 0; i < literals.size(); ++i)
+    {
+        if (!joins(literals[i]))
+            continue;
+        ++num_joined;
+        if (found || literals[i].atom.kind == PredicateKind::Static)
+            continue;
+        bool isolated = true;
+        for (std::uint32_t j = 0; j < literals.size() && isolated; ++j)
+            isolated = j == i || !joins(literals[j]) || !shares_variable(literals[i], literals[j]);
+        if (isolated)
+            found = i;
+    }
+    return num_joined > 1 ? found : std::nullopt;
+}
 
 /// Per schema whose conditional effects read only the schema's parameters, the
 /// atoms of each action's effects, looked up once per action instead of once per
@@ -224,6 +261,7 @@ struct SuccessorGenerator<Tag>::Scratch
     std::vector<std::uint32_t> candidates;
     std::vector<std::uint32_t> adds;
     std::vector<std::uint32_t> bindings;
+    std::vector<std::uint64_t> keys;
     std::vector<std::uint32_t> order;
     AtomSet atoms;
 
@@ -427,6 +465,13 @@ struct SuccessorGenerator<Tag>::Scratch
     SchemaIndex schema_index;
     std::vector<std::uint32_t> schemas;
 
+    /// Per schema whose precondition has an isolated literal: a matcher that starts from
+    /// that literal, taken in states where the literal has at most `max_isolated_start` atoms.
+    std::vector<std::optional<ConditionMatcher>> isolated_starts;
+    std::vector<std::vector<std::uint32_t>> isolated_start_filters;
+    /// Per schema of more than one parameter whose bindings the task packs into words.
+    std::vector<char> keyed_schemas;
+
     /// Per schema: matchers of its precondition that start the join from
     /// another fluent or derived literal, with their filters. Per state the
     /// join starts from whichever literal has the fewest true atoms, so that a
@@ -472,8 +517,24 @@ SuccessorGenerator<Tag>::SuccessorGenerator(unsigned int number,
         m_scratch->atoms.use_masks(PredicateKind::Fluent, max_masked_blocks);
         m_scratch->atoms.use_masks(PredicateKind::Derived, max_masked_blocks);
         split_preconditions();
-        for (std::uint32_t i = 0; i < m_task->get_schema_matchers().size(); ++i)
-            m_scratch->schema_filters.push_back(m_scratch->join_matcher(*m_task, i).add_filters(m_scratch->atoms));
+        const auto& schemas = m_task->get_model().schemas;
+        for (std::uint32_t i = 0; i < schemas.size(); ++i)
+        {
+            m_scratch->keyed_schemas.push_back(schemas[i].arity() > 1 && m_task->packs_bindings(i));
+            const auto& join = m_scratch->join_matcher(*m_task, i);
+            m_scratch->schema_filters.push_back(join.add_filters(m_scratch->atoms));
+            auto& isolated_start = m_scratch->isolated_starts.emplace_back();
+            auto& filters = m_scratch->isolated_start_filters.emplace_back();
+            const auto& precondition = m_scratch->joins[i] ? m_scratch->joined_literals[i] : schemas[i].precondition;
+            if (const auto isolated = isolated_literal(precondition))
+            {
+                isolated_start.emplace(precondition, schemas[i].parameter_domains, 0, m_task->get_static_atom_set(), *isolated);
+                if (isolated_start->first_join_literal() == join.first_join_literal())
+                    isolated_start.reset();
+                else
+                    filters = isolated_start->add_filters(m_scratch->atoms);
+            }
+        }
         for (const auto& matchers : m_task->get_effect_matchers())
         {
             auto& filters = m_scratch->effect_filters.emplace_back();
@@ -481,7 +542,6 @@ SuccessorGenerator<Tag>::SuccessorGenerator(unsigned int number,
                 filters.push_back(matcher.add_filters(m_scratch->atoms));
         }
         m_scratch->schema_index.build(m_task->get_model());
-        const auto& schemas = m_task->get_model().schemas;
         m_scratch->other_starts.resize(schemas.size());
         m_scratch->other_start_filters.resize(schemas.size());
         for (std::uint32_t i = 0; i < schemas.size(); ++i)
@@ -762,6 +822,12 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
                     s.bindings.insert(s.bindings.end(), binding.begin(), binding.end());
                     ++count;
                 });
+        else if (const auto& isolated = s.isolated_starts[schema];
+                 isolated && isolated->first_step_size(s.atoms, s.isolated_start_filters[schema], max_isolated_start + 1) <= max_isolated_start)
+        {
+            matcher = &*isolated;
+            filters = s.isolated_start_filters[schema];
+        }
         else if (!s.other_starts[schema].empty())
         {
             auto fewest = matcher->first_step_size(s.atoms, filters);
@@ -793,7 +859,18 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
         bool in_order = true;
         for (std::uint32_t b = 1; b < count && in_order && arity > 0; ++b)
             in_order = !binding_less(b, b - 1);
-        if (!in_order)
+        // Bindings out of order that pack into words are sorted as those words, and read
+        // back one at a time after the others.
+        const bool keyed = !in_order && s.keyed_schemas[schema];
+        if (keyed)
+        {
+            s.keys.clear();
+            for (std::size_t b = 0; b < count; ++b)
+                s.keys.push_back(task.pack_binding(std::span<const std::uint32_t>(s.bindings.data() + b * arity, arity)));
+            std::sort(s.keys.begin(), s.keys.end());
+            s.bindings.resize(std::size_t(count + 1) * arity);
+        }
+        else if (!in_order)
         {
             s.order.resize(count);
             std::iota(s.order.begin(), s.order.end(), 0U);
@@ -802,8 +879,18 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
         const auto& effect_matchers = task.get_effect_matchers()[schema];
         for (std::size_t k = 0; k < count; ++k)
         {
-            const auto b = in_order ? std::uint32_t(k) : s.order[k];
-            const std::span<const std::uint32_t> binding(s.bindings.data() + std::size_t(b) * arity, arity);
+            std::span<const std::uint32_t> binding;
+            if (keyed)
+            {
+                const std::span<std::uint32_t> decoded(s.bindings.data() + count * arity, arity);
+                task.unpack_binding(s.keys[k], decoded);
+                binding = decoded;
+            }
+            else
+            {
+                const auto b = in_order ? std::uint32_t(k) : s.order[k];
+                binding = std::span<const std::uint32_t>(s.bindings.data() + std::size_t(b) * arity, arity);
+            }
             const auto& action = task.get_or_create_action(schema, binding);
             s.successor = s.source;
             for (const auto v : action.del)
