@@ -1,6 +1,7 @@
 #include "dremo/planning/match_tree.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 
 namespace dremo::planning {
@@ -83,6 +84,78 @@ MatchTree::MatchTree(const std::vector<Condition>& conditions)
             pending.push_back({ std::move(on_false), n, Link::on_false });
         if (!on_true.empty())
             pending.push_back({ std::move(on_true), n, Link::on_true });
+    }
+    make_fans();
+}
+
+void MatchTree::make_fans()
+{
+    // Shorter runs walk as fast node by node.
+    constexpr std::size_t min_run = 4;
+    const auto joins_run = [&](std::int32_t n) {
+        const auto& node = m_nodes[n];
+        return node.num_items == 0 && node.num_groups == 0 && node.on_false == none && node.on_true != none;
+    };
+    std::vector<std::int32_t> run;
+    // What a link to n should point to: a new fan node for a long enough run starting at n, else n.
+    const auto resolve = [&](std::int32_t n) -> std::int32_t {
+        run.clear();
+        for (auto m = n; m != none && joins_run(m); m = m_nodes[m].on_any)
+            run.push_back(m);
+        if (run.size() < min_run)
+            return n;
+        Node fan;
+        fan.first_group = static_cast<std::uint32_t>(m_groups.size());
+        fan.on_any = m_nodes[run.back()].on_any;
+        // Along a run the propositions increase, so each word's propositions are adjacent.
+        for (const auto m : run)
+        {
+            const auto p = m_nodes[m].proposition;
+            if (m_groups.size() == fan.first_group || m_groups.back().word != p / 64)
+                m_groups.push_back({ p / 64, static_cast<std::uint32_t>(m_fan_children.size()), 0 });
+            m_groups.back().mask |= std::uint64_t(1) << (p % 64);
+            m_fan_children.push_back(m_nodes[m].on_true);
+        }
+        fan.num_groups = static_cast<std::uint32_t>(m_groups.size()) - fan.first_group;
+        m_nodes.push_back(fan);
+        return static_cast<std::int32_t>(m_nodes.size() - 1);
+    };
+    m_root = resolve(0);
+    std::vector<std::int32_t> stack { m_root };
+    while (!stack.empty())
+    {
+        const auto n = stack.back();
+        stack.pop_back();
+        const auto relink = [&](std::int32_t& link) {
+            if (link == none)
+                return;
+            link = resolve(link);
+            stack.push_back(link);
+        };
+        if (m_nodes[n].num_groups != 0)
+        {
+            const auto& last = m_groups[m_nodes[n].first_group + m_nodes[n].num_groups - 1];
+            const auto end = last.first_child + static_cast<std::uint32_t>(std::popcount(last.mask));
+            for (auto c = m_groups[m_nodes[n].first_group].first_child; c < end; ++c)
+            {
+                // resolve appends to m_fan_children: no reference into it across the call.
+                auto child = m_fan_children[c];
+                relink(child);
+                m_fan_children[c] = child;
+            }
+        }
+        else
+        {
+            auto on_true = m_nodes[n].on_true;
+            auto on_false = m_nodes[n].on_false;
+            relink(on_true);
+            relink(on_false);
+            m_nodes[n].on_true = on_true;
+            m_nodes[n].on_false = on_false;
+        }
+        auto on_any = m_nodes[n].on_any;
+        relink(on_any);
+        m_nodes[n].on_any = on_any;
     }
 }
 

@@ -256,6 +256,7 @@ struct SuccessorGenerator<Tag>::Scratch
 
     std::vector<std::uint64_t> source;
     std::vector<std::uint64_t> source_derived;
+    std::vector<std::uint64_t> proposition_words;  ///< the fluent bits, then the derived ones from bit num_variables
     DerivedAtomsBuffer source_derived_atoms;
     std::vector<std::uint64_t> successor;
     std::vector<std::uint32_t> candidates;
@@ -724,8 +725,6 @@ void SuccessorGenerator<GroundTag>::expand(std::uint32_t state, std::vector<Tran
     const auto num_variables = m_task->get_num_variables();
     s.source.resize(DynamicBitset::num_blocks_for(num_variables), 0);
 
-    auto fluent_holds = [&](std::uint32_t v) { return test_bit(s.source, v); };
-    auto derived_holds = [&](std::uint32_t a) { return test_bit(s.source_derived, a); };
     if (!s.ground_effects.empty())
     {
         s.source_bits.assign(s.ground_fluent_blocks + s.ground_derived_blocks, 0);
@@ -735,8 +734,23 @@ void SuccessorGenerator<GroundTag>::expand(std::uint32_t state, std::vector<Tran
                     s.source_bits.begin() + static_cast<std::ptrdiff_t>(s.ground_fluent_blocks));
     }
     s.candidates.clear();
-    m_task->get_action_match_tree().collect([&](std::uint32_t p) { return p < num_variables ? fluent_holds(p) : derived_holds(p - num_variables); },
-                                            s.candidates);
+    // The tree numbers derived atom a as proposition num_variables + a.
+    std::span<const std::uint64_t> propositions = s.source;
+    if (std::any_of(s.source_derived.begin(), s.source_derived.end(), [](std::uint64_t w) { return w != 0; }))
+    {
+        s.proposition_words.assign(DynamicBitset::num_blocks_for(num_variables + 64 * s.source_derived.size()), 0);
+        std::copy(s.source.begin(), s.source.end(), s.proposition_words.begin());
+        for (std::size_t d = 0; d < s.source_derived.size(); ++d)
+        {
+            const auto offset = num_variables + 64 * d;
+            const auto shift = offset % 64;
+            s.proposition_words[offset / 64] |= s.source_derived[d] << shift;
+            if (shift != 0 && offset / 64 + 1 < s.proposition_words.size())
+                s.proposition_words[offset / 64 + 1] |= s.source_derived[d] >> (64 - shift);
+        }
+        propositions = s.proposition_words;
+    }
+    m_task->get_action_match_tree().collect(propositions, s.candidates);
     std::sort(s.candidates.begin(), s.candidates.end());
 
     const auto& actions = m_task->get_actions();

@@ -59,14 +59,95 @@ TEST(PlanningMatchTree, YieldsExactlyTheItemsWhoseConditionsHold)
     for (std::uint32_t state = 0; state < (1u << num_propositions); state += 37)
     {
         auto holds = [&](std::uint32_t p) { return ((state >> p) & 1U) != 0; };
+        const std::uint64_t words[] = { state };
         std::vector<std::uint32_t> found;
-        tree.collect(holds, found);
+        tree.collect(words, found);
         std::sort(found.begin(), found.end());
         std::vector<std::uint32_t> expected;
         for (std::uint32_t i = 0; i < conditions.size(); ++i)
             if (std::all_of(conditions[i].begin(), conditions[i].end(), [&](const auto& pv) { return holds(pv.first) == pv.second; }))
                 expected.push_back(i);
         ASSERT_EQ(found, expected) << "state " << state;
+    }
+}
+
+namespace {
+
+struct MatchTreeShape
+{
+    const char* name;
+    std::uint32_t num_propositions;
+    std::vector<MatchTree::Condition> conditions;
+};
+
+// Many items, each testing its own proposition after a few shared ones: long runs of
+// single tests, across word boundaries, with shorter runs and negative tests mixed in.
+std::vector<MatchTreeShape> match_tree_shapes()
+{
+    std::vector<MatchTreeShape> shapes;
+    {
+        // Robot room 0/1, grippers free 2/3, ball b in room r at 4 + 2b + r, carried by g at 260 + 2b + g.
+        MatchTreeShape gripper { "gripper", 4 + 4 * 128, {} };
+        for (std::uint32_t b = 0; b < 128; ++b)
+            for (std::uint32_t r = 0; r < 2; ++r)
+                for (std::uint32_t g = 0; g < 2; ++g)
+                {
+                    gripper.conditions.push_back({ { r, true }, { 2 + g, true }, { 4 + 2 * b + r, true } });
+                    gripper.conditions.push_back({ { r, true }, { 260 + 2 * b + g, true } });
+                }
+        gripper.conditions.push_back({ { 0, true } });
+        gripper.conditions.push_back({ { 1, true } });
+        shapes.push_back(std::move(gripper));
+    }
+    {
+        MatchTreeShape runs { "runs", 300, {} };
+        std::mt19937 random(11);
+        for (std::uint32_t p = 5; p < 300; ++p)
+        {
+            // Some propositions break a run: an item yielded mid-run, or a test for false.
+            if (p % 17 == 0)
+                runs.conditions.push_back({ { p, false } });
+            if (p % 23 == 0)
+                runs.conditions.push_back({});
+            MatchTree::Condition c { { p, true } };
+            for (std::uint32_t q = p + 1; q < 300; ++q)
+                if (random() % 100 == 0)
+                    c.emplace_back(q, random() % 2 == 0);
+            runs.conditions.push_back(c);
+        }
+        shapes.push_back(std::move(runs));
+    }
+    return shapes;
+}
+
+}
+
+TEST(PlanningMatchTree, RunsOfSingleTestsYieldExactlyTheItemsWhoseConditionsHold)
+{
+    std::mt19937 random(5);
+    for (const auto& shape : match_tree_shapes())
+    {
+        const MatchTree tree(shape.conditions);
+        for (int trial = 0; trial < 200; ++trial)
+        {
+            // Dense and sparse states; some with the words of the last propositions left out.
+            const auto density = 1 + trial % 4;
+            std::vector<std::uint64_t> words(shape.num_propositions / 64 + 1, 0);
+            for (std::uint32_t p = 0; p < shape.num_propositions; ++p)
+                if (random() % 8 < static_cast<unsigned>(2 * density - 1))
+                    words[p / 64] |= std::uint64_t(1) << (p % 64);
+            if (trial % 5 == 0)
+                words.resize(words.size() - 2);
+            auto holds = [&](std::uint32_t p) { return p / 64 < words.size() && ((words[p / 64] >> (p % 64)) & 1) != 0; };
+            std::vector<std::uint32_t> found;
+            tree.collect(words, found);
+            std::sort(found.begin(), found.end());
+            std::vector<std::uint32_t> expected;
+            for (std::uint32_t i = 0; i < shape.conditions.size(); ++i)
+                if (std::all_of(shape.conditions[i].begin(), shape.conditions[i].end(), [&](const auto& pv) { return holds(pv.first) == pv.second; }))
+                    expected.push_back(i);
+            ASSERT_EQ(found, expected) << shape.name << " trial " << trial;
+        }
     }
 }
 
@@ -81,7 +162,8 @@ TEST(PlanningMatchTree, ConditionsOverManyPropositionsBuildInLittleStack)
     std::vector<std::uint32_t> found;
     kr_test::run_with_stack(kr_test::small_stack_bytes, [&] {
         const MatchTree tree(conditions);
-        tree.collect([](std::uint32_t p) { return p % 2 == 0; }, found);
+        const std::vector<std::uint64_t> words(num_conditions / 64 + 1, 0x5555555555555555);  // the even propositions
+        tree.collect(words, found);
     });
     std::sort(found.begin(), found.end());
     std::vector<std::uint32_t> expected;
