@@ -20,13 +20,22 @@ public:
     explicit MatchTree(const std::vector<Condition>& conditions);
 
     /// Appends to `out` the items whose conditions hold, in no particular order.
-    /// Proposition p holds when bit p % 64 of words[p / 64] is set; words past the end
-    /// of `words` are all false.
-    void collect(std::span<const std::uint64_t> words, std::vector<std::uint32_t>& out) const
+    /// `holds(p)` tells whether proposition p holds; `word(w)` gives the same for the
+    /// propositions 64 w to 64 w + 63 as the bits of one word.
+    template<typename Holds, typename Word>
+    void collect(const Holds& holds, const Word& word, std::vector<std::uint32_t>& out) const
     {
         if (m_nodes.empty())
             return;
-        collect_from(m_root, words, out);
+        collect_from(m_root, holds, word, out);
+    }
+
+    /// The same, where proposition p holds when bit p % 64 of words[p / 64] is set; words
+    /// past the end of `words` are all false.
+    void collect(std::span<const std::uint64_t> words, std::vector<std::uint32_t>& out) const
+    {
+        const auto word = [words](std::size_t w) { return w < words.size() ? words[w] : std::uint64_t(0); };
+        collect([&word](std::uint32_t p) { return ((word(p / 64) >> (p % 64)) & 1) != 0; }, word, out);
     }
 
     std::size_t num_nodes() const noexcept { return m_nodes.size(); }
@@ -58,12 +67,8 @@ private:
         std::uint64_t mask = 0;
     };
 
-    static std::uint64_t word_at(std::span<const std::uint64_t> words, std::size_t w) noexcept
-    {
-        return w < words.size() ? words[w] : 0;
-    }
-
-    void collect_from(std::int32_t n, std::span<const std::uint64_t> words, std::vector<std::uint32_t>& out) const
+    template<typename Holds, typename Word>
+    void collect_from(std::int32_t n, const Holds& holds, const Word& word, std::vector<std::uint32_t>& out) const
     {
         while (n != none)
         {
@@ -71,24 +76,23 @@ private:
             // One at a time: the common growth path stays inline in the walk.
             for (std::uint32_t i = 0; i < node.num_items; ++i)
                 out.push_back(m_items[node.first_item + i]);
-            if (node.num_groups != 0)
+            if (node.on_true != none || node.on_false != none)
+            {
+                const auto next = holds(node.proposition) ? node.on_true : node.on_false;
+                if (next != none)
+                    collect_from(next, holds, word, out);
+            }
+            else if (node.num_groups != 0)
             {
                 for (std::uint32_t g = node.first_group; g < node.first_group + node.num_groups; ++g)
                 {
                     const auto& group = m_groups[g];
-                    for (auto bits = word_at(words, group.word) & group.mask; bits != 0; bits &= bits - 1)
+                    for (auto bits = word(group.word) & group.mask; bits != 0; bits &= bits - 1)
                     {
                         const auto below = group.mask & ((bits & -bits) - 1);
-                        collect_from(m_fan_children[group.first_child + static_cast<std::uint32_t>(std::popcount(below))], words, out);
+                        collect_from(m_fan_children[group.first_child + static_cast<std::uint32_t>(std::popcount(below))], holds, word, out);
                     }
                 }
-            }
-            else if (node.on_true != none || node.on_false != none)
-            {
-                const bool holds = ((word_at(words, node.proposition / 64) >> (node.proposition % 64)) & 1) != 0;
-                const auto next = holds ? node.on_true : node.on_false;
-                if (next != none)
-                    collect_from(next, words, out);
             }
             n = node.on_any;
         }

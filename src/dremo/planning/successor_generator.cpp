@@ -256,7 +256,6 @@ struct SuccessorGenerator<Tag>::Scratch
 
     std::vector<std::uint64_t> source;
     std::vector<std::uint64_t> source_derived;
-    std::vector<std::uint64_t> proposition_words;  ///< the fluent bits, then the derived ones from bit num_variables
     DerivedAtomsBuffer source_derived_atoms;
     std::vector<std::uint64_t> successor;
     std::vector<std::uint32_t> candidates;
@@ -735,22 +734,24 @@ void SuccessorGenerator<GroundTag>::expand(std::uint32_t state, std::vector<Tran
     }
     s.candidates.clear();
     // The tree numbers derived atom a as proposition num_variables + a.
-    std::span<const std::uint64_t> propositions = s.source;
-    if (std::any_of(s.source_derived.begin(), s.source_derived.end(), [](std::uint64_t w) { return w != 0; }))
-    {
-        s.proposition_words.assign(DynamicBitset::num_blocks_for(num_variables + 64 * s.source_derived.size()), 0);
-        std::copy(s.source.begin(), s.source.end(), s.proposition_words.begin());
-        for (std::size_t d = 0; d < s.source_derived.size(); ++d)
-        {
-            const auto offset = num_variables + 64 * d;
-            const auto shift = offset % 64;
-            s.proposition_words[offset / 64] |= s.source_derived[d] << shift;
-            if (shift != 0 && offset / 64 + 1 < s.proposition_words.size())
-                s.proposition_words[offset / 64 + 1] |= s.source_derived[d] >> (64 - shift);
-        }
-        propositions = s.proposition_words;
-    }
-    m_task->get_action_match_tree().collect(propositions, s.candidates);
+    const auto fluent_holds = [&](std::uint32_t v) { return test_bit(s.source, v); };
+    const auto derived_holds = [&](std::uint32_t a) { return test_bit(s.source_derived, a); };
+    const auto block = [](std::span<const std::uint64_t> blocks, std::size_t b) { return b < blocks.size() ? blocks[b] : std::uint64_t(0); };
+    const auto fluent_blocks = num_variables / 64;
+    const auto derived_shift = num_variables % 64;
+    const auto word = [&](std::size_t w) -> std::uint64_t {
+        if (w < fluent_blocks)
+            return s.source[w];
+        // Fluent bits low, derived bits from num_variables % 64 up; then derived words.
+        const auto d = w - fluent_blocks;
+        if (derived_shift == 0)
+            return block(s.source_derived, d);
+        const auto below = d == 0 ? block(s.source, w) & ((std::uint64_t(1) << derived_shift) - 1) : block(s.source_derived, d - 1) >> (64 - derived_shift);
+        return below | (block(s.source_derived, d) << derived_shift);
+    };
+    m_task->get_action_match_tree().collect([&](std::uint32_t p) { return p < num_variables ? fluent_holds(p) : derived_holds(p - num_variables); },
+                                            word,
+                                            s.candidates);
     std::sort(s.candidates.begin(), s.candidates.end());
 
     const auto& actions = m_task->get_actions();
