@@ -452,7 +452,7 @@ SuccessorGenerator<Tag>::SuccessorGenerator(unsigned int number,
                 const auto& literal = literals[j];
                 if (!literal.polarity || literal.atom.kind == PredicateKind::Static || num_variables(literal) <= first_variables)
                     continue;
-                ConditionMatcher matcher(precondition, schemas[i].parameter_domains, 0, m_task->get_static_atom_set(), j);
+                ConditionMatcher matcher(precondition, schemas[i].parameter_domains, 0, m_task->get_static_atom_set(), j, true);
                 const auto first = matcher.first_join_literal();
                 if (!first || std::find(starts.begin(), starts.end(), *first) != starts.end())
                     continue;
@@ -547,16 +547,18 @@ void SuccessorGenerator<Tag>::split_preconditions()
                 return std::pair(std::move(moved), std::move(joined));
             };
             auto [moved, joined] = split(true);
-            if (moved.literals.empty())
-                continue;
-            ConditionMatcher matcher(joined, schema.parameter_domains, 0, m_task->get_static_atom_set());
-            if (matcher.num_join_steps() > 1)
+            ConditionMatcher matcher(joined, schema.parameter_domains, 0, m_task->get_static_atom_set(), std::nullopt, true);
+            if (!moved.literals.empty() && matcher.num_join_steps() > 1)
             {
                 // Negative literals prune a longer join early: they stay in it.
                 std::tie(moved, joined) = split(false);
-                if (moved.literals.empty())
-                    continue;
-                matcher = ConditionMatcher(joined, schema.parameter_domains, 0, m_task->get_static_atom_set());
+                matcher = ConditionMatcher(joined, schema.parameter_domains, 0, m_task->get_static_atom_set(), std::nullopt, true);
+            }
+            if (moved.literals.empty())
+            {
+                s.joined_literals[i] = precondition;
+                s.joins[i] = std::move(matcher);
+                continue;
             }
             s.moved_literals[i] = std::move(moved);
             s.joined_literals[i] = std::move(joined);
