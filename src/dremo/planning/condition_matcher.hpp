@@ -430,6 +430,11 @@ private:
                 return;
             }
             const auto& join = self->m_join_order[step];
+            if (join.prefiltered)
+            {
+                run_static_step(join, step, emit);
+                return;
+            }
             const auto& literal = self->m_literals[join.literal];
             const auto kind = literal.atom.kind;
             const auto predicate = literal.atom.predicate;
@@ -490,8 +495,22 @@ private:
                     auto word = truth[b] & mask[b];
                     for (std::size_t i = 0; i < num_masks && word; ++i)
                         word &= by_argument[i][b];
+                    if (!filter)
+                    {
+                        for (; word; word &= word - 1)
+                            try_atom(static_cast<std::uint32_t>(b * 64 + std::countr_zero(word)));
+                        continue;
+                    }
+                    // A filter admits only atoms of the literal's predicate whose
+                    // arguments lie in the domains of the parameters they bind.
                     for (; word; word &= word - 1)
-                        try_atom(static_cast<std::uint32_t>(b * 64 + std::countr_zero(word)));
+                    {
+                        const auto objects = registry.objects(kind, static_cast<std::uint32_t>(b * 64 + std::countr_zero(word)));
+                        for (const auto& v : join.bindings)
+                            binding[v.variable] = objects[v.position];
+                        if (comparisons_hold(join, objects))
+                            run(step + 1, emit);
+                    }
                 }
                 for (const auto v : join.new_variables)
                     binding[v] = unbound;
@@ -539,6 +558,50 @@ private:
             }
             else
                 try_atoms(candidates);
+            for (const auto v : join.new_variables)
+                binding[v] = unbound;
+        }
+
+        bool comparisons_hold(const JoinStep& join, std::span<const std::uint32_t> objects) const
+        {
+            for (const auto& c : join.comparisons)
+                if (value_of(c.term) != objects[c.position])
+                    return false;
+            return true;
+        }
+
+        /// A static step reads its list of atoms (or rows of static bindings)
+        /// filtered once: each has the literal's arity and arguments in the domains
+        /// of the parameters they bind.
+        template<typename Emit>
+        void run_static_step(const JoinStep& join, std::size_t step, Emit& emit)
+        {
+            std::span<const std::uint32_t> candidates(join.static_atoms);
+            if (join.keyed)
+            {
+                const auto& terms = self->m_literals[join.literal].atom.terms;
+                std::size_t key = 0;
+                for (std::size_t i = 0; i < join.key_positions.size(); ++i)
+                {
+                    const auto object = value_of(terms[join.key_positions[i]]);
+                    if (object >= join.key_radices[i])
+                        return;
+                    key = key * join.key_radices[i] + object;
+                }
+                candidates = candidates.subspan(join.key_offsets[key], join.key_offsets[key + 1] - join.key_offsets[key]);
+            }
+            if (candidates.empty())
+                return;
+            const auto* table = join.bindings_table == no_bindings ? nullptr : &self->m_static_bindings[join.bindings_table];
+            const auto& registry = self->m_static_atoms->registry();
+            for (const auto atom : candidates)
+            {
+                const auto objects = table ? table->row(atom) : registry.objects(PredicateKind::Static, atom);
+                for (const auto& b : join.bindings)
+                    binding[b.variable] = objects[b.position];
+                if (comparisons_hold(join, objects))
+                    run(step + 1, emit);
+            }
             for (const auto v : join.new_variables)
                 binding[v] = unbound;
         }
