@@ -196,7 +196,8 @@ private:
 /// state's atoms of the fluent and derived predicates the precondition reads:
 /// the bindings depend on nothing else. Where lookups find too few of them, the
 /// memo gives up and frees what it holds; it keeps at most `max_entries`
-/// states' bindings of at most `max_objects` objects in all.
+/// states' bindings of at most `max_objects` objects, and the memos of one
+/// generator share a budget of bytes.
 class BindingMemo
 {
 public:
@@ -216,7 +217,7 @@ public:
     bool active() const noexcept { return m_active; }
 
     /// Looks up the bindings of a state given by its fluent and derived blocks.
-    std::optional<Bindings> find(const AtomRegistry& registry, std::span<const std::uint64_t> fluent, std::span<const std::uint64_t> derived)
+    std::optional<Bindings> find(const AtomRegistry& registry, std::span<const std::uint64_t> fluent, std::span<const std::uint64_t> derived, std::size_t& budget)
     {
         m_key.clear();
         for (const auto kind : { PredicateKind::Fluent, PredicateKind::Derived })
@@ -228,7 +229,7 @@ public:
         }
         if (m_key.size() > max_key_blocks)
         {
-            give_up();
+            give_up(budget);
             return std::nullopt;
         }
         ++m_lookups;
@@ -247,14 +248,17 @@ public:
                 }
             }
         if (m_lookups >= trial_lookups && 4 * m_hits < m_lookups)
-            give_up();
+            give_up(budget);
         return std::nullopt;
     }
     /// Keeps `count` bindings (`objects`, binding after binding) for the state last looked up.
-    void insert(std::span<const std::uint32_t> objects, std::size_t count)
+    void insert(std::span<const std::uint32_t> objects, std::size_t count, std::size_t& budget)
     {
-        if (!m_active || m_entries.size() >= max_entries || m_objects.size() + objects.size() > max_objects)
+        const auto bytes = sizeof(Entry) + 2 * sizeof(std::uint32_t) + m_key.size() * sizeof(std::uint64_t) + objects.size() * sizeof(std::uint32_t);
+        if (!m_active || m_entries.size() >= max_entries || m_objects.size() + objects.size() > max_objects || bytes > budget)
             return;
+        budget -= bytes;
+        m_bytes += bytes;
         if (2 * (m_entries.size() + 1) > m_slots.size())
         {
             m_slots.assign(std::max<std::size_t>(64, 2 * m_slots.size()), 0);
@@ -301,8 +305,10 @@ private:
         }
         return m_masks[k];
     }
-    void give_up()
+    void give_up(std::size_t& budget)
     {
+        budget += m_bytes;
+        m_bytes = 0;
         m_active = false;
         m_entries = {};
         m_keys = {};
@@ -321,6 +327,7 @@ private:
     std::vector<std::uint32_t> m_objects;
     std::uint64_t m_lookups = 0;
     std::uint64_t m_hits = 0;
+    std::size_t m_bytes = 0;  ///< taken from the budget
     bool m_active = true;
 };
 
@@ -513,6 +520,7 @@ struct SuccessorGenerator<Tag>::Scratch
     /// Per schema: its bindings by the atoms its precondition reads, and the
     /// bindings of the current schema put in order for it.
     std::vector<BindingMemo> binding_memos;
+    std::size_t binding_memo_budget = std::size_t(32) << 20;
     std::vector<std::uint32_t> ordered_bindings;
 };
 
@@ -817,49 +825,50 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
         auto& memo = s.binding_memos[schema];
         std::optional<BindingMemo::Bindings> remembered;
         if (memo.active())
-            remembered = memo.find(task.get_atoms(), s.source, s.source_derived);
+            remembered = memo.find(task.get_atoms(), s.source, s.source_derived, s.binding_memo_budget);
         std::size_t count = 0;
         const std::uint32_t* objects = s.bindings.data();
         bool in_order = true;
+        // The bindings of the schema in the state, into s.bindings (as many as `count`).
         auto join = [&] {
-        s.bindings.clear();
-        const ConditionMatcher* matcher = &s.join_matcher(task, schema);
-        std::span<const std::uint32_t> filters = s.schema_filters[schema];
-        auto& tests = s.precondition_tests[schema];
-        auto source_holds = [&](PredicateKind kind, std::uint32_t atom) { return s.source_holds(kind, atom); };
-        if (tests && !tests->ground_literals_hold(task.get_atoms(), source_holds))
-            return;
-        const auto& needed = s.joined_predicates[schema];
-        if (!std::all_of(needed.begin(), needed.end(), [&](const auto& p) { return s.has_atoms_of(p.first, p.second); }))
-            return;
-        if (auto& unjoined = s.unjoined_preconditions[schema])
-            unjoined->enumerate(
-                task.get_atoms(),
-                *matcher,
-                [&](PredicateKind kind, std::uint32_t atom) { return s.source_holds(kind, atom); },
-                [&](std::span<const std::uint32_t> binding) {
+            s.bindings.clear();
+            const ConditionMatcher* matcher = &s.join_matcher(task, schema);
+            std::span<const std::uint32_t> filters = s.schema_filters[schema];
+            auto& tests = s.precondition_tests[schema];
+            auto source_holds = [&](PredicateKind kind, std::uint32_t atom) { return s.source_holds(kind, atom); };
+            if (tests && !tests->ground_literals_hold(task.get_atoms(), source_holds))
+                return;
+            const auto& needed = s.joined_predicates[schema];
+            if (!std::all_of(needed.begin(), needed.end(), [&](const auto& p) { return s.has_atoms_of(p.first, p.second); }))
+                return;
+            if (auto& unjoined = s.unjoined_preconditions[schema])
+                unjoined->enumerate(
+                    task.get_atoms(),
+                    *matcher,
+                    [&](PredicateKind kind, std::uint32_t atom) { return s.source_holds(kind, atom); },
+                    [&](std::span<const std::uint32_t> binding) {
+                        s.bindings.insert(s.bindings.end(), binding.begin(), binding.end());
+                        ++count;
+                    });
+            else if (!s.other_starts[schema].empty())
+            {
+                auto fewest = matcher->first_step_size(s.atoms, filters);
+                // A start of one atom joins about as cheaply as any: comparing further costs more.
+                for (std::size_t k = 0; k < s.other_starts[schema].size() && fewest > 1; ++k)
+                    if (const auto size = s.other_starts[schema][k].first_step_size(s.atoms, s.other_start_filters[schema][k], fewest); size < fewest)
+                    {
+                        fewest = size;
+                        matcher = &s.other_starts[schema][k];
+                        filters = s.other_start_filters[schema][k];
+                    }
+            }
+            if (!s.unjoined_preconditions[schema])
+                matcher->match(s.atoms, {}, false, filters, [&](std::span<const std::uint32_t> binding) {
+                    if (tests && !tests->other_literals_hold(task.get_atoms(), binding, source_holds))
+                        return;
                     s.bindings.insert(s.bindings.end(), binding.begin(), binding.end());
                     ++count;
                 });
-        else if (!s.other_starts[schema].empty())
-        {
-            auto fewest = matcher->first_step_size(s.atoms, filters);
-            // A start of one atom joins about as cheaply as any: comparing further costs more.
-            for (std::size_t k = 0; k < s.other_starts[schema].size() && fewest > 1; ++k)
-                if (const auto size = s.other_starts[schema][k].first_step_size(s.atoms, s.other_start_filters[schema][k], fewest); size < fewest)
-                {
-                    fewest = size;
-                    matcher = &s.other_starts[schema][k];
-                    filters = s.other_start_filters[schema][k];
-                }
-        }
-        if (!s.unjoined_preconditions[schema])
-            matcher->match(s.atoms, {}, false, filters, [&](std::span<const std::uint32_t> binding) {
-                if (tests && !tests->other_literals_hold(task.get_atoms(), binding, source_holds))
-                    return;
-                s.bindings.insert(s.bindings.end(), binding.begin(), binding.end());
-                ++count;
-            });
         };
         if (remembered)
         {
@@ -868,35 +877,35 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
         }
         else
         {
-        join();
-        auto binding_less = [&](std::uint32_t a, std::uint32_t b) {
-            return std::lexicographical_compare(s.bindings.begin() + std::size_t(a) * arity,
-                                                s.bindings.begin() + std::size_t(a + 1) * arity,
-                                                s.bindings.begin() + std::size_t(b) * arity,
-                                                s.bindings.begin() + std::size_t(b + 1) * arity);
-        };
-        // The join mostly emits its bindings in order already: then they are read as they are.
-        for (std::uint32_t b = 1; b < count && in_order && arity > 0; ++b)
-            in_order = !binding_less(b, b - 1);
-        if (!in_order)
-        {
-            s.order.resize(count);
-            std::iota(s.order.begin(), s.order.end(), 0U);
-            std::sort(s.order.begin(), s.order.end(), binding_less);
-        }
-        if (memo.active())
-        {
+            join();
+            auto binding_less = [&](std::uint32_t a, std::uint32_t b) {
+                return std::lexicographical_compare(s.bindings.begin() + std::size_t(a) * arity,
+                                                    s.bindings.begin() + std::size_t(a + 1) * arity,
+                                                    s.bindings.begin() + std::size_t(b) * arity,
+                                                    s.bindings.begin() + std::size_t(b + 1) * arity);
+            };
+            // The join mostly emits its bindings in order already: then they are read as they are.
+            for (std::uint32_t b = 1; b < count && in_order && arity > 0; ++b)
+                in_order = !binding_less(b, b - 1);
             if (!in_order)
             {
-                s.ordered_bindings.clear();
-                for (const auto b : s.order)
-                    s.ordered_bindings.insert(s.ordered_bindings.end(), s.bindings.begin() + std::size_t(b) * arity, s.bindings.begin() + std::size_t(b + 1) * arity);
-                s.bindings.swap(s.ordered_bindings);
-                in_order = true;
+                s.order.resize(count);
+                std::iota(s.order.begin(), s.order.end(), 0U);
+                std::sort(s.order.begin(), s.order.end(), binding_less);
             }
-            memo.insert(std::span<const std::uint32_t>(s.bindings.data(), count * arity), count);
-        }
-        objects = s.bindings.data();
+            if (memo.active())
+            {
+                if (!in_order)
+                {
+                    s.ordered_bindings.clear();
+                    for (const auto b : s.order)
+                        s.ordered_bindings.insert(s.ordered_bindings.end(), s.bindings.begin() + std::size_t(b) * arity, s.bindings.begin() + std::size_t(b + 1) * arity);
+                    s.bindings.swap(s.ordered_bindings);
+                    in_order = true;
+                }
+                memo.insert(std::span<const std::uint32_t>(s.bindings.data(), count * arity), count, s.binding_memo_budget);
+            }
+            objects = s.bindings.data();
         }
         if (count == 0)
             continue;
