@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <optional>
 #include <stdexcept>
 
 namespace dremo::planning {
@@ -174,116 +175,284 @@ AxiomEvaluator<Tag>::AxiomEvaluator(unsigned int number, std::shared_ptr<Task<Ta
     }
     if constexpr (std::is_same_v<Tag, GroundTag>)
     {
-        const auto& ground_axioms = m_task->get_axioms();
-        const auto& strata = m_task->get_ground_axiom_strata();
-        const auto num_variables = m_task->get_num_variables();
-        m_num_positive.assign(ground_axioms.size(), 0);
-        m_stratum_of_ground_axiom.assign(ground_axioms.size(), 0);
-        m_head_of_ground_axiom.reserve(ground_axioms.size());
-        m_negated_offsets.assign(1, 0);
-        for (const auto& axiom : ground_axioms)
+        std::size_t derived_bound = 0;
+        for (const auto& axiom : m_task->get_axioms())
         {
-            m_head_of_ground_axiom.push_back(axiom.head);
-            m_negated.insert(m_negated.end(), axiom.body.negative_fluent.begin(), axiom.body.negative_fluent.end());
-            for (const auto a : axiom.body.negative_derived)
-                m_negated.push_back(num_variables + a);
-            m_negated_offsets.push_back(static_cast<std::uint32_t>(m_negated.size()));
+            derived_bound = std::max<std::size_t>(derived_bound, std::size_t(axiom.head) + 1);
+            for (const auto* atoms : { &axiom.body.positive_derived, &axiom.body.negative_derived })
+                for (const auto a : *atoms)
+                    derived_bound = std::max<std::size_t>(derived_bound, std::size_t(a) + 1);
         }
-        m_unconditional.assign(strata.size(), {});
-        std::vector<std::vector<std::uint32_t>> by_fluent(num_variables);
-        std::vector<std::vector<std::uint32_t>> by_derived;
-        for (std::uint32_t s = 0; s < strata.size(); ++s)
-            for (const auto x : strata[s])
-            {
-                m_stratum_of_ground_axiom[x] = s;
-                auto fluent = ground_axioms[x].body.positive_fluent;
-                auto derived = ground_axioms[x].body.positive_derived;
-                for (auto* list : { &fluent, &derived })
-                {
-                    std::sort(list->begin(), list->end());
-                    list->erase(std::unique(list->begin(), list->end()), list->end());
-                }
-                for (const auto v : fluent)
-                    by_fluent[v].push_back(x);
-                for (const auto a : derived)
-                {
-                    if (a >= by_derived.size())
-                        by_derived.resize(std::size_t(a) + 1);
-                    by_derived[a].push_back(x);
-                }
-                m_num_positive[x] = static_cast<std::uint32_t>(fluent.size() + derived.size());
-                if (m_num_positive[x] == 0)
-                    m_unconditional[s].push_back(x);
-            }
-        auto flatten = [](const std::vector<std::vector<std::uint32_t>>& lists, std::vector<std::uint32_t>& offsets, std::vector<std::uint32_t>& items) {
-            offsets.assign(1, 0);
-            for (const auto& list : lists)
-            {
-                items.insert(items.end(), list.begin(), list.end());
-                offsets.push_back(static_cast<std::uint32_t>(items.size()));
-            }
-        };
-        flatten(by_fluent, m_axioms_by_fluent_offsets, m_axioms_by_fluent);
-        flatten(by_derived, m_axioms_by_derived_offsets, m_axioms_by_derived);
-        m_num_ground_strata = strata.size();
+        m_fluent_blocks = DynamicBitset::num_blocks_for(m_task->get_num_variables());
+        m_derived_blocks = DynamicBitset::num_blocks_for(derived_bound);
+        m_all_axioms = compile({});
+        std::vector<std::uint32_t> read_by_actions;
+        for (const auto& action : m_task->get_actions())
+        {
+            for (const auto* condition : { &action.precondition })
+                for (const auto* atoms : { &condition->positive_derived, &condition->negative_derived })
+                    read_by_actions.insert(read_by_actions.end(), atoms->begin(), atoms->end());
+            for (const auto& effect : action.conditional_effects)
+                for (const auto* atoms : { &effect.condition.positive_derived, &effect.condition.negative_derived })
+                    read_by_actions.insert(read_by_actions.end(), atoms->begin(), atoms->end());
+        }
+        std::sort(read_by_actions.begin(), read_by_actions.end());
+        read_by_actions.erase(std::unique(read_by_actions.begin(), read_by_actions.end()), read_by_actions.end());
+        // No atom wanted compiles to no axioms, not to all.
+        if (!read_by_actions.empty())
+            m_action_axioms = compile(read_by_actions);
     }
+}
+
+template<>
+AxiomEvaluator<GroundTag>::GroundAxiomProgram AxiomEvaluator<GroundTag>::compile(const std::vector<std::uint32_t>& wanted) const
+{
+    const auto& ground_axioms = m_task->get_axioms();
+    const auto& strata = m_task->get_ground_axiom_strata();
+    const auto num_variables = m_task->get_num_variables();
+    const auto derived_bound = m_derived_blocks * 64;
+    // The axioms of the wanted atoms, and of the derived atoms their bodies read, and so on.
+    std::vector<bool> selected(ground_axioms.size(), wanted.empty());
+    std::vector<bool> is_wanted(derived_bound, false);
+    if (!wanted.empty())
+    {
+        std::vector<std::vector<std::uint32_t>> axioms_of_head(derived_bound);
+        for (std::uint32_t x = 0; x < ground_axioms.size(); ++x)
+            axioms_of_head[ground_axioms[x].head].push_back(x);
+        std::vector<bool> needed(derived_bound, false);
+        std::vector<std::uint32_t> open;
+        for (const auto a : wanted)
+            if (a < derived_bound && !needed[a])
+            {
+                needed[a] = is_wanted[a] = true;
+                open.push_back(a);
+            }
+        while (!open.empty())
+        {
+            const auto a = open.back();
+            open.pop_back();
+            for (const auto x : axioms_of_head[a])
+            {
+                selected[x] = true;
+                for (const auto* atoms : { &ground_axioms[x].body.positive_derived, &ground_axioms[x].body.negative_derived })
+                    for (const auto b : *atoms)
+                        if (!needed[b])
+                        {
+                            needed[b] = true;
+                            open.push_back(b);
+                        }
+            }
+        }
+    }
+    auto distinct = [](std::vector<std::uint32_t> list) {
+        std::sort(list.begin(), list.end());
+        list.erase(std::unique(list.begin(), list.end()), list.end());
+        return list;
+    };
+    // A trigger should seldom hold: of an axiom's fluent conditions, the one fewest bodies read.
+    std::vector<std::uint32_t> fluent_uses(num_variables, 0);
+    for (std::uint32_t x = 0; x < ground_axioms.size(); ++x)
+        if (selected[x])
+            for (const auto v : distinct(ground_axioms[x].body.positive_fluent))
+                ++fluent_uses[v];
+    const auto derived_position = [&](std::uint32_t a) { return static_cast<std::uint32_t>(m_fluent_blocks * 64 + a); };
+    const auto true_position = static_cast<std::uint32_t>((m_fluent_blocks + m_derived_blocks) * 64);
+    GroundAxiomProgram program;
+    std::vector<std::vector<std::uint32_t>> triggered_by_fluent(num_variables);
+    std::vector<std::vector<GroundReader>> readers_by_derived(2 * derived_bound);
+    program.stratum_offsets.assign(1, 0);
+    for (std::uint32_t s = 0; s < strata.size(); ++s)
+    {
+        for (const auto x : strata[s])
+        {
+            if (!selected[x])
+                continue;
+            const auto local = static_cast<std::uint32_t>(program.code.size());
+            const auto& body = ground_axioms[x].body;
+            auto& code = program.code.emplace_back();
+            code.head = derived_position(ground_axioms[x].head);
+            code.stratum = s;
+            code.wanted = is_wanted[ground_axioms[x].head] ? 1 : 0;
+            const auto fluent = distinct(body.positive_fluent);
+            const auto derived = distinct(body.positive_derived);
+            auto counter = uncounted;
+            if (derived.size() > 1)
+            {
+                counter = static_cast<std::uint32_t>(program.initial_missing.size());
+                program.initial_missing.push_back(static_cast<std::uint32_t>(derived.size()));
+            }
+            const auto guard = !fluent.empty() ? fluent.back() : true_position;
+            for (const auto a : derived)
+                readers_by_derived[2 * std::size_t(a) + (counter == uncounted ? 1 : 0)].push_back(GroundReader { counter == uncounted ? guard : counter, local });
+            std::optional<std::uint32_t> trigger;
+            if (derived.empty() && !fluent.empty())
+            {
+                trigger = *std::min_element(fluent.begin(), fluent.end(), [&](auto v, auto w) { return fluent_uses[v] < fluent_uses[w]; });
+                triggered_by_fluent[*trigger].push_back(local);
+            }
+            else if (derived.empty())
+                program.unconditional.push_back(local);
+            code.tests = static_cast<std::uint32_t>(program.tests.size());
+            for (const auto v : fluent)
+                if (v != trigger)
+                    program.tests.push_back(v);
+            code.negated = static_cast<std::uint32_t>(program.tests.size());
+            for (const auto v : body.negative_fluent)
+                program.tests.push_back(v);
+            for (const auto a : body.negative_derived)
+                program.tests.push_back(derived_position(a));
+            code.tests_end = static_cast<std::uint32_t>(program.tests.size());
+        }
+        program.stratum_offsets.push_back(static_cast<std::uint32_t>(program.code.size()));
+    }
+    program.num_wanted = static_cast<std::uint32_t>(std::count(is_wanted.begin(), is_wanted.end(), true));
+    auto flatten = [](const auto& lists, std::vector<std::uint32_t>& offsets, auto& items) {
+        offsets.assign(1, 0);
+        for (const auto& list : lists)
+        {
+            items.insert(items.end(), list.begin(), list.end());
+            offsets.push_back(static_cast<std::uint32_t>(items.size()));
+        }
+    };
+    flatten(triggered_by_fluent, program.triggered_by_fluent_offsets, program.triggered_by_fluent);
+    flatten(readers_by_derived, program.readers_by_derived_offsets, program.readers_by_derived);
+    return program;
 }
 
 template<>
 void AxiomEvaluator<GroundTag>::evaluate(std::span<const std::uint64_t> fluent, DynamicBitset& derived) const
 {
-    evaluate(fluent, derived, m_worklist);
+    evaluate(m_all_axioms, fluent, derived, m_worklist);
 }
 
 template<>
 void AxiomEvaluator<GroundTag>::evaluate(std::span<const std::uint64_t> fluent, DynamicBitset& derived, GroundAxiomWorklist& worklist) const
 {
-    // Each ground axiom counts its positive conditions still missing: the true
-    // fluent variables and each newly derived atom count down the axioms that
-    // read them, so a state costs what its true atoms touch rather than a pass
-    // over every axiom. Strata run in order, so an axiom's negated derived atoms
-    // (all of lower strata) are final when it fires.
+    evaluate(m_all_axioms, fluent, derived, worklist);
+}
+
+template<>
+void AxiomEvaluator<GroundTag>::evaluate_for_actions(std::span<const std::uint64_t> fluent, DynamicBitset& derived, GroundAxiomWorklist& worklist) const
+{
+    evaluate(m_action_axioms, fluent, derived, worklist);
+}
+
+template<>
+void AxiomEvaluator<GroundTag>::evaluate(const GroundAxiomProgram& program,
+                                   std::span<const std::uint64_t> fluent,
+                                   DynamicBitset& derived,
+                                   GroundAxiomWorklist& worklist) const
+{
+    // Strata run in order, so an axiom's negated derived atoms are final when it
+    // is tested, and so are its positive derived ones of lower strata. Every axiom
+    // becomes ready at most once and every atom is derived at most once, so the
+    // worklist's stacks never outgrow the axioms and the atoms. Atoms are never
+    // taken back, so a wanted atom that holds holds for good.
     derived.clear();
-    auto& missing = worklist.missing;
-    auto& ready_by_stratum = worklist.ready;
-    missing.assign(m_num_positive.begin(), m_num_positive.end());
-    ready_by_stratum.resize(m_num_ground_strata);
-    for (std::size_t s = 0; s < m_num_ground_strata; ++s)
-        ready_by_stratum[s].assign(m_unconditional[s].begin(), m_unconditional[s].end());
-    auto count_down = [&](const std::vector<std::uint32_t>& offsets, const std::vector<std::uint32_t>& items, std::uint32_t key) {
-        if (std::size_t(key) + 1 >= offsets.size())
-            return;
-        for (auto i = offsets[key]; i < offsets[key + 1]; ++i)
-        {
-            const auto x = items[i];
-            if (--missing[x] == 0)
-                ready_by_stratum[m_stratum_of_ground_axiom[x]].push_back(x);
-        }
-    };
+    if (program.code.empty())
+        return;
     const auto num_variables = m_task->get_num_variables();
-    for (std::size_t b = 0; b < fluent.size(); ++b)
+    // Sized once per program, then only overwritten.
+    const auto fit = [](auto& items, std::size_t size) {
+        if (items.size() != size)
+            items.resize(size);
+    };
+    auto& atoms = worklist.atoms;
+    fit(atoms, m_fluent_blocks + m_derived_blocks + 1);
+    const auto num_copied = std::min(fluent.size(), m_fluent_blocks);
+    std::copy_n(fluent.begin(), num_copied, atoms.begin());
+    std::fill(atoms.begin() + static_cast<std::ptrdiff_t>(num_copied), atoms.end() - 1, 0);
+    atoms.back() = 1;  // the guard of readers without a positive test
+    fit(worklist.missing, program.initial_missing.size());
+    std::copy(program.initial_missing.begin(), program.initial_missing.end(), worklist.missing.begin());
+    fit(worklist.ready, program.code.size());
+    fit(worklist.derived, m_derived_blocks * 64);
+    fit(worklist.ready_ends, program.stratum_offsets.size() - 1);
+    std::copy_n(program.stratum_offsets.begin(), worklist.ready_ends.size(), worklist.ready_ends.begin());
+    auto* bits = atoms.data();
+    auto* missing = worklist.missing.data();
+    auto* ready = worklist.ready.data();
+    auto* ready_end = worklist.ready_ends.data();
+    auto* new_atoms = worklist.derived.data();
+    const auto* codes = program.code.data();
+    // Derived atoms are visited first in, first out: the derivations of a chain
+    // advance side by side, so a wanted atom from its early links comes early.
+    std::size_t first_new = 0;
+    std::size_t num_new = 0;
+    const auto num_strata = worklist.ready_ends.size();
+    for (const auto x : program.unconditional)
+        ready[ready_end[codes[x].stratum]++] = x;
+    for (std::size_t b = 0; b < std::min(fluent.size(), m_fluent_blocks); ++b)
         for (auto word = fluent[b]; word; word &= word - 1)
         {
             const auto v = static_cast<std::uint32_t>(b * 64 + std::countr_zero(word));
-            if (v < num_variables)
-                count_down(m_axioms_by_fluent_offsets, m_axioms_by_fluent, v);
+            if (v >= num_variables)
+                break;
+            for (auto i = program.triggered_by_fluent_offsets[v]; i < program.triggered_by_fluent_offsets[v + 1]; ++i)
+            {
+                const auto x = program.triggered_by_fluent[i];
+                ready[ready_end[codes[x].stratum]++] = x;
+            }
         }
-    const auto* negated = m_negated.data();
-    for (auto& ready : ready_by_stratum)
-        while (!ready.empty())
+    const auto* tests = program.tests.data();
+    const auto holds = [bits](std::uint32_t n) { return (bits[n / 64] >> (n % 64)) & 1; };
+    // Once every wanted atom holds, the evaluation is done.
+    auto unknown = program.num_wanted == 0 ? std::uint32_t(0xFFFFFFFF) : program.num_wanted;
+    const auto fire = [&](const GroundAxiomCode& code) {
+        if (holds(code.head))
+            return;
+        for (auto i = code.tests; i < code.negated; ++i)
+            if (!holds(tests[i]))
+                return;
+        for (auto i = code.negated; i < code.tests_end; ++i)
+            if (holds(tests[i]))
+                return;
+        bits[code.head / 64] |= std::uint64_t(1) << (code.head % 64);
+        new_atoms[num_new++] = code.head - static_cast<std::uint32_t>(m_fluent_blocks * 64);
+        unknown -= code.wanted;
+    };
+    const auto* reader_offsets = program.readers_by_derived_offsets.data();
+    const auto* readers = program.readers_by_derived.data();
+    for (std::uint32_t s = 0; s < num_strata && unknown != 0; ++s)
+        while (unknown != 0)
         {
-            const auto x = ready.back();
-            ready.pop_back();
-            const auto head = m_head_of_ground_axiom[x];
-            if (derived.test(head))
-                continue;
-            if (std::any_of(negated + m_negated_offsets[x], negated + m_negated_offsets[x + 1], [&](std::uint32_t n) {
-                    return n < num_variables ? test_bit(fluent, n) : derived.test(n - num_variables);
-                }))
-                continue;
-            derived.set(head);
-            count_down(m_axioms_by_derived_offsets, m_axioms_by_derived, head);
+            if (ready_end[s] > program.stratum_offsets[s])
+                fire(codes[ready[--ready_end[s]]]);
+            else if (first_new < num_new)
+            {
+                const auto a = new_atoms[first_new++];
+                const auto visit = [&](std::uint32_t x) {
+                    const auto& code = codes[x];
+                    if (code.stratum == s)
+                        fire(code);
+                    else
+                        ready[ready_end[code.stratum]++] = x;
+                };
+                // Bounds read once: the counts written in between might alias them.
+                const auto* counted = readers + reader_offsets[2 * a];
+                const auto* guarded = readers + reader_offsets[2 * a + 1];
+                const auto* end = readers + reader_offsets[2 * a + 2];
+                for (; counted != guarded; ++counted)
+                    if (--missing[counted->counter_or_guard] == 0)
+                        visit(counted->axiom);
+                for (; guarded != end; ++guarded)
+                    if (holds(guarded->counter_or_guard))
+                        visit(guarded->axiom);
+            }
+            else
+                break;
         }
+    // The same set as setting each derived atom in turn: as wide as its last atom.
+    const auto derived_bits = std::span<const std::uint64_t>(atoms).subspan(m_fluent_blocks, m_derived_blocks);
+    auto used = derived_bits.size();
+    while (used > 0 && derived_bits[used - 1] == 0)
+        --used;
+    if (used > 0)
+    {
+        derived.resize((used - 1) * 64 + (64 - std::countl_zero(derived_bits[used - 1])));
+        for (std::size_t b = 0; b < used; ++b)
+            derived.assign_block(b, derived_bits[b]);
+    }
 }
 
 template<>

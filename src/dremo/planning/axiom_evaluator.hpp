@@ -15,8 +15,11 @@ namespace dremo::planning {
 /// that evaluate states side by side need not share the evaluator's own.
 struct GroundAxiomWorklist
 {
-    std::vector<std::uint32_t> missing;             ///< per ground axiom: positive conditions not yet holding
-    std::vector<std::vector<std::uint32_t>> ready;  ///< per stratum: axioms whose positive conditions hold
+    std::vector<std::uint32_t> missing;  ///< per counted ground axiom: positive derived conditions not yet holding
+    std::vector<std::uint32_t> ready;    ///< per stratum, in its own range: axioms to test
+    std::vector<std::uint32_t> ready_ends;  ///< per stratum: one past its last ready axiom
+    std::vector<std::uint32_t> derived;  ///< atoms derived whose readers are not yet visited
+    std::vector<std::uint64_t> atoms;    ///< the fluent blocks, then the derived atoms so far
 };
 
 /// Computes the derived atoms of a state: the least fixpoint of the axioms,
@@ -31,6 +34,9 @@ public:
     void evaluate(std::span<const std::uint64_t> fluent, DynamicBitset& derived) const;
     /// Ground tasks: the same, in the caller's working memory.
     void evaluate(std::span<const std::uint64_t> fluent, DynamicBitset& derived, GroundAxiomWorklist& worklist) const;
+    /// Ground tasks: sets in `derived` those of the derived atoms that actions read
+    /// (in preconditions and effect conditions) that hold; other atoms may be set or not.
+    void evaluate_for_actions(std::span<const std::uint64_t> fluent, DynamicBitset& derived, GroundAxiomWorklist& worklist) const;
 
     unsigned int get_number() const noexcept { return m_number; }
     const std::shared_ptr<Task<Tag>>& get_task() const noexcept { return m_task; }
@@ -101,23 +107,58 @@ private:
     mutable std::vector<std::uint32_t> m_round_atoms;
     mutable std::size_t m_num_new = 0;
 
-    // Ground tasks: per ground axiom, its distinct positive conditions and its
-    // stratum; per fluent variable and per derived atom, the axioms (listed
-    // contiguously from an offset) whose bodies need it.
-    std::vector<std::uint32_t> m_num_positive;
-    std::vector<std::uint32_t> m_stratum_of_ground_axiom;
-    std::vector<std::uint32_t> m_head_of_ground_axiom;
-    /// Per ground axiom, from an offset: its negated conditions, fluent variables
-    /// v as v and derived atoms a as (number of variables) + a, so that firing an
-    /// axiom reads a few contiguous numbers rather than the axiom's own lists.
-    std::vector<std::uint32_t> m_negated_offsets;
-    std::vector<std::uint32_t> m_negated;
-    std::vector<std::vector<std::uint32_t>> m_unconditional;  ///< per stratum: axioms without positive conditions
-    std::vector<std::uint32_t> m_axioms_by_fluent_offsets;
-    std::vector<std::uint32_t> m_axioms_by_fluent;
-    std::vector<std::uint32_t> m_axioms_by_derived_offsets;
-    std::vector<std::uint32_t> m_axioms_by_derived;
-    std::size_t m_num_ground_strata = 0;
+    // Ground tasks. An axiom with several distinct positive derived conditions
+    // counts them down as they are derived (one with a single such condition is
+    // looked at when it is derived), and tests its other conditions once none is
+    // missing: fluent variables, which the state fixes, and negated derived atoms,
+    // which belong to lower, finished strata. An axiom without positive derived
+    // conditions is tested when one of its positive fluent conditions (its
+    // trigger) holds, or in every state if it has none. So a state costs what
+    // its derived atoms and triggers touch, not what every true variable is read by.
+    struct GroundAxiomCode
+    {
+        std::uint32_t head;     ///< as a position in the worklist's atoms
+        std::uint32_t stratum;
+        std::uint32_t tests;    ///< offset of its tests: the positive ones, then from `negated` on the negated ones
+        std::uint32_t negated;
+        std::uint32_t tests_end;
+        std::uint32_t wanted;   ///< 1 if the head is an atom the evaluation is for
+    };
+    /// An axiom reading a derived atom. Readers with two or more positive derived
+    /// conditions name their slot in the worklist's counts; readers with one name
+    /// one of their tests, read before the axiom itself (the position of a bit that
+    /// is always set if they have no positive test).
+    struct GroundReader
+    {
+        std::uint32_t counter_or_guard;
+        std::uint32_t axiom;
+    };
+    static constexpr std::uint32_t uncounted = 0xFFFFFFFF;
+    /// Some of the task's axioms, numbered in stratum order.
+    struct GroundAxiomProgram
+    {
+        /// Tested conditions as positions in the worklist's atoms: fluent variable v
+        /// at v, derived atom a at (fluent blocks) * 64 + a.
+        std::vector<std::uint32_t> tests;
+        std::vector<GroundAxiomCode> code;
+        std::vector<std::uint32_t> initial_missing;  ///< per counted axiom
+        std::vector<std::uint32_t> unconditional;    ///< axioms without positive conditions
+        std::vector<std::uint32_t> stratum_offsets;  ///< per stratum: its first axiom, where its range of ready axioms starts
+        std::vector<std::uint32_t> triggered_by_fluent_offsets;
+        std::vector<std::uint32_t> triggered_by_fluent;
+        /// Per derived atom a: its counted readers from offset 2a, its guarded ones from 2a + 1.
+        std::vector<std::uint32_t> readers_by_derived_offsets;
+        std::vector<GroundReader> readers_by_derived;
+        /// Atoms wanted; once all hold, the rest is not derived. 0: all atoms are wanted.
+        std::uint32_t num_wanted = 0;
+    };
+    /// The program of the axioms whose heads are `wanted` or may decide them (all axioms if empty).
+    GroundAxiomProgram compile(const std::vector<std::uint32_t>& wanted) const;
+    void evaluate(const GroundAxiomProgram& program, std::span<const std::uint64_t> fluent, DynamicBitset& derived, GroundAxiomWorklist& worklist) const;
+    GroundAxiomProgram m_all_axioms;
+    GroundAxiomProgram m_action_axioms;  ///< for the derived atoms that actions read
+    std::size_t m_fluent_blocks = 0;
+    std::size_t m_derived_blocks = 0;
     mutable GroundAxiomWorklist m_worklist;
 };
 
@@ -125,6 +166,15 @@ template<>
 void AxiomEvaluator<GroundTag>::evaluate(std::span<const std::uint64_t> fluent, DynamicBitset& derived) const;
 template<>
 void AxiomEvaluator<GroundTag>::evaluate(std::span<const std::uint64_t> fluent, DynamicBitset& derived, GroundAxiomWorklist& worklist) const;
+template<>
+AxiomEvaluator<GroundTag>::GroundAxiomProgram AxiomEvaluator<GroundTag>::compile(const std::vector<std::uint32_t>& wanted) const;
+template<>
+void AxiomEvaluator<GroundTag>::evaluate(const GroundAxiomProgram& program,
+                                         std::span<const std::uint64_t> fluent,
+                                         DynamicBitset& derived,
+                                         GroundAxiomWorklist& worklist) const;
+template<>
+void AxiomEvaluator<GroundTag>::evaluate_for_actions(std::span<const std::uint64_t> fluent, DynamicBitset& derived, GroundAxiomWorklist& worklist) const;
 template<>
 void AxiomEvaluator<LiftedTag>::evaluate(std::span<const std::uint64_t> fluent, DynamicBitset& derived) const;
 template<>

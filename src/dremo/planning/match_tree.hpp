@@ -47,7 +47,9 @@ private:
         while (n != none)
         {
             const auto& node = m_nodes[n];
-            out.insert(out.end(), m_items.begin() + node.first_item, m_items.begin() + node.first_item + node.num_items);
+            // One at a time: the common growth path stays inline in the walk.
+            for (std::uint32_t i = 0; i < node.num_items; ++i)
+                out.push_back(m_items[node.first_item + i]);
             if (node.on_true != none || node.on_false != none)
             {
                 const auto next = holds(node.proposition) ? node.on_true : node.on_false;

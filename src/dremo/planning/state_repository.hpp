@@ -40,6 +40,10 @@ class DerivedAtomsBuffer
     {
         return m_state == state && m_repository == repository && m_truncations == truncations;
     }
+    bool holds_all(std::uint32_t repository, std::uint32_t state, std::uint64_t truncations) const noexcept
+    {
+        return !m_only_read_by_actions && holds(repository, state, truncations);
+    }
     void forget() noexcept { m_state = 0xFFFFFFFF; }
 
     std::uint32_t m_repository = 0xFFFFFFFF;
@@ -47,6 +51,8 @@ class DerivedAtomsBuffer
     /// The repository's truncation count when the atoms were read: a truncated repository
     /// may give the state's number to another state.
     std::uint64_t m_truncations = 0;
+    /// Whether only the atoms that actions read were evaluated.
+    bool m_only_read_by_actions = false;
     DynamicBitset m_atoms;
     GroundAxiomWorklist m_worklist;
     std::vector<std::uint64_t> m_fluent;
@@ -136,23 +142,13 @@ public:
     /// `buffer`, unless it already holds this state's atoms.
     std::span<const std::uint64_t> get_derived_blocks(std::uint32_t index, DerivedAtomsBuffer& buffer) const
     {
-        if (!m_has_axioms)
-            return {};
-        if constexpr (std::is_same_v<Tag, GroundTag>)
-        {
-            if (!buffer.holds(m_unique_number, index, m_truncations))
-            {
-                buffer.forget();
-                unpack(index, buffer.m_evaluated_fluent);
-                m_axiom_evaluator->evaluate(buffer.m_evaluated_fluent, buffer.m_atoms, buffer.m_worklist);
-                buffer.m_repository = m_unique_number;
-                buffer.m_state = index;
-                buffer.m_truncations = m_truncations;
-            }
-            return buffer.m_atoms.blocks();
-        }
-        else
-            return { m_derived_words.data() + m_derived_offsets[index], m_derived_words.data() + m_derived_offsets[index + 1] };
+        return derived_blocks(index, buffer, false);
+    }
+    /// The same, where only the derived atoms that actions read (in preconditions and
+    /// effect conditions) count: of the others, ground states may hold some or none.
+    std::span<const std::uint64_t> get_derived_blocks_read_by_actions(std::uint32_t index, DerivedAtomsBuffer& buffer) const
+    {
+        return derived_blocks(index, buffer, true);
     }
     DynamicBitset get_fluent_positions(std::uint32_t index) const;
     DynamicBitset get_derived_atoms(std::uint32_t index) const;
@@ -190,6 +186,30 @@ public:
     void check_index(std::uint32_t index) const;
 
 private:
+    std::span<const std::uint64_t> derived_blocks(std::uint32_t index, DerivedAtomsBuffer& buffer, bool only_read_by_actions) const
+    {
+        if (!m_has_axioms)
+            return {};
+        if constexpr (std::is_same_v<Tag, GroundTag>)
+        {
+            if (only_read_by_actions ? !buffer.holds(m_unique_number, index, m_truncations) : !buffer.holds_all(m_unique_number, index, m_truncations))
+            {
+                buffer.forget();
+                unpack(index, buffer.m_evaluated_fluent);
+                if (only_read_by_actions)
+                    m_axiom_evaluator->evaluate_for_actions(buffer.m_evaluated_fluent, buffer.m_atoms, buffer.m_worklist);
+                else
+                    m_axiom_evaluator->evaluate(buffer.m_evaluated_fluent, buffer.m_atoms, buffer.m_worklist);
+                buffer.m_only_read_by_actions = only_read_by_actions;
+                buffer.m_repository = m_unique_number;
+                buffer.m_state = index;
+                buffer.m_truncations = m_truncations;
+            }
+            return buffer.m_atoms.blocks();
+        }
+        else
+            return { m_derived_words.data() + m_derived_offsets[index], m_derived_words.data() + m_derived_offsets[index + 1] };
+    }
     struct StateHash
     {
         const StateRepository* self = nullptr;

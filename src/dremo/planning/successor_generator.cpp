@@ -24,6 +24,7 @@ inline void set_bit(std::vector<std::uint64_t>& blocks, std::uint32_t pos)
 
 constexpr std::size_t max_masked_blocks = 8;
 constexpr std::size_t max_other_starts = 3;
+constexpr std::size_t max_isolated_start = 2;
 
 /// Per schema, the most selective positive fluent literal of its precondition
 /// whose arguments are all constants (its trigger), and per fluent atom the
@@ -123,6 +124,42 @@ private:
     std::size_t m_num_seen = 0;                         ///< registered atoms already resolved
     std::size_t m_num_triggered = 0;
 };
+
+/// A positive fluent or derived literal of a precondition that shares no parameter
+/// with the other positive literals, which bind parameters: the bindings are its
+/// atoms crossed with theirs. Joined after them, its atoms are looked up again for
+/// every partial binding; joined first, the others are joined again for each of its
+/// atoms, which pays when it has very few (a robot's free hands).
+std::optional<std::uint32_t> isolated_literal(const ConditionPattern& condition)
+{
+    const auto& literals = condition.literals;
+    // Unary static literals narrow their parameter's domain instead of being joined.
+    auto joins = [](const LiteralPattern& l) {
+        return l.polarity && !(l.atom.kind == PredicateKind::Static && l.atom.terms.size() == 1)
+               && std::any_of(l.atom.terms.begin(), l.atom.terms.end(), [](const Term& t) { return t.is_variable; });
+    };
+    auto shares_variable = [](const LiteralPattern& a, const LiteralPattern& b) {
+        return std::any_of(a.atom.terms.begin(), a.atom.terms.end(), [&](const Term& t) {
+            return t.is_variable && std::find(b.atom.terms.begin(), b.atom.terms.end(), t) != b.atom.terms.end();
+        });
+    };
+    std::optional<std::uint32_t> found;
+    std::size_t num_joined = 0;
+    for (std::uint32_t i = 0; i < literals.size(); ++i)
+    {
+        if (!joins(literals[i]))
+            continue;
+        ++num_joined;
+        if (found || literals[i].atom.kind == PredicateKind::Static)
+            continue;
+        bool isolated = true;
+        for (std::uint32_t j = 0; j < literals.size() && isolated; ++j)
+            isolated = j == i || !joins(literals[j]) || !shares_variable(literals[i], literals[j]);
+        if (isolated)
+            found = i;
+    }
+    return num_joined > 1 ? found : std::nullopt;
+}
 
 /// Per schema whose conditional effects read only the schema's parameters, the
 /// atoms of each action's effects, looked up once per action instead of once per
@@ -345,13 +382,13 @@ struct SuccessorGenerator<Tag>::Scratch
 {
     explicit Scratch(const AtomRegistry& registry) : atoms(registry) {}
 
-    /// Copies the state's fluent and derived blocks: interning successors may move the
-    /// repository's storage while they are read.
+    /// Copies the state's fluent blocks and the derived ones its actions read: interning
+    /// successors may move the repository's storage while they are read.
     void load_source(const StateRepository<Tag>& repository, std::uint32_t state)
     {
         repository.check_index(state);
         const auto fluent = repository.get_fluent_blocks(state, source_derived_atoms);
-        const auto derived = repository.get_derived_blocks(state, source_derived_atoms);
+        const auto derived = repository.get_derived_blocks_read_by_actions(state, source_derived_atoms);
         source.assign(fluent.begin(), fluent.end());
         source_derived.assign(derived.begin(), derived.end());
     }
@@ -363,8 +400,8 @@ struct SuccessorGenerator<Tag>::Scratch
     std::vector<std::uint32_t> candidates;
     std::vector<std::uint32_t> adds;
     std::vector<std::uint32_t> bindings;
+    std::vector<std::uint64_t> keys;
     std::vector<std::uint32_t> order;
-    std::vector<char> effect_fires;
     AtomSet atoms;
 
     /// The atom filters of the join steps of each schema's precondition and of each conditional effect.
@@ -428,6 +465,64 @@ struct SuccessorGenerator<Tag>::Scratch
     bool source_holds(PredicateKind kind, std::uint32_t atom) const noexcept
     {
         return test_bit(kind == PredicateKind::Fluent ? source : source_derived, atom);
+    }
+
+    /// Ground tasks: the conditional effects of each action (from an offset), each as one
+    /// run of numbers: its condition's positive tests, its negated tests, its deletes and
+    /// its adds. Tests are positions in `source_bits`.
+    struct GroundEffect
+    {
+        std::uint32_t tests;
+        std::uint32_t negated;
+        std::uint32_t deletes;
+        std::uint32_t adds;
+        std::uint32_t end;
+    };
+    std::vector<std::uint32_t> ground_effect_offsets;
+    std::vector<GroundEffect> ground_effects;
+    std::vector<std::uint32_t> ground_effect_items;
+    std::size_t ground_fluent_blocks = 0;
+    std::size_t ground_derived_blocks = 0;
+    std::vector<std::uint64_t> source_bits;  ///< the fluent blocks, then the derived ones
+    std::vector<std::uint32_t> fired;
+
+    void compile_ground_effects(const Task<GroundTag>& task)
+    {
+        const auto num_variables = task.get_num_variables();
+        ground_fluent_blocks = DynamicBitset::num_blocks_for(num_variables);
+        std::size_t derived_bound = 0;
+        for (const auto& action : task.get_actions())
+            for (const auto& effect : action.conditional_effects)
+                for (const auto* atoms : { &effect.condition.positive_derived, &effect.condition.negative_derived })
+                    for (const auto a : *atoms)
+                        derived_bound = std::max<std::size_t>(derived_bound, std::size_t(a) + 1);
+        ground_derived_blocks = DynamicBitset::num_blocks_for(derived_bound);
+        const auto derived_position = [&](std::uint32_t a) { return static_cast<std::uint32_t>(ground_fluent_blocks * 64 + a); };
+        const auto position = [](std::size_t size) { return static_cast<std::uint32_t>(size); };
+        auto& items = ground_effect_items;
+        ground_effect_offsets.assign(1, 0);
+        for (const auto& action : task.get_actions())
+        {
+            for (const auto& effect : action.conditional_effects)
+            {
+                auto& code = ground_effects.emplace_back();
+                const auto& condition = effect.condition;
+                code.tests = position(items.size());
+                items.insert(items.end(), condition.positive_fluent.begin(), condition.positive_fluent.end());
+                for (const auto a : condition.positive_derived)
+                    items.push_back(derived_position(a));
+                code.negated = position(items.size());
+                items.insert(items.end(), condition.negative_fluent.begin(), condition.negative_fluent.end());
+                for (const auto a : condition.negative_derived)
+                    items.push_back(derived_position(a));
+                code.deletes = position(items.size());
+                items.insert(items.end(), effect.del.begin(), effect.del.end());
+                code.adds = position(items.size());
+                items.insert(items.end(), effect.add.begin(), effect.add.end());
+                code.end = position(items.size());
+            }
+            ground_effect_offsets.push_back(position(ground_effects.size()));
+        }
     }
 
     const ConditionMatcher& join_matcher(const Task<LiftedTag>& task, std::uint32_t schema) const
@@ -509,6 +604,13 @@ struct SuccessorGenerator<Tag>::Scratch
     SchemaIndex schema_index;
     std::vector<std::uint32_t> schemas;
 
+    /// Per schema whose precondition has an isolated literal: a matcher that starts from
+    /// that literal, taken in states where the literal has at most `max_isolated_start` atoms.
+    std::vector<std::optional<ConditionMatcher>> isolated_starts;
+    std::vector<std::vector<std::uint32_t>> isolated_start_filters;
+    /// Per schema of more than one parameter whose bindings the task packs into words.
+    std::vector<char> keyed_schemas;
+
     /// Per schema: matchers of its precondition that start the join from
     /// another fluent or derived literal, with their filters. Per state the
     /// join starts from whichever literal has the fewest true atoms, so that a
@@ -560,8 +662,24 @@ SuccessorGenerator<Tag>::SuccessorGenerator(unsigned int number,
         m_scratch->atoms.use_masks(PredicateKind::Fluent, max_masked_blocks);
         m_scratch->atoms.use_masks(PredicateKind::Derived, max_masked_blocks);
         split_preconditions();
-        for (std::uint32_t i = 0; i < m_task->get_schema_matchers().size(); ++i)
-            m_scratch->schema_filters.push_back(m_scratch->join_matcher(*m_task, i).add_filters(m_scratch->atoms));
+        const auto& schemas = m_task->get_model().schemas;
+        for (std::uint32_t i = 0; i < schemas.size(); ++i)
+        {
+            m_scratch->keyed_schemas.push_back(schemas[i].arity() > 1 && m_task->packs_bindings(i));
+            const auto& join = m_scratch->join_matcher(*m_task, i);
+            m_scratch->schema_filters.push_back(join.add_filters(m_scratch->atoms));
+            auto& isolated_start = m_scratch->isolated_starts.emplace_back();
+            auto& filters = m_scratch->isolated_start_filters.emplace_back();
+            const auto& precondition = m_scratch->joins[i] ? m_scratch->joined_literals[i] : schemas[i].precondition;
+            if (const auto isolated = isolated_literal(precondition))
+            {
+                isolated_start.emplace(precondition, schemas[i].parameter_domains, 0, m_task->get_static_atom_set(), *isolated, true);
+                if (isolated_start->first_join_literal() == join.first_join_literal())
+                    isolated_start.reset();
+                else
+                    filters = isolated_start->add_filters(m_scratch->atoms);
+            }
+        }
         for (const auto& matchers : m_task->get_effect_matchers())
         {
             auto& filters = m_scratch->effect_filters.emplace_back();
@@ -569,7 +687,6 @@ SuccessorGenerator<Tag>::SuccessorGenerator(unsigned int number,
                 filters.push_back(matcher.add_filters(m_scratch->atoms));
         }
         m_scratch->schema_index.build(m_task->get_model());
-        const auto& schemas = m_task->get_model().schemas;
         m_scratch->other_starts.resize(schemas.size());
         m_scratch->other_start_filters.resize(schemas.size());
         for (std::uint32_t i = 0; i < schemas.size(); ++i)
@@ -641,6 +758,8 @@ SuccessorGenerator<Tag>::SuccessorGenerator(unsigned int number,
             }
         }
     }
+    if constexpr (std::is_same_v<Tag, GroundTag>)
+        m_scratch->compile_ground_effects(*m_task);
     for (std::uint32_t i = 0; i < m_task->get_model().schemas.size(); ++i)
     {
         const auto& schema = m_task->get_model().schemas[i];
@@ -763,6 +882,14 @@ void SuccessorGenerator<GroundTag>::expand(std::uint32_t state, std::vector<Tran
 
     auto fluent_holds = [&](std::uint32_t v) { return test_bit(s.source, v); };
     auto derived_holds = [&](std::uint32_t a) { return test_bit(s.source_derived, a); };
+    if (!s.ground_effects.empty())
+    {
+        s.source_bits.assign(s.ground_fluent_blocks + s.ground_derived_blocks, 0);
+        std::copy_n(s.source.begin(), std::min(s.source.size(), s.ground_fluent_blocks), s.source_bits.begin());
+        std::copy_n(s.source_derived.begin(),
+                    std::min(s.source_derived.size(), s.ground_derived_blocks),
+                    s.source_bits.begin() + static_cast<std::ptrdiff_t>(s.ground_fluent_blocks));
+    }
     s.candidates.clear();
     m_task->get_action_match_tree().collect([&](std::uint32_t p) { return p < num_variables ? fluent_holds(p) : derived_holds(p - num_variables); },
                                             s.candidates);
@@ -783,22 +910,31 @@ void SuccessorGenerator<GroundTag>::expand(std::uint32_t state, std::vector<Tran
         else
         {
             // Conditions read the source state; all deletes go before all adds.
-            const auto& effects = action.conditional_effects;
-            s.effect_fires.resize(effects.size());
-            for (std::size_t e = 0; e < effects.size(); ++e)
-                s.effect_fires[e] = effects[e].condition.holds(fluent_holds, derived_holds);
+            // The successor has a block for every variable.
+            const auto* items = s.ground_effect_items.data();
+            const auto* bits = s.source_bits.data();
+            auto* successor = s.successor.data();
+            const auto holds = [bits](std::uint32_t n) { return (bits[n / 64] >> (n % 64)) & 1; };
             for (const auto v : action.del)
-                reset_bit(s.successor, v);
-            for (std::size_t e = 0; e < effects.size(); ++e)
-                if (s.effect_fires[e])
-                    for (const auto v : effects[e].del)
-                        reset_bit(s.successor, v);
+                successor[v / 64] &= ~(std::uint64_t(1) << (v % 64));
+            const auto first = s.ground_effect_offsets[c];
+            const auto last = s.ground_effect_offsets[c + 1];
+            s.fired.resize(std::max<std::size_t>(s.fired.size(), last - first));
+            std::size_t num_fired = 0;
+            for (auto e = first; e < last; ++e)
+            {
+                const auto& effect = s.ground_effects[e];
+                if (!std::all_of(items + effect.tests, items + effect.negated, holds) || std::any_of(items + effect.negated, items + effect.deletes, holds))
+                    continue;
+                s.fired[num_fired++] = e;
+                for (auto i = effect.deletes; i < effect.adds; ++i)
+                    successor[items[i] / 64] &= ~(std::uint64_t(1) << (items[i] % 64));
+            }
             for (const auto v : action.add)
-                set_bit(s.successor, v);
-            for (std::size_t e = 0; e < effects.size(); ++e)
-                if (s.effect_fires[e])
-                    for (const auto v : effects[e].add)
-                        set_bit(s.successor, v);
+                successor[v / 64] |= std::uint64_t(1) << (v % 64);
+            for (std::size_t f = 0; f < num_fired; ++f)
+                for (auto i = s.ground_effects[s.fired[f]].adds; i < s.ground_effects[s.fired[f]].end; ++i)
+                    successor[items[i] / 64] |= std::uint64_t(1) << (items[i] % 64);
         }
         out.push_back(Transition { &action, repository.get_or_create_state(s.successor).first });
     }
@@ -850,6 +986,12 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
                         s.bindings.insert(s.bindings.end(), binding.begin(), binding.end());
                         ++count;
                     });
+            else if (const auto& isolated = s.isolated_starts[schema];
+                     isolated && isolated->first_step_size(s.atoms, s.isolated_start_filters[schema], max_isolated_start + 1) <= max_isolated_start)
+            {
+                matcher = &*isolated;
+                filters = s.isolated_start_filters[schema];
+            }
             else if (!s.other_starts[schema].empty())
             {
                 auto fewest = matcher->first_step_size(s.atoms, filters);
@@ -870,6 +1012,7 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
                     ++count;
                 });
         };
+        bool keyed = false;
         if (remembered)
         {
             count = remembered->count;
@@ -887,7 +1030,18 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
             // The join mostly emits its bindings in order already: then they are read as they are.
             for (std::uint32_t b = 1; b < count && in_order && arity > 0; ++b)
                 in_order = !binding_less(b, b - 1);
-            if (!in_order)
+            // Bindings out of order that pack into words are sorted as those words, and read
+            // back one at a time after the others (unless the memo keeps them in order).
+            keyed = !in_order && s.keyed_schemas[schema] && !memo.active();
+            if (keyed)
+            {
+                s.keys.clear();
+                for (std::size_t b = 0; b < count; ++b)
+                    s.keys.push_back(task.pack_binding(std::span<const std::uint32_t>(s.bindings.data() + b * arity, arity)));
+                std::sort(s.keys.begin(), s.keys.end());
+                s.bindings.resize(std::size_t(count + 1) * arity);
+            }
+            else if (!in_order)
             {
                 s.order.resize(count);
                 std::iota(s.order.begin(), s.order.end(), 0U);
@@ -912,8 +1066,18 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
         const auto& effect_matchers = task.get_effect_matchers()[schema];
         for (std::size_t k = 0; k < count; ++k)
         {
-            const auto b = in_order ? std::uint32_t(k) : s.order[k];
-            const std::span<const std::uint32_t> binding(objects + std::size_t(b) * arity, arity);
+            std::span<const std::uint32_t> binding;
+            if (keyed)
+            {
+                const std::span<std::uint32_t> decoded(s.bindings.data() + count * arity, arity);
+                task.unpack_binding(s.keys[k], decoded);
+                binding = decoded;
+            }
+            else
+            {
+                const auto b = in_order ? std::uint32_t(k) : s.order[k];
+                binding = std::span<const std::uint32_t>(objects + std::size_t(b) * arity, arity);
+            }
             const auto& action = task.get_or_create_action(schema, binding);
             s.successor = s.source;
             for (const auto v : action.del)

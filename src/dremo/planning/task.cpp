@@ -3,6 +3,7 @@
 #include "dremo/formalism/stratification.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <stdexcept>
 #include <string>
 
@@ -163,8 +164,10 @@ void Task<LiftedTag>::initialize()
     for (const auto& axiom : model.axioms)
         m_axiom_matchers.emplace_back(axiom.body, axiom.parameter_domains, 0, *m_static_atom_set);
 
-    constexpr std::size_t max_table_size = std::size_t(1) << 14;
+    constexpr std::size_t max_table_size = std::size_t(1) << 24;
     const auto num_objects = model.num_objects;
+    m_object_bits = std::max<std::uint32_t>(1, static_cast<std::uint32_t>(std::bit_width(num_objects)));
+    m_actions_by_key.resize(model.schemas.size());
     for (std::uint32_t schema = 0; schema < model.schemas.size(); ++schema)
     {
         const auto& matcher = m_schema_matchers[schema];
@@ -225,6 +228,25 @@ std::uint32_t Task<LiftedTag>::instantiate(const AtomPattern& pattern, std::span
     return m_atoms->intern(pattern.kind, pattern.predicate, objects_of(pattern.terms, binding));
 }
 
+const ActionData*& Task<LiftedTag>::ActionTable::entry(std::size_t slot)
+{
+    if (!paged())
+    {
+        if (actions.empty())
+            actions.assign(size, nullptr);
+        return actions[slot];
+    }
+    if (page_of.empty())
+        page_of.assign((size + page_size - 1) >> page_bits, 0);
+    auto& page = page_of[slot >> page_bits];
+    if (page == 0)
+    {
+        actions.resize(actions.size() + page_size, nullptr);
+        page = static_cast<std::uint32_t>(actions.size() >> page_bits);
+    }
+    return actions[(std::size_t(page - 1) << page_bits) | (slot & (page_size - 1))];
+}
+
 const ActionData& Task<LiftedTag>::make_action(std::uint32_t schema, std::span<const std::uint32_t> binding)
 {
     const ActionData** cached = nullptr;
@@ -233,22 +255,36 @@ const ActionData& Task<LiftedTag>::make_action(std::uint32_t schema, std::span<c
         auto& table = m_action_tables[schema];
         if (const auto slot = action_slot(table, binding); slot < table.size)
         {
-            if (table.actions.empty())
-                table.actions.assign(table.size, nullptr);
-            cached = &table.actions[slot];
+            cached = &table.entry(slot);
             if (*cached)
                 return **cached;
         }
     }
-    m_probe.schema = schema;
-    m_probe.objects.assign(binding.begin(), binding.end());
-    if (const auto it = m_action_numbers.find(m_probe); it != m_action_numbers.end())
+    const auto num_objects = get_num_objects();
+    const bool keyed = packs_bindings(schema)
+                       && std::all_of(binding.begin(), binding.end(), [&](std::uint32_t object) { return object < num_objects; });
+    const auto binding_key = keyed ? pack_binding(binding) : 0;
+    if (keyed)
     {
-        if (cached)
-            *cached = &m_actions[it->second];
-        return m_actions[it->second];
+        if (const auto it = m_actions_by_key[schema].find(binding_key); it != m_actions_by_key[schema].end())
+        {
+            if (cached)
+                *cached = &m_actions[it->second];
+            return m_actions[it->second];
+        }
     }
-    BindingKey key = m_probe;
+    else
+    {
+        m_probe.schema = schema;
+        m_probe.objects.assign(binding.begin(), binding.end());
+        if (const auto it = m_action_numbers.find(m_probe); it != m_action_numbers.end())
+        {
+            if (cached)
+                *cached = &m_actions[it->second];
+            return m_actions[it->second];
+        }
+    }
+    BindingKey key { schema, std::vector<std::uint32_t>(binding.begin(), binding.end()) };
 
     const auto& s = m_model->schemas.at(schema);
     ActionData data;
@@ -271,7 +307,10 @@ const ActionData& Task<LiftedTag>::make_action(std::uint32_t schema, std::span<c
     data.index = dfp::GroundActionIndex { m_create_action ? m_create_action(s.index, data.binding) : number };
     m_action_by_index.emplace(data.index.value, number);
     m_actions.push_back(std::move(data));
-    m_action_numbers.emplace(std::move(key), number);
+    if (keyed)
+        m_actions_by_key[schema].emplace(binding_key, number);
+    else
+        m_action_numbers.emplace(std::move(key), number);
     if (cached)
         *cached = &m_actions.back();
     return m_actions.back();

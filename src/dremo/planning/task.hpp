@@ -193,11 +193,31 @@ public:
         if (schema < m_action_tables.size())
         {
             const auto& table = m_action_tables[schema];
-            if (table.size != 0 && !table.actions.empty())
-                if (const auto slot = action_slot(table, binding); slot < table.size && table.actions[slot])
-                    return *table.actions[slot];
+            if (table.size != 0)
+                if (const auto slot = action_slot(table, binding); slot < table.size)
+                    if (const auto* action = table.find(slot))
+                        return *action;
         }
         return make_action(schema, binding);
+    }
+    /// Bindings of a schema whose objects' bits fit in one word are keyed by that word:
+    /// the first parameter in the highest bits, so that keys order as bindings do.
+    bool packs_bindings(std::uint32_t schema) const noexcept
+    {
+        return schema < m_model->schemas.size() && m_model->schemas[schema].arity() * m_object_bits <= 64;
+    }
+    std::uint64_t pack_binding(std::span<const std::uint32_t> binding) const noexcept
+    {
+        std::uint64_t key = 0;
+        for (const auto object : binding)
+            key = (key << m_object_bits) | object;
+        return key;
+    }
+    void unpack_binding(std::uint64_t key, std::span<std::uint32_t> binding) const noexcept
+    {
+        const auto mask = (std::uint64_t(1) << m_object_bits) - 1;
+        for (auto i = binding.size(); i-- > 0; key >>= m_object_bits)
+            binding[i] = static_cast<std::uint32_t>(key & mask);
     }
     /// The ground action recorded under a formalism index, if this task made it.
     const ActionData* find_action(formalism::planning::GroundActionIndex index) const;
@@ -237,14 +257,33 @@ private:
             return seed;
         }
     };
-    /// Per schema whose bindings are few: the actions made so far in a table
+    /// Per schema whose bindings are not too many: the actions made so far in a table
     /// indexed by the positions of the binding's objects in their parameters'
     /// domains, so that looking an action up neither copies nor hashes the binding.
+    /// A large table is kept in pages allocated at first use: a state's bindings of a
+    /// schema, looked up in ascending order, mostly share a few pages.
     struct ActionTable
     {
-        std::size_t size = 0;                    ///< 0: the schema's bindings are too many for a table
-        std::vector<std::uint32_t> offsets;      ///< [parameter * num_objects + object]: its share of the slot, or `outside`
-        std::vector<const ActionData*> actions;  ///< allocated at first use
+        static constexpr unsigned page_bits = 7;
+        static constexpr std::size_t page_size = std::size_t(1) << page_bits;
+        static constexpr std::size_t max_unpaged_size = std::size_t(1) << 14;
+
+        std::size_t size = 0;                  ///< 0: the schema's bindings are too many for a table
+        std::vector<std::uint32_t> offsets;    ///< [parameter * num_objects + object]: its share of the slot, or `outside`
+        std::vector<std::uint32_t> page_of;    ///< per page: 1 + its place in `actions`, or 0; allocated at first use
+        std::vector<const ActionData*> actions;  ///< allocated at first use; the pages one after another if paged
+
+        bool paged() const noexcept { return size > max_unpaged_size; }
+        const ActionData* find(std::size_t slot) const noexcept
+        {
+            if (!paged())
+                return slot < actions.size() ? actions[slot] : nullptr;
+            const auto page = slot >> page_bits;
+            if (page >= page_of.size() || page_of[page] == 0)
+                return nullptr;
+            return actions[(std::size_t(page_of[page] - 1) << page_bits) | (slot & (page_size - 1))];
+        }
+        const ActionData*& entry(std::size_t slot);
     };
     static constexpr std::uint32_t outside = 0xFFFFFFFF;
     std::size_t action_slot(const ActionTable& table, std::span<const std::uint32_t> binding) const noexcept
@@ -262,6 +301,9 @@ private:
     }
     std::vector<ActionTable> m_action_tables;
     gtl::flat_hash_map<BindingKey, std::uint32_t, BindingKeyHash> m_action_numbers;
+    /// Per schema that packs its bindings: the actions made so far by binding key.
+    std::vector<gtl::flat_hash_map<std::uint64_t, std::uint32_t>> m_actions_by_key;
+    std::uint32_t m_object_bits = 1;  ///< enough for every object number
     BindingKey m_probe;  // reused for lookups, which happen once per transition
     gtl::flat_hash_map<std::uint32_t, std::uint32_t> m_action_by_index;
     std::deque<ActionData> m_actions;

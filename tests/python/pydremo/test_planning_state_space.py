@@ -316,3 +316,38 @@ def test_axioms_of_one_stratum_in_any_order_agree_ground_and_lifted(axioms):
         assert (derived("odd"), derived("even"), derived("reach")) == (odd, even, reach)
         assert derived("both") == {(x, y) for (x, y) in reach if (y, x) in reach}
         assert ("(cycle)" in state) == any((x, x) in odd and (x, x) in even for x in "abcde")
+
+
+def corridor_task(cells):
+    """A walker on a corridor of cells that steps, hops two cells or leaps ten, and
+    grabs tokens lying anywhere: with hundreds of cells a hop's bindings are too many
+    for a table of all of them, and a leap's ten-cell bindings do not fit a word."""
+    leap = [f"?a{i}" for i in range(11)]
+    domain = pydremo.PlanningDomain.from_text(f"""(define (domain corridor)
+  (:requirements :strips :typing)
+  (:types cell)
+  (:predicates (at ?c - cell) (next ?a ?b - cell) (token ?c - cell))
+  (:action step :parameters (?x ?y - cell)
+    :precondition (and (at ?x) (next ?x ?y)) :effect (and (not (at ?x)) (at ?y)))
+  (:action hop :parameters (?x ?y ?z - cell)
+    :precondition (and (at ?x) (next ?x ?y) (next ?y ?z)) :effect (and (not (at ?x)) (at ?z)))
+  (:action grab :parameters (?x ?y ?t - cell)
+    :precondition (and (next ?x ?y) (at ?y) (token ?t)) :effect (not (token ?t)))
+  (:action leap :parameters ({' '.join(leap)} - cell)
+    :precondition (and (at ?a0) {' '.join(f'(next {a} {b})' for a, b in zip(leap, leap[1:]))})
+    :effect (and (not (at ?a0)) (at ?a10))))""")
+    names = [f"c{i}" for i in range(cells)]
+    init = ["(at c0)", f"(token c{cells // 2})", f"(token c{cells - 1})"] + [f"(next {a} {b})" for a, b in zip(names, names[1:])]
+    return pydremo.LiftedTask.from_text(domain, f"""(define (problem p) (:domain corridor)
+  (:objects {' '.join(names)} - cell) (:init {' '.join(init)}) (:goal (at c{cells - 1})))""")
+
+
+@pytest.mark.parametrize("cells", [40, 300])
+def test_successors_of_many_objects_and_wide_bindings_agree_ground_and_lifted(cells):
+    lifted_states, lifted_transitions = explore(make_context(corridor_task(cells))[2])
+    ground_states, ground_transitions = explore(make_context(pydremo.ground(corridor_task(cells)))[2])
+    # Every cell with every subset of the two tokens, but the first cell, from which nothing is grabbed.
+    assert len(lifted_states) == 4 * cells - 3
+    assert any(" ".join(f"c{i}" for i in range(10, 21)) in action for _, action, _ in lifted_transitions)
+    assert lifted_states == ground_states
+    assert lifted_transitions == ground_transitions
