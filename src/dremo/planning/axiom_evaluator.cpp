@@ -172,6 +172,7 @@ AxiomEvaluator<Tag>::AxiomEvaluator(unsigned int number, std::shared_ptr<Task<Ta
                 rule.matcher = std::move(matcher);
             }
         }
+        m_program = LiftedAxiomProgram::compile(*m_task, m_lifted_strata);
     }
     if constexpr (std::is_same_v<Tag, GroundTag>)
     {
@@ -458,6 +459,22 @@ void AxiomEvaluator<GroundTag>::evaluate(const GroundAxiomProgram& program,
 template<>
 void AxiomEvaluator<LiftedTag>::evaluate(std::span<const std::uint64_t> fluent, DynamicBitset& derived) const
 {
+    auto evaluate_anew = [&] {
+        if (!m_program || !m_program->evaluate(fluent, derived))
+            evaluate_strata(fluent, derived);
+    };
+    if (m_paused_evaluations > 0)
+    {
+        --m_paused_evaluations;
+        evaluate_anew();
+        return;
+    }
+    if (++m_window_lookups == window)
+    {
+        if (m_window_hits < min_hits_per_window)
+            m_paused_evaluations = pause_windows * window;
+        m_window_lookups = m_window_hits = 0;
+    }
     const auto& registry = m_task->get_atoms();
     const auto registered = registry.registration_order(PredicateKind::Fluent);
     if (m_masked_atoms < registered.size())
@@ -479,10 +496,11 @@ void AxiomEvaluator<LiftedTag>::evaluate(std::span<const std::uint64_t> fluent, 
         m_read_part.pop_back();
     if (const auto known = m_remembered.find(m_read_part); known != m_remembered.end())
     {
+        ++m_window_hits;
         derived = known->second;
         return;
     }
-    evaluate_strata(fluent, derived);
+    evaluate_anew();
     const auto words = m_read_part.size() + derived.num_blocks();
     if (m_remembered.size() >= max_remembered || m_remembered_words + words > max_remembered_words)
     {

@@ -4,6 +4,7 @@
 #include "dremo/planning/condition_matcher.hpp"
 #include "dremo/planning/dynamic_bitset.hpp"
 #include "dremo/planning/execution_context.hpp"
+#include "dremo/planning/lifted_axiom_program.hpp"
 #include "dremo/planning/task.hpp"
 
 #include <memory>
@@ -90,6 +91,16 @@ private:
     mutable std::uint32_t m_masked_atoms = 0;           ///< registered fluent atoms looked at so far
     mutable std::vector<std::uint64_t> m_read_part;
     mutable gtl::flat_hash_map<std::vector<std::uint64_t>, DynamicBitset, BlocksHash> m_remembered;
+    /// Remembering costs a copy per state and pays only where states share the
+    /// part the axioms read: after a window of evaluations of which fewer than
+    /// `min_hits_per_window` found their part, it pauses for `pause_windows`
+    /// windows, then tries again.
+    static constexpr std::uint32_t window = 4096;
+    static constexpr std::uint32_t min_hits_per_window = window / 8;
+    static constexpr std::uint32_t pause_windows = 15;
+    mutable std::uint32_t m_window_lookups = 0;
+    mutable std::uint32_t m_window_hits = 0;
+    mutable std::uint32_t m_paused_evaluations = 0;
     /// Per stratum of the task's axioms: whether a body reads a head of the same
     /// stratum. Other strata reach their fixpoint in one pass.
     std::vector<bool> m_recursive;
@@ -104,6 +115,10 @@ private:
         std::unique_ptr<ConditionMatcher> matcher;
     };
     std::vector<Recursion> m_recursion;
+    /// Lifted tasks whose axioms join with few static bindings: the axioms
+    /// evaluated without joins. The matching above numbers derived atoms none
+    /// has derived yet, so that they are numbered as they always were.
+    std::unique_ptr<LiftedAxiomProgram> m_program;
     mutable std::vector<std::uint32_t> m_round_atoms;
     mutable std::size_t m_num_new = 0;
 

@@ -1,4 +1,5 @@
 #include "dremo/planning/dynamic_bitset.hpp"
+#include "dremo/planning/lifted_axiom_program.hpp"
 #include "dremo/planning/match_tree.hpp"
 #include "dremo/planning/search.hpp"
 #include "dremo/planning/serialized.hpp"
@@ -179,6 +180,28 @@ TEST(PlanningModelTask, StratifiedAxiomsAndStaticPreconditions)
     EXPECT_EQ(context.explore(), (std::pair<std::uint32_t, std::uint64_t> { 4, 6 }));
     Context<GroundTag> ground_context(ground(lifted));
     EXPECT_EQ(ground_context.explore(), (std::pair<std::uint32_t, std::uint64_t> { 4, 6 }));
+}
+
+TEST(PlanningLiftedAxiomProgram, DerivesOnlyFromNumberedAtomsAndOtherwiseLeavesTheResultAlone)
+{
+    auto lifted = std::make_shared<Task<LiftedTag>>(lamps_model());
+    const auto program = LiftedAxiomProgram::compile(*lifted, lifted->get_axiom_strata());
+    ASSERT_TRUE(program);
+    // No state has derived `dark` yet, so it has no number: the joins must number it.
+    DynamicBitset untouched;
+    untouched.set(5);
+    auto derived = untouched;
+    EXPECT_FALSE(program->evaluate(lifted->get_initial_fluent_positions().blocks(), derived));
+    EXPECT_EQ(derived, untouched);
+
+    Context<LiftedTag> context(lifted);
+    context.explore();
+    ASSERT_EQ(context.states->size(), 4u);
+    for (std::uint32_t s = 0; s < context.states->size(); ++s)
+    {
+        ASSERT_TRUE(program->evaluate(context.states->get_fluent_positions(s).blocks(), derived));
+        EXPECT_EQ(derived, context.states->get_derived_atoms(s));
+    }
 }
 
 TEST(PlanningModelTask, BrfsAndIwReachTheDerivedGoal)

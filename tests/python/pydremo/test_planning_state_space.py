@@ -318,6 +318,54 @@ def test_axioms_of_one_stratum_in_any_order_agree_ground_and_lifted(axioms):
         assert ("(cycle)" in state) == any((x, x) in odd and (x, x) in even for x in "abcde")
 
 
+# Lifted axioms are evaluated by joins while a state derives atoms no state has
+# derived before, and otherwise from the static bindings of each axiom, compiled
+# once per task: a second walk over the same task, with a fresh evaluator,
+# evaluates every state the second way. A derived predicate of four arguments over
+# 33 objects has too many bindings to compile, which leaves joins for every state.
+WIDE = """
+(define (domain wide) (:requirements :strips :derived-predicates :negative-preconditions)
+  (:predicates (link ?x ?y) (open ?x ?y) (pair ?a ?b ?c ?d) (closed ?x ?y))
+  (:derived (pair ?a ?b ?c ?d) (and (open ?a ?b) (open ?c ?d)))
+  (:derived (closed ?x ?y) (and (link ?x ?y) (not (open ?x ?y))))
+  (:action toggle-on :parameters (?x ?y) :precondition (closed ?x ?y) :effect (open ?x ?y))
+  (:action toggle-off :parameters (?x ?y) :precondition (and (link ?x ?y) (open ?x ?y)) :effect (not (open ?x ?y))))
+"""
+WIDE_PROBLEM = """
+(define (problem wide) (:domain wide)
+  (:objects {objects})
+  (:init (link o0 o1) (link o1 o2) (link o2 o3) (open o0 o1))
+  (:goal (pair o1 o2 o2 o3)))
+""".replace("{objects}", " ".join(f"o{i}" for i in range(33)))
+
+
+def text_task(domain, problem):
+    return lambda: pydremo.LiftedTask.from_text(pydremo.PlanningDomain.from_text(domain), problem)
+
+
+def data_task(domain, problem):
+    return lambda: load_lifted(domain, problem)
+
+
+@pytest.mark.parametrize("make", [
+    data_task("folding", "p02"),          # coordinates along a static chain, pairs of nodes read twice, negation
+    data_task("pathways", "p02"),         # a closure over a static part-of relation
+    data_task("blocks-derived", "p02"),   # a closure over a fluent relation, and its negation
+    data_task("pieces", "p02"),           # a universal over negated fluents, non-recursive readers
+    data_task("lights", "p02"),           # a reader of a fluent over a static adjacency, a universal
+    text_task(REACHABILITY.replace("{rule}", "(exists (?y) (and (reach ?x ?y) (reach ?y ?z)))"), REACHABILITY_PROBLEM),
+    text_task(LAYERED.replace("{axioms}", "\n  ".join(LAYERED_AXIOMS)), REACHABILITY_PROBLEM.replace("(reach a a)", "(cycle)")),
+    text_task(WIDE, WIDE_PROBLEM),
+], ids=["folding", "pathways", "blocks-derived", "pieces", "lights", "nonlinear-closure", "mutual-recursion", "too-wide"])
+def test_lifted_axioms_evaluated_anew_or_from_numbered_atoms_agree_with_ground(make):
+    ground = explore(make_context(pydremo.ground(make()))[2])
+    task = make()
+    first = explore(make_context(task)[2])
+    again = explore(make_context(task)[2])
+    assert first == ground
+    assert again == ground
+
+
 def corridor_task(cells):
     """A walker on a corridor of cells that steps, hops two cells or leaps ten, and
     grabs tokens lying anywhere: with hundreds of cells a hop's bindings are too many

@@ -24,6 +24,18 @@ constexpr std::uint32_t count_bits(std::uint32_t v) noexcept
 #endif
 }
 
+/// Set bits of a 64-bit word, in the same way.
+constexpr std::uint32_t count_bits(std::uint64_t v) noexcept
+{
+#if defined(__POPCNT__)
+    return static_cast<std::uint32_t>(std::popcount(v));
+#else
+    v = v - ((v >> 1) & 0x5555555555555555ull);
+    v = (v & 0x3333333333333333ull) + ((v >> 2) & 0x3333333333333333ull);
+    return static_cast<std::uint32_t>((((v + (v >> 4)) & 0x0F0F0F0F0F0F0F0Full) * 0x0101010101010101ull) >> 56);
+#endif
+}
+
 constexpr std::uint32_t num_words(std::uint32_t n) noexcept { return (n + 31) / 32; }
 
 /// Mask of the valid bits of the last word of an n-bit set (all ones when n is a multiple of 32).

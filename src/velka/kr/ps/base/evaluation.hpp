@@ -11,9 +11,11 @@
 #include "common/flat_hash.hpp"
 #include "dremo/planning/goal_strategy.hpp"
 #include "velka/kr/dl/semantics/evaluate.hpp"
+#include "velka/kr/dl/semantics/uncovered_rows.hpp"
 #include "velka/kr/ps/base/accessors.hpp"
 #include "velka/kr/ps/base/repository.hpp"
 
+#include <algorithm>
 #include <array>
 #include <exception>
 #include <functional>
@@ -329,6 +331,9 @@ struct CompiledTest
     std::uint32_t feature;
     std::uint32_t constructor;
     bool (*holds)(std::uint32_t target, std::uint32_t source);
+    /// The strategy's shortcut evaluation of the feature, if its shape has one: an index
+    /// into the strategy's shortcuts, or -1.
+    std::int32_t shortcut = -1;
 };
 
 struct CompiledRule
@@ -368,7 +373,9 @@ std::vector<CompiledRule> compile_rules(const SketchView& sketch);
 /// Holds its own builder, denotation repository and feature value cache; the values it
 /// interns and caches stay for its lifetime. A search tests every state it generates, so
 /// the rules are read from the sketch's records once, into a plan that evaluates features
-/// straight from the DL constructor repository.
+/// straight from the DL constructor repository. A feature of a shape with a shortcut (see
+/// UncoveredRowsFeature) is evaluated by it for every state, without the cache: it costs
+/// less than a look-up, and its value is not interned.
 template<typename Tag>
 class SketchGoalStrategy : public dremo::planning::GoalStrategy<Tag>
 {
@@ -394,12 +401,14 @@ public:
 
 private:
     std::uint32_t value_of(const detail::CompiledTest& test, const dremo::planning::StateView<Tag>& state);
+    void find_shortcuts();
 
     SketchView m_sketch;
     kr::dl::semantics::Builder m_builder;
     kr::dl::semantics::DenotationRepository m_denotations;
     dl::FeatureValueCache<Tag> m_cache;
     std::optional<std::vector<detail::CompiledRule>> m_plan;
+    std::vector<kr::dl::semantics::UncoveredRowsFeature> m_shortcuts;
     bool m_plan_tried = false;
 };
 
@@ -437,8 +446,43 @@ bool SketchGoalStrategy<Tag>::uses_plan()
             // A record that cannot be read fails the test that reads it, in its turn.
             m_plan.reset();
         }
+        if (m_plan)
+            find_shortcuts();
     }
     return m_plan.has_value();
+}
+
+template<typename Tag>
+void SketchGoalStrategy<Tag>::find_shortcuts()
+{
+    namespace semantics = kr::dl::semantics;
+    const auto* repository = m_sketch.get_repository().get_dl_repository().get();
+    if (!repository)
+        return;
+    const auto& constructors = *repository;
+    // One shortcut per feature constructor, shared by the tests that read it.
+    std::vector<std::pair<std::pair<bool, std::uint32_t>, std::int32_t>> known;
+    for (auto& rule : *m_plan)
+        for (auto& test : rule.tests)
+        {
+            const std::pair<bool, std::uint32_t> key { test.numerical, test.constructor };
+            const auto it = std::find_if(known.begin(), known.end(), [&](const auto& entry) { return entry.first == key; });
+            if (it != known.end())
+            {
+                test.shortcut = it->second;
+                continue;
+            }
+            auto shortcut = test.numerical
+                                ? semantics::UncoveredRowsFeature::recognise(constructors, quon::Index<kr::dl::Constructor<BaseFamilyTag, kr::dl::NumericalTag>> { test.constructor })
+                                : semantics::UncoveredRowsFeature::recognise(constructors, quon::Index<kr::dl::Constructor<BaseFamilyTag, kr::dl::BooleanTag>> { test.constructor });
+            test.shortcut = -1;
+            if (shortcut)
+            {
+                test.shortcut = static_cast<std::int32_t>(m_shortcuts.size());
+                m_shortcuts.push_back(std::move(*shortcut));
+            }
+            known.emplace_back(key, test.shortcut);
+        }
 }
 
 template<typename Tag>
@@ -446,6 +490,12 @@ std::uint32_t SketchGoalStrategy<Tag>::value_of(const detail::CompiledTest& test
 {
     namespace semantics = kr::dl::semantics;
     const auto& constructors = *m_sketch.get_repository().get_dl_repository();
+    if (test.shortcut >= 0)
+    {
+        semantics::check_same_planning_domain(constructors, state);
+        if (const auto value = m_shortcuts[static_cast<std::size_t>(test.shortcut)].evaluate(constructors, state, m_builder))
+            return *value;
+    }
     const auto evaluate = [&]<typename C>(C) -> std::uint32_t {
         semantics::check_same_planning_domain(constructors, state);
         auto& scratch = m_builder.get_scratch();

@@ -1,0 +1,303 @@
+#include "dremo/planning/lifted_axiom_program.hpp"
+
+#include <algorithm>
+#include <bit>
+
+namespace dremo::planning {
+
+namespace {
+
+struct TooLarge
+{
+};
+
+}
+
+std::unique_ptr<LiftedAxiomProgram> LiftedAxiomProgram::compile(const Task<LiftedTag>& task, const std::vector<std::vector<std::uint32_t>>& components)
+{
+    std::unique_ptr<LiftedAxiomProgram> program(new LiftedAxiomProgram());
+    auto& p = *program;
+    p.m_task = &task;
+    p.m_radix = std::max<std::uint32_t>(task.get_num_objects(), 1);
+    const auto& axioms = task.get_model().axioms;
+    std::size_t num_slots = 0;
+    std::size_t num_words = 0;
+    auto table_for = [&](const AtomPattern& atom) {
+        auto& tables = p.m_table_by_predicate[atom.kind == PredicateKind::Fluent ? 0 : 1];
+        if (atom.predicate >= tables.size())
+            tables.resize(std::size_t(atom.predicate) + 1, none);
+        if (tables[atom.predicate] != none)
+            return tables[atom.predicate];
+        std::size_t size = 1;
+        for (std::size_t i = 0; i < atom.terms.size(); ++i)
+            if ((size *= p.m_radix) > max_slots)
+                throw TooLarge {};
+        if ((num_slots += size) > max_slots)
+            throw TooLarge {};
+        tables[atom.predicate] = static_cast<std::uint32_t>(p.m_tables.size());
+        p.m_tables.push_back(Table { atom.kind,
+                                     atom.predicate,
+                                     static_cast<std::uint32_t>(atom.terms.size()),
+                                     static_cast<std::uint32_t>(num_slots - size),
+                                     static_cast<std::uint32_t>(size) });
+        return tables[atom.predicate];
+    };
+    auto slot_of = [&](std::uint32_t table, const std::vector<Term>& terms, std::span<const std::uint32_t> binding) {
+        std::uint32_t code = 0;
+        for (auto i = terms.size(); i-- > 0;)
+            code = code * p.m_radix + (terms[i].is_variable ? binding[terms[i].value] : terms[i].value);
+        return p.m_tables[table].first_slot + code;
+    };
+    try
+    {
+        for (const auto& component : components)
+        {
+            std::vector<std::uint32_t> own_heads;
+            for (const auto x : component)
+                own_heads.push_back(axioms[x].head.predicate);
+            auto& positions = p.m_components.emplace_back().axioms;
+            for (const auto x : component)
+            {
+                const auto& model = axioms[x];
+                positions.push_back(static_cast<std::uint32_t>(p.m_axioms.size()));
+                auto& axiom = p.m_axioms.emplace_back();
+                axiom.head_table = table_for(model.head);
+                ConditionPattern static_part;
+                static_part.equalities = model.body.equalities;
+                std::vector<const LiteralPattern*> tested;
+                for (const bool polarity : { true, false })
+                    for (const auto& literal : model.body.literals)
+                        if (literal.atom.kind != PredicateKind::Static && literal.polarity == polarity)
+                            tested.push_back(&literal);
+                for (const auto& literal : model.body.literals)
+                    if (literal.atom.kind == PredicateKind::Static)
+                        static_part.literals.push_back(literal);
+                std::vector<std::uint32_t> test_tables;
+                std::uint32_t num_positive = 0;
+                for (const auto* literal : tested)
+                {
+                    test_tables.push_back(table_for(literal->atom));
+                    num_positive += literal->polarity ? 1 : 0;
+                    axiom.reads_own_heads = axiom.reads_own_heads
+                                            || (literal->polarity && literal->atom.kind == PredicateKind::Derived
+                                                && std::find(own_heads.begin(), own_heads.end(), literal->atom.predicate) != own_heads.end());
+                }
+                p.m_components.back().recursive = p.m_components.back().recursive || axiom.reads_own_heads;
+                const auto num_tests = static_cast<std::uint32_t>(tested.size());
+                const auto stride = 1 + num_tests;
+                // Parameters no positive static literal of two or more arguments
+                // binds are enumerated over their domains, whatever the negated
+                // ones then rule out.
+                std::vector<bool> joined(model.parameter_domains.size(), false);
+                for (const auto& literal : static_part.literals)
+                    if (literal.polarity && literal.atom.terms.size() >= 2)
+                        for (const auto& term : literal.atom.terms)
+                            if (term.is_variable)
+                                joined[term.value] = true;
+                std::size_t enumerated = 1;
+                for (std::size_t v = 0; v < joined.size(); ++v)
+                    if (!joined[v] && (enumerated *= std::max<std::size_t>(model.parameter_domains[v].size(), 1)) > max_words)
+                        throw TooLarge {};
+                // Every binding as an entry: its head's slot, then its tests' slots.
+                std::vector<std::uint32_t> entries;
+                const ConditionMatcher matcher(static_part, model.parameter_domains, 0, task.get_static_atom_set());
+                matcher.match(task.get_static_atom_set(), {}, false, [&](std::span<const std::uint32_t> binding) {
+                    if ((num_words += stride * std::max<std::size_t>(num_positive, 1)) > max_words)
+                        throw TooLarge {};
+                    entries.push_back(slot_of(axiom.head_table, model.head.terms, binding));
+                    for (std::size_t j = 0; j < tested.size(); ++j)
+                        entries.push_back(slot_of(test_tables[j], tested[j]->atom.terms, binding));
+                });
+                const auto num_entries = static_cast<std::uint32_t>(entries.size() / stride);
+                if (num_positive == 0)
+                {
+                    axiom.all.num_tests = num_tests;
+                    axiom.all.offsets = { 0, num_entries };
+                    axiom.all.entries = std::move(entries);
+                    continue;
+                }
+                // Per positive literal, the entries grouped by its slot (a counting sort).
+                for (std::uint32_t j = 0; j < num_positive; ++j)
+                {
+                    const auto& table = p.m_tables[test_tables[j]];
+                    if ((num_words += table.size + 1) > max_words)
+                        throw TooLarge {};
+                    auto& group = axiom.by_literal.emplace_back();
+                    group.table = test_tables[j];
+                    group.num_positive = num_positive - 1;
+                    group.num_tests = num_tests - 1;
+                    group.offsets.assign(std::size_t(table.size) + 1, 0);
+                    auto code_of = [&](std::uint32_t e) { return entries[std::size_t(e) * stride + 1 + j] - table.first_slot; };
+                    for (std::uint32_t e = 0; e < num_entries; ++e)
+                        ++group.offsets[code_of(e) + 1];
+                    for (std::size_t i = 1; i < group.offsets.size(); ++i)
+                        group.offsets[i] += group.offsets[i - 1];
+                    group.entries.resize(std::size_t(num_entries) * num_tests);
+                    auto next = group.offsets;
+                    for (std::uint32_t e = 0; e < num_entries; ++e)
+                    {
+                        auto* out = group.entries.data() + std::size_t(next[code_of(e)]++) * num_tests;
+                        const auto* in = entries.data() + std::size_t(e) * stride;
+                        for (std::uint32_t k = 0; k < stride; ++k)
+                            if (k != 1 + j)
+                                *out++ = in[k];
+                    }
+                }
+            }
+        }
+    }
+    catch (const TooLarge&)
+    {
+        return nullptr;
+    }
+    std::size_t derived_slots = 0;
+    for (const auto& table : p.m_tables)
+        derived_slots = std::max<std::size_t>(derived_slots, table.kind == PredicateKind::Derived ? table.first_slot + table.size : 0);
+    p.m_atom_of_slot.assign(derived_slots, none);
+    p.m_truth.assign(DynamicBitset::num_blocks_for(num_slots), 0);
+    p.m_true_slots.resize(p.m_tables.size());
+    for (auto& component : p.m_components)
+    {
+        std::vector<std::uint32_t> head_tables;
+        for (const auto x : component.axioms)
+            head_tables.push_back(p.m_axioms[x].head_table);
+        for (const auto x : component.axioms)
+            for (std::uint32_t g = 0; g < p.m_axioms[x].by_literal.size(); ++g)
+                if (const auto table = p.m_axioms[x].by_literal[g].table; std::find(head_tables.begin(), head_tables.end(), table) != head_tables.end())
+                    component.readers.push_back({ table, x, g });
+    }
+    return program;
+}
+
+std::pair<std::uint32_t, std::uint32_t> LiftedAxiomProgram::table_and_slot_of_fluent_atom(std::uint32_t atom) const
+{
+    const auto& registry = m_task->get_atoms();
+    const auto table = table_of(PredicateKind::Fluent, registry.predicate(PredicateKind::Fluent, atom));
+    if (table == none)
+        return { none, none };
+    const auto objects = registry.objects(PredicateKind::Fluent, atom);
+    std::uint32_t code = 0;
+    for (auto i = objects.size(); i-- > 0;)
+        code = code * m_radix + objects[i];
+    return { table, m_tables[table].first_slot + code };
+}
+
+template<bool Queue>
+void LiftedAxiomProgram::fire_all(const Axiom& axiom)
+{
+    if (axiom.by_literal.empty())
+    {
+        fire<Queue>(axiom, axiom.all, 0);
+        return;
+    }
+    // From the positive literal with the fewest true atoms.
+    const Bindings* start = &axiom.by_literal.front();
+    for (const auto& group : axiom.by_literal)
+        if (m_true_slots[group.table].size < m_true_slots[start->table].size)
+            start = &group;
+    const auto first_slot = m_tables[start->table].first_slot;
+    // Indexed: firing may move the items of another table's stack, not this one's.
+    const auto& slots = m_true_slots[start->table];
+    for (std::size_t i = 0; i < slots.size; ++i)
+        fire<Queue>(axiom, *start, slots.items[i] - first_slot);
+}
+
+void LiftedAxiomProgram::reset_truth()
+{
+    for (auto& slots : m_true_slots)
+    {
+        for (std::size_t i = 0; i < slots.size; ++i)
+            m_truth[slots.items[i] / 64] = 0;
+        slots.size = 0;
+    }
+    m_agenda.size = 0;
+}
+
+bool LiftedAxiomProgram::evaluate(std::span<const std::uint64_t> fluent, DynamicBitset& derived)
+{
+    const auto& registry = m_task->get_atoms();
+    const auto registered = registry.registration_order(PredicateKind::Fluent);
+    if (m_fluent_atoms_seen < registered.size())
+    {
+        m_fluent_atom_slots.resize(registry.index_bound(PredicateKind::Fluent), { none, none });
+        for (auto i = m_fluent_atoms_seen; i < registered.size(); ++i)
+            m_fluent_atom_slots[registered[i]] = table_and_slot_of_fluent_atom(registered[i]);
+        m_fluent_atoms_seen = static_cast<std::uint32_t>(registered.size());
+    }
+    try
+    {
+        for (std::size_t b = 0; b < fluent.size(); ++b)
+            for (auto word = fluent[b]; word; word &= word - 1)
+            {
+                const auto atom = b * 64 + std::countr_zero(word);
+                if (atom < m_fluent_atom_slots.size() && m_fluent_atom_slots[atom].first != none)
+                    make_true(m_fluent_atom_slots[atom].first, m_fluent_atom_slots[atom].second);
+            }
+        for (const auto& component : m_components)
+        {
+            if (!component.recursive)
+            {
+                for (const auto x : component.axioms)
+                    fire_all<false>(m_axioms[x]);
+                continue;
+            }
+            // A component's own atoms are all false when it starts, so an axiom
+            // reading them positively first fires from the atoms derived here.
+            for (const auto x : component.axioms)
+                if (!m_axioms[x].reads_own_heads)
+                    fire_all<true>(m_axioms[x]);
+            while (m_agenda.size > 0)
+            {
+                const auto item = m_agenda.items[--m_agenda.size];
+                const auto table = static_cast<std::uint32_t>(item >> 32);
+                const auto slot = static_cast<std::uint32_t>(item);
+                const auto code = slot - m_tables[table].first_slot;
+                for (const auto& reader : component.readers)
+                    if (reader.table == table)
+                        fire<true>(m_axioms[reader.axiom], m_axioms[reader.axiom].by_literal[reader.group], code);
+            }
+        }
+        m_result.clear();
+        m_result.resize(registry.index_bound(PredicateKind::Derived));
+        for (std::uint32_t t = 0; t < m_tables.size(); ++t)
+        {
+            const auto& table = m_tables[t];
+            if (table.kind != PredicateKind::Derived)
+                continue;
+            const auto& slots = m_true_slots[t];
+            for (std::size_t i = 0; i < slots.size; ++i)
+            {
+                const auto slot = slots.items[i];
+                auto& atom = m_atom_of_slot[slot];
+                if (atom == none)
+                {
+                    m_objects.resize(table.arity);
+                    auto code = slot - table.first_slot;
+                    for (auto& object : m_objects)
+                    {
+                        object = code % m_radix;
+                        code /= m_radix;
+                    }
+                    const auto known = registry.find(PredicateKind::Derived, table.predicate, m_objects);
+                    if (!known)
+                    {
+                        reset_truth();
+                        return false;
+                    }
+                    atom = *known;
+                }
+                m_result.set(atom);
+            }
+        }
+    }
+    catch (...)
+    {
+        reset_truth();
+        throw;
+    }
+    reset_truth();
+    std::swap(derived, m_result);
+    return true;
+}
+
+}

@@ -1,0 +1,164 @@
+#pragma once
+
+#include "dremo/planning/dynamic_bitset.hpp"
+#include "dremo/planning/task.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace dremo::planning {
+
+/// A lifted task's axioms joined once with the static atoms: per axiom, the
+/// bindings its static literals allow, each with the slots of the fluent and
+/// derived atoms its body tests and of its head. A slot numbers an atom by its
+/// predicate and objects, so a state needs no join: its true atoms set bits,
+/// and each atom an axiom derives fires the bindings that read it (a derivation
+/// along a chain of static links costs a lookup per link, not a round).
+/// Components of mutually dependent predicates are evaluated in dependency order.
+/// Tasks whose static bindings or slots would take too much memory are not compiled.
+class LiftedAxiomProgram
+{
+public:
+    /// Null when the task's bindings exceed the limits below. `components` lists
+    /// the task's axioms, each component after those whose predicates it reads.
+    static std::unique_ptr<LiftedAxiomProgram> compile(const Task<LiftedTag>& task, const std::vector<std::vector<std::uint32_t>>& components);
+
+    /// Replaces `derived` by the derived atoms that hold given the fluent atoms;
+    /// false, leaving `derived` as it was, when one of them has no atom number
+    /// yet (the caller numbers new atoms in an order of its own).
+    bool evaluate(std::span<const std::uint64_t> fluent, DynamicBitset& derived);
+
+    static constexpr std::size_t max_slots = std::size_t(1) << 20;
+    static constexpr std::size_t max_words = std::size_t(1) << 20;  ///< of bindings and their indexes
+
+private:
+    static constexpr std::uint32_t none = 0xFFFFFFFF;
+
+    struct Table
+    {
+        PredicateKind kind;
+        std::uint32_t predicate;
+        std::uint32_t arity;
+        std::uint32_t first_slot;
+        std::uint32_t size;
+    };
+    /// An axiom's bindings as entries of a head slot and the slots its body tests
+    /// (positive literals first): all of them, or grouped by the slot of one
+    /// positive literal, from `offsets[slot - table's first slot]` entries on.
+    /// Grouped entries leave out that literal, which holds where a group is read.
+    struct Bindings
+    {
+        std::uint32_t table = none;  ///< of the grouping literal
+        std::uint32_t num_positive = 0;
+        std::uint32_t num_tests = 0;
+        std::vector<std::uint32_t> offsets;
+        std::vector<std::uint32_t> entries;
+    };
+    struct Axiom
+    {
+        std::uint32_t head_table = 0;
+        bool reads_own_heads = false;  ///< positively, a predicate of its own component
+        Bindings all;                  ///< when no fluent or derived literal is positive
+        std::vector<Bindings> by_literal;
+    };
+
+    std::uint32_t table_of(PredicateKind kind, std::uint32_t predicate) const
+    {
+        const auto& tables = m_table_by_predicate[kind == PredicateKind::Fluent ? 0 : 1];
+        return predicate < tables.size() ? tables[predicate] : none;
+    }
+    std::pair<std::uint32_t, std::uint32_t> table_and_slot_of_fluent_atom(std::uint32_t atom) const;
+    /// A stack that entries append to without a branch: each writes its item,
+    /// and the stack grows only where the entry's tests hold.
+    template<typename Item>
+    struct Stack
+    {
+        std::vector<Item> items;  ///< the first `size` count
+        std::size_t size = 0;
+        void make_room(std::size_t more)
+        {
+            if (items.size() < size + more)
+                items.resize(std::max(size + more, 2 * items.size()));
+        }
+    };
+    static std::uint64_t agenda_item(std::uint32_t table, std::uint32_t slot) noexcept { return (std::uint64_t(table) << 32) | slot; }
+
+    /// Derives the heads of the entries of group `group` whose tests hold, and
+    /// queues them where axioms of the same component read them.
+    template<bool Queue>
+    void fire(const Axiom& axiom, const Bindings& bindings, std::uint32_t group)
+    {
+        const auto stride = 1 + bindings.num_tests;
+        const auto first = bindings.offsets[group];
+        const auto count = bindings.offsets[group + 1] - first;
+        const auto* entry = bindings.entries.data() + std::size_t(first) * stride;
+        const auto* const end = entry + std::size_t(count) * stride;
+        auto& heads = m_true_slots[axiom.head_table];
+        heads.make_room(count);
+        if constexpr (Queue)
+            m_agenda.make_room(count);
+        auto* truth = m_truth.data();
+        auto holds = [truth](std::uint32_t slot) { return std::uint32_t(truth[slot / 64] >> (slot % 64)) & 1U; };
+        // Without branches: whether an entry's tests hold is hard to predict.
+        for (; entry != end; entry += stride)
+        {
+            const auto head = entry[0];
+            auto fires = holds(head) ^ 1U;
+            for (std::uint32_t j = 1; j <= bindings.num_positive; ++j)
+                fires &= holds(entry[j]);
+            for (std::uint32_t j = bindings.num_positive + 1; j <= bindings.num_tests; ++j)
+                fires &= holds(entry[j]) ^ 1U;
+            truth[head / 64] |= std::uint64_t(fires) << (head % 64);
+            heads.items[heads.size] = head;
+            heads.size += fires;
+            if constexpr (Queue)
+            {
+                m_agenda.items[m_agenda.size] = agenda_item(axiom.head_table, head);
+                m_agenda.size += fires;
+            }
+        }
+    }
+    template<bool Queue>
+    void fire_all(const Axiom& axiom);
+    void make_true(std::uint32_t table, std::uint32_t slot)
+    {
+        m_truth[slot / 64] |= std::uint64_t(1) << (slot % 64);
+        auto& slots = m_true_slots[table];
+        slots.make_room(1);
+        slots.items[slots.size++] = slot;
+    }
+    void reset_truth();
+
+    const Task<LiftedTag>* m_task = nullptr;
+    std::uint32_t m_radix = 1;
+    std::vector<Table> m_tables;
+    std::vector<std::uint32_t> m_table_by_predicate[2];  ///< fluent, derived
+    std::vector<Axiom> m_axioms;
+    struct Component
+    {
+        std::vector<std::uint32_t> axioms;  ///< positions in m_axioms
+        bool recursive = false;             ///< an axiom reads the component's heads
+        struct Reader
+        {
+            std::uint32_t table;  ///< of one of the component's heads
+            std::uint32_t axiom;
+            std::uint32_t group;  ///< in the axiom's by_literal
+        };
+        std::vector<Reader> readers;  ///< the groups an atom the component derives selects
+    };
+    std::vector<Component> m_components;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> m_fluent_atom_slots;  ///< (table, slot), or table none when no axiom reads it
+    std::uint32_t m_fluent_atoms_seen = 0;
+    std::vector<std::uint32_t> m_atom_of_slot;  ///< derived slots: atom number, or none while unknown
+
+    // Per evaluation.
+    std::vector<std::uint64_t> m_truth;        ///< per slot
+    std::vector<Stack<std::uint32_t>> m_true_slots;  ///< per table
+    Stack<std::uint64_t> m_agenda;             ///< derived, not yet fired from: table and slot
+    std::vector<std::uint32_t> m_objects;
+    DynamicBitset m_result;
+};
+
+}
