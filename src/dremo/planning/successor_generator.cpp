@@ -241,7 +241,7 @@ public:
     static constexpr std::size_t max_entries = std::size_t(1) << 12;
     static constexpr std::size_t max_objects = std::size_t(1) << 18;
     static constexpr std::size_t max_key_blocks = 16;
-    static constexpr std::uint64_t trial_lookups = 64;
+    static constexpr std::uint64_t lookups_per_review = 64;
 
     struct Bindings
     {
@@ -269,7 +269,17 @@ public:
             give_up(budget);
             return std::nullopt;
         }
-        ++m_lookups;
+        if (++m_lookups == lookups_per_review)
+        {
+            // A memo that misses three times in four costs more than the joins it saves.
+            if (4 * m_hits < m_lookups)
+            {
+                give_up(budget);
+                return std::nullopt;
+            }
+            m_lookups = 0;
+            m_hits = 0;
+        }
         m_hash = m_key.size();
         for (const auto word : m_key)
             m_hash = (m_hash ^ word) * 0x9E3779B97F4A7C15ULL + (m_hash >> 29);
@@ -284,8 +294,6 @@ public:
                     return Bindings { m_objects.data() + entry.objects, entry.count };
                 }
             }
-        if (m_lookups >= trial_lookups && 4 * m_hits < m_lookups)
-            give_up(budget);
         return std::nullopt;
     }
     /// Keeps `count` bindings (`objects`, binding after binding) for the state last looked up.
@@ -362,7 +370,7 @@ private:
     std::vector<std::uint64_t> m_keys;
     std::vector<std::uint32_t> m_slots;  ///< open addressing: entry + 1, or 0 when free
     std::vector<std::uint32_t> m_objects;
-    std::uint64_t m_lookups = 0;
+    std::uint64_t m_lookups = 0;  ///< since the last review
     std::uint64_t m_hits = 0;
     std::size_t m_bytes = 0;  ///< taken from the budget
     bool m_active = true;
