@@ -271,8 +271,8 @@ public:
         }
         if (++m_lookups == lookups_per_review)
         {
-            // A memo that misses three times in four costs more than the joins it saves.
-            if (4 * m_hits < m_lookups)
+            // A memo that misses seven times in eight costs more than the joins it saves.
+            if (8 * m_hits < m_lookups)
             {
                 give_up(budget);
                 return std::nullopt;
