@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <numeric>
 
 namespace dremo::planning {
 
@@ -362,7 +363,8 @@ ConditionMatcher::ConditionMatcher(const ConditionPattern& condition,
                                    std::vector<std::vector<std::uint32_t>> parameter_domains,
                                    std::uint32_t num_given,
                                    const AtomSet& static_atoms,
-                                   std::optional<std::uint32_t> first_join) :
+                                   std::optional<std::uint32_t> first_join,
+                                   bool join_static_literals_once) :
     m_literals(condition.literals),
     m_equalities(condition.equalities),
     m_domains(std::move(parameter_domains)),
@@ -415,6 +417,46 @@ ConditionMatcher::ConditionMatcher(const ConditionPattern& condition,
         if (!e.lhs.is_variable && !e.rhs.is_variable && (e.lhs.value == e.rhs.value) != e.polarity)
             m_satisfiable = false;
 
+    m_num_condition_literals = static_cast<std::uint32_t>(m_literals.size());
+    m_literal_bindings.assign(m_literals.size(), no_bindings);
+    std::vector<bool> equality_absorbed(m_equalities.size(), false);
+    if (join_static_literals_once && m_satisfiable && !static_atoms.masked(PredicateKind::Static))
+        join_static_literals(absorbed, equality_absorbed, static_atoms);
+    auto static_size = [&](std::uint32_t literal) {
+        const auto table = m_literal_bindings[literal];
+        return table == no_bindings ? static_atoms.atoms_of(PredicateKind::Static, m_literals[literal].atom.predicate).size() : m_static_bindings[table].size();
+    };
+    // Whether every binding of the known arguments of a static literal (constants
+    // and `bound` parameters) agrees with at most one of its atoms: joined then,
+    // it binds its other parameters without branching.
+    auto determined = [&](std::uint32_t literal, const std::vector<bool>& bound) {
+        constexpr std::size_t max_atoms = std::size_t(1) << 15;
+        const auto& terms = m_literals[literal].atom.terms;
+        std::vector<std::uint32_t> known;
+        for (std::uint32_t i = 0; i < terms.size(); ++i)
+            if (!terms[i].is_variable || bound[terms[i].value])
+                known.push_back(i);
+        if (known.empty() || known.size() == terms.size() || static_size(literal) > max_atoms)
+            return false;
+        std::vector<std::vector<std::uint32_t>> keys;
+        for (const auto a : static_atoms_of(literal, static_atoms))
+        {
+            const auto objects = static_objects(literal, a, static_atoms);
+            if (objects.size() != terms.size())
+                continue;
+            bool admitted = true;
+            for (std::uint32_t i = 0; i < terms.size() && admitted; ++i)
+                admitted = terms[i].is_variable ? m_domain_sets[terms[i].value].test(objects[i]) : terms[i].value == objects[i];
+            if (!admitted)
+                continue;
+            auto& key = keys.emplace_back();
+            for (const auto i : known)
+                key.push_back(objects[i]);
+        }
+        std::sort(keys.begin(), keys.end());
+        return std::adjacent_find(keys.begin(), keys.end()) == keys.end();
+    };
+
     // Greedy join order: a literal whose parameters are all bound becomes a
     // membership check; otherwise the literal with most known arguments (bound
     // parameters and constants) and fewest unbound parameters comes next, so
@@ -446,7 +488,11 @@ ConditionMatcher::ConditionMatcher(const ConditionPattern& condition,
                 num_known += (!t.is_variable || bound[t.value]) ? 1 : 0;
             double score = (num_free == 0 ? 1e9 : 0.0) + double(num_known) * 1e6 - double(num_free) * 1e4;
             if (literal.atom.kind == PredicateKind::Static)
-                score -= 1.0 + double(static_atoms.atoms_of(PredicateKind::Static, literal.atom.predicate).size()) / 1e6;
+            {
+                score -= 1.0 + double(static_size(pending[j])) / 1e6;
+                if (join_static_literals_once && num_free > 0 && determined(pending[j], bound))
+                    score += 5e8;
+            }
             if (score > best_score)
             {
                 best_score = score;
@@ -466,7 +512,7 @@ ConditionMatcher::ConditionMatcher(const ConditionPattern& condition,
             checks_by_step.back().push_back(Check { Check::Kind::Literal, index });
             continue;
         }
-        JoinStep step { index, {}, {}, {}, {}, 0 };
+        JoinStep step { index, no_bindings, {}, {}, {}, {}, 0 };
         std::vector<bool> bound_here = bound;
         for (std::uint32_t i = 0; i < atom.terms.size(); ++i)
         {
@@ -517,6 +563,8 @@ ConditionMatcher::ConditionMatcher(const ConditionPattern& condition,
             checks_by_step[stage_of(variables_of(m_literals[i].atom.terms))].push_back(Check { Check::Kind::Literal, i });
     for (std::uint32_t i = 0; i < m_equalities.size(); ++i)
     {
+        if (equality_absorbed[i])
+            continue;
         std::vector<std::uint32_t> vars;
         for (const auto* t : { &m_equalities[i].lhs, &m_equalities[i].rhs })
             if (t->is_variable)
@@ -532,6 +580,11 @@ ConditionMatcher::ConditionMatcher(const ConditionPattern& condition,
         {
             if (check.kind != Check::Kind::Literal || m_literals[check.index].atom.kind != PredicateKind::Static)
                 continue;
+            if (m_literal_bindings[check.index] != no_bindings)
+            {
+                check.kind = Check::Kind::StaticBindings;
+                continue;
+            }
             const auto& atom = m_literals[check.index].atom;
             const auto& atoms = static_atoms.atoms_of(PredicateKind::Static, atom.predicate);
             const auto& registry = static_atoms.registry();
@@ -593,7 +646,7 @@ ConditionMatcher::ConditionMatcher(const ConditionPattern& condition,
                 continue;
             }
             std::erase_if(kept, [&](std::uint32_t a) {
-                const auto objects = registry.objects(PredicateKind::Static, a);
+                const auto objects = static_objects(join.literal, a, static_atoms);
                 std::size_t slot = 0;
                 bool in_range = true;
                 for (const auto& t : checked)
@@ -613,10 +666,11 @@ ConditionMatcher::ConditionMatcher(const ConditionPattern& condition,
         const auto& atom = m_literals[join.literal].atom;
         if (atom.kind != PredicateKind::Static)
             continue;
+        join.bindings_table = m_literal_bindings[join.literal];
         std::vector<std::uint32_t> kept;
-        for (const auto a : static_atoms.atoms_of(PredicateKind::Static, atom.predicate))
+        for (const auto a : static_atoms_of(join.literal, static_atoms))
         {
-            const auto objects = registry.objects(PredicateKind::Static, a);
+            const auto objects = static_objects(join.literal, a, static_atoms);
             if (objects.size() != atom.terms.size())
                 continue;
             const bool in_domains = std::all_of(join.bindings.begin(), join.bindings.end(), [&](const JoinStep::Binding& b) {
@@ -633,14 +687,14 @@ ConditionMatcher::ConditionMatcher(const ConditionPattern& condition,
         {
             absorb_checks(step, kept, {});
             // In the order a join through the narrowest parameter's groups reads them.
-            const auto all = static_atoms.atoms_of(PredicateKind::Static, atom.predicate).size();
+            const auto all = static_size(join.literal);
             if (!join.bindings.empty())
             {
                 const auto& narrowest = join.bindings[join.narrowest_binding];
                 if (2 * m_domains[narrowest.variable].size() < all)
                     std::stable_sort(kept.begin(), kept.end(), [&](std::uint32_t a, std::uint32_t b) {
-                        return registry.objects(PredicateKind::Static, a)[narrowest.position]
-                               < registry.objects(PredicateKind::Static, b)[narrowest.position];
+                        return static_objects(join.literal, a, static_atoms)[narrowest.position]
+                               < static_objects(join.literal, b, static_atoms)[narrowest.position];
                     });
             }
             join.static_atoms = std::move(kept);
@@ -661,7 +715,7 @@ ConditionMatcher::ConditionMatcher(const ConditionPattern& condition,
             std::size_t distinct = 0;
             for (const auto a : kept)
             {
-                const auto o = registry.objects(PredicateKind::Static, a)[position];
+                const auto o = static_objects(join.literal, a, static_atoms)[position];
                 radix = std::max(radix, o + 1);
                 if (!seen.test(o))
                 {
@@ -695,7 +749,7 @@ ConditionMatcher::ConditionMatcher(const ConditionPattern& condition,
         join.key_positions = std::move(positions);
         join.key_radices = std::move(radices);
         auto key_of = [&](std::uint32_t a) {
-            const auto objects = registry.objects(PredicateKind::Static, a);
+            const auto objects = static_objects(join.literal, a, static_atoms);
             std::size_t key = 0;
             for (std::size_t i = 0; i < join.key_positions.size(); ++i)
                 key = key * join.key_radices[i] + objects[join.key_positions[i]];
@@ -710,6 +764,219 @@ ConditionMatcher::ConditionMatcher(const ConditionPattern& condition,
         auto next = join.key_offsets;
         for (const auto a : kept)
             join.static_atoms[next[key_of(a)]++] = a;
+    }
+}
+
+bool ConditionMatcher::StaticBindings::contains(std::span<const std::uint32_t> objects) const noexcept
+{
+    std::uint32_t low = 0;
+    auto high = static_cast<std::uint32_t>(size());
+    while (low < high)
+    {
+        const auto middle = low + (high - low) / 2;
+        const auto r = row(middle);
+        if (std::lexicographical_compare(r.begin(), r.end(), objects.begin(), objects.end()))
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low < size() && std::ranges::equal(row(low), objects);
+}
+
+std::vector<std::uint32_t> ConditionMatcher::static_atoms_of(std::uint32_t literal, const AtomSet& static_atoms) const
+{
+    const auto table = m_literal_bindings[literal];
+    if (table == no_bindings)
+        return static_atoms.atoms_of(PredicateKind::Static, m_literals[literal].atom.predicate);
+    std::vector<std::uint32_t> rows(m_static_bindings[table].size());
+    std::iota(rows.begin(), rows.end(), 0U);
+    return rows;
+}
+
+void ConditionMatcher::join_static_literals(std::vector<bool>& absorbed, std::vector<bool>& equality_absorbed, const AtomSet& static_atoms)
+{
+    // Joins that would grow past these sizes are left to the join per state.
+    constexpr std::size_t max_rows = std::size_t(1) << 14;
+    constexpr std::size_t max_work = std::size_t(1) << 22;
+    const auto& registry = static_atoms.registry();
+    const auto num_parameters = m_domains.size();
+
+    std::vector<std::uint32_t> candidates;
+    for (std::uint32_t i = 0; i < m_literals.size(); ++i)
+        if (!absorbed[i] && m_literals[i].polarity && m_literals[i].atom.kind == PredicateKind::Static && !variables_of(m_literals[i].atom.terms).empty())
+            candidates.push_back(i);
+    // Literals that share parameters, directly or through others, are joined together.
+    std::vector<std::uint32_t> group(candidates.size());
+    std::iota(group.begin(), group.end(), 0U);
+    auto shares_parameters = [&](std::uint32_t a, std::uint32_t b) {
+        const auto va = variables_of(m_literals[a].atom.terms);
+        const auto vb = variables_of(m_literals[b].atom.terms);
+        return std::any_of(va.begin(), va.end(), [&](std::uint32_t v) { return std::find(vb.begin(), vb.end(), v) != vb.end(); });
+    };
+    for (bool changed = true; changed;)
+    {
+        changed = false;
+        for (std::size_t a = 0; a < candidates.size(); ++a)
+            for (std::size_t b = a + 1; b < candidates.size(); ++b)
+                if (group[a] != group[b] && shares_parameters(candidates[a], candidates[b]))
+                {
+                    const auto low = std::min(group[a], group[b]);
+                    group[a] = group[b] = low;
+                    changed = true;
+                }
+    }
+
+    for (std::uint32_t g = 0; g < candidates.size(); ++g)
+    {
+        std::vector<std::uint32_t> literals;
+        for (std::size_t c = 0; c < candidates.size(); ++c)
+            if (group[c] == g)
+                literals.push_back(candidates[c]);
+        if (literals.size() < 2)
+            continue;
+        // Smallest literal first, then always one sharing most bound parameters.
+        std::vector<bool> bound(num_parameters, false);
+        std::vector<std::uint32_t> order;
+        while (!literals.empty())
+        {
+            std::size_t best = 0;
+            long best_shared = -1;
+            for (std::size_t j = 0; j < literals.size(); ++j)
+            {
+                long shared = 0;
+                for (const auto v : variables_of(m_literals[literals[j]].atom.terms))
+                    shared += bound[v] ? 1 : 0;
+                const auto size = static_atoms.atoms_of(PredicateKind::Static, m_literals[literals[j]].atom.predicate).size();
+                const auto best_size = static_atoms.atoms_of(PredicateKind::Static, m_literals[literals[best]].atom.predicate).size();
+                if (shared > best_shared || (shared == best_shared && size < best_size))
+                {
+                    best = j;
+                    best_shared = shared;
+                }
+            }
+            for (const auto v : variables_of(m_literals[literals[best]].atom.terms))
+                bound[v] = true;
+            order.push_back(literals[best]);
+            literals.erase(literals.begin() + long(best));
+        }
+
+        // Rows of whole bindings, `unbound` where a parameter is not bound yet.
+        std::vector<std::uint32_t> rows(num_parameters, unbound);
+        std::size_t work = 0;
+        bool too_large = false;
+        for (const auto index : order)
+        {
+            const auto& terms = m_literals[index].atom.terms;
+            const auto& atoms = static_atoms.atoms_of(PredicateKind::Static, m_literals[index].atom.predicate);
+            std::vector<std::uint32_t> joined;
+            std::vector<std::uint32_t> row(num_parameters);
+            for (std::size_t r = 0; r < rows.size() && !too_large; r += num_parameters)
+                for (const auto a : atoms)
+                {
+                    if (++work > max_work)
+                    {
+                        too_large = true;
+                        break;
+                    }
+                    const auto objects = registry.objects(PredicateKind::Static, a);
+                    if (objects.size() != terms.size())
+                        continue;
+                    std::copy_n(rows.begin() + long(r), num_parameters, row.begin());
+                    bool agrees = true;
+                    for (std::size_t i = 0; i < terms.size() && agrees; ++i)
+                    {
+                        const auto& t = terms[i];
+                        if (!t.is_variable)
+                            agrees = t.value == objects[i];
+                        else if (row[t.value] != unbound)
+                            agrees = row[t.value] == objects[i];
+                        else if ((agrees = m_domain_sets[t.value].test(objects[i])))
+                            row[t.value] = objects[i];
+                    }
+                    if (!agrees)
+                        continue;
+                    joined.insert(joined.end(), row.begin(), row.end());
+                    if (joined.size() > max_rows * num_parameters)
+                    {
+                        too_large = true;
+                        break;
+                    }
+                }
+            if (too_large)
+                break;
+            rows = std::move(joined);
+        }
+        if (too_large)
+            continue;
+
+        std::vector<std::uint32_t> variables;
+        for (std::uint32_t v = 0; v < num_parameters; ++v)
+            if (bound[v])
+                variables.push_back(v);
+        if (variables.size() > inline_parameters)
+            continue;
+        auto covered = [&](const Term& t) { return !t.is_variable || bound[t.value]; };
+        // Equalities and negative static literals over these parameters only are decided per row.
+        std::vector<std::uint32_t> equalities;
+        for (std::uint32_t i = 0; i < m_equalities.size(); ++i)
+            if (!equality_absorbed[i] && covered(m_equalities[i].lhs) && covered(m_equalities[i].rhs))
+                equalities.push_back(i);
+        std::vector<std::uint32_t> negatives;
+        for (std::uint32_t i = 0; i < m_num_condition_literals; ++i)
+        {
+            const auto& literal = m_literals[i];
+            if (!absorbed[i] && !literal.polarity && literal.atom.kind == PredicateKind::Static
+                && std::all_of(literal.atom.terms.begin(), literal.atom.terms.end(), covered))
+                negatives.push_back(i);
+        }
+        StaticBindings table { static_cast<std::uint32_t>(variables.size()), {} };
+        std::vector<std::uint32_t> objects;
+        for (std::size_t r = 0; r < rows.size(); r += num_parameters)
+        {
+            const auto* row = rows.data() + r;
+            auto value = [&](const Term& t) { return t.is_variable ? row[t.value] : t.value; };
+            bool holds = std::all_of(equalities.begin(), equalities.end(), [&](std::uint32_t e) {
+                return (value(m_equalities[e].lhs) == value(m_equalities[e].rhs)) == m_equalities[e].polarity;
+            });
+            for (std::size_t n = 0; n < negatives.size() && holds; ++n)
+            {
+                objects.clear();
+                for (const auto& t : m_literals[negatives[n]].atom.terms)
+                    objects.push_back(value(t));
+                holds = !static_atoms.contains(PredicateKind::Static, m_literals[negatives[n]].atom.predicate, objects);
+            }
+            if (holds)
+                for (const auto v : variables)
+                    table.rows.push_back(row[v]);
+        }
+        std::vector<std::uint32_t> sorted(table.size());
+        std::iota(sorted.begin(), sorted.end(), 0U);
+        std::sort(sorted.begin(), sorted.end(), [&](std::uint32_t a, std::uint32_t b) {
+            const auto ra = table.row(a);
+            const auto rb = table.row(b);
+            return std::lexicographical_compare(ra.begin(), ra.end(), rb.begin(), rb.end());
+        });
+        std::vector<std::uint32_t> unique_rows;
+        for (std::size_t k = 0; k < sorted.size(); ++k)
+            if (k == 0 || !std::ranges::equal(table.row(sorted[k]), table.row(sorted[k - 1])))
+                unique_rows.insert(unique_rows.end(), table.row(sorted[k]).begin(), table.row(sorted[k]).end());
+        table.rows = std::move(unique_rows);
+        if (table.size() == 0)
+            m_satisfiable = false;
+
+        for (const auto index : order)
+            absorbed[index] = true;
+        for (const auto i : negatives)
+            absorbed[i] = true;
+        for (const auto e : equalities)
+            equality_absorbed[e] = true;
+        LiteralPattern literal { AtomPattern { PredicateKind::Static, no_bindings, {} }, true };
+        for (const auto v : variables)
+            literal.atom.terms.push_back(Term::variable(v));
+        m_literals.push_back(std::move(literal));
+        absorbed.push_back(false);
+        m_literal_bindings.push_back(static_cast<std::uint32_t>(m_static_bindings.size()));
+        m_static_bindings.push_back(std::move(table));
     }
 }
 

@@ -186,16 +186,26 @@ class ConditionMatcher
 public:
     /// `parameter_domains` covers every parameter; the first `num_given` are fixed by the caller.
     /// `first_join`, when given, is the literal the join starts from if it has parameters to bind.
+    /// With `join_static_literals_once`, static literals that share parameters are
+    /// joined with each other here, once, into a table of the bindings of their
+    /// parameters (with the equalities and negative static literals over those
+    /// parameters applied), which a join then reads as one static step; and a
+    /// static step whose bound arguments determine its other ones goes right after
+    /// they are bound. The bindings a match emits are the same, possibly in another order.
     ConditionMatcher(const ConditionPattern& condition,
                      std::vector<std::vector<std::uint32_t>> parameter_domains,
                      std::uint32_t num_given,
                      const AtomSet& static_atoms,
-                     std::optional<std::uint32_t> first_join = std::nullopt);
+                     std::optional<std::uint32_t> first_join = std::nullopt,
+                     bool join_static_literals_once = false);
 
-    /// The literal the join starts from, if any literal binds parameters.
+    /// The literal of the condition the join starts from, if any literal binds
+    /// parameters and the join does not start from a table of static bindings.
     std::optional<std::uint32_t> first_join_literal() const noexcept
     {
-        return m_join_order.empty() ? std::nullopt : std::optional<std::uint32_t>(m_join_order.front().literal);
+        if (m_join_order.empty() || m_join_order.front().literal >= m_num_condition_literals)
+            return std::nullopt;
+        return m_join_order.front().literal;
     }
     /// The atoms of `atoms` the first join step reads (with the filters
     /// `add_filters` gave, or none): matchers of one condition that start from
@@ -276,9 +286,30 @@ private:
 
     struct Check
     {
-        enum class Kind : std::uint8_t { Literal, Equality, StaticTable } kind;
-        std::uint32_t index;  ///< literal, equality or static table
+        enum class Kind : std::uint8_t { Literal, Equality, StaticTable, StaticBindings } kind;
+        std::uint32_t index;  ///< literal, equality, static table or literal of static bindings
     };
+
+    /// The bindings of the parameters of static literals joined once per task:
+    /// rows of `arity` objects, sorted, read by a join step as the atoms of a
+    /// static literal over those parameters.
+    struct StaticBindings
+    {
+        std::uint32_t arity;
+        std::vector<std::uint32_t> rows;
+        std::size_t size() const noexcept { return arity == 0 ? 0 : rows.size() / arity; }
+        std::span<const std::uint32_t> row(std::uint32_t i) const noexcept { return { rows.data() + std::size_t(i) * arity, arity }; }
+        bool contains(std::span<const std::uint32_t> objects) const noexcept;
+    };
+    static constexpr std::uint32_t no_bindings = 0xFFFFFFFF;
+    void join_static_literals(std::vector<bool>& absorbed, std::vector<bool>& equality_absorbed, const AtomSet& static_atoms);
+    /// The atoms of a static literal, or the row numbers of its bindings table.
+    std::vector<std::uint32_t> static_atoms_of(std::uint32_t literal, const AtomSet& static_atoms) const;
+    std::span<const std::uint32_t> static_objects(std::uint32_t literal, std::uint32_t atom, const AtomSet& static_atoms) const
+    {
+        const auto table = m_literal_bindings[literal];
+        return table == no_bindings ? static_atoms.registry().objects(PredicateKind::Static, atom) : m_static_bindings[table].row(atom);
+    }
 
     /// A static literal checked with all arguments bound, as a bit table over
     /// its argument tuples (objects read in base `radix`).
@@ -304,6 +335,7 @@ private:
             Term term;  ///< a constant or a variable bound earlier (possibly by this step)
         };
         std::uint32_t literal;
+        std::uint32_t bindings_table = no_bindings;  ///< the table of static bindings the step reads, if any
         std::vector<std::uint32_t> known_positions;
         std::vector<Binding> bindings;        ///< first occurrences of the variables this step binds
         std::vector<Comparison> comparisons;  ///< the other argument positions
@@ -360,6 +392,17 @@ private:
                             return false;
                         break;
                     }
+                    case Check::Kind::StaticBindings:
+                    {
+                        const auto& literal = self->m_literals[check.index];
+                        std::uint32_t objects[inline_parameters];
+                        const auto arity = std::min(literal.atom.terms.size(), inline_parameters);
+                        for (std::size_t i = 0; i < arity; ++i)
+                            objects[i] = value_of(literal.atom.terms[i]);
+                        if (!self->m_static_bindings[self->m_literal_bindings[check.index]].contains(std::span<const std::uint32_t>(objects, arity)))
+                            return false;
+                        break;
+                    }
                     case Check::Kind::Literal:
                     {
                         const auto& literal = self->m_literals[check.index];
@@ -387,6 +430,11 @@ private:
                 return;
             }
             const auto& join = self->m_join_order[step];
+            if (join.prefiltered)
+            {
+                run_static_step(join, step, emit);
+                return;
+            }
             const auto& literal = self->m_literals[join.literal];
             const auto kind = literal.atom.kind;
             const auto predicate = literal.atom.predicate;
@@ -399,8 +447,9 @@ private:
             if (filters && filters[step] != AtomSet::no_filter && masked)
                 filter = source.filter_mask(kind, filters[step]);
             const bool checked = filter || join.prefiltered;
+            const auto* table = join.bindings_table == no_bindings ? nullptr : &self->m_static_bindings[join.bindings_table];
             auto try_atom = [&](std::uint32_t atom) {
-                const auto objects = registry.objects(kind, atom);
+                const auto objects = table ? table->row(atom) : registry.objects(kind, atom);
                 if (objects.size() != arity)
                     return;
                 for (const auto& b : join.bindings)
@@ -446,8 +495,22 @@ private:
                     auto word = truth[b] & mask[b];
                     for (std::size_t i = 0; i < num_masks && word; ++i)
                         word &= by_argument[i][b];
+                    if (!filter)
+                    {
+                        for (; word; word &= word - 1)
+                            try_atom(static_cast<std::uint32_t>(b * 64 + std::countr_zero(word)));
+                        continue;
+                    }
+                    // A filter admits only atoms of the literal's predicate whose
+                    // arguments lie in the domains of the parameters they bind.
                     for (; word; word &= word - 1)
-                        try_atom(static_cast<std::uint32_t>(b * 64 + std::countr_zero(word)));
+                    {
+                        const auto objects = registry.objects(kind, static_cast<std::uint32_t>(b * 64 + std::countr_zero(word)));
+                        for (const auto& v : join.bindings)
+                            binding[v.variable] = objects[v.position];
+                        if (comparisons_hold(join, objects))
+                            run(step + 1, emit);
+                    }
                 }
                 for (const auto v : join.new_variables)
                     binding[v] = unbound;
@@ -495,6 +558,50 @@ private:
             }
             else
                 try_atoms(candidates);
+            for (const auto v : join.new_variables)
+                binding[v] = unbound;
+        }
+
+        bool comparisons_hold(const JoinStep& join, std::span<const std::uint32_t> objects) const
+        {
+            for (const auto& c : join.comparisons)
+                if (value_of(c.term) != objects[c.position])
+                    return false;
+            return true;
+        }
+
+        /// A static step reads its list of atoms (or rows of static bindings)
+        /// filtered once: each has the literal's arity and arguments in the domains
+        /// of the parameters they bind.
+        template<typename Emit>
+        void run_static_step(const JoinStep& join, std::size_t step, Emit& emit)
+        {
+            std::span<const std::uint32_t> candidates(join.static_atoms);
+            if (join.keyed)
+            {
+                const auto& terms = self->m_literals[join.literal].atom.terms;
+                std::size_t key = 0;
+                for (std::size_t i = 0; i < join.key_positions.size(); ++i)
+                {
+                    const auto object = value_of(terms[join.key_positions[i]]);
+                    if (object >= join.key_radices[i])
+                        return;
+                    key = key * join.key_radices[i] + object;
+                }
+                candidates = candidates.subspan(join.key_offsets[key], join.key_offsets[key + 1] - join.key_offsets[key]);
+            }
+            if (candidates.empty())
+                return;
+            const auto* table = join.bindings_table == no_bindings ? nullptr : &self->m_static_bindings[join.bindings_table];
+            const auto& registry = self->m_static_atoms->registry();
+            for (const auto atom : candidates)
+            {
+                const auto objects = table ? table->row(atom) : registry.objects(PredicateKind::Static, atom);
+                for (const auto& b : join.bindings)
+                    binding[b.variable] = objects[b.position];
+                if (comparisons_hold(join, objects))
+                    run(step + 1, emit);
+            }
             for (const auto v : join.new_variables)
                 binding[v] = unbound;
         }
@@ -558,6 +665,9 @@ private:
     std::vector<std::uint32_t> m_free_parameters;   ///< parameters no joined literal binds
     std::vector<std::vector<Check>> m_checks;       ///< per stage: before join step i, or after enumeration (last)
     std::vector<StaticTable> m_static_tables;
+    std::vector<StaticBindings> m_static_bindings;
+    std::vector<std::uint32_t> m_literal_bindings;  ///< per literal: its table of static bindings, or no_bindings
+    std::uint32_t m_num_condition_literals = 0;     ///< the literals after them stand for tables of static bindings
     bool m_satisfiable = true;
 };
 

@@ -229,6 +229,153 @@ private:
     std::vector<Entry> m_table;  ///< allocated at first use
 };
 
+/// The bindings of one schema's precondition in states seen before, by the
+/// state's atoms of the fluent and derived predicates the precondition reads:
+/// the bindings depend on nothing else. Where lookups find too few of them, the
+/// memo gives up and frees what it holds; it keeps at most `max_entries`
+/// states' bindings of at most `max_objects` objects, and the memos of one
+/// generator share a budget of bytes.
+class BindingMemo
+{
+public:
+    static constexpr std::size_t max_entries = std::size_t(1) << 12;
+    static constexpr std::size_t max_objects = std::size_t(1) << 18;
+    static constexpr std::size_t max_key_blocks = 16;
+    static constexpr std::uint64_t lookups_per_review = 64;
+
+    struct Bindings
+    {
+        const std::uint32_t* objects;
+        std::size_t count;
+    };
+
+    explicit BindingMemo(std::vector<std::pair<PredicateKind, std::uint32_t>> predicates) : m_predicates(std::move(predicates)) {}
+
+    bool active() const noexcept { return m_active; }
+
+    /// Looks up the bindings of a state given by its fluent and derived blocks.
+    std::optional<Bindings> find(const AtomRegistry& registry, std::span<const std::uint64_t> fluent, std::span<const std::uint64_t> derived, std::size_t& budget)
+    {
+        m_key.clear();
+        for (const auto kind : { PredicateKind::Fluent, PredicateKind::Derived })
+        {
+            const auto& mask = synced_mask(registry, kind);
+            const auto truth = kind == PredicateKind::Fluent ? fluent : derived;
+            for (std::size_t b = 0; b < mask.size(); ++b)
+                m_key.push_back(b < truth.size() ? truth[b] & mask[b] : 0);
+        }
+        if (m_key.size() > max_key_blocks)
+        {
+            give_up(budget);
+            return std::nullopt;
+        }
+        if (++m_lookups == lookups_per_review)
+        {
+            // A memo that misses seven times in eight costs more than the joins it saves.
+            if (8 * m_hits < m_lookups)
+            {
+                give_up(budget);
+                return std::nullopt;
+            }
+            m_lookups = 0;
+            m_hits = 0;
+        }
+        m_hash = m_key.size();
+        for (const auto word : m_key)
+            m_hash = (m_hash ^ word) * 0x9E3779B97F4A7C15ULL + (m_hash >> 29);
+        m_hash ^= m_hash >> 32;
+        if (!m_slots.empty())
+            for (auto i = std::size_t(m_hash) & (m_slots.size() - 1); m_slots[i] != 0; i = (i + 1) & (m_slots.size() - 1))
+            {
+                const auto& entry = m_entries[m_slots[i] - 1];
+                if (entry.hash == m_hash && entry.key_size == m_key.size() && std::equal(m_key.begin(), m_key.end(), m_keys.begin() + long(entry.key)))
+                {
+                    ++m_hits;
+                    return Bindings { m_objects.data() + entry.objects, entry.count };
+                }
+            }
+        return std::nullopt;
+    }
+    /// Keeps `count` bindings (`objects`, binding after binding) for the state last looked up.
+    void insert(std::span<const std::uint32_t> objects, std::size_t count, std::size_t& budget)
+    {
+        const auto bytes = sizeof(Entry) + 2 * sizeof(std::uint32_t) + m_key.size() * sizeof(std::uint64_t) + objects.size() * sizeof(std::uint32_t);
+        if (!m_active || m_entries.size() >= max_entries || m_objects.size() + objects.size() > max_objects || bytes > budget)
+            return;
+        budget -= bytes;
+        m_bytes += bytes;
+        if (2 * (m_entries.size() + 1) > m_slots.size())
+        {
+            m_slots.assign(std::max<std::size_t>(64, 2 * m_slots.size()), 0);
+            for (std::uint32_t e = 0; e < m_entries.size(); ++e)
+                place(e);
+        }
+        m_entries.push_back({ m_hash, static_cast<std::uint32_t>(m_keys.size()), static_cast<std::uint32_t>(m_key.size()), m_objects.size(), count });
+        m_keys.insert(m_keys.end(), m_key.begin(), m_key.end());
+        m_objects.insert(m_objects.end(), objects.begin(), objects.end());
+        place(static_cast<std::uint32_t>(m_entries.size() - 1));
+    }
+
+private:
+    struct Entry
+    {
+        std::uint64_t hash;
+        std::uint32_t key;  ///< in m_keys
+        std::uint32_t key_size;
+        std::size_t objects;  ///< in m_objects
+        std::size_t count;
+    };
+    void place(std::uint32_t entry)
+    {
+        auto i = std::size_t(m_entries[entry].hash) & (m_slots.size() - 1);
+        while (m_slots[i] != 0)
+            i = (i + 1) & (m_slots.size() - 1);
+        m_slots[i] = entry + 1;
+    }
+
+    /// The atoms registered so far of the predicates read, of one kind, as blocks.
+    const std::vector<std::uint64_t>& synced_mask(const AtomRegistry& registry, PredicateKind kind)
+    {
+        const auto k = std::size_t(kind);
+        const auto order = registry.registration_order(kind);
+        for (; m_synced[k] < order.size(); ++m_synced[k])
+        {
+            const auto atom = order[m_synced[k]];
+            const std::pair key(kind, registry.predicate(kind, atom));
+            if (std::find(m_predicates.begin(), m_predicates.end(), key) == m_predicates.end())
+                continue;
+            if (atom / 64 >= m_masks[k].size())
+                m_masks[k].resize(std::size_t(atom / 64) + 1, 0);
+            m_masks[k][atom / 64] |= std::uint64_t(1) << (atom % 64);
+        }
+        return m_masks[k];
+    }
+    void give_up(std::size_t& budget)
+    {
+        budget += m_bytes;
+        m_bytes = 0;
+        m_active = false;
+        m_entries = {};
+        m_keys = {};
+        m_slots = {};
+        m_objects = {};
+    }
+
+    std::vector<std::pair<PredicateKind, std::uint32_t>> m_predicates;
+    std::array<std::vector<std::uint64_t>, num_predicate_kinds> m_masks;
+    std::array<std::size_t, num_predicate_kinds> m_synced {};
+    std::vector<std::uint64_t> m_key;  ///< of the state last looked up
+    std::uint64_t m_hash = 0;
+    std::vector<Entry> m_entries;
+    std::vector<std::uint64_t> m_keys;
+    std::vector<std::uint32_t> m_slots;  ///< open addressing: entry + 1, or 0 when free
+    std::vector<std::uint32_t> m_objects;
+    std::uint64_t m_lookups = 0;  ///< since the last review
+    std::uint64_t m_hits = 0;
+    std::size_t m_bytes = 0;  ///< taken from the budget
+    bool m_active = true;
+};
+
 inline void reset_bit(std::vector<std::uint64_t>& blocks, std::uint32_t pos) noexcept
 {
     const auto i = pos / 64;
@@ -479,6 +626,12 @@ struct SuccessorGenerator<Tag>::Scratch
     /// from the piece.
     std::vector<std::vector<ConditionMatcher>> other_starts;
     std::vector<std::vector<std::vector<std::uint32_t>>> other_start_filters;
+
+    /// Per schema: its bindings by the atoms its precondition reads, and the
+    /// bindings of the current schema put in order for it.
+    std::vector<BindingMemo> binding_memos;
+    std::size_t binding_memo_budget = std::size_t(32) << 20;
+    std::vector<std::uint32_t> ordered_bindings;
 };
 
 template<typename Tag>
@@ -528,7 +681,7 @@ SuccessorGenerator<Tag>::SuccessorGenerator(unsigned int number,
             const auto& precondition = m_scratch->joins[i] ? m_scratch->joined_literals[i] : schemas[i].precondition;
             if (const auto isolated = isolated_literal(precondition))
             {
-                isolated_start.emplace(precondition, schemas[i].parameter_domains, 0, m_task->get_static_atom_set(), *isolated);
+                isolated_start.emplace(precondition, schemas[i].parameter_domains, 0, m_task->get_static_atom_set(), *isolated, true);
                 if (isolated_start->first_join_literal() == join.first_join_literal())
                     isolated_start.reset();
                 else
@@ -569,7 +722,7 @@ SuccessorGenerator<Tag>::SuccessorGenerator(unsigned int number,
                 const auto& literal = literals[j];
                 if (!literal.polarity || literal.atom.kind == PredicateKind::Static || num_variables(literal) <= first_variables)
                     continue;
-                ConditionMatcher matcher(precondition, schemas[i].parameter_domains, 0, m_task->get_static_atom_set(), j);
+                ConditionMatcher matcher(precondition, schemas[i].parameter_domains, 0, m_task->get_static_atom_set(), j, true);
                 const auto first = matcher.first_join_literal();
                 if (!first || std::find(starts.begin(), starts.end(), *first) != starts.end())
                     continue;
@@ -580,6 +733,15 @@ SuccessorGenerator<Tag>::SuccessorGenerator(unsigned int number,
         }
         m_scratch->schemas.resize(m_task->get_model().schemas.size());
         std::iota(m_scratch->schemas.begin(), m_scratch->schemas.end(), 0U);
+        for (const auto& schema : schemas)
+        {
+            std::vector<std::pair<PredicateKind, std::uint32_t>> read;
+            for (const auto& literal : schema.precondition.literals)
+                if (const std::pair key(literal.atom.kind, literal.atom.predicate);
+                    literal.atom.kind != PredicateKind::Static && std::find(read.begin(), read.end(), key) == read.end())
+                    read.push_back(key);
+            m_scratch->binding_memos.emplace_back(std::move(read));
+        }
         for (std::uint32_t i = 0; i < schemas.size(); ++i)
         {
             auto& predicates = m_scratch->joined_predicates.emplace_back();
@@ -666,16 +828,18 @@ void SuccessorGenerator<Tag>::split_preconditions()
                 return std::pair(std::move(moved), std::move(joined));
             };
             auto [moved, joined] = split(true);
-            if (moved.literals.empty())
-                continue;
-            ConditionMatcher matcher(joined, schema.parameter_domains, 0, m_task->get_static_atom_set());
-            if (matcher.num_join_steps() > 1)
+            ConditionMatcher matcher(joined, schema.parameter_domains, 0, m_task->get_static_atom_set(), std::nullopt, true);
+            if (!moved.literals.empty() && matcher.num_join_steps() > 1)
             {
                 // Negative literals prune a longer join early: they stay in it.
                 std::tie(moved, joined) = split(false);
-                if (moved.literals.empty())
-                    continue;
-                matcher = ConditionMatcher(joined, schema.parameter_domains, 0, m_task->get_static_atom_set());
+                matcher = ConditionMatcher(joined, schema.parameter_domains, 0, m_task->get_static_atom_set(), std::nullopt, true);
+            }
+            if (moved.literals.empty())
+            {
+                s.joined_literals[i] = precondition;
+                s.joins[i] = std::move(matcher);
+                continue;
             }
             s.moved_literals[i] = std::move(moved);
             s.joined_literals[i] = std::move(joined);
@@ -817,80 +981,111 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
     for (const auto schema : s.schemas)
     {
         const auto arity = model.schemas[schema].arity();
-        s.bindings.clear();
+        auto& memo = s.binding_memos[schema];
+        std::optional<BindingMemo::Bindings> remembered;
+        if (memo.active())
+            remembered = memo.find(task.get_atoms(), s.source, s.source_derived, s.binding_memo_budget);
         std::size_t count = 0;
-        const ConditionMatcher* matcher = &s.join_matcher(task, schema);
-        std::span<const std::uint32_t> filters = s.schema_filters[schema];
-        auto& tests = s.precondition_tests[schema];
-        auto source_holds = [&](PredicateKind kind, std::uint32_t atom) { return s.source_holds(kind, atom); };
-        if (tests && !tests->ground_literals_hold(task.get_atoms(), source_holds))
-            continue;
-        const auto& needed = s.joined_predicates[schema];
-        if (!std::all_of(needed.begin(), needed.end(), [&](const auto& p) { return s.has_atoms_of(p.first, p.second); }))
-            continue;
-        if (auto& unjoined = s.unjoined_preconditions[schema])
-            unjoined->enumerate(
-                task.get_atoms(),
-                *matcher,
-                [&](PredicateKind kind, std::uint32_t atom) { return s.source_holds(kind, atom); },
-                [&](std::span<const std::uint32_t> binding) {
+        const std::uint32_t* objects = s.bindings.data();
+        bool in_order = true;
+        // The bindings of the schema in the state, into s.bindings (as many as `count`).
+        auto join = [&] {
+            s.bindings.clear();
+            const ConditionMatcher* matcher = &s.join_matcher(task, schema);
+            std::span<const std::uint32_t> filters = s.schema_filters[schema];
+            auto& tests = s.precondition_tests[schema];
+            auto source_holds = [&](PredicateKind kind, std::uint32_t atom) { return s.source_holds(kind, atom); };
+            if (tests && !tests->ground_literals_hold(task.get_atoms(), source_holds))
+                return;
+            const auto& needed = s.joined_predicates[schema];
+            if (!std::all_of(needed.begin(), needed.end(), [&](const auto& p) { return s.has_atoms_of(p.first, p.second); }))
+                return;
+            if (auto& unjoined = s.unjoined_preconditions[schema])
+                unjoined->enumerate(
+                    task.get_atoms(),
+                    *matcher,
+                    [&](PredicateKind kind, std::uint32_t atom) { return s.source_holds(kind, atom); },
+                    [&](std::span<const std::uint32_t> binding) {
+                        s.bindings.insert(s.bindings.end(), binding.begin(), binding.end());
+                        ++count;
+                    });
+            else if (const auto& isolated = s.isolated_starts[schema];
+                     isolated && isolated->first_step_size(s.atoms, s.isolated_start_filters[schema], max_isolated_start + 1) <= max_isolated_start)
+            {
+                matcher = &*isolated;
+                filters = s.isolated_start_filters[schema];
+            }
+            else if (!s.other_starts[schema].empty())
+            {
+                auto fewest = matcher->first_step_size(s.atoms, filters);
+                // A start of one atom joins about as cheaply as any: comparing further costs more.
+                for (std::size_t k = 0; k < s.other_starts[schema].size() && fewest > 1; ++k)
+                    if (const auto size = s.other_starts[schema][k].first_step_size(s.atoms, s.other_start_filters[schema][k], fewest); size < fewest)
+                    {
+                        fewest = size;
+                        matcher = &s.other_starts[schema][k];
+                        filters = s.other_start_filters[schema][k];
+                    }
+            }
+            if (!s.unjoined_preconditions[schema])
+                matcher->match(s.atoms, {}, false, filters, [&](std::span<const std::uint32_t> binding) {
+                    if (tests && !tests->other_literals_hold(task.get_atoms(), binding, source_holds))
+                        return;
                     s.bindings.insert(s.bindings.end(), binding.begin(), binding.end());
                     ++count;
                 });
-        else if (const auto& isolated = s.isolated_starts[schema];
-                 isolated && isolated->first_step_size(s.atoms, s.isolated_start_filters[schema], max_isolated_start + 1) <= max_isolated_start)
+        };
+        bool keyed = false;
+        if (remembered)
         {
-            matcher = &*isolated;
-            filters = s.isolated_start_filters[schema];
+            count = remembered->count;
+            objects = remembered->objects;
         }
-        else if (!s.other_starts[schema].empty())
+        else
         {
-            auto fewest = matcher->first_step_size(s.atoms, filters);
-            // A start of one atom joins about as cheaply as any: comparing further costs more.
-            for (std::size_t k = 0; k < s.other_starts[schema].size() && fewest > 1; ++k)
-                if (const auto size = s.other_starts[schema][k].first_step_size(s.atoms, s.other_start_filters[schema][k], fewest); size < fewest)
+            join();
+            auto binding_less = [&](std::uint32_t a, std::uint32_t b) {
+                return std::lexicographical_compare(s.bindings.begin() + std::size_t(a) * arity,
+                                                    s.bindings.begin() + std::size_t(a + 1) * arity,
+                                                    s.bindings.begin() + std::size_t(b) * arity,
+                                                    s.bindings.begin() + std::size_t(b + 1) * arity);
+            };
+            // The join mostly emits its bindings in order already: then they are read as they are.
+            for (std::uint32_t b = 1; b < count && in_order && arity > 0; ++b)
+                in_order = !binding_less(b, b - 1);
+            // Bindings out of order that pack into words are sorted as those words, and read
+            // back one at a time after the others (unless the memo keeps them in order).
+            keyed = !in_order && s.keyed_schemas[schema] && !memo.active();
+            if (keyed)
+            {
+                s.keys.clear();
+                for (std::size_t b = 0; b < count; ++b)
+                    s.keys.push_back(task.pack_binding(std::span<const std::uint32_t>(s.bindings.data() + b * arity, arity)));
+                std::sort(s.keys.begin(), s.keys.end());
+                s.bindings.resize(std::size_t(count + 1) * arity);
+            }
+            else if (!in_order)
+            {
+                s.order.resize(count);
+                std::iota(s.order.begin(), s.order.end(), 0U);
+                std::sort(s.order.begin(), s.order.end(), binding_less);
+            }
+            if (memo.active())
+            {
+                if (!in_order)
                 {
-                    fewest = size;
-                    matcher = &s.other_starts[schema][k];
-                    filters = s.other_start_filters[schema][k];
+                    s.ordered_bindings.clear();
+                    for (const auto b : s.order)
+                        s.ordered_bindings.insert(s.ordered_bindings.end(), s.bindings.begin() + std::size_t(b) * arity, s.bindings.begin() + std::size_t(b + 1) * arity);
+                    s.bindings.swap(s.ordered_bindings);
+                    in_order = true;
                 }
+                memo.insert(std::span<const std::uint32_t>(s.bindings.data(), count * arity), count, s.binding_memo_budget);
+            }
+            objects = s.bindings.data();
         }
-        if (!s.unjoined_preconditions[schema])
-            matcher->match(s.atoms, {}, false, filters, [&](std::span<const std::uint32_t> binding) {
-                if (tests && !tests->other_literals_hold(task.get_atoms(), binding, source_holds))
-                    return;
-                s.bindings.insert(s.bindings.end(), binding.begin(), binding.end());
-                ++count;
-            });
         if (count == 0)
             continue;
-        auto binding_less = [&](std::uint32_t a, std::uint32_t b) {
-            return std::lexicographical_compare(s.bindings.begin() + std::size_t(a) * arity,
-                                                s.bindings.begin() + std::size_t(a + 1) * arity,
-                                                s.bindings.begin() + std::size_t(b) * arity,
-                                                s.bindings.begin() + std::size_t(b + 1) * arity);
-        };
-        // The join mostly emits its bindings in order already: then they are read as they are.
-        bool in_order = true;
-        for (std::uint32_t b = 1; b < count && in_order && arity > 0; ++b)
-            in_order = !binding_less(b, b - 1);
-        // Bindings out of order that pack into words are sorted as those words, and read
-        // back one at a time after the others.
-        const bool keyed = !in_order && s.keyed_schemas[schema];
-        if (keyed)
-        {
-            s.keys.clear();
-            for (std::size_t b = 0; b < count; ++b)
-                s.keys.push_back(task.pack_binding(std::span<const std::uint32_t>(s.bindings.data() + b * arity, arity)));
-            std::sort(s.keys.begin(), s.keys.end());
-            s.bindings.resize(std::size_t(count + 1) * arity);
-        }
-        else if (!in_order)
-        {
-            s.order.resize(count);
-            std::iota(s.order.begin(), s.order.end(), 0U);
-            std::sort(s.order.begin(), s.order.end(), binding_less);
-        }
         const auto& effect_matchers = task.get_effect_matchers()[schema];
         for (std::size_t k = 0; k < count; ++k)
         {
@@ -904,7 +1099,7 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
             else
             {
                 const auto b = in_order ? std::uint32_t(k) : s.order[k];
-                binding = std::span<const std::uint32_t>(s.bindings.data() + std::size_t(b) * arity, arity);
+                binding = std::span<const std::uint32_t>(objects + std::size_t(b) * arity, arity);
             }
             const auto& action = task.get_or_create_action(schema, binding);
             s.successor = s.source;

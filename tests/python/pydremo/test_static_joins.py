@@ -1,0 +1,87 @@
+"""Lifted successors of schemas whose static literals are joined once per task,
+and whose bindings are remembered per state, agree with ground ones: the same
+states and transitions in the same order."""
+
+import pathlib
+import sys
+
+import pytest
+
+import pydremo
+
+sys.path.insert(0, str(pathlib.Path(__file__).parent))
+from planning_helpers import explore, make_context
+
+DOMAIN = """
+(define (domain relay)
+  (:requirements :typing :equality :negative-preconditions)
+  (:types node token colour)
+  (:constants hub - node)
+  (:predicates (link ?a ?b - node) (paint ?n - node ?c - colour) (blocked ?a ?b - node)
+               (matches ?c ?d - colour)
+               (at ?t - token ?n - node) (lit ?n - node) (holding ?t - token ?c - colour)
+               (paired ?a ?b - node))
+  ; link, paint, blocked and the inequality form one table; holding is tested on its rows
+  (:action move
+    :parameters (?t - token ?a ?b - node ?c - colour)
+    :precondition (and (at ?t ?a) (link ?a ?b) (paint ?b ?c) (not (blocked ?a ?b))
+                       (not (= ?a ?b)) (not (holding ?t ?c)))
+    :effect (and (not (at ?t ?a)) (at ?t ?b) (lit ?b)))
+  (:action dim
+    :parameters (?a - node)
+    :precondition (and (lit ?a) (link ?a hub))
+    :effect (not (lit ?a)))
+  ; two tables that share no parameter, one of them over a constant
+  (:action repaint
+    :parameters (?t - token ?a ?b - node ?c ?d - colour)
+    :precondition (and (at ?t ?a) (holding ?t ?c) (matches ?c ?d) (matches ?d ?c)
+                       (link hub ?b) (paint ?b ?d) (lit ?b))
+    :effect (and (not (holding ?t ?c)) (holding ?t ?d)))
+  ; a fluent literal binds every parameter of the table before it is read: a check
+  (:action pair
+    :parameters (?a ?b - node)
+    :precondition (and (lit ?a) (lit ?b) (link ?a ?b) (link ?b ?a) (not (paired ?a ?b)))
+    :effect (paired ?a ?b))
+  ; no node links to itself: an empty table, never applicable
+  (:action loop
+    :parameters (?t - token ?a - node ?c - colour)
+    :precondition (and (at ?t ?a) (link ?a ?a) (paint ?a ?c))
+    :effect (not (at ?t ?a))))
+"""
+
+PROBLEM = """
+(define (problem relay-{name})
+  (:domain relay)
+  (:objects n1 n2 n3 n4 - node t1 - token red blue green - colour)
+  (:init (link hub n1) (link n1 hub) (link n1 n2) (link n2 n1) (link n2 n3) (link n3 n4) (link n4 hub)
+         (link hub n3) (link n3 hub) {links}
+         (paint hub red) (paint n1 blue) (paint n2 red) (paint n3 green) (paint n4 blue)
+         (blocked n2 n3) {blocked}
+         (matches red blue) (matches blue red) (matches blue green) (matches green blue)
+         (at t1 hub) (holding t1 blue) (lit hub))
+  (:goal (and (lit n4) (paired n1 hub))))
+"""
+
+
+@pytest.mark.parametrize("name, links, blocked", [
+    ("open", "", ""),
+    # More links and fewer blocked ones: tables of several rows per key.
+    ("dense", "(link n2 n4) (link n1 n3) (link n4 n2)", ""),
+    # Blocking every link out of one node empties that node's keys.
+    ("blocked", "(link n1 n3)", "(blocked n1 n2) (blocked n1 hub) (blocked n1 n3)"),
+])
+def test_ground_and_lifted_successors_agree_in_order(tmp_path, name, links, blocked):
+    (tmp_path / "domain.pddl").write_text(DOMAIN)
+    (tmp_path / "problem.pddl").write_text(PROBLEM.format(name=name, links=links, blocked=blocked))
+    def load():
+        domain = pydremo.PlanningDomain.from_file(str(tmp_path / "domain.pddl"))
+        return pydremo.LiftedTask.from_file(domain, str(tmp_path / "problem.pddl"))
+    lifted_states, lifted_transitions = explore(make_context(load())[2])
+    ground_states, ground_transitions = explore(make_context(pydremo.ground(load()))[2])
+    # Enough states that remembered bindings are both found and given up on.
+    assert len(lifted_states) > 300
+    assert lifted_states == ground_states
+    assert lifted_transitions == ground_transitions
+    assert any(a.startswith("(pair") for _, a, _ in lifted_transitions)
+    assert any(a.startswith("(repaint") for _, a, _ in lifted_transitions)
+    assert not any(a.startswith("(loop") for _, a, _ in lifted_transitions)
