@@ -2,12 +2,12 @@
 // evaluates only the axioms that may decide them, stopping once all hold. On every reachable
 // state of domains with derived predicates, those atoms agree with the whole evaluation, and a
 // reader's buffer that holds only them never passes for the whole set.
+#include "../test_names.hpp"
 #include "dremo/formalism/planning_domain.hpp"
 #include "dremo/planning/search.hpp"
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <set>
 #include <span>
 #include <string>
@@ -17,14 +17,6 @@ using namespace dremo::planning;
 namespace dfp = dremo::formalism::planning;
 
 namespace {
-
-std::string test_name(std::string name)
-{
-    for (auto& ch : name)
-        if (!std::isalnum(static_cast<unsigned char>(ch)))
-            ch = '_';
-    return name;
-}
 
 std::vector<std::uint64_t> copy(std::span<const std::uint64_t> blocks) { return { blocks.begin(), blocks.end() }; }
 

@@ -2,6 +2,7 @@
 // atom the step made true, answer as the written-out test of all tuples on every state of
 // IW(k) runs, and the iterated-width search prunes exactly the states that a search with
 // that test prunes.
+#include "../test_names.hpp"
 #include "dremo/formalism/planning_domain.hpp"
 #include "dremo/planning/novelty.hpp"
 #include "dremo/planning/search.hpp"
@@ -9,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <ostream>
 #include <set>
 #include <span>
@@ -20,15 +20,6 @@ using namespace dremo::planning;
 namespace dfp = dremo::formalism::planning;
 
 namespace {
-
-/// A problem path as a test name: every character that is not a letter or digit becomes '_'.
-std::string test_name(std::string name)
-{
-    for (auto& ch : name)
-        if (!std::isalnum(static_cast<unsigned char>(ch)))
-            ch = '_';
-    return name;
-}
 
 template<typename Tag>
 struct Loaded
