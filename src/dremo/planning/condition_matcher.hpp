@@ -430,6 +430,7 @@ private:
                 return;
             }
             const auto& join = self->m_join_order[step];
+            // Every static step reads its atoms filtered once per task.
             if (join.prefiltered)
             {
                 run_static_step(join, step, emit);
@@ -438,7 +439,7 @@ private:
             const auto& literal = self->m_literals[join.literal];
             const auto kind = literal.atom.kind;
             const auto predicate = literal.atom.predicate;
-            const AtomSet& source = kind == PredicateKind::Static ? *self->m_static_atoms : *atoms;
+            const AtomSet& source = *atoms;
             const auto& registry = source.registry();
 
             const auto arity = literal.atom.terms.size();
@@ -446,16 +447,14 @@ private:
             const bool masked = source.masked(kind);
             if (filters && filters[step] != AtomSet::no_filter && masked)
                 filter = source.filter_mask(kind, filters[step]);
-            const bool checked = filter || join.prefiltered;
-            const auto* table = join.bindings_table == no_bindings ? nullptr : &self->m_static_bindings[join.bindings_table];
             auto try_atom = [&](std::uint32_t atom) {
-                const auto objects = table ? table->row(atom) : registry.objects(kind, atom);
+                const auto objects = registry.objects(kind, atom);
                 if (objects.size() != arity)
                     return;
                 for (const auto& b : join.bindings)
                 {
                     const auto object = objects[b.position];
-                    if (!checked && !self->m_domain_sets[b.variable].test(object))
+                    if (!self->m_domain_sets[b.variable].test(object))
                         return;
                     binding[b.variable] = object;
                 }
@@ -504,35 +503,8 @@ private:
                     // A filter admits only atoms of the literal's predicate whose
                     // arguments lie in the domains of the parameters they bind.
                     for (; word; word &= word - 1)
-                    {
-                        const auto objects = registry.objects(kind, static_cast<std::uint32_t>(b * 64 + std::countr_zero(word)));
-                        for (const auto& v : join.bindings)
-                            binding[v.variable] = objects[v.position];
-                        if (comparisons_hold(join, objects))
-                            run(step + 1, emit);
-                    }
+                        bind_and_run(join, registry.objects(kind, static_cast<std::uint32_t>(b * 64 + std::countr_zero(word))), step, emit);
                 }
-                for (const auto v : join.new_variables)
-                    binding[v] = unbound;
-                return;
-            }
-
-            if (join.prefiltered)
-            {
-                std::span<const std::uint32_t> candidates(join.static_atoms);
-                if (join.keyed)
-                {
-                    std::size_t key = 0;
-                    for (std::size_t i = 0; i < join.key_positions.size(); ++i)
-                    {
-                        const auto object = value_of(literal.atom.terms[join.key_positions[i]]);
-                        if (object >= join.key_radices[i])
-                            return;
-                        key = key * join.key_radices[i] + object;
-                    }
-                    candidates = candidates.subspan(join.key_offsets[key], join.key_offsets[key + 1] - join.key_offsets[key]);
-                }
-                try_atoms(candidates);
                 for (const auto v : join.new_variables)
                     binding[v] = unbound;
                 return;
@@ -570,6 +542,17 @@ private:
             return true;
         }
 
+        /// Binds the step's parameters to an atom's objects known to lie in their
+        /// domains and, where the step's other arguments agree, runs the next step.
+        template<typename Emit>
+        void bind_and_run(const JoinStep& join, std::span<const std::uint32_t> objects, std::size_t step, Emit& emit)
+        {
+            for (const auto& b : join.bindings)
+                binding[b.variable] = objects[b.position];
+            if (comparisons_hold(join, objects))
+                run(step + 1, emit);
+        }
+
         /// A static step reads its list of atoms (or rows of static bindings)
         /// filtered once: each has the literal's arity and arguments in the domains
         /// of the parameters they bind.
@@ -595,13 +578,7 @@ private:
             const auto* table = join.bindings_table == no_bindings ? nullptr : &self->m_static_bindings[join.bindings_table];
             const auto& registry = self->m_static_atoms->registry();
             for (const auto atom : candidates)
-            {
-                const auto objects = table ? table->row(atom) : registry.objects(PredicateKind::Static, atom);
-                for (const auto& b : join.bindings)
-                    binding[b.variable] = objects[b.position];
-                if (comparisons_hold(join, objects))
-                    run(step + 1, emit);
-            }
+                bind_and_run(join, table ? table->row(atom) : registry.objects(PredicateKind::Static, atom), step, emit);
             for (const auto v : join.new_variables)
                 binding[v] = unbound;
         }
