@@ -126,11 +126,14 @@ void MatchTree::make_fans()
     {
         const auto n = stack.back();
         stack.pop_back();
-        const auto relink = [&](std::int32_t& link) {
+        // resolve appends to m_nodes and m_fan_children: callers store the result
+        // rather than hold a reference into them across the call.
+        const auto relinked = [&](std::int32_t link) {
             if (link == none)
-                return;
+                return link;
             link = resolve(link);
             stack.push_back(link);
+            return link;
         };
         if (m_nodes[n].num_groups != 0)
         {
@@ -138,23 +141,18 @@ void MatchTree::make_fans()
             const auto end = last.first_child + static_cast<std::uint32_t>(std::popcount(last.mask));
             for (auto c = m_groups[m_nodes[n].first_group].first_child; c < end; ++c)
             {
-                // resolve appends to m_fan_children: no reference into it across the call.
-                auto child = m_fan_children[c];
-                relink(child);
+                const auto child = relinked(m_fan_children[c]);
                 m_fan_children[c] = child;
             }
         }
         else
         {
-            auto on_true = m_nodes[n].on_true;
-            auto on_false = m_nodes[n].on_false;
-            relink(on_true);
-            relink(on_false);
+            const auto on_true = relinked(m_nodes[n].on_true);
             m_nodes[n].on_true = on_true;
+            const auto on_false = relinked(m_nodes[n].on_false);
             m_nodes[n].on_false = on_false;
         }
-        auto on_any = m_nodes[n].on_any;
-        relink(on_any);
+        const auto on_any = relinked(m_nodes[n].on_any);
         m_nodes[n].on_any = on_any;
     }
 }
