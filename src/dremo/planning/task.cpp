@@ -260,6 +260,12 @@ const ActionData& Task<LiftedTag>::make_action(std::uint32_t schema, std::span<c
                 return **cached;
         }
     }
+    // The action numbered `number`, kept in the schema's table too where the binding has a slot.
+    const auto found = [&](std::uint32_t number) -> const ActionData& {
+        if (cached)
+            *cached = &m_actions[number];
+        return m_actions[number];
+    };
     const auto num_objects = get_num_objects();
     const bool keyed = packs_bindings(schema)
                        && std::all_of(binding.begin(), binding.end(), [&](std::uint32_t object) { return object < num_objects; });
@@ -267,22 +273,14 @@ const ActionData& Task<LiftedTag>::make_action(std::uint32_t schema, std::span<c
     if (keyed)
     {
         if (const auto it = m_actions_by_key[schema].find(binding_key); it != m_actions_by_key[schema].end())
-        {
-            if (cached)
-                *cached = &m_actions[it->second];
-            return m_actions[it->second];
-        }
+            return found(it->second);
     }
     else
     {
         m_probe.schema = schema;
         m_probe.objects.assign(binding.begin(), binding.end());
         if (const auto it = m_action_numbers.find(m_probe); it != m_action_numbers.end())
-        {
-            if (cached)
-                *cached = &m_actions[it->second];
-            return m_actions[it->second];
-        }
+            return found(it->second);
     }
     BindingKey key { schema, std::vector<std::uint32_t>(binding.begin(), binding.end()) };
 
@@ -311,9 +309,7 @@ const ActionData& Task<LiftedTag>::make_action(std::uint32_t schema, std::span<c
         m_actions_by_key[schema].emplace(binding_key, number);
     else
         m_action_numbers.emplace(std::move(key), number);
-    if (cached)
-        *cached = &m_actions.back();
-    return m_actions.back();
+    return found(number);
 }
 
 const ActionData* Task<LiftedTag>::find_action(dfp::GroundActionIndex index) const
