@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -18,6 +19,15 @@ inline constexpr std::uint64_t golden_ratio_32 = 0x9e3779b9ULL;
 constexpr void hash_combine(std::uint64_t& seed, std::uint64_t h) noexcept
 {
     seed ^= h + golden_ratio_32 + (seed << 6) + (seed >> 2);
+}
+
+/// A sequence of 64-bit blocks (a state's bits, or a part of them), its length included.
+inline std::uint64_t hash_blocks(std::span<const std::uint64_t> blocks) noexcept
+{
+    std::uint64_t seed = blocks.size();
+    for (const auto b : blocks)
+        hash_combine(seed, b * 0x9e3779b97f4a7c15ULL);
+    return seed;
 }
 
 template<typename T>

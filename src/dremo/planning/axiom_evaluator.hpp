@@ -75,13 +75,7 @@ private:
     /// results at a time.
     struct BlocksHash
     {
-        std::uint64_t operator()(const std::vector<std::uint64_t>& blocks) const noexcept
-        {
-            std::uint64_t seed = blocks.size();
-            for (const auto b : blocks)
-                quon::hash_combine(seed, b * 0x9e3779b97f4a7c15ULL);
-            return seed;
-        }
+        std::uint64_t operator()(const std::vector<std::uint64_t>& blocks) const noexcept { return quon::hash_blocks(blocks); }
     };
     static constexpr std::size_t max_remembered = std::size_t(1) << 16;
     static constexpr std::size_t max_remembered_words = std::size_t(1) << 21;  // 16 MiB

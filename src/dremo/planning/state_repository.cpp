@@ -1,5 +1,7 @@
 #include "dremo/planning/state_repository.hpp"
 
+#include "common/hash.hpp"
+
 #include <algorithm>
 #include <atomic>
 #include <cstring>
@@ -49,15 +51,6 @@ StateRepository<Tag>::StateRepository(unsigned int number, std::shared_ptr<Task<
         while ((m_state_bytes << (m_segment_shift + 1)) <= 16384)
             ++m_segment_shift;
     }
-}
-
-template<typename Tag>
-std::uint64_t StateRepository<Tag>::hash_blocks(std::span<const std::uint64_t> blocks) noexcept
-{
-    std::uint64_t seed = blocks.size();
-    for (const auto b : blocks)
-        quon::hash_combine(seed, b * 0x9e3779b97f4a7c15ULL);
-    return seed;
 }
 
 template<typename Tag>
@@ -113,7 +106,7 @@ std::pair<std::uint32_t, bool> StateRepository<Tag>::get_or_create_packed(std::s
         for (std::size_t b = 0; b < m_width; ++b)
             std::memcpy(state + b * sizeof(std::uint64_t), &m_padded[b], sizeof(std::uint64_t));
     };
-    const auto result = m_table.find_or_push_back(hash_blocks(m_padded), matches, store);
+    const auto result = m_table.find_or_push_back(quon::hash_blocks(m_padded), matches, store);
     m_size += result.second ? 1 : 0;
     return result;
 }
@@ -122,7 +115,7 @@ template<typename Tag>
 std::pair<std::uint32_t, bool> StateRepository<Tag>::get_or_create_trimmed(std::span<const std::uint64_t> used)
 {
     // Lifted states are stored as wide as the widest so far, compared and hashed without trailing zero blocks.
-    const auto h = hash_blocks(used);
+    const auto h = quon::hash_blocks(used);
     if (used.size() > m_width)
     {
         // Copied first: `used` may lie in the storage that widening replaces.
@@ -168,7 +161,7 @@ std::uint64_t StateRepository<Tag>::hash_of_state(std::uint32_t index) const noe
     if constexpr (std::is_same_v<Tag, GroundTag>)
         return hash_packed(packed_state(index));
     else
-        return hash_blocks(trimmed(stored_fluent_blocks(index)));
+        return quon::hash_blocks(trimmed(stored_fluent_blocks(index)));
 }
 
 template<typename Tag>

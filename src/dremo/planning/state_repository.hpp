@@ -215,8 +215,7 @@ private:
         const StateRepository* self = nullptr;
         std::uint64_t operator()(std::uint32_t i) const noexcept { return self->hash_of_state(i); }
     };
-    static std::uint64_t hash_blocks(std::span<const std::uint64_t> blocks) noexcept;
-    /// The same hash as hash_blocks of the unpacked blocks.
+    /// The same hash as quon::hash_blocks of the unpacked blocks.
     std::uint64_t hash_packed(const unsigned char* bytes) const noexcept;
     /// Ground states hash all their blocks; lifted ones without trailing zero
     /// blocks, so that widening the states keeps their hashes.

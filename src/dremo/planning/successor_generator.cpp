@@ -1,5 +1,7 @@
 #include "dremo/planning/successor_generator.hpp"
 
+#include "common/hash.hpp"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -280,9 +282,8 @@ public:
             m_lookups = 0;
             m_hits = 0;
         }
-        m_hash = m_key.size();
-        for (const auto word : m_key)
-            m_hash = (m_hash ^ word) * 0x9E3779B97F4A7C15ULL + (m_hash >> 29);
+        // Slots are taken from the low bits: the high ones are folded in.
+        m_hash = quon::hash_blocks(m_key);
         m_hash ^= m_hash >> 32;
         if (!m_slots.empty())
             for (auto i = std::size_t(m_hash) & (m_slots.size() - 1); m_slots[i] != 0; i = (i + 1) & (m_slots.size() - 1))
@@ -539,6 +540,13 @@ struct SuccessorGenerator<Tag>::Scratch
             return *joins[schema];
         return task.get_schema_matchers()[schema];
     }
+    /// The literals `join_matcher` joins.
+    const ConditionPattern& join_precondition(const Task<LiftedTag>& task, std::uint32_t schema) const
+    {
+        if (schema < joins.size() && joins[schema])
+            return joined_literals[schema];
+        return task.get_model().schemas[schema].precondition;
+    }
 
     void make_effect_atoms(const Task<Tag>& task, std::uint32_t schema, std::span<const std::uint32_t> binding, std::size_t registered, ActionEffectAtoms::Entry& entry)
     {
@@ -678,7 +686,7 @@ SuccessorGenerator<Tag>::SuccessorGenerator(unsigned int number,
             m_scratch->schema_filters.push_back(join.add_filters(m_scratch->atoms));
             auto& isolated_start = m_scratch->isolated_starts.emplace_back();
             auto& filters = m_scratch->isolated_start_filters.emplace_back();
-            const auto& precondition = m_scratch->joins[i] ? m_scratch->joined_literals[i] : schemas[i].precondition;
+            const auto& precondition = m_scratch->join_precondition(*m_task, i);
             if (const auto isolated = isolated_literal(precondition))
             {
                 isolated_start.emplace(precondition, schemas[i].parameter_domains, 0, m_task->get_static_atom_set(), *isolated, true);
@@ -699,7 +707,7 @@ SuccessorGenerator<Tag>::SuccessorGenerator(unsigned int number,
         m_scratch->other_start_filters.resize(schemas.size());
         for (std::uint32_t i = 0; i < schemas.size(); ++i)
         {
-            const auto& precondition = m_scratch->joins[i] ? m_scratch->joined_literals[i] : schemas[i].precondition;
+            const auto& precondition = m_scratch->join_precondition(*m_task, i);
             const auto& literals = precondition.literals;
             std::vector<std::uint32_t> starts;
             if (const auto first = m_scratch->join_matcher(*m_task, i).first_join_literal())
@@ -745,7 +753,7 @@ SuccessorGenerator<Tag>::SuccessorGenerator(unsigned int number,
         for (std::uint32_t i = 0; i < schemas.size(); ++i)
         {
             auto& predicates = m_scratch->joined_predicates.emplace_back();
-            const auto& precondition = m_scratch->joins[i] ? m_scratch->joined_literals[i] : schemas[i].precondition;
+            const auto& precondition = m_scratch->join_precondition(*m_task, i);
             // The join's first step finds an empty predicate at once by itself.
             const auto first = m_scratch->join_matcher(*m_task, i).first_join_literal();
             for (std::uint32_t j = 0; j < precondition.literals.size(); ++j)
