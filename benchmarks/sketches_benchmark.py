@@ -32,7 +32,7 @@ from roravoz import datasets, kr
 
 DATA = pathlib.Path(__file__).resolve().parents[1] / "data"
 base, dl, semantics = kr.ps.base, kr.ps.base.dl, kr.dl.base.semantics
-Spec = dl.SketchSpecification
+NamedSketch = dl.SketchSpecification
 WIDTH = 2
 
 
@@ -60,11 +60,11 @@ def timed(run):
 
 
 class Domain:
-    def __init__(self, folder, specification):
+    def __init__(self, folder, named_sketch):
         self.folder = folder
         self.domain = pydremo.PlanningDomain.from_file(str(DATA / folder / "domain.pddl"))
         repository = base.RepositoryFactory().create(semantics.ConstructorRepositoryFactory().create(self.domain))
-        self.sketch = dl.SketchFactory.create(specification, self.domain, repository)
+        self.sketch = dl.SketchFactory.create(named_sketch, self.domain, repository)
         self.options = base.GroundSketchSearchOptions()
         self.options.max_arity = WIDTH
 
@@ -99,10 +99,10 @@ class Domain:
 
 
 SKETCHES = {
-    "gripper": Spec.GRIPPER_MELVANE_ET_AL_AAAI2021,
-    "spanner": Spec.SPANNER_MELVANE_ET_AL_AAAI2021,
-    "blocks3": Spec.BLOCKS3OPS_MELVANE_ET_AL_AAAI2021,
-    "delivery": Spec.DELIVERY_MELVANE_ET_AL_AAAI2021,
+    "gripper": NamedSketch.GRIPPER_MELVANE_ET_AL_AAAI2021,
+    "spanner": NamedSketch.SPANNER_MELVANE_ET_AL_AAAI2021,
+    "blocks3": NamedSketch.BLOCKS3OPS_MELVANE_ET_AL_AAAI2021,
+    "delivery": NamedSketch.DELIVERY_MELVANE_ET_AL_AAAI2021,
 }
 
 # (table title, what runs, domain, sizes of the generator; the first number is the size in the table)
@@ -191,13 +191,13 @@ def main():
 
 
 def proofs(max_brfs_states):
-    gripper = Domain("gripper", Spec.GRIPPER_MELVANE_ET_AL_AAAI2021)
+    gripper = Domain("gripper", NamedSketch.GRIPPER_MELVANE_ET_AL_AAAI2021)
     print(f"gripper, width {WIDTH}")
     for balls in range(2, 7):
         gripper.prove(f"{balls} balls", gripper_problem(balls))
     gripper.find("bench-20.pddl", max_brfs_states)
 
-    blocks = Domain("blocks3", Spec.BLOCKS3OPS_MELVANE_ET_AL_AAAI2021)
+    blocks = Domain("blocks3", NamedSketch.BLOCKS3OPS_MELVANE_ET_AL_AAAI2021)
     print(f"blocks3, width {WIDTH}")
     for n in range(4, 7):
         blocks.prove(f"{n} blocks", blocks_problem(n))
