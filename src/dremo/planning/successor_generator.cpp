@@ -394,6 +394,16 @@ private:
     bool m_active = true;
 };
 
+/// Copies a state's few blocks without the library call a vector assignment makes.
+inline void copy_blocks(std::vector<std::uint64_t>& to, std::span<const std::uint64_t> from)
+{
+    if (to.size() != from.size())
+        to.resize(from.size());
+    auto* out = to.data();
+    for (std::size_t b = 0; b < from.size(); ++b)
+        out[b] = from[b];
+}
+
 inline void reset_bit(std::vector<std::uint64_t>& blocks, std::uint32_t pos) noexcept
 {
     const auto i = pos / 64;
@@ -415,8 +425,8 @@ struct SuccessorGenerator<Tag>::Scratch
         repository.check_index(state);
         const auto fluent = repository.get_fluent_blocks(state, source_derived_atoms);
         const auto derived = repository.get_derived_blocks_read_by_actions(state, source_derived_atoms);
-        source.assign(fluent.begin(), fluent.end());
-        source_derived.assign(derived.begin(), derived.end());
+        copy_blocks(source, fluent);
+        copy_blocks(source_derived, derived);
     }
 
     std::vector<std::uint64_t> source;
@@ -996,11 +1006,13 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
     auto& repository = *m_state_repository;
     auto& task = *m_task;
     s.load_source(repository, state);
+    const auto& model = task.get_model();
     s.atoms.assign(PredicateKind::Fluent, s.source);
-    s.atoms.assign(PredicateKind::Derived, s.source_derived);
+    // Without axioms no state has derived atoms.
+    if (!model.axioms.empty())
+        s.atoms.assign(PredicateKind::Derived, s.source_derived);
     ++s.expansion;
 
-    const auto& model = task.get_model();
     if (!s.schema_index.empty())
         s.schema_index.select(task.get_atoms(), s.source, s.schemas);
     for (const auto schema : s.schemas)
@@ -1127,7 +1139,7 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
                 binding = std::span<const std::uint32_t>(objects + std::size_t(b) * arity, arity);
             }
             const auto& action = task.get_or_create_action(schema, binding);
-            s.successor = s.source;
+            copy_blocks(s.successor, s.source);
             for (const auto v : action.del)
                 reset_bit(s.successor, v);
             // Conditional effects read the source state; their adds go last so that they win over deletes.
