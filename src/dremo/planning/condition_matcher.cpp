@@ -1041,27 +1041,10 @@ std::size_t ConditionMatcher::first_step_size(const AtomSet& atoms, std::span<co
     return count;
 }
 
-bool ConditionMatcher::Search::literal_holds(const LiteralPattern& literal) const
+bool ConditionMatcher::Search::literal_holds_by_objects(const LiteralPattern& literal) const
 {
     const auto& terms = literal.atom.terms;
     const auto kind = literal.atom.kind;
-    if (kind != PredicateKind::Static && (terms.size() == 1 || terms.size() == 2) && atoms->masked(kind))
-    {
-        // The masks of one or two arguments single out the atom: tested without
-        // copying the objects out, as joins test such literals for every binding.
-        const auto predicate = literal.atom.predicate;
-        const auto* first = atoms->argument_mask(kind, predicate, 0, value_of(terms[0]));
-        const auto* second = terms.size() == 2 ? atoms->argument_mask(kind, predicate, 1, value_of(terms[1])) : first;
-        bool holds = false;
-        if (first && second)
-        {
-            const auto& truth = atoms->truth(kind).blocks();
-            const auto n = std::min(truth.size(), atoms->mask_width(kind));
-            for (std::size_t b = 0; b < n && !holds; ++b)
-                holds = (truth[b] & first[b] & second[b]) != 0;
-        }
-        return holds == literal.polarity;
-    }
     std::uint32_t local[inline_parameters];
     std::vector<std::uint32_t> heap;
     std::uint32_t* objects = local;
