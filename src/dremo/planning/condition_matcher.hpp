@@ -213,6 +213,12 @@ public:
     /// Counting stops at `enough`: a caller looking for a smaller start needs no more.
     std::size_t first_step_size(const AtomSet& atoms, std::span<const std::uint32_t> filters, std::size_t enough = ~std::size_t(0)) const noexcept;
 
+    /// Orders the atoms a static step reads for each objects of its bound
+    /// arguments by the objects they bind, parameter by parameter, so that a
+    /// join whose earlier steps go in order emits its bindings in lexicographic
+    /// order and its caller need not sort them. The bindings stay the same.
+    void order_static_groups_by_binding();
+
     /// The literals joined one after another to bind parameters.
     std::size_t num_join_steps() const noexcept { return m_join_order.size(); }
     std::uint32_t num_parameters() const noexcept { return static_cast<std::uint32_t>(m_domains.size()); }

@@ -720,7 +720,10 @@ SuccessorGenerator<Tag>::SuccessorGenerator(unsigned int number,
                 if (isolated_start->first_join_literal() == join.first_join_literal())
                     isolated_start.reset();
                 else
+                {
+                    isolated_start->order_static_groups_by_binding();
                     filters = isolated_start->add_filters(m_scratch->atoms);
+                }
             }
         }
         for (const auto& matchers : m_task->get_effect_matchers())
@@ -762,6 +765,7 @@ SuccessorGenerator<Tag>::SuccessorGenerator(unsigned int number,
                 if (!first || std::find(starts.begin(), starts.end(), *first) != starts.end())
                     continue;
                 starts.push_back(*first);
+                matcher.order_static_groups_by_binding();
                 m_scratch->other_start_filters[i].push_back(matcher.add_filters(m_scratch->atoms));
                 m_scratch->other_starts[i].push_back(std::move(matcher));
             }
@@ -870,6 +874,7 @@ void SuccessorGenerator<Tag>::split_preconditions()
                 std::tie(moved, joined) = split(false);
                 matcher = ConditionMatcher(joined, schema.parameter_domains, 0, m_task->get_static_atom_set(), std::nullopt, true);
             }
+            matcher.order_static_groups_by_binding();
             if (moved.literals.empty())
             {
                 s.joined_literals[i] = precondition;
