@@ -114,11 +114,12 @@ RunResult<Tag> breadth_first(SuccessorGenerator<Tag>& generator,
         return { SearchStatus::OUT_OF_STATES, std::nullopt };
 
     RunResult<Tag> result { SearchStatus::EXHAUSTED, std::nullopt };
+    InterruptPoller interrupts;
     queue.push_back({ start_index, start.get_g() });
     double layer_g = -1.0;
     for (std::size_t head = 0; head < queue.size(); ++head)
     {
-        poll_interrupt();
+        interrupts.poll();
         if (limits.out_of_time())
             return { SearchStatus::OUT_OF_TIME, std::nullopt, result.pruned_any };
         const auto [state, g] = queue[head];
@@ -132,7 +133,7 @@ RunResult<Tag> breadth_first(SuccessorGenerator<Tag>& generator,
         generator.expand(state, transitions);
         for (const auto& t : transitions)
         {
-            poll_interrupt();
+            interrupts.poll();
             const auto succ_g = g + t.action->cost;
             std::optional<LabeledNode<Tag>> labeled;
             if (handler)
