@@ -54,20 +54,10 @@ StateRepository<Tag>::StateRepository(unsigned int number, std::shared_ptr<Task<
     }
     if constexpr (std::is_same_v<Tag, LiftedTag>)
     {
-        if (m_has_axioms)
-        {
-            std::vector<bool> fluent_read;
-            std::vector<bool> derived_read;
-            for (const auto& schema : m_task->get_model().schemas)
-            {
-                AtomSet::mark_predicates(schema.precondition, fluent_read, derived_read);
-                for (const auto& effect : schema.conditional_effects)
-                    AtomSet::mark_predicates(effect.condition, fluent_read, derived_read);
-            }
-            m_defers_derivation = std::none_of(derived_read.begin(), derived_read.end(), [](bool read) { return read; });
-            if (m_defers_derivation)
-                m_task->get_atoms().add_deferred(this);
-        }
+        // Successor generation needs none of the derived atoms, or those of some axioms only.
+        m_defers_derivation = m_has_axioms && (!m_axiom_evaluator->actions_read_derived() || m_axiom_evaluator->evaluates_for_actions_apart());
+        if (m_defers_derivation)
+            m_task->get_atoms().add_deferred(this);
     }
 }
 

@@ -217,8 +217,16 @@ private:
         {
             if (!m_defers_derivation)
                 return { m_derived_words.data() + m_derived_offsets[index], m_derived_words.data() + m_derived_offsets[index + 1] };
-            if (only_read_by_actions)
-                return {};
+            if (only_read_by_actions && index >= num_derived())
+            {
+                if (!m_axiom_evaluator->actions_read_derived())
+                    return {};
+                if (m_axiom_evaluator->evaluate_for_actions(stored_fluent_blocks(index), buffer.m_atoms))
+                {
+                    buffer.forget();
+                    return buffer.m_atoms.blocks();
+                }
+            }
             if (index >= num_derived())
                 m_task->get_atoms().derive_deferred(creation_of(index) + 1);
             buffer.m_derived_copy.assign(m_derived_words.begin() + m_derived_offsets[index], m_derived_words.begin() + m_derived_offsets[index + 1]);

@@ -401,10 +401,11 @@ def test_successors_of_many_objects_and_wide_bindings_agree_ground_and_lifted(ce
     assert lifted_transitions == ground_transitions
 
 
-# Where no action reads a derived predicate, lifted states are derived when their
-# derived atoms are first read, yet atoms are numbered as if each state had been
-# derived when created: the order of a state's derived atom texts follows their
-# numbers, so each scenario is compared with the same creations read at once.
+# Where actions read no derived predicate, or those of some axioms only, lifted states
+# are derived in full when their derived atoms are first read, yet atoms are numbered
+# as if each state had been derived when created: the order of a state's derived atom
+# texts follows their numbers, so each scenario is compared with the same creations
+# read at once.
 def breadth_first_steps(generator, on_new_state):
     """Expands one state per step, calling `on_new_state` on each state it creates."""
     order = [generator.get_initial_node()]
@@ -420,9 +421,9 @@ def breadth_first_steps(generator, on_new_state):
         yield
 
 
-def derived_atoms_in_creation_scenario(scenario, read_at_once):
+def derived_atoms_in_creation_scenario(problem, scenario, read_at_once):
     """{(repository, state index): derived atom texts}, and of the task grounded last, its states' derived atom texts."""
-    task = load_lifted("blocks-derived", "p02")
+    task = load_lifted(*problem)
     contexts = [make_context(task) for _ in range(2 if scenario == "two repositories" else 1)]
     created = []
     def on_new(r):
@@ -446,8 +447,13 @@ def derived_atoms_in_creation_scenario(scenario, read_at_once):
 
 
 @pytest.mark.parametrize("scenario", ["one repository", "two repositories", "grounded before read"])
-def test_lifted_derived_atoms_read_late_are_numbered_as_read_at_once(scenario):
-    late = derived_atoms_in_creation_scenario(scenario, read_at_once=False)
-    at_once = derived_atoms_in_creation_scenario(scenario, read_at_once=True)
-    assert len(late[0]) > 100
+@pytest.mark.parametrize("problem", [
+    ("blocks-derived", "p02"),  # actions read no derived atom
+    ("folding", "p02"),         # actions read collisions, not contacts
+    ("lights", "p02"),          # actions read lamps lit nearby, not darkness
+], ids=lambda problem: problem[0])
+def test_lifted_derived_atoms_read_late_are_numbered_as_read_at_once(problem, scenario):
+    late = derived_atoms_in_creation_scenario(problem, scenario, read_at_once=False)
+    at_once = derived_atoms_in_creation_scenario(problem, scenario, read_at_once=True)
+    assert len(late[0]) >= 50
     assert late == at_once
