@@ -183,6 +183,7 @@ AxiomEvaluator<Tag>::AxiomEvaluator(unsigned int number, std::shared_ptr<Task<Ta
                 AtomSet::mark_predicates(effect.condition, unused, needed);
         }
         m_actions_read_derived = std::find(needed.begin(), needed.end(), true) != needed.end();
+        const auto read_by_actions = needed;
         std::vector<std::vector<std::uint32_t>> needed_components;
         // Components come after those they read, so one pass from the last marks all.
         for (auto component = m_lifted_strata.rbegin(); component != m_lifted_strata.rend(); ++component)
@@ -198,7 +199,7 @@ AxiomEvaluator<Tag>::AxiomEvaluator(unsigned int number, std::shared_ptr<Task<Ta
             needed_components.insert(needed_components.begin(), *component);
         }
         if (m_actions_read_derived && needed_components.size() < m_lifted_strata.size())
-            m_action_program = LiftedAxiomProgram::compile(*m_task, needed_components);
+            m_action_program = LiftedAxiomProgram::compile(*m_task, needed_components, read_by_actions);
         std::vector<bool> fluent_read_for_actions;
         for (const auto& component : needed_components)
             for (const auto x : component)
