@@ -12,7 +12,7 @@ std::uint32_t AtomRegistry::intern(PredicateKind kind, std::uint32_t predicate, 
         return *known;
     if (kind == PredicateKind::Derived && !m_deferred.empty() && !m_deriving_deferred)
     {
-        derive_deferred();
+        derive_deferred_now(DeferredDerivations::none);
         if (const auto known = find(kind, predicate, objects))
             return *known;
     }
@@ -37,7 +37,7 @@ std::uint32_t AtomRegistry::intern(PredicateKind kind, std::uint32_t predicate, 
     return atom;
 }
 
-void AtomRegistry::derive_deferred(std::uint64_t bound)
+void AtomRegistry::derive_deferred_now(std::uint64_t bound)
 {
     if (m_deriving_deferred)
         return;

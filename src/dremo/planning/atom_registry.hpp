@@ -49,7 +49,11 @@ public:
     void remove_deferred(DeferredDerivations* deferred) noexcept { std::erase(m_deferred, deferred); }
     /// Derives the deferred states created before `bound`, oldest first, whichever
     /// repository holds them.
-    void derive_deferred(std::uint64_t bound = DeferredDerivations::none);
+    void derive_deferred(std::uint64_t bound = DeferredDerivations::none)
+    {
+        if (!m_deferred.empty())
+            derive_deferred_now(bound);
+    }
     std::optional<std::uint32_t> find(PredicateKind kind, std::uint32_t predicate, std::span<const std::uint32_t> objects) const;
 
     bool contains_index(PredicateKind kind, std::uint32_t atom) const noexcept
@@ -101,6 +105,8 @@ private:
         std::vector<std::vector<std::uint32_t>> by_predicate;
         std::vector<std::uint32_t> order;
     };
+
+    void derive_deferred_now(std::uint64_t bound);
 
     Creator m_creator;
     std::vector<DeferredDerivations*> m_deferred;
