@@ -290,6 +290,9 @@ void StateRepository<Tag>::truncate(std::uint32_t size)
 {
     if (size >= m_size)
         return;
+    // The atoms that forgotten states derive keep their numbers, as when states were derived at creation.
+    if (m_defers_derivation && num_derived() < m_size)
+        m_task->get_atoms().derive_deferred(creation_of(m_size - 1) + 1);
     m_table.truncate(size);
     if constexpr (std::is_same_v<Tag, LiftedTag>)
         m_fluent_words.resize(std::size_t(size) * m_width);

@@ -186,7 +186,8 @@ public:
 
     /// Forgets the states numbered `size` and above, as if they had never been created; the
     /// memory stays for the states created next. Only for states that nothing refers to:
-    /// a search calls it for the states it created and handed to no one.
+    /// a search calls it for the states it created and handed to no one. The derived atoms
+    /// they number keep their numbers (states waiting for their derivation are derived first).
     void truncate(std::uint32_t size);
 
     void check_index(std::uint32_t index) const;
