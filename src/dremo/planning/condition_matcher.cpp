@@ -1041,9 +1041,10 @@ std::size_t ConditionMatcher::first_step_size(const AtomSet& atoms, std::span<co
     return count;
 }
 
-bool ConditionMatcher::Search::literal_holds(const LiteralPattern& literal) const
+bool ConditionMatcher::Search::literal_holds_by_objects(const LiteralPattern& literal) const
 {
     const auto& terms = literal.atom.terms;
+    const auto kind = literal.atom.kind;
     std::uint32_t local[inline_parameters];
     std::vector<std::uint32_t> heap;
     std::uint32_t* objects = local;
@@ -1054,7 +1055,6 @@ bool ConditionMatcher::Search::literal_holds(const LiteralPattern& literal) cons
     }
     for (std::size_t i = 0; i < terms.size(); ++i)
         objects[i] = value_of(terms[i]);
-    const auto kind = literal.atom.kind;
     const AtomSet& source = kind == PredicateKind::Static ? *self->m_static_atoms : *atoms;
     return source.contains(kind, literal.atom.predicate, std::span<const std::uint32_t>(objects, terms.size())) == literal.polarity;
 }

@@ -457,3 +457,43 @@ def test_lifted_derived_atoms_read_late_are_numbered_as_read_at_once(problem, sc
     at_once = derived_atoms_in_creation_scenario(problem, scenario, read_at_once=True)
     assert len(late[0]) >= 50
     assert late == at_once
+
+
+# Tokens walk over links; each precondition binds ?t, ?a and ?b in two join steps
+# and then tests a literal whose arguments are all bound (in either polarity, of
+# one or two arguments): lifted joins test such literals on the atoms of the state.
+TOKENS = """
+(define (domain tokens) (:requirements :strips :negative-preconditions)
+  (:predicates (at ?t ?n) (link ?a ?b) (blocked ?a ?b) (marked ?n))
+  (:action move :parameters (?t ?a ?b)
+    :precondition (and (at ?t ?a) (link ?a ?b) {check})
+    :effect (and (not (at ?t ?a)) (at ?t ?b) (marked ?a)))
+  (:action block :parameters (?a ?b)
+    :precondition (and (link ?a ?b) (marked ?a) (not (blocked ?a ?b)))
+    :effect (and (blocked ?a ?b) (not (marked ?a))))
+  (:action unblock :parameters (?a ?b)
+    :precondition (and (link ?a ?b) (blocked ?a ?b))
+    :effect (and (not (blocked ?a ?b)) (marked ?b))))
+"""
+TOKENS_PROBLEM = """
+(define (problem ring) (:domain tokens) (:objects t1 t2 n1 n2 n3)
+  (:init (at t1 n1) (at t2 n2) (link n1 n2) (link n2 n3) (link n3 n1) (link n2 n1) (marked n3))
+  (:goal (at t1 n3)))
+"""
+
+
+@pytest.mark.parametrize("check", [
+    "(not (blocked ?a ?b))",
+    "(blocked ?a ?b)",
+    "(not (marked ?b))",
+    "(marked ?a)",
+    "(not (blocked ?b ?a)) (not (marked ?a))",
+])
+def test_bound_literals_in_joins_agree_ground_and_lifted(check):
+    domain = pydremo.PlanningDomain.from_text(TOKENS.replace("{check}", check))
+    lifted_states, lifted_transitions = explore(make_context(pydremo.LiftedTask.from_text(domain, TOKENS_PROBLEM))[2])
+    ground_states, ground_transitions = explore(make_context(pydremo.ground(pydremo.LiftedTask.from_text(domain, TOKENS_PROBLEM)))[2])
+    assert len(lifted_states) > 10
+    assert any(a.startswith("(move ") for _, a, _ in lifted_transitions)
+    assert lifted_states == ground_states
+    assert lifted_transitions == ground_transitions
