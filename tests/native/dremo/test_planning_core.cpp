@@ -247,9 +247,11 @@ TEST(PlanningModelTask, StratifiedAxiomsAndStaticPreconditions)
     Context<LiftedTag> context(lifted);
     // dark holds initially; after switching lamp a on, lit(a) holds and dark does not.
     const auto initial = context.states->get_initial_state();
+    // No action reads a derived atom: the state is derived, and `dark` numbered, when first read.
+    const auto initial_derived = initial.get_derived_atoms();
     const auto dark = lifted->get_atoms().find(PredicateKind::Derived, 1, {});
     ASSERT_TRUE(dark);
-    EXPECT_TRUE(initial.get_derived_atoms().test(*dark));
+    EXPECT_TRUE(initial_derived.test(*dark));
     const auto successors = context.generator->get_labeled_successor_nodes(context.generator->get_initial_node());
     ASSERT_EQ(successors.size(), 2u);
     const auto lit_a = lifted->get_atoms().find(PredicateKind::Derived, 0, std::vector<std::uint32_t> { 0 });
@@ -281,8 +283,10 @@ TEST(PlanningLiftedAxiomProgram, DerivesOnlyFromNumberedAtomsAndOtherwiseLeavesT
     ASSERT_EQ(context.states->size(), 4u);
     for (std::uint32_t s = 0; s < context.states->size(); ++s)
     {
+        // Read first: the repository derives (and numbers) the state's atoms when they are first read.
+        const auto expected = context.states->get_derived_atoms(s);
         ASSERT_TRUE(program->evaluate(context.states->get_fluent_positions(s).blocks(), derived));
-        EXPECT_EQ(derived, context.states->get_derived_atoms(s));
+        EXPECT_EQ(derived, expected);
     }
 }
 
@@ -561,3 +565,43 @@ INSTANTIATE_TEST_SUITE_P(
                             { EqualityPattern { Term::variable(2), Term::variable(0), false } } },
                           false }),
     [](const testing::TestParamInfo<StaticOrderCase>& info) { return std::string(info.param.name); });
+
+// The reached states of a run: older states in a map, the run's own in a vector that grows
+// as they come; the first way a state is reached is the one kept, and a new run forgets all.
+TEST(ReachedStates, FirstVisitWinsOnBothSidesAndANewRunForgetsAll)
+{
+    iw::Workspace::Visits visits;
+    struct Step
+    {
+        std::uint32_t state;
+        std::uint32_t parent;
+    };
+    const std::uint32_t first_new = 10;
+    const Step steps[] = { { 3, 1 }, { 10, 3 }, { 5000, 10 }, { 11, 10 }, { 3, 7 }, { 10, 8 }, { 5000, 9 } };
+    visits.clear(first_new);
+    for (const auto& step : steps)
+        visits.emplace(step.state, iw::Workspace::Visit { step.parent, nullptr, 0.0 });
+    const std::pair<std::uint32_t, std::uint32_t> kept[] = { { 3, 1 }, { 10, 3 }, { 11, 10 }, { 5000, 10 } };
+    EXPECT_EQ(visits.size(), std::size(kept));
+    for (const auto& [state, parent] : kept)
+    {
+        EXPECT_TRUE(visits.contains(state)) << state;
+        EXPECT_EQ(visits.at(state).parent, parent) << state;
+    }
+    for (const auto state : { 0U, 9U, 12U, 4999U, 5001U })
+    {
+        EXPECT_FALSE(visits.contains(state)) << state;
+        EXPECT_THROW(visits.at(state), std::out_of_range) << state;
+    }
+
+    visits.clear(12);
+    EXPECT_EQ(visits.size(), 0U);
+    for (const auto& [state, parent] : kept)
+        EXPECT_FALSE(visits.contains(state)) << state;
+    visits.emplace(10, iw::Workspace::Visit { 4, nullptr, 0.0 });
+    visits.emplace(12, iw::Workspace::Visit { 10, nullptr, 0.0 });
+    EXPECT_EQ(visits.size(), 2U);
+    EXPECT_EQ(visits.at(10).parent, 4U);
+    EXPECT_EQ(visits.at(12).parent, 10U);
+    EXPECT_FALSE(visits.contains(11));
+}
