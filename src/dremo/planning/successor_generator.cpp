@@ -883,6 +883,33 @@ void SuccessorGenerator<Tag>::split_preconditions()
                 std::tie(moved, joined) = split(false);
                 matcher = ConditionMatcher(joined, schema.parameter_domains, 0, m_task->get_static_atom_set(), std::nullopt, true);
             }
+            // Starting from another literal of the same predicate that binds the first parameter
+            // costs about the same and lets the bindings come out nearer their order.
+            if (const auto start = matcher.first_join_literal(); start && schema.arity() > 1)
+            {
+                const auto& literals = joined.literals;
+                auto num_variables = [](const LiteralPattern& literal) {
+                    std::vector<std::uint32_t> variables;
+                    for (const auto& t : literal.atom.terms)
+                        if (t.is_variable && std::find(variables.begin(), variables.end(), t.value) == variables.end())
+                            variables.push_back(t.value);
+                    return variables.size();
+                };
+                auto binds_first = [](const LiteralPattern& literal) {
+                    return std::any_of(literal.atom.terms.begin(), literal.atom.terms.end(), [](const Term& t) { return t.is_variable && t.value == 0; });
+                };
+                if (!binds_first(literals[*start]))
+                    for (std::uint32_t j = 0; j < literals.size(); ++j)
+                        if (literals[j].polarity && literals[j].atom.kind == literals[*start].atom.kind
+                            && literals[j].atom.predicate == literals[*start].atom.predicate && binds_first(literals[j])
+                            && num_variables(literals[j]) <= num_variables(literals[*start]))
+                        {
+                            ConditionMatcher reordered(joined, schema.parameter_domains, 0, m_task->get_static_atom_set(), j, true);
+                            if (reordered.first_join_literal() == j)
+                                matcher = std::move(reordered);
+                            break;
+                        }
+            }
             matcher.order_static_groups_by_binding();
             if (moved.literals.empty())
             {
