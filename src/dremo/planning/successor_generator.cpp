@@ -883,8 +883,8 @@ void SuccessorGenerator<Tag>::split_preconditions()
                 std::tie(moved, joined) = split(false);
                 matcher = ConditionMatcher(joined, schema.parameter_domains, 0, m_task->get_static_atom_set(), std::nullopt, true);
             }
-            // Starting from another literal of the same predicate that binds the first parameter
-            // costs about the same and lets the bindings come out nearer their order.
+            // Starting from a literal that binds the first parameter, when it binds no more
+            // parameters than the chosen start, lets the bindings come out nearer their order.
             if (const auto start = matcher.first_join_literal(); start && schema.arity() > 1)
             {
                 const auto& literals = joined.literals;
@@ -900,8 +900,7 @@ void SuccessorGenerator<Tag>::split_preconditions()
                 };
                 if (!binds_first(literals[*start]))
                     for (std::uint32_t j = 0; j < literals.size(); ++j)
-                        if (literals[j].polarity && literals[j].atom.kind == literals[*start].atom.kind
-                            && literals[j].atom.predicate == literals[*start].atom.predicate && binds_first(literals[j])
+                        if (literals[j].polarity && literals[j].atom.kind == literals[*start].atom.kind && binds_first(literals[j])
                             && num_variables(literals[j]) <= num_variables(literals[*start]))
                         {
                             ConditionMatcher reordered(joined, schema.parameter_domains, 0, m_task->get_static_atom_set(), j, true);
