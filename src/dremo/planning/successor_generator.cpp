@@ -9,6 +9,7 @@
 #include <numeric>
 #include <optional>
 #include <stdexcept>
+#include <tuple>
 
 namespace dremo::planning {
 
@@ -28,6 +29,94 @@ constexpr std::size_t max_masked_blocks = 8;
 constexpr std::size_t max_other_starts = 3;
 constexpr std::size_t max_isolated_start = 2;
 
+/// The schemas without parameters whose preconditions only test atoms, as tasks
+/// ground by their authors have by the hundreds: a match tree over the atoms those
+/// preconditions name yields the schemas a state satisfies without a test per
+/// schema. The tree numbers the named atoms itself; a registry atom is mapped to
+/// the tree's number once the registry numbers it (until then no state holds it).
+class ParameterlessSchemas
+{
+public:
+    void build(const TaskModel& model, std::span<const std::uint32_t> schemas)
+    {
+        std::vector<MatchTree::Condition> conditions;
+        for (const auto i : schemas)
+        {
+            MatchTree::Condition condition;
+            for (const auto& literal : model.schemas[i].precondition.literals)
+            {
+                if (literal.atom.kind == PredicateKind::Static)
+                    continue;
+                std::vector<std::uint32_t> objects;
+                for (const auto& t : literal.atom.terms)
+                    objects.push_back(t.value);
+                const auto found = m_propositions.try_emplace(std::tuple(literal.atom.kind, literal.atom.predicate, std::move(objects)), m_num_propositions);
+                if (found.second)
+                    ++m_num_propositions;
+                condition.emplace_back(found.first->second, literal.polarity);
+            }
+            // An atom required both true and false reaches no item: the tree tests it twice.
+            std::sort(condition.begin(), condition.end());
+            conditions.push_back(std::move(condition));
+            m_schemas.push_back(i);
+        }
+        m_tree = MatchTree(conditions);
+    }
+
+    bool empty() const noexcept { return m_schemas.empty(); }
+
+    /// Appends the schemas whose preconditions hold in a state, in no particular order.
+    void select(const AtomRegistry& registry, std::span<const std::uint64_t> fluent_blocks, std::span<const std::uint64_t> derived_blocks, std::vector<std::uint32_t>& out)
+    {
+        m_words.assign((m_num_propositions + 63) / 64, 0);
+        for (const auto kind : { PredicateKind::Fluent, PredicateKind::Derived })
+        {
+            const auto k = std::size_t(kind);
+            const auto registered = registry.registration_order(kind);
+            for (; m_num_seen[k] < registered.size(); ++m_num_seen[k])
+                resolve(registry, kind, registered[m_num_seen[k]]);
+            const auto& proposition_of = m_proposition_of[k];
+            const auto blocks = kind == PredicateKind::Fluent ? fluent_blocks : derived_blocks;
+            const auto num_blocks = std::min(blocks.size(), (proposition_of.size() + 63) / 64);
+            for (std::size_t b = 0; b < num_blocks; ++b)
+                for (auto word = blocks[b]; word; word &= word - 1)
+                {
+                    const auto atom = b * 64 + std::size_t(std::countr_zero(word));
+                    if (atom < proposition_of.size() && proposition_of[atom] != none)
+                        m_words[proposition_of[atom] / 64] |= std::uint64_t(1) << (proposition_of[atom] % 64);
+                }
+        }
+        m_found.clear();
+        m_tree.collect(m_words, m_found);
+        for (const auto f : m_found)
+            out.push_back(m_schemas[f]);
+    }
+
+private:
+    static constexpr std::uint32_t none = 0xFFFFFFFF;
+
+    void resolve(const AtomRegistry& registry, PredicateKind kind, std::uint32_t atom)
+    {
+        const auto objects = registry.objects(kind, atom);
+        const auto found = m_propositions.find(std::tuple(kind, registry.predicate(kind, atom), std::vector<std::uint32_t>(objects.begin(), objects.end())));
+        if (found == m_propositions.end())
+            return;
+        auto& proposition_of = m_proposition_of[std::size_t(kind)];
+        if (atom >= proposition_of.size())
+            proposition_of.resize(std::size_t(atom) + 1, none);
+        proposition_of[atom] = found->second;
+    }
+
+    std::vector<std::uint32_t> m_schemas;  ///< per condition of the tree
+    MatchTree m_tree;
+    std::map<std::tuple<PredicateKind, std::uint32_t, std::vector<std::uint32_t>>, std::uint32_t> m_propositions;
+    std::uint32_t m_num_propositions = 0;
+    std::array<std::vector<std::uint32_t>, num_predicate_kinds> m_proposition_of;  ///< per kind, per registry atom
+    std::array<std::size_t, num_predicate_kinds> m_num_seen {};                     ///< registered atoms already resolved
+    std::vector<std::uint64_t> m_words;
+    std::vector<std::uint32_t> m_found;
+};
+
 /// Per schema, the most selective positive fluent literal of its precondition
 /// whose arguments are all constants (its trigger), and per fluent atom the
 /// schemas it triggers. A trigger becomes an atom number once the registry
@@ -35,14 +124,23 @@ constexpr std::size_t max_isolated_start = 2;
 class SchemaIndex
 {
 public:
-    void build(const TaskModel& model)
+    /// `decided[i]`: schema i has no parameters and its precondition only tests atoms.
+    void build(const TaskModel& model, std::vector<char> decided)
     {
+        m_decided = std::move(decided);
+        std::vector<std::uint32_t> parameterless;
+        for (std::uint32_t i = 0; i < m_decided.size(); ++i)
+            if (m_decided[i])
+                parameterless.push_back(i);
+        m_parameterless.build(model, parameterless);
         std::vector<std::vector<std::pair<std::uint32_t, std::vector<std::uint32_t>>>> ground_literals(model.schemas.size());
         // How many schemas need each ground atom: the rarer, the fewer states select the schema.
         std::map<std::pair<std::uint32_t, std::vector<std::uint32_t>>, std::uint32_t> uses;
         for (std::uint32_t i = 0; i < model.schemas.size(); ++i)
             for (const auto& literal : model.schemas[i].precondition.literals)
             {
+                if (m_decided[i])
+                    break;
                 const auto& terms = literal.atom.terms;
                 if (!literal.polarity || literal.atom.kind != PredicateKind::Fluent
                     || std::any_of(terms.begin(), terms.end(), [](const Term& t) { return t.is_variable; }))
@@ -58,6 +156,8 @@ public:
         for (std::uint32_t i = 0; i < model.schemas.size(); ++i)
         {
             auto& literals = ground_literals[i];
+            if (m_decided[i])
+                continue;
             if (literals.empty())
             {
                 m_always.push_back(i);
@@ -72,10 +172,12 @@ public:
         }
     }
 
-    bool empty() const noexcept { return m_num_triggered == 0; }
+    bool empty() const noexcept { return m_num_triggered == 0 && m_parameterless.empty(); }
+    /// Whether the schema, once selected, is applicable (without parameters: to the empty binding).
+    bool decided(std::uint32_t schema) const noexcept { return m_decided[schema] != 0; }
 
     /// Replaces `out` by the schemas to try in a state, ascending.
-    void select(const AtomRegistry& registry, std::span<const std::uint64_t> fluent_blocks, std::vector<std::uint32_t>& out)
+    void select(const AtomRegistry& registry, std::span<const std::uint64_t> fluent_blocks, std::span<const std::uint64_t> derived_blocks, std::vector<std::uint32_t>& out)
     {
         const auto registered = registry.registration_order(PredicateKind::Fluent);
         for (; m_num_seen < registered.size(); ++m_num_seen)
@@ -89,6 +191,8 @@ public:
                 if (atom < m_by_atom.size())
                     out.insert(out.end(), m_by_atom[atom].begin(), m_by_atom[atom].end());
             }
+        if (!m_parameterless.empty())
+            m_parameterless.select(registry, fluent_blocks, derived_blocks, out);
         std::sort(out.begin(), out.end());
     }
 
@@ -125,6 +229,8 @@ private:
     std::vector<std::vector<std::uint32_t>> m_by_atom;  ///< per fluent atom: the schemas it triggers
     std::size_t m_num_seen = 0;                         ///< registered atoms already resolved
     std::size_t m_num_triggered = 0;
+    std::vector<char> m_decided;                        ///< per schema: selected by `m_parameterless`
+    ParameterlessSchemas m_parameterless;
 };
 
 /// A positive fluent or derived literal of a precondition that shares no parameter
@@ -251,7 +357,9 @@ public:
         std::size_t count;
     };
 
-    explicit BindingMemo(std::vector<std::pair<PredicateKind, std::uint32_t>> predicates) : m_predicates(std::move(predicates)) {}
+    /// An inactive memo never remembers: a schema without parameters tests its few atoms
+    /// for less than a lookup's key costs.
+    BindingMemo(std::vector<std::pair<PredicateKind, std::uint32_t>> predicates, bool active) : m_predicates(std::move(predicates)), m_active(active) {}
 
     bool active() const noexcept { return m_active; }
 
@@ -702,7 +810,6 @@ SuccessorGenerator<Tag>::SuccessorGenerator(unsigned int number,
             for (const auto& matcher : matchers)
                 filters.push_back(matcher.add_filters(m_scratch->atoms));
         }
-        m_scratch->schema_index.build(m_task->get_model());
         m_scratch->other_starts.resize(schemas.size());
         m_scratch->other_start_filters.resize(schemas.size());
         for (std::uint32_t i = 0; i < schemas.size(); ++i)
@@ -748,7 +855,7 @@ SuccessorGenerator<Tag>::SuccessorGenerator(unsigned int number,
                 if (const std::pair key(literal.atom.kind, literal.atom.predicate);
                     literal.atom.kind != PredicateKind::Static && std::find(read.begin(), read.end(), key) == read.end())
                     read.push_back(key);
-            m_scratch->binding_memos.emplace_back(std::move(read));
+            m_scratch->binding_memos.emplace_back(std::move(read), schema.arity() > 0);
         }
         for (std::uint32_t i = 0; i < schemas.size(); ++i)
         {
@@ -781,7 +888,12 @@ SuccessorGenerator<Tag>::SuccessorGenerator(unsigned int number,
         const auto& schema = m_task->get_model().schemas[i];
         auto& unjoined = m_scratch->unjoined_preconditions.emplace_back();
         if constexpr (std::is_same_v<Tag, LiftedTag>)
+        {
             unjoined = UnjoinedCondition::of(schema.precondition, m_task->get_schema_matchers()[i], m_task->get_num_objects());
+            // Its atoms are tested one by one anyway: whether their predicates have atoms at all tells nothing more.
+            if (unjoined)
+                m_scratch->joined_predicates[i].clear();
+        }
         auto& effects = m_scratch->effect_atoms.emplace_back();
         auto& tests = m_scratch->effect_tests.emplace_back();
         for (const auto& effect : schema.conditional_effects)
@@ -801,6 +913,13 @@ SuccessorGenerator<Tag>::SuccessorGenerator(unsigned int number,
         if (std::is_same_v<Tag, LiftedTag> && !tests.empty() && std::all_of(tests.begin(), tests.end(), [](const auto& t) { return t.has_value(); }))
             if (ActionEffectAtoms table(schema.arity(), m_task->get_num_objects()); table.usable())
                 effect_atoms = std::move(table);
+    }
+    if constexpr (std::is_same_v<Tag, LiftedTag>)
+    {
+        std::vector<char> decided;
+        for (std::uint32_t i = 0; i < m_task->get_model().schemas.size(); ++i)
+            decided.push_back(m_task->get_model().schemas[i].arity() == 0 && m_scratch->unjoined_preconditions[i].has_value());
+        m_scratch->schema_index.build(m_task->get_model(), std::move(decided));
     }
 }
 
@@ -985,7 +1104,7 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
 
     const auto& model = task.get_model();
     if (!s.schema_index.empty())
-        s.schema_index.select(task.get_atoms(), s.source, s.schemas);
+        s.schema_index.select(task.get_atoms(), s.source, s.source_derived, s.schemas);
     for (const auto schema : s.schemas)
     {
         const auto arity = model.schemas[schema].arity();
@@ -1044,7 +1163,9 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
                 });
         };
         bool keyed = false;
-        if (remembered)
+        if (!s.schema_index.empty() && s.schema_index.decided(schema))
+            count = 1;
+        else if (remembered)
         {
             count = remembered->count;
             objects = remembered->objects;
