@@ -233,6 +233,46 @@ private:
     ParameterlessSchemas m_parameterless;
 };
 
+/// The sizes of join starts in the current state, shared by the matchers (of all
+/// schemas) whose first steps read the same atoms: each is counted once per state.
+class StartSizes
+{
+public:
+    static constexpr std::uint32_t unshared = 0xFFFFFFFF;
+
+    /// The number under which a matcher's start size is kept, or `unshared`.
+    std::uint32_t number(const ConditionMatcher& matcher, std::span<const std::uint32_t> filters)
+    {
+        const auto key = matcher.first_step_key(filters);
+        if (!key)
+            return unshared;
+        const auto [found, inserted] = m_numbers.try_emplace(*key, static_cast<std::uint32_t>(m_sizes.size()));
+        if (inserted)
+        {
+            m_counted_in.push_back(~std::uint64_t(0));
+            m_sizes.push_back(0);
+        }
+        return found->second;
+    }
+
+    std::size_t size(std::uint32_t number, const ConditionMatcher& matcher, const AtomSet& atoms, std::span<const std::uint32_t> filters, std::uint64_t expansion)
+    {
+        if (number == unshared)
+            return matcher.first_step_size(atoms, filters);
+        if (m_counted_in[number] != expansion)
+        {
+            m_counted_in[number] = expansion;
+            m_sizes[number] = matcher.first_step_size(atoms, filters);
+        }
+        return m_sizes[number];
+    }
+
+private:
+    std::map<std::tuple<PredicateKind, std::uint32_t, std::uint32_t>, std::uint32_t> m_numbers;
+    std::vector<std::uint64_t> m_counted_in;  ///< per number: the expansion its size was counted in
+    std::vector<std::size_t> m_sizes;
+};
+
 /// A positive fluent or derived literal of a precondition that shares no parameter
 /// with the other positive literals, which bind parameters: the bindings are its
 /// atoms crossed with theirs. Joined after them, its atoms are looked up again for
@@ -554,7 +594,13 @@ struct SuccessorGenerator<Tag>::Scratch
     bool has_atoms_of(PredicateKind kind, std::uint32_t predicate)
     {
         const auto k = std::size_t(kind);
-        if (seen_in[k][predicate] != expansion)
+        if (seen_in[k][predicate] != expansion) [[unlikely]]
+            settle_atoms_of(kind, predicate);
+        return has_atoms[k][predicate];
+    }
+    [[gnu::noinline]] void settle_atoms_of(PredicateKind kind, std::uint32_t predicate)
+    {
+        const auto k = std::size_t(kind);
         {
             seen_in[k][predicate] = expansion;
             bool any = false;
@@ -572,7 +618,6 @@ struct SuccessorGenerator<Tag>::Scratch
                 any = !atoms.atoms_of(kind, predicate).empty();
             has_atoms[k][predicate] = any;
         }
-        return has_atoms[k][predicate];
     }
 
     /// Per schema whose precondition joins nothing (schemas without parameters,
@@ -742,6 +787,11 @@ struct SuccessorGenerator<Tag>::Scratch
     /// from the piece.
     std::vector<std::vector<ConditionMatcher>> other_starts;
     std::vector<std::vector<std::vector<std::uint32_t>>> other_start_filters;
+    /// Per schema: the numbers of its default start's, its isolated start's and its other starts' sizes.
+    StartSizes start_sizes;
+    std::vector<std::uint32_t> default_start_size;
+    std::vector<std::uint32_t> isolated_start_size;
+    std::vector<std::vector<std::uint32_t>> other_start_sizes;
 
     /// Per schema: its bindings by the atoms its precondition reads, and the
     /// bindings of the current schema put in order for it.
@@ -845,6 +895,15 @@ SuccessorGenerator<Tag>::SuccessorGenerator(unsigned int number,
                 m_scratch->other_start_filters[i].push_back(matcher.add_filters(m_scratch->atoms));
                 m_scratch->other_starts[i].push_back(std::move(matcher));
             }
+        }
+        auto& s = *m_scratch;
+        for (std::uint32_t i = 0; i < schemas.size(); ++i)
+        {
+            s.default_start_size.push_back(s.start_sizes.number(s.join_matcher(*m_task, i), s.schema_filters[i]));
+            s.isolated_start_size.push_back(s.isolated_starts[i] ? s.start_sizes.number(*s.isolated_starts[i], s.isolated_start_filters[i]) : StartSizes::unshared);
+            auto& others = s.other_start_sizes.emplace_back();
+            for (std::size_t k = 0; k < s.other_starts[i].size(); ++k)
+                others.push_back(s.start_sizes.number(s.other_starts[i][k], s.other_start_filters[i][k]));
         }
         m_scratch->schemas.resize(m_task->get_model().schemas.size());
         std::iota(m_scratch->schemas.begin(), m_scratch->schemas.end(), 0U);
@@ -1137,17 +1196,18 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
                         ++count;
                     });
             else if (const auto& isolated = s.isolated_starts[schema];
-                     isolated && isolated->first_step_size(s.atoms, s.isolated_start_filters[schema], max_isolated_start + 1) <= max_isolated_start)
+                     isolated && s.start_sizes.size(s.isolated_start_size[schema], *isolated, s.atoms, s.isolated_start_filters[schema], s.expansion) <= max_isolated_start)
             {
                 matcher = &*isolated;
                 filters = s.isolated_start_filters[schema];
             }
             else if (!s.other_starts[schema].empty())
             {
-                auto fewest = matcher->first_step_size(s.atoms, filters);
+                auto fewest = s.start_sizes.size(s.default_start_size[schema], *matcher, s.atoms, filters, s.expansion);
                 // A start of one atom joins about as cheaply as any: comparing further costs more.
                 for (std::size_t k = 0; k < s.other_starts[schema].size() && fewest > 1; ++k)
-                    if (const auto size = s.other_starts[schema][k].first_step_size(s.atoms, s.other_start_filters[schema][k], fewest); size < fewest)
+                    if (const auto size = s.start_sizes.size(s.other_start_sizes[schema][k], s.other_starts[schema][k], s.atoms, s.other_start_filters[schema][k], s.expansion);
+                        size < fewest)
                     {
                         fewest = size;
                         matcher = &s.other_starts[schema][k];
