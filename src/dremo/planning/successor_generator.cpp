@@ -29,44 +29,142 @@ constexpr std::size_t max_masked_blocks = 8;
 constexpr std::size_t max_other_starts = 3;
 constexpr std::size_t max_isolated_start = 2;
 
-/// The schemas without parameters whose preconditions only test atoms, as tasks
-/// ground by their authors have by the hundreds: a match tree over the atoms those
-/// preconditions name yields the schemas a state satisfies without a test per
-/// schema. The tree numbers the named atoms itself; a registry atom is mapped to
+/// Schemas whose static literals admit few bindings: schemas without parameters,
+/// as tasks ground by their authors have by the hundreds, and schemas whose static
+/// relations pin their parameters down. Each admitted binding's fluent and derived
+/// literals become the condition of one item of a match tree over the atoms they
+/// name, so that a state yields its applicable (schema, binding) pairs as the ground
+/// generator finds its actions, without a join. Items are numbered by schema, then
+/// binding. The tree numbers the named atoms itself; a registry atom is mapped to
 /// the tree's number once the registry numbers it (until then no state holds it).
-class ParameterlessSchemas
+class InstantiatedSchemas
 {
 public:
-    void build(const TaskModel& model, std::span<const std::uint32_t> schemas)
+    /// Schemas whose parameters' domains multiply to more are joined per state.
+    static constexpr std::size_t max_schema_bindings = std::size_t(1) << 15;
+    static constexpr std::size_t max_items = std::size_t(1) << 15;
+
+    /// Per schema, whether its bindings are items; `candidates` says which may be.
+    std::vector<char> build(const TaskModel& model, const AtomSet& static_atoms, const std::vector<char>& candidates)
     {
+        std::vector<char> instantiated(model.schemas.size(), 0);
         std::vector<MatchTree::Condition> conditions;
-        for (const auto i : schemas)
+        const AtomSet no_atoms(static_atoms.registry());
+        for (std::uint32_t i = 0; i < model.schemas.size(); ++i)
         {
-            MatchTree::Condition condition;
-            for (const auto& literal : model.schemas[i].precondition.literals)
-            {
+            m_first_item.push_back(static_cast<std::uint32_t>(m_schema_of.size()));
+            const auto& schema = model.schemas[i];
+            const auto arity = schema.arity();
+            std::size_t product = 1;
+            for (const auto& domain : schema.parameter_domains)
+                product = std::min(product * domain.size(), max_schema_bindings + 1);
+            const auto& literals = schema.precondition.literals;
+            const bool parameters_only = std::all_of(literals.begin(), literals.end(), [&](const LiteralPattern& l) {
+                return std::all_of(l.atom.terms.begin(), l.atom.terms.end(), [&](const Term& t) { return !t.is_variable || t.value < arity; });
+            });
+            if (!candidates[i] || product > max_schema_bindings || !parameters_only || m_schema_of.size() + product > max_items)
+                continue;
+            ConditionPattern static_part { {}, schema.precondition.equalities };
+            for (const auto& literal : literals)
                 if (literal.atom.kind == PredicateKind::Static)
-                    continue;
-                std::vector<std::uint32_t> objects;
-                for (const auto& t : literal.atom.terms)
-                    objects.push_back(t.value);
-                const auto found = m_propositions.try_emplace(std::tuple(literal.atom.kind, literal.atom.predicate, std::move(objects)), m_num_propositions);
-                if (found.second)
-                    ++m_num_propositions;
-                condition.emplace_back(found.first->second, literal.polarity);
+                    static_part.literals.push_back(literal);
+            std::vector<std::uint32_t> bindings;
+            std::uint32_t num_bindings = 0;
+            ConditionMatcher(static_part, schema.parameter_domains, 0, static_atoms).match(no_atoms, {}, false, [&](std::span<const std::uint32_t> binding) {
+                bindings.insert(bindings.end(), binding.begin(), binding.end());
+                ++num_bindings;
+            });
+            std::vector<std::uint32_t> order(num_bindings);
+            std::iota(order.begin(), order.end(), 0U);
+            const auto binding_of = [&](std::uint32_t b) { return std::span<const std::uint32_t>(bindings.data() + std::size_t(b) * arity, arity); };
+            const auto less = [&](std::uint32_t a, std::uint32_t b) {
+                const auto x = binding_of(a);
+                const auto y = binding_of(b);
+                return std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end());
+            };
+            std::sort(order.begin(), order.end(), less);
+            order.erase(std::unique(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) { return !less(a, b) && !less(b, a); }), order.end());
+            instantiated[i] = 1;
+            for (const auto b : order)
+            {
+                const auto binding = binding_of(b);
+                auto& condition = conditions.emplace_back();
+                for (const auto& literal : literals)
+                {
+                    if (literal.atom.kind == PredicateKind::Static)
+                        continue;
+                    std::vector<std::uint32_t> objects;
+                    for (const auto& t : literal.atom.terms)
+                        objects.push_back(t.is_variable ? binding[t.value] : t.value);
+                    const auto found = m_propositions.try_emplace(std::tuple(literal.atom.kind, literal.atom.predicate, std::move(objects)), m_num_propositions);
+                    if (found.second)
+                        ++m_num_propositions;
+                    condition.emplace_back(found.first->second, literal.polarity);
+                }
+                m_schema_of.push_back(i);
+                m_binding_offsets.push_back(static_cast<std::uint32_t>(m_bindings.size()));
+                m_bindings.insert(m_bindings.end(), binding.begin(), binding.end());
             }
+        }
+        m_binding_offsets.push_back(static_cast<std::uint32_t>(m_bindings.size()));
+        m_first_item.push_back(static_cast<std::uint32_t>(m_schema_of.size()));
+        // The tree tests lower numbers first: the atoms of predicates of which the initial
+        // state holds fewest (where a piece or the robot is, rather than which cells are
+        // clear) come first, so that the tree's first tests rule out most items. Derived
+        // atoms, which the initial state does not list, come last.
+        std::vector<std::uint32_t> initially_true;
+        for (const auto& atom : model.initial_fluent_atoms)
+        {
+            if (atom.predicate >= initially_true.size())
+                initially_true.resize(std::size_t(atom.predicate) + 1, 0);
+            ++initially_true[atom.predicate];
+        }
+        std::vector<std::tuple<bool, std::uint32_t, std::uint32_t>> order;  // (derived, atoms initially true of its predicate, number)
+        for (const auto& [key, number] : m_propositions)
+        {
+            const auto [kind, predicate, objects] = std::tie(std::get<0>(key), std::get<1>(key), std::get<2>(key));
+            const bool derived = kind == PredicateKind::Derived;
+            // Atoms without objects are each their own predicate: the count tells nothing of them.
+            const bool counted = !derived && !objects.empty() && predicate < initially_true.size();
+            order.emplace_back(derived, counted ? initially_true[predicate] : 0, number);
+        }
+        std::sort(order.begin(), order.end());
+        std::vector<std::uint32_t> renumbered(m_num_propositions);
+        for (std::uint32_t r = 0; r < order.size(); ++r)
+            renumbered[std::get<2>(order[r])] = r;
+        for (auto& [key, number] : m_propositions)
+            number = renumbered[number];
+        for (auto& condition : conditions)
+        {
+            for (auto& [proposition, value] : condition)
+                proposition = renumbered[proposition];
             // An atom required both true and false reaches no item: the tree tests it twice.
             std::sort(condition.begin(), condition.end());
-            conditions.push_back(std::move(condition));
-            m_schemas.push_back(i);
         }
         m_tree = MatchTree(conditions);
+        return instantiated;
     }
 
-    bool empty() const noexcept { return m_schemas.empty(); }
+    bool empty() const noexcept { return m_schema_of.empty(); }
+    std::uint32_t schema_of(std::uint32_t item) const noexcept { return m_schema_of[item]; }
+    /// The items of a schema among ascending items, from `cursor` on (past the items of
+    /// earlier schemas), which it leaves past the schema's items.
+    std::span<const std::uint32_t> items_of(std::uint32_t schema, std::span<const std::uint32_t> items, std::size_t& cursor) const noexcept
+    {
+        while (cursor < items.size() && items[cursor] < m_first_item[schema])
+            ++cursor;
+        const auto first = cursor;
+        while (cursor < items.size() && items[cursor] < m_first_item[schema + 1])
+            ++cursor;
+        return items.subspan(first, cursor - first);
+    }
+    std::span<const std::uint32_t> binding_of(std::uint32_t item) const noexcept
+    {
+        return std::span<const std::uint32_t>(m_bindings.data() + m_binding_offsets[item], m_binding_offsets[item + 1] - m_binding_offsets[item]);
+    }
 
-    /// Appends the schemas whose preconditions hold in a state, in no particular order.
-    void select(const AtomRegistry& registry, std::span<const std::uint64_t> fluent_blocks, std::span<const std::uint64_t> derived_blocks, std::vector<std::uint32_t>& out)
+    /// Replaces `items` by the items whose conditions hold in a state, ascending.
+    void select(const AtomRegistry& registry, std::span<const std::uint64_t> fluent_blocks, std::span<const std::uint64_t> derived_blocks, std::vector<std::uint32_t>& items)
     {
         m_words.assign((m_num_propositions + 63) / 64, 0);
         for (const auto kind : { PredicateKind::Fluent, PredicateKind::Derived })
@@ -76,20 +174,19 @@ public:
             for (; m_num_seen[k] < registered.size(); ++m_num_seen[k])
                 resolve(registry, kind, registered[m_num_seen[k]]);
             const auto& proposition_of = m_proposition_of[k];
+            const auto& named = m_named[k];
             const auto blocks = kind == PredicateKind::Fluent ? fluent_blocks : derived_blocks;
-            const auto num_blocks = std::min(blocks.size(), (proposition_of.size() + 63) / 64);
+            const auto num_blocks = std::min(blocks.size(), named.size());
             for (std::size_t b = 0; b < num_blocks; ++b)
-                for (auto word = blocks[b]; word; word &= word - 1)
+                for (auto word = blocks[b] & named[b]; word; word &= word - 1)
                 {
-                    const auto atom = b * 64 + std::size_t(std::countr_zero(word));
-                    if (atom < proposition_of.size() && proposition_of[atom] != none)
-                        m_words[proposition_of[atom] / 64] |= std::uint64_t(1) << (proposition_of[atom] % 64);
+                    const auto p = proposition_of[b * 64 + std::size_t(std::countr_zero(word))];
+                    m_words[p / 64] |= std::uint64_t(1) << (p % 64);
                 }
         }
-        m_found.clear();
-        m_tree.collect(m_words, m_found);
-        for (const auto f : m_found)
-            out.push_back(m_schemas[f]);
+        items.clear();
+        m_tree.collect(m_words, items);
+        std::sort(items.begin(), items.end());
     }
 
 private:
@@ -105,16 +202,23 @@ private:
         if (atom >= proposition_of.size())
             proposition_of.resize(std::size_t(atom) + 1, none);
         proposition_of[atom] = found->second;
+        auto& named = m_named[std::size_t(kind)];
+        if (atom / 64 >= named.size())
+            named.resize(std::size_t(atom / 64) + 1, 0);
+        named[atom / 64] |= std::uint64_t(1) << (atom % 64);
     }
 
-    std::vector<std::uint32_t> m_schemas;  ///< per condition of the tree
+    std::vector<std::uint32_t> m_schema_of;  ///< per item
+    std::vector<std::uint32_t> m_first_item;  ///< per schema, and one past the last
+    std::vector<std::uint32_t> m_binding_offsets;
+    std::vector<std::uint32_t> m_bindings;
     MatchTree m_tree;
     std::map<std::tuple<PredicateKind, std::uint32_t, std::vector<std::uint32_t>>, std::uint32_t> m_propositions;
     std::uint32_t m_num_propositions = 0;
     std::array<std::vector<std::uint32_t>, num_predicate_kinds> m_proposition_of;  ///< per kind, per registry atom
+    std::array<std::vector<std::uint64_t>, num_predicate_kinds> m_named;           ///< per kind: the registry atoms that are propositions
     std::array<std::size_t, num_predicate_kinds> m_num_seen {};                     ///< registered atoms already resolved
     std::vector<std::uint64_t> m_words;
-    std::vector<std::uint32_t> m_found;
 };
 
 /// Per schema, the most selective positive fluent literal of its precondition
@@ -124,15 +228,22 @@ private:
 class SchemaIndex
 {
 public:
-    /// `decided[i]`: schema i has no parameters and its precondition only tests atoms.
-    void build(const TaskModel& model, std::vector<char> decided)
+    /// Schemas that `InstantiatedSchemas` takes (of `candidates`) are selected by their bindings' atoms.
+    void build(const TaskModel& model, const AtomSet& static_atoms, const std::vector<char>& candidates)
     {
-        m_decided = std::move(decided);
-        std::vector<std::uint32_t> parameterless;
+        m_decided = m_instantiated.build(model, static_atoms, candidates);
+        // Schemas without parameters remember nothing: the tree tests their atoms.
+        m_remembers.assign(m_decided.size(), 0);
         for (std::uint32_t i = 0; i < m_decided.size(); ++i)
             if (m_decided[i])
-                parameterless.push_back(i);
-        m_parameterless.build(model, parameterless);
+            {
+                ++m_num_instantiated;
+                if (model.schemas[i].arity() > 0)
+                {
+                    m_remembers[i] = 1;
+                    m_remembering.push_back(i);
+                }
+            }
         std::vector<std::vector<std::pair<std::uint32_t, std::vector<std::uint32_t>>>> ground_literals(model.schemas.size());
         // How many schemas need each ground atom: the rarer, the fewer states select the schema.
         std::map<std::pair<std::uint32_t, std::vector<std::uint32_t>>, std::uint32_t> uses;
@@ -172,9 +283,33 @@ public:
         }
     }
 
-    bool empty() const noexcept { return m_num_triggered == 0 && m_parameterless.empty(); }
-    /// Whether the schema, once selected, is applicable (without parameters: to the empty binding).
+    bool empty() const noexcept { return m_num_triggered == 0 && m_instantiated.empty(); }
+    /// Whether the schema's applicable bindings are items of `m_instantiated`.
     bool decided(std::uint32_t schema) const noexcept { return m_decided[schema] != 0; }
+    /// An instantiated schema that remembers its bindings per state is selected in
+    /// every state and looks its bindings up in its memo; the tree is walked for a
+    /// state only when one of them does not remember the state (`items_of`) or
+    /// some instantiated schema has given up remembering.
+    bool remembers(std::uint32_t schema) const noexcept { return m_remembers[schema] != 0; }
+    void stop_remembering(std::uint32_t schema)
+    {
+        m_remembers[schema] = 0;
+        m_remembering.erase(std::find(m_remembering.begin(), m_remembering.end(), schema));
+    }
+
+    /// The applicable bindings of an instantiated schema in the state last selected for;
+    /// asked for schemas in ascending order.
+    std::span<const std::uint32_t> items_of(std::uint32_t schema)
+    {
+        if (m_items_stale)
+        {
+            m_instantiated.select(*m_registry, m_fluent_blocks, m_derived_blocks, m_items);
+            m_items_stale = false;
+            m_cursor = 0;
+        }
+        return m_instantiated.items_of(schema, m_items, m_cursor);
+    }
+    std::span<const std::uint32_t> binding_of(std::uint32_t item) const noexcept { return m_instantiated.binding_of(item); }
 
     /// Replaces `out` by the schemas to try in a state, ascending.
     void select(const AtomRegistry& registry, std::span<const std::uint64_t> fluent_blocks, std::span<const std::uint64_t> derived_blocks, std::vector<std::uint32_t>& out)
@@ -191,9 +326,30 @@ public:
                 if (atom < m_by_atom.size())
                     out.insert(out.end(), m_by_atom[atom].begin(), m_by_atom[atom].end());
             }
-        if (!m_parameterless.empty())
-            m_parameterless.select(registry, fluent_blocks, derived_blocks, out);
+        m_registry = &registry;
+        m_fluent_blocks = fluent_blocks;
+        m_derived_blocks = derived_blocks;
+        m_items_stale = true;
+        out.insert(out.end(), m_remembering.begin(), m_remembering.end());
         std::sort(out.begin(), out.end());
+        if (m_remembering.size() != m_num_instantiated)
+        {
+            m_instantiated.select(registry, fluent_blocks, derived_blocks, m_items);
+            m_items_stale = false;
+            m_cursor = 0;
+            // Items ascend by schema: their schemas follow in order.
+            const auto middle = out.size();
+            for (std::size_t i = 0; i < m_items.size(); ++i)
+                if (const auto schema = m_instantiated.schema_of(m_items[i]);
+                    (i == 0 || schema != m_instantiated.schema_of(m_items[i - 1])) && !m_remembers[schema])
+                    out.push_back(schema);
+            if (middle != 0 && middle != out.size())
+            {
+                m_merged.resize(out.size());
+                std::merge(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(middle), out.begin() + static_cast<std::ptrdiff_t>(middle), out.end(), m_merged.begin());
+                out.swap(m_merged);
+            }
+        }
     }
 
 private:
@@ -229,8 +385,19 @@ private:
     std::vector<std::vector<std::uint32_t>> m_by_atom;  ///< per fluent atom: the schemas it triggers
     std::size_t m_num_seen = 0;                         ///< registered atoms already resolved
     std::size_t m_num_triggered = 0;
-    std::vector<char> m_decided;                        ///< per schema: selected by `m_parameterless`
-    ParameterlessSchemas m_parameterless;
+    std::vector<char> m_decided;                        ///< per schema: taken by `m_instantiated`
+    InstantiatedSchemas m_instantiated;
+    std::size_t m_num_instantiated = 0;
+    std::vector<std::uint32_t> m_remembering;  ///< the instantiated schemas that remember their bindings
+    std::vector<char> m_remembers;             ///< per schema
+    /// The state last selected for (its blocks stay valid while it is expanded), and its items once walked.
+    const AtomRegistry* m_registry = nullptr;
+    std::span<const std::uint64_t> m_fluent_blocks;
+    std::span<const std::uint64_t> m_derived_blocks;
+    bool m_items_stale = true;
+    std::vector<std::uint32_t> m_items;
+    std::size_t m_cursor = 0;
+    std::vector<std::uint32_t> m_merged;
 };
 
 /// The sizes of join starts in the current state, shared by the matchers (of all
@@ -402,6 +569,8 @@ public:
     BindingMemo(std::vector<std::pair<PredicateKind, std::uint32_t>> predicates, bool active) : m_predicates(std::move(predicates)), m_active(active) {}
 
     bool active() const noexcept { return m_active; }
+    /// A schema whose bindings cost less without the memo keeps it only while it hits this often.
+    void demand_hits(std::uint64_t per_review) noexcept { m_min_hits_per_review = per_review; }
 
     /// Looks up the bindings of a state given by its fluent and derived blocks.
     std::optional<Bindings> find(const AtomRegistry& registry, std::span<const std::uint64_t> fluent, std::span<const std::uint64_t> derived, std::size_t& budget)
@@ -422,7 +591,7 @@ public:
         if (++m_lookups == lookups_per_review)
         {
             // A memo that misses seven times in eight costs more than the joins it saves.
-            if (8 * m_hits < m_lookups)
+            if (m_hits < m_min_hits_per_review)
             {
                 give_up(budget);
                 return std::nullopt;
@@ -521,6 +690,7 @@ private:
     std::vector<std::uint32_t> m_objects;
     std::uint64_t m_lookups = 0;  ///< since the last review
     std::uint64_t m_hits = 0;
+    std::uint64_t m_min_hits_per_review = lookups_per_review / 8;
     std::size_t m_bytes = 0;  ///< taken from the budget
     bool m_active = true;
 };
@@ -975,10 +1145,17 @@ SuccessorGenerator<Tag>::SuccessorGenerator(unsigned int number,
     }
     if constexpr (std::is_same_v<Tag, LiftedTag>)
     {
-        std::vector<char> decided;
+        auto& s = *m_scratch;
+        // A join whose first step binds every parameter (where the robot is, then tests of
+        // that cell) costs less than walking the tree.
+        std::vector<char> candidates;
         for (std::uint32_t i = 0; i < m_task->get_model().schemas.size(); ++i)
-            decided.push_back(m_task->get_model().schemas[i].arity() == 0 && m_scratch->unjoined_preconditions[i].has_value());
-        m_scratch->schema_index.build(m_task->get_model(), std::move(decided));
+            candidates.push_back(m_task->get_model().schemas[i].arity() == 0 || s.join_matcher(*m_task, i).num_join_steps() > 1);
+        s.schema_index.build(m_task->get_model(), m_task->get_static_atom_set(), candidates);
+        // The tree finds an instantiated schema's bindings for little more than a memo's lookup.
+        for (std::uint32_t i = 0; i < candidates.size(); ++i)
+            if (s.schema_index.decided(i))
+                s.binding_memos[i].demand_hits(BindingMemo::lookups_per_review / 2);
     }
 }
 
@@ -1168,9 +1345,14 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
     {
         const auto arity = model.schemas[schema].arity();
         auto& memo = s.binding_memos[schema];
+        const bool decided = !s.schema_index.empty() && s.schema_index.decided(schema);
         std::optional<BindingMemo::Bindings> remembered;
-        if (memo.active())
+        if (memo.active() && (!decided || s.schema_index.remembers(schema)))
+        {
             remembered = memo.find(task.get_atoms(), s.source, s.source_derived, s.binding_memo_budget);
+            if (decided && !memo.active())
+                s.schema_index.stop_remembering(schema);
+        }
         std::size_t count = 0;
         const std::uint32_t* objects = s.bindings.data();
         bool in_order = true;
@@ -1223,12 +1405,25 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
                 });
         };
         bool keyed = false;
-        if (!s.schema_index.empty() && s.schema_index.decided(schema))
-            count = 1;
-        else if (remembered)
+        if (remembered)
         {
             count = remembered->count;
             objects = remembered->objects;
+        }
+        else if (decided)
+        {
+            s.bindings.clear();
+            const auto items = s.schema_index.items_of(schema);
+            count = items.size();
+            if (arity > 0)
+                for (const auto item : items)
+                {
+                    const auto binding = s.schema_index.binding_of(item);
+                    s.bindings.insert(s.bindings.end(), binding.begin(), binding.end());
+                }
+            objects = s.bindings.data();
+            if (memo.active() && s.schema_index.remembers(schema))
+                memo.insert(std::span<const std::uint32_t>(s.bindings.data(), count * arity), count, s.binding_memo_budget);
         }
         else
         {
