@@ -569,8 +569,6 @@ public:
     BindingMemo(std::vector<std::pair<PredicateKind, std::uint32_t>> predicates, bool active) : m_predicates(std::move(predicates)), m_active(active) {}
 
     bool active() const noexcept { return m_active; }
-    /// A schema whose bindings cost less without the memo keeps it only while it hits this often.
-    void demand_hits(std::uint64_t per_review) noexcept { m_min_hits_per_review = per_review; }
 
     /// Looks up the bindings of a state given by its fluent and derived blocks.
     std::optional<Bindings> find(const AtomRegistry& registry, std::span<const std::uint64_t> fluent, std::span<const std::uint64_t> derived, std::size_t& budget)
@@ -591,7 +589,7 @@ public:
         if (++m_lookups == lookups_per_review)
         {
             // A memo that misses seven times in eight costs more than the joins it saves.
-            if (m_hits < m_min_hits_per_review)
+            if (8 * m_hits < m_lookups)
             {
                 give_up(budget);
                 return std::nullopt;
@@ -690,7 +688,6 @@ private:
     std::vector<std::uint32_t> m_objects;
     std::uint64_t m_lookups = 0;  ///< since the last review
     std::uint64_t m_hits = 0;
-    std::uint64_t m_min_hits_per_review = lookups_per_review / 8;
     std::size_t m_bytes = 0;  ///< taken from the budget
     bool m_active = true;
 };
@@ -1146,16 +1143,13 @@ SuccessorGenerator<Tag>::SuccessorGenerator(unsigned int number,
     if constexpr (std::is_same_v<Tag, LiftedTag>)
     {
         auto& s = *m_scratch;
-        // A join whose first step binds every parameter (where the robot is, then tests of
-        // that cell) costs less than walking the tree.
+        // The tree pays where a join would try schemas one by one (no parameters) or would
+        // compare its starts per state (a piece among many clear cells); other joins of
+        // few steps cost about as much as walking the tree.
         std::vector<char> candidates;
         for (std::uint32_t i = 0; i < m_task->get_model().schemas.size(); ++i)
-            candidates.push_back(m_task->get_model().schemas[i].arity() == 0 || s.join_matcher(*m_task, i).num_join_steps() > 1);
+            candidates.push_back(m_task->get_model().schemas[i].arity() == 0 || !s.other_starts[i].empty());
         s.schema_index.build(m_task->get_model(), m_task->get_static_atom_set(), candidates);
-        // The tree finds an instantiated schema's bindings for little more than a memo's lookup.
-        for (std::uint32_t i = 0; i < candidates.size(); ++i)
-            if (s.schema_index.decided(i))
-                s.binding_memos[i].demand_hits(BindingMemo::lookups_per_review / 2);
     }
 }
 
