@@ -1,5 +1,7 @@
 #include "dremo/planning/atom_registry.hpp"
 
+#include <algorithm>
+
 namespace dremo::planning {
 
 AtomRegistry::AtomRegistry(Creator creator) : m_creator(std::move(creator)) {}
@@ -8,6 +10,12 @@ std::uint32_t AtomRegistry::intern(PredicateKind kind, std::uint32_t predicate, 
 {
     if (const auto known = find(kind, predicate, objects))
         return *known;
+    if (kind == PredicateKind::Derived && !m_deferred.empty() && !m_deriving_deferred)
+    {
+        derive_deferred_now(DeferredDerivations::none);
+        if (const auto known = find(kind, predicate, objects))
+            return *known;
+    }
     auto& t = m_tables[std::size_t(kind)];
     Key key { predicate, std::vector<std::uint32_t>(objects.begin(), objects.end()) };
     const auto atom = m_creator ? m_creator(kind, predicate, objects) : static_cast<std::uint32_t>(t.numbers.size());
@@ -27,6 +35,44 @@ std::uint32_t AtomRegistry::intern(PredicateKind kind, std::uint32_t predicate, 
     t.order.push_back(atom);
     t.numbers.emplace(std::move(key), atom);
     return atom;
+}
+
+void AtomRegistry::derive_deferred_now(std::uint64_t bound)
+{
+    if (m_deriving_deferred)
+        return;
+    m_deriving_deferred = true;
+    try
+    {
+        for (;;)
+        {
+            // The repository holding the oldest pending state derives up to the next oldest of another.
+            DeferredDerivations* oldest = nullptr;
+            auto oldest_creation = DeferredDerivations::none;
+            auto next_creation = bound;
+            for (auto* deferred : m_deferred)
+            {
+                const auto creation = deferred->oldest_pending();
+                if (creation < oldest_creation)
+                {
+                    next_creation = std::min(next_creation, oldest_creation);
+                    oldest = deferred;
+                    oldest_creation = creation;
+                }
+                else
+                    next_creation = std::min(next_creation, creation);
+            }
+            if (!oldest || oldest_creation >= bound)
+                break;
+            oldest->derive_pending_before(next_creation);
+        }
+    }
+    catch (...)
+    {
+        m_deriving_deferred = false;
+        throw;
+    }
+    m_deriving_deferred = false;
 }
 
 std::optional<std::uint32_t> AtomRegistry::find(PredicateKind kind, std::uint32_t predicate, std::span<const std::uint32_t> objects) const

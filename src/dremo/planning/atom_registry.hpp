@@ -12,6 +12,23 @@
 
 namespace dremo::planning {
 
+/// States whose derived atoms are computed after they were created, on request. Atoms
+/// are numbered when first derived, so the registry has such states derived, in the
+/// order they were created, before it numbers any other derived atom.
+class DeferredDerivations
+{
+public:
+    static constexpr std::uint64_t none = ~std::uint64_t(0);
+
+    /// The creation number (AtomRegistry::number_creation) of the oldest state not derived yet, or `none`.
+    virtual std::uint64_t oldest_pending() const noexcept = 0;
+    /// Derives, in creation order, the pending states created before `bound`.
+    virtual void derive_pending_before(std::uint64_t bound) = 0;
+
+protected:
+    ~DeferredDerivations() = default;
+};
+
 /// Numbers ground atoms of one task. Numbers come from a creator (the task's
 /// formalism repository, so that the numbers are the records' indices); the
 /// registry mirrors every atom it has numbered for fast access by number.
@@ -25,6 +42,18 @@ public:
     explicit AtomRegistry(Creator creator = {});
 
     std::uint32_t intern(PredicateKind kind, std::uint32_t predicate, std::span<const std::uint32_t> objects);
+
+    /// Numbers the creation of a state whose derivation is deferred.
+    std::uint64_t number_creation() noexcept { return m_creations++; }
+    void add_deferred(DeferredDerivations* deferred) { m_deferred.push_back(deferred); }
+    void remove_deferred(DeferredDerivations* deferred) noexcept { std::erase(m_deferred, deferred); }
+    /// Derives the deferred states created before `bound`, oldest first, whichever
+    /// repository holds them.
+    void derive_deferred(std::uint64_t bound = DeferredDerivations::none)
+    {
+        if (!m_deferred.empty())
+            derive_deferred_now(bound);
+    }
     std::optional<std::uint32_t> find(PredicateKind kind, std::uint32_t predicate, std::span<const std::uint32_t> objects) const;
 
     bool contains_index(PredicateKind kind, std::uint32_t atom) const noexcept
@@ -77,7 +106,12 @@ private:
         std::vector<std::uint32_t> order;
     };
 
+    void derive_deferred_now(std::uint64_t bound);
+
     Creator m_creator;
+    std::vector<DeferredDerivations*> m_deferred;
+    std::uint64_t m_creations = 0;
+    bool m_deriving_deferred = false;
     std::array<Table, num_predicate_kinds> m_tables;
 };
 

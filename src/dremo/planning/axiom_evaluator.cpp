@@ -94,7 +94,7 @@ AxiomEvaluator<Tag>::AxiomEvaluator(unsigned int number, std::shared_ptr<Task<Ta
     // An empty mark list would mean "group all"; a predicate number no atom has marks "none".
     fluent_read.resize(fluent_read.size() + 1, false);
     derived_read.resize(derived_read.size() + 1, false);
-    m_fluent_read = fluent_read;
+    m_remembered = RememberedDerivations(fluent_read);
     m_scratch->group_only(PredicateKind::Fluent, std::move(fluent_read));
     m_scratch->group_only(PredicateKind::Derived, std::move(derived_read));
     if constexpr (std::is_same_v<Tag, LiftedTag>)
@@ -173,6 +173,39 @@ AxiomEvaluator<Tag>::AxiomEvaluator(unsigned int number, std::shared_ptr<Task<Ta
             }
         }
         m_program = LiftedAxiomProgram::compile(*m_task, m_lifted_strata);
+        // The components that decide the derived atoms actions read, when they are not all.
+        std::vector<bool> unused;
+        std::vector<bool> needed;
+        for (const auto& schema : m_task->get_model().schemas)
+        {
+            AtomSet::mark_predicates(schema.precondition, unused, needed);
+            for (const auto& effect : schema.conditional_effects)
+                AtomSet::mark_predicates(effect.condition, unused, needed);
+        }
+        m_actions_read_derived = std::find(needed.begin(), needed.end(), true) != needed.end();
+        const auto read_by_actions = needed;
+        std::vector<std::vector<std::uint32_t>> needed_components;
+        // Components come after those they read, so one pass from the last marks all.
+        for (auto component = m_lifted_strata.rbegin(); component != m_lifted_strata.rend(); ++component)
+        {
+            const bool wanted = std::any_of(component->begin(), component->end(), [&](std::uint32_t x) {
+                const auto p = axioms[x].head.predicate;
+                return p < needed.size() && needed[p];
+            });
+            if (!wanted)
+                continue;
+            for (const auto x : *component)
+                AtomSet::mark_predicates(axioms[x].body, unused, needed);
+            needed_components.insert(needed_components.begin(), *component);
+        }
+        if (m_actions_read_derived && needed_components.size() < m_lifted_strata.size())
+            m_action_program = LiftedAxiomProgram::compile(*m_task, needed_components, read_by_actions);
+        std::vector<bool> fluent_read_for_actions;
+        for (const auto& component : needed_components)
+            for (const auto x : component)
+                AtomSet::mark_predicates(axioms[x].body, fluent_read_for_actions, unused);
+        fluent_read_for_actions.resize(fluent_read_for_actions.size() + 1, false);
+        m_remembered_for_actions = RememberedDerivations(std::move(fluent_read_for_actions));
     }
     if constexpr (std::is_same_v<Tag, GroundTag>)
     {
@@ -456,26 +489,8 @@ void AxiomEvaluator<GroundTag>::evaluate(const GroundAxiomProgram& program,
     }
 }
 
-template<>
-void AxiomEvaluator<LiftedTag>::evaluate(std::span<const std::uint64_t> fluent, DynamicBitset& derived) const
+void RememberedDerivations::take_read_part(const AtomRegistry& registry, std::span<const std::uint64_t> fluent)
 {
-    auto evaluate_anew = [&] {
-        if (!m_program || !m_program->evaluate(fluent, derived))
-            evaluate_strata(fluent, derived);
-    };
-    if (m_paused_evaluations > 0)
-    {
-        --m_paused_evaluations;
-        evaluate_anew();
-        return;
-    }
-    if (++m_window_lookups == window)
-    {
-        if (m_window_hits < min_hits_per_window)
-            m_paused_evaluations = pause_windows * window;
-        m_window_lookups = m_window_hits = 0;
-    }
-    const auto& registry = m_task->get_atoms();
     const auto registered = registry.registration_order(PredicateKind::Fluent);
     if (m_masked_atoms < registered.size())
     {
@@ -494,13 +509,10 @@ void AxiomEvaluator<LiftedTag>::evaluate(std::span<const std::uint64_t> fluent, 
         m_read_part[i] = i < fluent.size() ? fluent[i] & m_read_mask[i] : 0;
     while (!m_read_part.empty() && m_read_part.back() == 0)
         m_read_part.pop_back();
-    if (const auto known = m_remembered.find(m_read_part); known != m_remembered.end())
-    {
-        ++m_window_hits;
-        derived = known->second;
-        return;
-    }
-    evaluate_anew();
+}
+
+void RememberedDerivations::remember(const DynamicBitset& derived)
+{
     const auto words = m_read_part.size() + derived.num_blocks();
     if (m_remembered.size() >= max_remembered || m_remembered_words + words > max_remembered_words)
     {
@@ -512,6 +524,23 @@ void AxiomEvaluator<LiftedTag>::evaluate(std::span<const std::uint64_t> fluent, 
         m_remembered.try_emplace(m_read_part, derived);
         m_remembered_words += words;
     }
+}
+
+template<>
+void AxiomEvaluator<LiftedTag>::evaluate(std::span<const std::uint64_t> fluent, DynamicBitset& derived) const
+{
+    m_remembered.evaluate(m_task->get_atoms(), fluent, derived, [&](DynamicBitset& result) {
+        if (!m_program || !m_program->evaluate(fluent, result))
+            evaluate_strata(fluent, result);
+        return true;
+    });
+}
+
+template<>
+bool AxiomEvaluator<LiftedTag>::evaluate_for_actions(std::span<const std::uint64_t> fluent, DynamicBitset& derived) const
+{
+    return m_action_program
+           && m_remembered_for_actions.evaluate(m_task->get_atoms(), fluent, derived, [&](DynamicBitset& result) { return m_action_program->evaluate(fluent, result); });
 }
 
 template<>

@@ -23,6 +23,74 @@ struct GroundAxiomWorklist
     std::vector<std::uint64_t> atoms;    ///< the fluent blocks, then the derived atoms so far
 };
 
+/// The derived atoms depend only on the fluent atoms of the predicates the
+/// bodies read, and states of a search often agree on those (the robot moved,
+/// the lamps stayed): results are remembered by that part of the state, up
+/// to `max_remembered` parts and `max_remembered_words` words of parts and
+/// results at a time.
+class RememberedDerivations
+{
+public:
+    explicit RememberedDerivations(std::vector<bool> fluent_read = {}) : m_fluent_read(std::move(fluent_read)) {}
+
+    /// Sets `derived` to the atoms remembered for the part of `fluent` read, else
+    /// calls `evaluate_anew(derived)` and remembers what it sets; false, remembering
+    /// nothing, when that returns false.
+    template<typename Evaluate>
+    bool evaluate(const AtomRegistry& registry, std::span<const std::uint64_t> fluent, DynamicBitset& derived, Evaluate&& evaluate_anew)
+    {
+        if (m_paused_evaluations > 0)
+        {
+            --m_paused_evaluations;
+            return evaluate_anew(derived);
+        }
+        if (++m_window_lookups == window)
+        {
+            if (m_window_hits < min_hits_per_window)
+                m_paused_evaluations = pause_windows * window;
+            m_window_lookups = m_window_hits = 0;
+        }
+        take_read_part(registry, fluent);
+        if (const auto known = m_remembered.find(m_read_part); known != m_remembered.end())
+        {
+            ++m_window_hits;
+            derived = known->second;
+            return true;
+        }
+        if (!evaluate_anew(derived))
+            return false;
+        remember(derived);
+        return true;
+    }
+
+private:
+    void take_read_part(const AtomRegistry& registry, std::span<const std::uint64_t> fluent);
+    void remember(const DynamicBitset& derived);
+
+    struct BlocksHash
+    {
+        std::uint64_t operator()(const std::vector<std::uint64_t>& blocks) const noexcept { return quon::hash_blocks(blocks); }
+    };
+    static constexpr std::size_t max_remembered = std::size_t(1) << 16;
+    static constexpr std::size_t max_remembered_words = std::size_t(1) << 21;  // 16 MiB
+    std::size_t m_remembered_words = 0;
+    std::vector<bool> m_fluent_read;         ///< per fluent predicate
+    std::vector<std::uint64_t> m_read_mask;  ///< per fluent atom numbered so far: whether an axiom reads it
+    std::uint32_t m_masked_atoms = 0;        ///< registered fluent atoms looked at so far
+    std::vector<std::uint64_t> m_read_part;
+    gtl::flat_hash_map<std::vector<std::uint64_t>, DynamicBitset, BlocksHash> m_remembered;
+    /// Remembering costs a copy per state and pays only where states share the
+    /// part the axioms read: after a window of evaluations of which fewer than
+    /// `min_hits_per_window` found their part, it pauses for `pause_windows`
+    /// windows, then tries again.
+    static constexpr std::uint32_t window = 4096;
+    static constexpr std::uint32_t min_hits_per_window = window / 8;
+    static constexpr std::uint32_t pause_windows = 15;
+    std::uint32_t m_window_lookups = 0;
+    std::uint32_t m_window_hits = 0;
+    std::uint32_t m_paused_evaluations = 0;
+};
+
 /// Computes the derived atoms of a state: the least fixpoint of the axioms,
 /// stratum by stratum (negated derived atoms belong to lower, finished strata).
 template<typename Tag>
@@ -38,6 +106,15 @@ public:
     /// Ground tasks: sets in `derived` those of the derived atoms that actions read
     /// (in preconditions and effect conditions) that hold; other atoms may be set or not.
     void evaluate_for_actions(std::span<const std::uint64_t> fluent, DynamicBitset& derived, GroundAxiomWorklist& worklist) const;
+
+    /// Lifted tasks: sets in `derived` the derived atoms that actions read (in preconditions
+    /// and effect conditions) that hold, leaving out some of the others; false, leaving
+    /// `derived` as it was, when that takes all axioms (then `evaluate` is the way) or
+    /// when one of the atoms has no number yet.
+    bool evaluate_for_actions(std::span<const std::uint64_t> fluent, DynamicBitset& derived) const;
+    /// Lifted tasks: whether `evaluate_for_actions` can spare some axioms.
+    bool evaluates_for_actions_apart() const noexcept { return m_action_program != nullptr; }
+    bool actions_read_derived() const noexcept { return m_actions_read_derived; }
 
     unsigned int get_number() const noexcept { return m_number; }
     const std::shared_ptr<Task<Tag>>& get_task() const noexcept { return m_task; }
@@ -68,33 +145,9 @@ private:
     /// stratum none of whose predicates changed since keeps its heads.
     std::vector<std::vector<std::pair<PredicateKind, std::uint32_t>>> m_read_predicates;
     mutable std::vector<std::uint64_t> m_evaluated_at;
-    /// The derived atoms depend only on the fluent atoms of the predicates the
-    /// bodies read, and states of a search often agree on those (the robot moved,
-    /// the lamps stayed): results are remembered by that part of the state, up
-    /// to `max_remembered` parts and `max_remembered_words` words of parts and
-    /// results at a time.
-    struct BlocksHash
-    {
-        std::uint64_t operator()(const std::vector<std::uint64_t>& blocks) const noexcept { return quon::hash_blocks(blocks); }
-    };
-    static constexpr std::size_t max_remembered = std::size_t(1) << 16;
-    static constexpr std::size_t max_remembered_words = std::size_t(1) << 21;  // 16 MiB
-    mutable std::size_t m_remembered_words = 0;
-    std::vector<bool> m_fluent_read;                    ///< per fluent predicate
-    mutable std::vector<std::uint64_t> m_read_mask;     ///< per fluent atom numbered so far: whether an axiom reads it
-    mutable std::uint32_t m_masked_atoms = 0;           ///< registered fluent atoms looked at so far
-    mutable std::vector<std::uint64_t> m_read_part;
-    mutable gtl::flat_hash_map<std::vector<std::uint64_t>, DynamicBitset, BlocksHash> m_remembered;
-    /// Remembering costs a copy per state and pays only where states share the
-    /// part the axioms read: after a window of evaluations of which fewer than
-    /// `min_hits_per_window` found their part, it pauses for `pause_windows`
-    /// windows, then tries again.
-    static constexpr std::uint32_t window = 4096;
-    static constexpr std::uint32_t min_hits_per_window = window / 8;
-    static constexpr std::uint32_t pause_windows = 15;
-    mutable std::uint32_t m_window_lookups = 0;
-    mutable std::uint32_t m_window_hits = 0;
-    mutable std::uint32_t m_paused_evaluations = 0;
+    /// Lifted tasks: results of `evaluate` and of `evaluate_for_actions`.
+    mutable RememberedDerivations m_remembered;
+    mutable RememberedDerivations m_remembered_for_actions;
     /// Per stratum of the task's axioms: whether a body reads a head of the same
     /// stratum. Other strata reach their fixpoint in one pass.
     std::vector<bool> m_recursive;
@@ -113,6 +166,9 @@ private:
     /// evaluated without joins. The matching above numbers derived atoms none
     /// has derived yet, so that they are numbered as they always were.
     std::unique_ptr<LiftedAxiomProgram> m_program;
+    /// Lifted tasks whose actions read derived atoms that some axioms do not decide: the others.
+    std::unique_ptr<LiftedAxiomProgram> m_action_program;
+    bool m_actions_read_derived = false;
     mutable std::vector<std::uint32_t> m_round_atoms;
     mutable std::size_t m_num_new = 0;
 
@@ -186,6 +242,8 @@ template<>
 void AxiomEvaluator<GroundTag>::evaluate_for_actions(std::span<const std::uint64_t> fluent, DynamicBitset& derived, GroundAxiomWorklist& worklist) const;
 template<>
 void AxiomEvaluator<LiftedTag>::evaluate(std::span<const std::uint64_t> fluent, DynamicBitset& derived) const;
+template<>
+bool AxiomEvaluator<LiftedTag>::evaluate_for_actions(std::span<const std::uint64_t> fluent, DynamicBitset& derived) const;
 template<>
 void AxiomEvaluator<LiftedTag>::evaluate_strata(std::span<const std::uint64_t> fluent, DynamicBitset& derived) const;
 

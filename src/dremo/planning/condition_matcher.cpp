@@ -1051,9 +1051,10 @@ std::optional<std::tuple<PredicateKind, std::uint32_t, std::uint32_t>> Condition
     return std::tuple(atom.kind, atom.predicate, filters.size() == m_join_order.size() ? filters.front() : AtomSet::no_filter);
 }
 
-bool ConditionMatcher::Search::literal_holds(const LiteralPattern& literal) const
+bool ConditionMatcher::Search::literal_holds_by_objects(const LiteralPattern& literal) const
 {
     const auto& terms = literal.atom.terms;
+    const auto kind = literal.atom.kind;
     std::uint32_t local[inline_parameters];
     std::vector<std::uint32_t> heap;
     std::uint32_t* objects = local;
@@ -1064,7 +1065,6 @@ bool ConditionMatcher::Search::literal_holds(const LiteralPattern& literal) cons
     }
     for (std::size_t i = 0; i < terms.size(); ++i)
         objects[i] = value_of(terms[i]);
-    const auto kind = literal.atom.kind;
     const AtomSet& source = kind == PredicateKind::Static ? *self->m_static_atoms : *atoms;
     return source.contains(kind, literal.atom.predicate, std::span<const std::uint32_t>(objects, terms.size())) == literal.polarity;
 }

@@ -420,7 +420,28 @@ private:
             }
             return true;
         }
-        bool literal_holds(const LiteralPattern& literal) const;
+        bool literal_holds(const LiteralPattern& literal) const
+        {
+            const auto& terms = literal.atom.terms;
+            const auto kind = literal.atom.kind;
+            if (kind == PredicateKind::Static || (terms.size() != 1 && terms.size() != 2) || !atoms->masked(kind))
+                return literal_holds_by_objects(literal);
+            // The masks of one or two arguments single out the atom: tested without
+            // copying the objects out, as joins test such literals for every binding.
+            const auto predicate = literal.atom.predicate;
+            const auto* first = atoms->argument_mask(kind, predicate, 0, value_of(terms[0]));
+            const auto* second = terms.size() == 2 ? atoms->argument_mask(kind, predicate, 1, value_of(terms[1])) : first;
+            bool holds = false;
+            if (first && second)
+            {
+                const auto& truth = atoms->truth(kind).blocks();
+                const auto n = std::min(truth.size(), atoms->mask_width(kind));
+                for (std::size_t b = 0; b < n && !holds; ++b)
+                    holds = (truth[b] & first[b] & second[b]) != 0;
+            }
+            return holds == literal.polarity;
+        }
+        bool literal_holds_by_objects(const LiteralPattern& literal) const;
         std::uint32_t value_of(const Term& term) const { return term.is_variable ? binding[term.value] : term.value; }
 
         template<typename Emit>

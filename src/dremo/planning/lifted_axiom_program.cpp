@@ -13,7 +13,9 @@ struct TooLarge
 
 }
 
-std::unique_ptr<LiftedAxiomProgram> LiftedAxiomProgram::compile(const Task<LiftedTag>& task, const std::vector<std::vector<std::uint32_t>>& components)
+std::unique_ptr<LiftedAxiomProgram> LiftedAxiomProgram::compile(const Task<LiftedTag>& task,
+                                                                const std::vector<std::vector<std::uint32_t>>& components,
+                                                                const std::vector<bool>& wanted)
 {
     std::unique_ptr<LiftedAxiomProgram> program(new LiftedAxiomProgram());
     auto& p = *program;
@@ -154,6 +156,12 @@ std::unique_ptr<LiftedAxiomProgram> LiftedAxiomProgram::compile(const Task<Lifte
     for (const auto& table : p.m_tables)
         derived_slots = std::max<std::size_t>(derived_slots, table.kind == PredicateKind::Derived ? table.first_slot + table.size : 0);
     p.m_atom_of_slot.assign(derived_slots, none);
+    for (std::uint32_t t = 0; t < p.m_tables.size(); ++t)
+    {
+        const auto& table = p.m_tables[t];
+        if (table.kind == PredicateKind::Derived && (wanted.empty() || (table.predicate < wanted.size() && wanted[table.predicate])))
+            p.m_wanted_tables.push_back(t);
+    }
     p.m_truth.assign(DynamicBitset::num_blocks_for(num_slots), 0);
     p.m_true_slots.resize(p.m_tables.size());
     for (auto& component : p.m_components)
@@ -259,11 +267,9 @@ bool LiftedAxiomProgram::evaluate(std::span<const std::uint64_t> fluent, Dynamic
         }
         m_result.clear();
         m_result.resize(registry.index_bound(PredicateKind::Derived));
-        for (std::uint32_t t = 0; t < m_tables.size(); ++t)
+        for (const auto t : m_wanted_tables)
         {
             const auto& table = m_tables[t];
-            if (table.kind != PredicateKind::Derived)
-                continue;
             const auto& slots = m_true_slots[t];
             for (std::size_t i = 0; i < slots.size; ++i)
             {

@@ -23,9 +23,13 @@ class LiftedAxiomProgram
 public:
     /// Null when the task's bindings exceed the limits below. `components` lists
     /// the task's axioms, each component after those whose predicates it reads.
-    static std::unique_ptr<LiftedAxiomProgram> compile(const Task<LiftedTag>& task, const std::vector<std::vector<std::uint32_t>>& components);
+    /// Of the derived predicates marked in `wanted` (all if it is empty) the result
+    /// holds the atoms; the others are only steps towards them.
+    static std::unique_ptr<LiftedAxiomProgram> compile(const Task<LiftedTag>& task,
+                                                       const std::vector<std::vector<std::uint32_t>>& components,
+                                                       const std::vector<bool>& wanted = {});
 
-    /// Replaces `derived` by the derived atoms that hold given the fluent atoms;
+    /// Replaces `derived` by the wanted derived atoms that hold given the fluent atoms;
     /// false, leaving `derived` as it was, when one of them has no atom number
     /// yet (the caller numbers new atoms in an order of its own).
     bool evaluate(std::span<const std::uint64_t> fluent, DynamicBitset& derived);
@@ -149,6 +153,7 @@ private:
         std::vector<Reader> readers;  ///< the groups an atom the component derives selects
     };
     std::vector<Component> m_components;
+    std::vector<std::uint32_t> m_wanted_tables;  ///< derived tables whose atoms make the result
     std::vector<std::pair<std::uint32_t, std::uint32_t>> m_fluent_atom_slots;  ///< (table, slot), or table none when no axiom reads it
     std::uint32_t m_fluent_atoms_seen = 0;
     std::vector<std::uint32_t> m_atom_of_slot;  ///< derived slots: atom number, or none while unknown

@@ -1,6 +1,7 @@
 #include "dremo/planning/state_repository.hpp"
 
 #include "common/hash.hpp"
+#include "dremo/planning/interrupt.hpp"
 
 #include <algorithm>
 #include <atomic>
@@ -51,6 +52,47 @@ StateRepository<Tag>::StateRepository(unsigned int number, std::shared_ptr<Task<
         while ((m_state_bytes << (m_segment_shift + 1)) <= 16384)
             ++m_segment_shift;
     }
+    if constexpr (std::is_same_v<Tag, LiftedTag>)
+    {
+        // Successor generation needs none of the derived atoms, or those of some axioms only.
+        m_defers_derivation = m_has_axioms && (!m_axiom_evaluator->actions_read_derived() || m_axiom_evaluator->evaluates_for_actions_apart());
+        if (m_defers_derivation)
+            m_task->get_atoms().add_deferred(this);
+    }
+}
+
+template<typename Tag>
+StateRepository<Tag>::~StateRepository()
+{
+    if (m_defers_derivation)
+        m_task->get_atoms().remove_deferred(this);
+}
+
+template<typename Tag>
+void StateRepository<Tag>::derive_next()
+{
+    const auto index = num_derived();
+    const auto stored = stored_fluent_blocks(index);
+    m_padded.assign(stored.begin(), stored.end());
+    m_axiom_evaluator->evaluate(m_padded, m_derived_scratch);
+    const auto derived = trimmed(m_derived_scratch.blocks());
+    m_derived_words.insert(m_derived_words.end(), derived.begin(), derived.end());
+    m_derived_offsets.push_back(m_derived_words.size());
+}
+
+template<typename Tag>
+void StateRepository<Tag>::derive_pending_before(std::uint64_t bound)
+{
+    while (num_derived() < m_size && creation_of(num_derived()) < bound)
+    {
+        poll_interrupt();
+        derive_next();
+    }
+    // Runs wholly derived are not needed any more.
+    auto first_needed = m_creation_runs.begin();
+    while (first_needed + 1 < m_creation_runs.end() && (first_needed + 1)->first <= num_derived())
+        ++first_needed;
+    m_creation_runs.erase(m_creation_runs.begin(), first_needed);
 }
 
 template<typename Tag>
@@ -136,8 +178,16 @@ std::pair<std::uint32_t, bool> StateRepository<Tag>::get_or_create_trimmed(std::
     const auto store = [&](std::uint32_t index) {
         if (index == 0xFFFFFFFF)
             throw std::overflow_error("StateRepository: too many states.");
-        if (m_has_axioms)
+        if (m_defers_derivation)
         {
+            const auto creation = m_task->get_atoms().number_creation();
+            if (m_creation_runs.empty() || m_creation_runs.back().second + (index - m_creation_runs.back().first) != creation)
+                m_creation_runs.emplace_back(index, creation);
+        }
+        else if (m_has_axioms)
+        {
+            // States of other repositories that wait for their derivation were created earlier.
+            m_task->get_atoms().derive_deferred();
             if (used.data() != m_padded.data())
                 m_padded.assign(used.begin(), used.end());
             m_padded.resize(m_width, 0);
@@ -231,6 +281,7 @@ std::size_t StateRepository<Tag>::get_memory_usage() const noexcept
     for (const auto& bytes : m_segments)
         segment_bytes += bytes.capacity();
     return (m_fluent_words.capacity() + m_derived_words.capacity() + m_derived_offsets.capacity()) * sizeof(std::uint64_t)
+           + m_creation_runs.capacity() * sizeof(m_creation_runs[0])
            + m_segments.capacity() * sizeof(m_segments[0]) + m_table.memory_usage() + segment_bytes;
 }
 
@@ -239,6 +290,9 @@ void StateRepository<Tag>::truncate(std::uint32_t size)
 {
     if (size >= m_size)
         return;
+    // The atoms that forgotten states derive keep their numbers, as when states were derived at creation.
+    if (m_defers_derivation && num_derived() < m_size)
+        m_task->get_atoms().derive_deferred(creation_of(m_size - 1) + 1);
     m_table.truncate(size);
     if constexpr (std::is_same_v<Tag, LiftedTag>)
         m_fluent_words.resize(std::size_t(size) * m_width);
@@ -247,6 +301,8 @@ void StateRepository<Tag>::truncate(std::uint32_t size)
         m_derived_offsets.resize(std::size_t(size) + 1);
         m_derived_words.resize(m_derived_offsets.back());
     }
+    while (!m_creation_runs.empty() && m_creation_runs.back().first >= size)
+        m_creation_runs.pop_back();
     m_size = size;
     if (m_initial && *m_initial >= size)
         m_initial.reset();

@@ -57,6 +57,7 @@ class DerivedAtomsBuffer
     GroundAxiomWorklist m_worklist;
     std::vector<std::uint64_t> m_fluent;
     std::vector<std::uint64_t> m_evaluated_fluent;  ///< of the state whose derived atoms it holds
+    std::vector<std::uint64_t> m_derived_copy;      ///< lifted states derived on request
 };
 
 }
@@ -105,14 +106,18 @@ template<typename Tag>
 using StateView = quon::View<quon::Index<State<Tag>>, std::shared_ptr<StateRepository<Tag>>>;
 
 /// Interns states by their fluent part and numbers them 0, 1, 2, ... in creation
-/// order. Derived atoms are computed once, when a state is first created.
+/// order. Lifted states store their derived atoms, computed once: when the state is
+/// created, or, where no action reads a derived predicate, when they are first read
+/// (the task's atom registry has them derived in creation order before it numbers
+/// any other derived atom, so atoms get the numbers they would have got at creation).
 template<typename Tag>
-class StateRepository : public std::enable_shared_from_this<StateRepository<Tag>>
+class StateRepository : public std::enable_shared_from_this<StateRepository<Tag>>, private DeferredDerivations
 {
 public:
     StateRepository(unsigned int number, std::shared_ptr<Task<Tag>> task, std::shared_ptr<AxiomEvaluator<Tag>> axiom_evaluator);
     StateRepository(const StateRepository&) = delete;
     StateRepository& operator=(const StateRepository&) = delete;
+    ~StateRepository();
 
     /// (index, true) for a new state; (earlier index, false) for a known one.
     std::pair<std::uint32_t, bool> get_or_create_state(std::span<const std::uint64_t> fluent);
@@ -137,7 +142,8 @@ public:
             return stored_fluent_blocks(index);
     }
     /// The derived atoms of a state. Lifted states store them: the span points into
-    /// the storage and stays valid until the repository creates another state. Ground
+    /// the storage and stays valid until the repository creates another state, or,
+    /// where derivation waits for the first read, into the caller's `buffer`. Ground
     /// states do not: they are evaluated from the fluent part into the caller's
     /// `buffer`, unless it already holds this state's atoms.
     std::span<const std::uint64_t> get_derived_blocks(std::uint32_t index, DerivedAtomsBuffer& buffer) const
@@ -145,7 +151,7 @@ public:
         return derived_blocks(index, buffer, false);
     }
     /// The same, where only the derived atoms that actions read (in preconditions and
-    /// effect conditions) count: of the others, ground states may hold some or none.
+    /// effect conditions) count: of the others, the blocks may hold some or none.
     std::span<const std::uint64_t> get_derived_blocks_read_by_actions(std::uint32_t index, DerivedAtomsBuffer& buffer) const
     {
         return derived_blocks(index, buffer, true);
@@ -180,7 +186,8 @@ public:
 
     /// Forgets the states numbered `size` and above, as if they had never been created; the
     /// memory stays for the states created next. Only for states that nothing refers to:
-    /// a search calls it for the states it created and handed to no one.
+    /// a search calls it for the states it created and handed to no one. The derived atoms
+    /// they number keep their numbers (states waiting for their derivation are derived first).
     void truncate(std::uint32_t size);
 
     void check_index(std::uint32_t index) const;
@@ -208,8 +215,35 @@ private:
             return buffer.m_atoms.blocks();
         }
         else
-            return { m_derived_words.data() + m_derived_offsets[index], m_derived_words.data() + m_derived_offsets[index + 1] };
+        {
+            if (!m_defers_derivation)
+                return { m_derived_words.data() + m_derived_offsets[index], m_derived_words.data() + m_derived_offsets[index + 1] };
+            if (only_read_by_actions && index >= num_derived())
+            {
+                if (!m_axiom_evaluator->actions_read_derived())
+                    return {};
+                if (m_axiom_evaluator->evaluate_for_actions(stored_fluent_blocks(index), buffer.m_atoms))
+                {
+                    buffer.forget();
+                    return buffer.m_atoms.blocks();
+                }
+            }
+            if (index >= num_derived())
+                m_task->get_atoms().derive_deferred(creation_of(index) + 1);
+            buffer.m_derived_copy.assign(m_derived_words.begin() + m_derived_offsets[index], m_derived_words.begin() + m_derived_offsets[index + 1]);
+            return buffer.m_derived_copy;
+        }
     }
+    std::uint32_t num_derived() const noexcept { return static_cast<std::uint32_t>(m_derived_offsets.size() - 1); }
+    std::uint64_t creation_of(std::uint32_t index) const noexcept
+    {
+        const auto run = std::upper_bound(m_creation_runs.begin(), m_creation_runs.end(), index, [](std::uint32_t i, const auto& r) { return i < r.first; }) - 1;
+        return run->second + (index - run->first);
+    }
+    std::uint64_t oldest_pending() const noexcept override { return num_derived() < m_size ? creation_of(num_derived()) : none; }
+    void derive_pending_before(std::uint64_t bound) override;
+    /// Evaluates and stores the derived atoms of the state after the last one that has them.
+    void derive_next();
     struct StateHash
     {
         const StateRepository* self = nullptr;
@@ -270,6 +304,11 @@ private:
     std::vector<std::uint64_t> m_fluent_words;
     std::vector<std::uint64_t> m_derived_words;
     std::vector<std::uint64_t> m_derived_offsets { 0 };
+    /// Whether lifted states are derived when first read rather than when created.
+    bool m_defers_derivation = false;
+    /// Where derivation is deferred, the creation numbers of the states not derived yet,
+    /// as runs: (first state, its creation number), the next states numbered one up.
+    std::vector<std::pair<std::uint32_t, std::uint64_t>> m_creation_runs;
     // Ground states: the bytes of their blocks up to the last variable, in segments
     // of 2^m_segment_shift states, of which only the last grows (small states would
     // otherwise pay a whole block each, and a vector's spare capacity).

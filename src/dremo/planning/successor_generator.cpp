@@ -573,19 +573,24 @@ public:
     /// Looks up the bindings of a state given by its fluent and derived blocks.
     std::optional<Bindings> find(const AtomRegistry& registry, std::span<const std::uint64_t> fluent, std::span<const std::uint64_t> derived, std::size_t& budget)
     {
-        m_key.clear();
+        // The key is built in place: this runs for every schema of every state.
+        std::size_t size = 0;
         for (const auto kind : { PredicateKind::Fluent, PredicateKind::Derived })
         {
             const auto& mask = synced_mask(registry, kind);
+            if (size + mask.size() > max_key_blocks)
+            {
+                give_up(budget);
+                return std::nullopt;
+            }
             const auto truth = kind == PredicateKind::Fluent ? fluent : derived;
-            for (std::size_t b = 0; b < mask.size(); ++b)
-                m_key.push_back(b < truth.size() ? truth[b] & mask[b] : 0);
+            const auto n = std::min(mask.size(), truth.size());
+            for (std::size_t b = 0; b < n; ++b)
+                m_key[size++] = truth[b] & mask[b];
+            for (std::size_t b = n; b < mask.size(); ++b)
+                m_key[size++] = 0;
         }
-        if (m_key.size() > max_key_blocks)
-        {
-            give_up(budget);
-            return std::nullopt;
-        }
+        m_key_size = size;
         if (++m_lookups == lookups_per_review)
         {
             // A memo that misses seven times in eight costs more than the joins it saves.
@@ -597,14 +602,15 @@ public:
             m_lookups = 0;
             m_hits = 0;
         }
+        const auto key = this->key();
         // Slots are taken from the low bits: the high ones are folded in.
-        m_hash = quon::hash_blocks(m_key);
+        m_hash = quon::hash_blocks(key);
         m_hash ^= m_hash >> 32;
         if (!m_slots.empty())
             for (auto i = std::size_t(m_hash) & (m_slots.size() - 1); m_slots[i] != 0; i = (i + 1) & (m_slots.size() - 1))
             {
                 const auto& entry = m_entries[m_slots[i] - 1];
-                if (entry.hash == m_hash && entry.key_size == m_key.size() && std::equal(m_key.begin(), m_key.end(), m_keys.begin() + long(entry.key)))
+                if (entry.hash == m_hash && entry.key_size == key.size() && std::equal(key.begin(), key.end(), m_keys.begin() + long(entry.key)))
                 {
                     ++m_hits;
                     return Bindings { m_objects.data() + entry.objects, entry.count };
@@ -615,19 +621,27 @@ public:
     /// Keeps `count` bindings (`objects`, binding after binding) for the state last looked up.
     void insert(std::span<const std::uint32_t> objects, std::size_t count, std::size_t& budget)
     {
-        const auto bytes = sizeof(Entry) + 2 * sizeof(std::uint32_t) + m_key.size() * sizeof(std::uint64_t) + objects.size() * sizeof(std::uint32_t);
+        const auto key = this->key();
+        const auto bytes = sizeof(Entry) + 2 * sizeof(std::uint32_t) + key.size() * sizeof(std::uint64_t) + objects.size() * sizeof(std::uint32_t);
         if (!m_active || m_entries.size() >= max_entries || m_objects.size() + objects.size() > max_objects || bytes > budget)
             return;
         budget -= bytes;
         m_bytes += bytes;
+        if (m_entries.empty())
+        {
+            // Enough for the lookups until the first review, grown a few times at most.
+            m_entries.reserve(lookups_per_review);
+            m_keys.reserve(lookups_per_review * key.size());
+            m_objects.reserve(lookups_per_review * std::max<std::size_t>(objects.size(), 4));
+        }
         if (2 * (m_entries.size() + 1) > m_slots.size())
         {
             m_slots.assign(std::max<std::size_t>(64, 2 * m_slots.size()), 0);
             for (std::uint32_t e = 0; e < m_entries.size(); ++e)
                 place(e);
         }
-        m_entries.push_back({ m_hash, static_cast<std::uint32_t>(m_keys.size()), static_cast<std::uint32_t>(m_key.size()), m_objects.size(), count });
-        m_keys.insert(m_keys.end(), m_key.begin(), m_key.end());
+        m_entries.push_back({ m_hash, static_cast<std::uint32_t>(m_keys.size()), static_cast<std::uint32_t>(key.size()), m_objects.size(), count });
+        m_keys.insert(m_keys.end(), key.begin(), key.end());
         m_objects.insert(m_objects.end(), objects.begin(), objects.end());
         place(static_cast<std::uint32_t>(m_entries.size() - 1));
     }
@@ -680,7 +694,10 @@ private:
     std::vector<std::pair<PredicateKind, std::uint32_t>> m_predicates;
     std::array<std::vector<std::uint64_t>, num_predicate_kinds> m_masks;
     std::array<std::size_t, num_predicate_kinds> m_synced {};
-    std::vector<std::uint64_t> m_key;  ///< of the state last looked up
+    std::span<const std::uint64_t> key() const noexcept { return { m_key.data(), m_key_size }; }
+
+    std::array<std::uint64_t, max_key_blocks> m_key {};  ///< of the state last looked up
+    std::size_t m_key_size = 0;
     std::uint64_t m_hash = 0;
     std::vector<Entry> m_entries;
     std::vector<std::uint64_t> m_keys;
@@ -691,6 +708,16 @@ private:
     std::size_t m_bytes = 0;  ///< taken from the budget
     bool m_active = true;
 };
+
+/// Copies a state's few blocks without the library call a vector assignment makes.
+inline void copy_blocks(std::vector<std::uint64_t>& to, std::span<const std::uint64_t> from)
+{
+    if (to.size() != from.size())
+        to.resize(from.size());
+    auto* out = to.data();
+    for (std::size_t b = 0; b < from.size(); ++b)
+        out[b] = from[b];
+}
 
 inline void reset_bit(std::vector<std::uint64_t>& blocks, std::uint32_t pos) noexcept
 {
@@ -713,8 +740,8 @@ struct SuccessorGenerator<Tag>::Scratch
         repository.check_index(state);
         const auto fluent = repository.get_fluent_blocks(state, source_derived_atoms);
         const auto derived = repository.get_derived_blocks_read_by_actions(state, source_derived_atoms);
-        source.assign(fluent.begin(), fluent.end());
-        source_derived.assign(derived.begin(), derived.end());
+        copy_blocks(source, fluent);
+        copy_blocks(source_derived, derived);
     }
 
     std::vector<std::uint64_t> source;
@@ -1328,11 +1355,13 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
     auto& repository = *m_state_repository;
     auto& task = *m_task;
     s.load_source(repository, state);
+    const auto& model = task.get_model();
     s.atoms.assign(PredicateKind::Fluent, s.source);
-    s.atoms.assign(PredicateKind::Derived, s.source_derived);
+    // Without axioms no state has derived atoms.
+    if (!model.axioms.empty())
+        s.atoms.assign(PredicateKind::Derived, s.source_derived);
     ++s.expansion;
 
-    const auto& model = task.get_model();
     if (!s.schema_index.empty())
         s.schema_index.select(task.get_atoms(), s.source, s.source_derived, s.schemas);
     for (const auto schema : s.schemas)
@@ -1480,7 +1509,7 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
                 binding = std::span<const std::uint32_t>(objects + std::size_t(b) * arity, arity);
             }
             const auto& action = task.get_or_create_action(schema, binding);
-            s.successor = s.source;
+            copy_blocks(s.successor, s.source);
             for (const auto v : action.del)
                 reset_bit(s.successor, v);
             // Conditional effects read the source state; their adds go last so that they win over deletes.

@@ -247,9 +247,11 @@ TEST(PlanningModelTask, StratifiedAxiomsAndStaticPreconditions)
     Context<LiftedTag> context(lifted);
     // dark holds initially; after switching lamp a on, lit(a) holds and dark does not.
     const auto initial = context.states->get_initial_state();
+    // No action reads a derived atom: the state is derived, and `dark` numbered, when first read.
+    const auto initial_derived = initial.get_derived_atoms();
     const auto dark = lifted->get_atoms().find(PredicateKind::Derived, 1, {});
     ASSERT_TRUE(dark);
-    EXPECT_TRUE(initial.get_derived_atoms().test(*dark));
+    EXPECT_TRUE(initial_derived.test(*dark));
     const auto successors = context.generator->get_labeled_successor_nodes(context.generator->get_initial_node());
     ASSERT_EQ(successors.size(), 2u);
     const auto lit_a = lifted->get_atoms().find(PredicateKind::Derived, 0, std::vector<std::uint32_t> { 0 });
@@ -281,8 +283,10 @@ TEST(PlanningLiftedAxiomProgram, DerivesOnlyFromNumberedAtomsAndOtherwiseLeavesT
     ASSERT_EQ(context.states->size(), 4u);
     for (std::uint32_t s = 0; s < context.states->size(); ++s)
     {
+        // Read first: the repository derives (and numbers) the state's atoms when they are first read.
+        const auto expected = context.states->get_derived_atoms(s);
         ASSERT_TRUE(program->evaluate(context.states->get_fluent_positions(s).blocks(), derived));
-        EXPECT_EQ(derived, context.states->get_derived_atoms(s));
+        EXPECT_EQ(derived, expected);
     }
 }
 

@@ -399,3 +399,101 @@ def test_successors_of_many_objects_and_wide_bindings_agree_ground_and_lifted(ce
     assert any(" ".join(f"c{i}" for i in range(10, 21)) in action for _, action, _ in lifted_transitions)
     assert lifted_states == ground_states
     assert lifted_transitions == ground_transitions
+
+
+# Where actions read no derived predicate, or those of some axioms only, lifted states
+# are derived in full when their derived atoms are first read, yet atoms are numbered
+# as if each state had been derived when created: the order of a state's derived atom
+# texts follows their numbers, so each scenario is compared with the same creations
+# read at once.
+def breadth_first_steps(generator, on_new_state):
+    """Expands one state per step, calling `on_new_state` on each state it creates."""
+    order = [generator.get_initial_node()]
+    on_new_state(order[0].get_state())
+    seen = {order[0].get_state().get_index()}
+    for node in order:
+        for labeled in generator.get_labeled_successor_nodes(node):
+            state = labeled.get_node().get_state()
+            if state.get_index() not in seen:
+                seen.add(state.get_index())
+                order.append(labeled.get_node())
+                on_new_state(state)
+        yield
+
+
+def derived_atoms_in_creation_scenario(problem, scenario, read_at_once):
+    """{(repository, state index): derived atom texts}, and of the task grounded last, its states' derived atom texts."""
+    task = load_lifted(*problem)
+    contexts = [make_context(task) for _ in range(2 if scenario == "two repositories" else 1)]
+    created = []
+    def on_new(r):
+        def record(state):
+            created.append((r, state))
+            if read_at_once:
+                state.get_derived_atoms()
+        return record
+    steps = [breadth_first_steps(generator, on_new(r)) for r, (_, _, generator) in enumerate(contexts)]
+    # Repositories take turns expanding a state, so that their creations interleave.
+    for _ in itertools.zip_longest(*steps):
+        pass
+    grounded = pydremo.ground(task) if scenario == "grounded before read" else None
+    read = {(r, state.get_index()): state.get_derived_atoms() for r, state in reversed(created)}
+    if grounded is None:
+        grounded = pydremo.ground(task)
+    ground_read = []
+    for _ in breadth_first_steps(make_context(grounded)[2], lambda state: ground_read.append(state.get_derived_atoms())):
+        pass
+    return read, ground_read
+
+
+@pytest.mark.parametrize("scenario", ["one repository", "two repositories", "grounded before read"])
+@pytest.mark.parametrize("problem", [
+    ("blocks-derived", "p02"),  # actions read no derived atom
+    ("folding", "p02"),         # actions read collisions, not contacts
+    ("lights", "p02"),          # actions read lamps lit nearby, not darkness
+], ids=lambda problem: problem[0])
+def test_lifted_derived_atoms_read_late_are_numbered_as_read_at_once(problem, scenario):
+    late = derived_atoms_in_creation_scenario(problem, scenario, read_at_once=False)
+    at_once = derived_atoms_in_creation_scenario(problem, scenario, read_at_once=True)
+    assert len(late[0]) >= 50
+    assert late == at_once
+
+
+# Tokens walk over links; each precondition binds ?t, ?a and ?b in two join steps
+# and then tests a literal whose arguments are all bound (in either polarity, of
+# one or two arguments): lifted joins test such literals on the atoms of the state.
+TOKENS = """
+(define (domain tokens) (:requirements :strips :negative-preconditions)
+  (:predicates (at ?t ?n) (link ?a ?b) (blocked ?a ?b) (marked ?n))
+  (:action move :parameters (?t ?a ?b)
+    :precondition (and (at ?t ?a) (link ?a ?b) {check})
+    :effect (and (not (at ?t ?a)) (at ?t ?b) (marked ?a)))
+  (:action block :parameters (?a ?b)
+    :precondition (and (link ?a ?b) (marked ?a) (not (blocked ?a ?b)))
+    :effect (and (blocked ?a ?b) (not (marked ?a))))
+  (:action unblock :parameters (?a ?b)
+    :precondition (and (link ?a ?b) (blocked ?a ?b))
+    :effect (and (not (blocked ?a ?b)) (marked ?b))))
+"""
+TOKENS_PROBLEM = """
+(define (problem ring) (:domain tokens) (:objects t1 t2 n1 n2 n3)
+  (:init (at t1 n1) (at t2 n2) (link n1 n2) (link n2 n3) (link n3 n1) (link n2 n1) (marked n3))
+  (:goal (at t1 n3)))
+"""
+
+
+@pytest.mark.parametrize("check", [
+    "(not (blocked ?a ?b))",
+    "(blocked ?a ?b)",
+    "(not (marked ?b))",
+    "(marked ?a)",
+    "(not (blocked ?b ?a)) (not (marked ?a))",
+])
+def test_bound_literals_in_joins_agree_ground_and_lifted(check):
+    domain = pydremo.PlanningDomain.from_text(TOKENS.replace("{check}", check))
+    lifted_states, lifted_transitions = explore(make_context(pydremo.LiftedTask.from_text(domain, TOKENS_PROBLEM))[2])
+    ground_states, ground_transitions = explore(make_context(pydremo.ground(pydremo.LiftedTask.from_text(domain, TOKENS_PROBLEM)))[2])
+    assert len(lifted_states) > 10
+    assert any(a.startswith("(move ") for _, a, _ in lifted_transitions)
+    assert lifted_states == ground_states
+    assert lifted_transitions == ground_transitions
