@@ -102,6 +102,7 @@ public:
                     condition.emplace_back(found.first->second, literal.polarity);
                 }
                 m_schema_of.push_back(i);
+                m_num_items_with_parameters += arity > 0 ? 1 : 0;
                 m_binding_offsets.push_back(static_cast<std::uint32_t>(m_bindings.size()));
                 m_bindings.insert(m_bindings.end(), binding.begin(), binding.end());
             }
@@ -146,6 +147,7 @@ public:
     }
 
     bool empty() const noexcept { return m_schema_of.empty(); }
+    std::size_t num_items_with_parameters() const noexcept { return m_num_items_with_parameters; }
     std::uint32_t schema_of(std::uint32_t item) const noexcept { return m_schema_of[item]; }
     /// The items of a schema among ascending items, from `cursor` on (past the items of
     /// earlier schemas), which it leaves past the schema's items.
@@ -209,6 +211,7 @@ private:
     }
 
     std::vector<std::uint32_t> m_schema_of;  ///< per item
+    std::size_t m_num_items_with_parameters = 0;
     std::vector<std::uint32_t> m_first_item;  ///< per schema, and one past the last
     std::vector<std::uint32_t> m_binding_offsets;
     std::vector<std::uint32_t> m_bindings;
@@ -228,10 +231,22 @@ private:
 class SchemaIndex
 {
 public:
+    static constexpr std::size_t min_items_with_parameters = 64;
+
     /// Schemas that `InstantiatedSchemas` takes (of `candidates`) are selected by their bindings' atoms.
     void build(const TaskModel& model, const AtomSet& static_atoms, const std::vector<char>& candidates)
     {
         m_decided = m_instantiated.build(model, static_atoms, candidates);
+        // The walk costs about the same per state however few items it finds: a few dozen
+        // bindings cost less to join (ferry's `board`, the blocks' `unstack`, rovers' sampling).
+        if (const auto bound = m_instantiated.num_items_with_parameters(); bound > 0 && bound < min_items_with_parameters)
+        {
+            auto parameterless = candidates;
+            for (std::uint32_t i = 0; i < parameterless.size(); ++i)
+                parameterless[i] = parameterless[i] && model.schemas[i].arity() == 0;
+            m_instantiated = InstantiatedSchemas();
+            m_decided = m_instantiated.build(model, static_atoms, parameterless);
+        }
         // Schemas without parameters remember nothing: the tree tests their atoms.
         m_remembers.assign(m_decided.size(), 0);
         for (std::uint32_t i = 0; i < m_decided.size(); ++i)
@@ -330,7 +345,8 @@ public:
         m_fluent_blocks = fluent_blocks;
         m_derived_blocks = derived_blocks;
         m_items_stale = true;
-        out.insert(out.end(), m_remembering.begin(), m_remembering.end());
+        if (!m_remembering.empty())
+            out.insert(out.end(), m_remembering.begin(), m_remembering.end());
         std::sort(out.begin(), out.end());
         if (m_remembering.size() != m_num_instantiated)
         {
