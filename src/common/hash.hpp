@@ -21,13 +21,29 @@ constexpr void hash_combine(std::uint64_t& seed, std::uint64_t h) noexcept
     seed ^= h + golden_ratio_32 + (seed << 6) + (seed >> 2);
 }
 
-/// A sequence of 64-bit blocks (a state's bits, or a part of them), its length included.
+/// The share of block `position` in hash_blocks: the high and low halves of the block
+/// (salted by its position) times a constant, folded.
+constexpr std::uint64_t hash_block(std::uint64_t block, std::size_t position) noexcept
+{
+    const auto product = static_cast<unsigned __int128>(block ^ ((position + 1) * 0x9e3779b97f4a7c15ULL)) * 0xa0761d6478bd642fULL;
+    return static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64);
+}
+
+/// A sequence of 64-bit blocks (a state's bits, or a part of them), its length included:
+/// the sum of the blocks' shares, which do not wait for one another as a chain of
+/// combines would, and of which a step that changes few blocks changes only theirs.
+template<typename BlockAt>
+std::uint64_t hash_blocks(std::size_t size, BlockAt&& block_at) noexcept
+{
+    std::uint64_t sum = size * 0xe7037ed1a0b428dbULL;
+    for (std::size_t i = 0; i < size; ++i)
+        sum += hash_block(block_at(i), i);
+    return sum;
+}
+
 inline std::uint64_t hash_blocks(std::span<const std::uint64_t> blocks) noexcept
 {
-    std::uint64_t seed = blocks.size();
-    for (const auto b : blocks)
-        hash_combine(seed, b * 0x9e3779b97f4a7c15ULL);
-    return seed;
+    return hash_blocks(blocks.size(), [blocks](std::size_t i) { return blocks[i]; });
 }
 
 template<typename T>

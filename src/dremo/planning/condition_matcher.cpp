@@ -1,5 +1,7 @@
 #include "dremo/planning/condition_matcher.hpp"
 
+#include "common/bits.hpp"
+
 #include <algorithm>
 #include <bit>
 #include <numeric>
@@ -1001,24 +1003,6 @@ std::vector<std::uint32_t> ConditionMatcher::add_filters(AtomSet& atoms) const
     return filters;
 }
 
-namespace {
-
-/// Counts set bits without a library call where the target lacks a popcount
-/// instruction: join starts are compared by it for every state.
-inline std::size_t bit_count(std::uint64_t word) noexcept
-{
-#if defined(__POPCNT__) || !defined(__GNUC__)
-    return std::size_t(std::popcount(word));
-#else
-    word -= (word >> 1) & 0x5555555555555555ULL;
-    word = (word & 0x3333333333333333ULL) + ((word >> 2) & 0x3333333333333333ULL);
-    word = (word + (word >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
-    return std::size_t((word * 0x0101010101010101ULL) >> 56);
-#endif
-}
-
-}
-
 std::size_t ConditionMatcher::first_step_size(const AtomSet& atoms, std::span<const std::uint32_t> filters, std::size_t enough) const noexcept
 {
     if (m_join_order.empty())
@@ -1037,7 +1021,7 @@ std::size_t ConditionMatcher::first_step_size(const AtomSet& atoms, std::span<co
     const auto n = std::min(truth.size(), atoms.mask_width(atom.kind));
     std::size_t count = 0;
     for (std::size_t b = 0; b < n && count < enough; ++b)
-        count += bit_count(truth[b] & mask[b]);
+        count += quon::count_bits(truth[b] & mask[b]);
     return count;
 }
 

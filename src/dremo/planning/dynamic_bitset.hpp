@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/bits.hpp"
+
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -75,7 +77,7 @@ public:
     {
         std::size_t n = 0;
         for (const auto b : m_blocks)
-            n += std::popcount(b);
+            n += quon::count_bits(b);
         return n;
     }
     bool none() const noexcept

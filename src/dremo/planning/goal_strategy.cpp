@@ -1,7 +1,8 @@
 #include "dremo/planning/goal_strategy.hpp"
 
+#include "common/bits.hpp"
+
 #include <algorithm>
-#include <bit>
 #include <stdexcept>
 
 namespace dremo::planning {
@@ -95,7 +96,7 @@ std::uint32_t count_common(std::span<const std::uint64_t> blocks, std::span<cons
 {
     std::uint32_t n = 0;
     for (std::size_t i = 0, size = std::min(blocks.size(), mask.size()); i < size; ++i)
-        n += static_cast<std::uint32_t>(std::popcount(blocks[i] & mask[i]));
+        n += quon::count_bits(blocks[i] & mask[i]);
     return n;
 }
 

@@ -32,4 +32,19 @@ inline void poll_interrupt()
         detail::check_interrupt_if_due();
 }
 
+/// poll_interrupt with a counter of its own, for the hottest loops of one object or call:
+/// code in a shared library reaches a thread-local counter through a library call.
+class InterruptPoller
+{
+public:
+    void poll()
+    {
+        if ((++m_calls & 1023U) == 0)
+            detail::check_interrupt_if_due();
+    }
+
+private:
+    std::uint32_t m_calls = 0;
+};
+
 }

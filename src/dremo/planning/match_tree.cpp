@@ -1,7 +1,6 @@
 #include "dremo/planning/match_tree.hpp"
 
 #include <algorithm>
-#include <bit>
 #include <utility>
 
 namespace dremo::planning {
@@ -138,7 +137,7 @@ void MatchTree::make_fans()
         if (m_nodes[n].num_groups != 0)
         {
             const auto& last = m_groups[m_nodes[n].first_group + m_nodes[n].num_groups - 1];
-            const auto end = last.first_child + static_cast<std::uint32_t>(std::popcount(last.mask));
+            const auto end = last.first_child + quon::count_bits(last.mask);
             for (auto c = m_groups[m_nodes[n].first_group].first_child; c < end; ++c)
             {
                 const auto child = relinked(m_fan_children[c]);

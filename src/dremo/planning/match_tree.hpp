@@ -1,6 +1,7 @@
 #pragma once
 
-#include <bit>
+#include "common/bits.hpp"
+
 #include <cstdint>
 #include <span>
 #include <utility>
@@ -90,7 +91,7 @@ private:
                     for (auto bits = word(group.word) & group.mask; bits != 0; bits &= bits - 1)
                     {
                         const auto below = group.mask & ((bits & -bits) - 1);
-                        collect_from(m_fan_children[group.first_child + static_cast<std::uint32_t>(std::popcount(below))], holds, word, out);
+                        collect_from(m_fan_children[group.first_child + quon::count_bits(below)], holds, word, out);
                     }
                 }
             }

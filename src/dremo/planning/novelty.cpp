@@ -159,7 +159,7 @@ bool NoveltyTable::insert_wider(std::size_t from, std::vector<std::uint32_t>& tu
     for (std::size_t i = from; i < m_atoms.size(); ++i)
     {
         // A state with many atoms has very many wide tuples.
-        poll_interrupt();
+        m_interrupts.poll();
         tuple.push_back(m_atoms[i]);
         if (tuple.size() >= 3)
         {
@@ -191,7 +191,7 @@ bool NoveltyTable::record()
     // gained and the others come after it.
     for (std::size_t i = 0; i < m_num_new; ++i)
     {
-        poll_interrupt();
+        m_interrupts.poll();
         for (std::size_t j = i + 1; j < m_atoms.size(); ++j)
             novel |= insert_pair(m_atoms[i], m_atoms[j]);
     }
@@ -299,7 +299,7 @@ std::optional<bool> NoveltyTable::insert_successor_pairs(std::span<const std::ui
         novel |= insert_single(a);
     for (std::size_t i = 0; i < m_gained.size() && !novel; ++i)
     {
-        poll_interrupt();
+        m_interrupts.poll();
         const auto a = m_gained[i];
         auto* a_row = row(a);
         const auto a_word = a / 64;
@@ -326,7 +326,7 @@ std::optional<bool> NoveltyTable::insert_successor_pairs(std::span<const std::ui
     if (novel)
         for (const auto a : m_gained)
         {
-            poll_interrupt();
+            m_interrupts.poll();
             touch_row(a);
             auto* a_row = row(a);
             for (std::size_t w = 0; w < m_row_words; ++w)

@@ -4,6 +4,7 @@
 // atoms (fluent positions and derived atoms) has not been true in a state seen before.
 
 #include "common/flat_hash.hpp"
+#include "dremo/planning/interrupt.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -111,6 +112,7 @@ private:
     std::vector<std::pair<std::uint32_t, std::uint64_t>> m_changed;
     std::vector<std::uint64_t> m_saved;
     std::vector<std::uint32_t> m_gained;
+    InterruptPoller m_interrupts;
 };
 
 }

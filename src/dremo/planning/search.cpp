@@ -90,7 +90,8 @@ struct RunResult
 using Visit = iw::Workspace::Visit;
 
 /// Breadth-first from `start`; `novel(parent, state)` decides whether a new state is kept
-/// for expansion. Every generated successor goes to the handler first.
+/// for expansion. Every generated successor goes to the handler first. States numbered
+/// `first_new` and above were created by the search that runs it.
 template<typename Tag, typename Novel>
 RunResult<Tag> breadth_first(SuccessorGenerator<Tag>& generator,
                              const Node<Tag>& start,
@@ -98,11 +99,12 @@ RunResult<Tag> breadth_first(SuccessorGenerator<Tag>& generator,
                              brfs::EventHandler<Tag>* handler,
                              const Limits& limits,
                              iw::Workspace& workspace,
+                             std::uint32_t first_new,
                              Novel&& novel)
 {
     auto& states = *generator.get_state_repository();
     const auto start_index = start.get_state().get_index().value;
-    auto& visits = workspace.start_run(states.size());
+    auto& visits = workspace.start_run(first_new);
     auto& queue = workspace.m_queue;
     auto& transitions = workspace.m_transitions;
     visits.emplace(start_index, Visit { 0xFFFFFFFF, nullptr, start.get_g() });
@@ -112,11 +114,12 @@ RunResult<Tag> breadth_first(SuccessorGenerator<Tag>& generator,
         return { SearchStatus::OUT_OF_STATES, std::nullopt };
 
     RunResult<Tag> result { SearchStatus::EXHAUSTED, std::nullopt };
+    InterruptPoller interrupts;
     queue.push_back({ start_index, start.get_g() });
     double layer_g = -1.0;
     for (std::size_t head = 0; head < queue.size(); ++head)
     {
-        poll_interrupt();
+        interrupts.poll();
         if (limits.out_of_time())
             return { SearchStatus::OUT_OF_TIME, std::nullopt, result.pruned_any };
         const auto [state, g] = queue[head];
@@ -130,7 +133,7 @@ RunResult<Tag> breadth_first(SuccessorGenerator<Tag>& generator,
         generator.expand(state, transitions);
         for (const auto& t : transitions)
         {
-            poll_interrupt();
+            interrupts.poll();
             const auto succ_g = g + t.action->cost;
             std::optional<LabeledNode<Tag>> labeled;
             if (handler)
@@ -268,7 +271,9 @@ SearchResult<Tag> Solver<Tag>::find_solution()
     }
     const Limits limits { m_options.max_num_states, deadline_after(m_options.max_time) };
     iw::Workspace workspace;
-    const auto run = breadth_first(generator, start, goal, handler, limits, workspace, [](std::uint32_t, std::uint32_t) { return true; });
+    const auto run = breadth_first(generator, start, goal, handler, limits, workspace, generator.get_state_repository()->size(), [](std::uint32_t, std::uint32_t) {
+        return true;
+    });
     const auto& visits = workspace.get_visits();
     result.status = run.status == SearchStatus::EXHAUSTED ? SearchStatus::UNSOLVABLE : run.status;
     if (run.goal_state)
@@ -349,7 +354,8 @@ SearchResult<Tag> find_solution(brfs::Solver<Tag>& solver, std::uint32_t max_ari
         // Every state that is expanded had all its tuples recorded, so its successors are
         // tested only on the tuples with an atom they gained.
         auto parent = std::numeric_limits<std::uint64_t>::max();
-        const auto run = breadth_first(generator, start, goal, brfs_handler, limits, workspace, [&](std::uint32_t p, std::uint32_t s) {
+        // The states the narrower runs created are this search's too: numbered by the dense table.
+        const auto run = breadth_first(generator, start, goal, brfs_handler, limits, workspace, first_created, [&](std::uint32_t p, std::uint32_t s) {
             if (p != parent)
             {
                 novelty.set_parent(states.get_fluent_blocks(p, parent_derived), states.get_derived_blocks(p, parent_derived));
@@ -422,28 +428,18 @@ const Workspace::Visit& Workspace::Visits::at(std::uint32_t state) const
     return state < m_first_new ? m_older.at(state) : m_newer[state - m_first_new];
 }
 
-void Workspace::Visits::emplace(std::uint32_t state, const Visit& visit)
+void Workspace::Visits::emplace_slow(std::uint32_t state, const Visit& visit)
 {
     if (state < m_first_new)
     {
         m_size += m_older.emplace(state, visit).second ? 1 : 0;
         return;
     }
+    // New states come one after the other: room for many at once.
     const std::size_t i = state - m_first_new;
-    if (i >= m_newer.size())
-    {
-        // New states come one after the other: room for many at once.
-        m_newer.resize(std::max<std::size_t>({ i + 1, 2 * m_newer.size(), 64 }));
-        m_newer_reached.resize((m_newer.size() + 63) / 64, 0);
-    }
-    m_newer_end = std::max(m_newer_end, i + 1);
-    auto& reached = m_newer_reached[i / 64];
-    const auto bit = std::uint64_t(1) << (i % 64);
-    if (reached & bit)
-        return;
-    reached |= bit;
-    m_newer[i] = visit;
-    ++m_size;
+    m_newer.resize(std::max<std::size_t>({ i + 1, 2 * m_newer.size(), 64 }));
+    m_newer_reached.resize((m_newer.size() + 63) / 64, 0);
+    emplace(state, visit);
 }
 
 void Workspace::Visits::release()

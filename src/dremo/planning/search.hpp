@@ -11,6 +11,7 @@
 #include "dremo/planning/successor_generator.hpp"
 #include "common/flat_hash.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -223,7 +224,23 @@ public:
         /// The visit of a reached state (std::out_of_range for another).
         const Visit& at(std::uint32_t state) const;
         /// Adds a state not reached before.
-        void emplace(std::uint32_t state, const Visit& visit);
+        void emplace(std::uint32_t state, const Visit& visit)
+        {
+            const std::size_t i = state - m_first_new;
+            if (state < m_first_new || i >= m_newer.size()) [[unlikely]]
+            {
+                emplace_slow(state, visit);
+                return;
+            }
+            m_newer_end = std::max(m_newer_end, i + 1);
+            auto& reached = m_newer_reached[i / 64];
+            const auto bit = std::uint64_t(1) << (i % 64);
+            if (reached & bit)
+                return;
+            reached |= bit;
+            m_newer[i] = visit;
+            ++m_size;
+        }
         std::size_t size() const noexcept { return m_size; }
         /// Room held, in states.
         std::size_t capacity() const noexcept { return m_older.capacity() + m_newer.capacity(); }
@@ -231,6 +248,9 @@ public:
         void release();
 
     private:
+        /// An older state, or a newer one past the vector's room.
+        void emplace_slow(std::uint32_t state, const Visit& visit);
+
         std::uint32_t m_first_new = 0;
         std::size_t m_size = 0;
         gtl::flat_hash_map<std::uint32_t, Visit> m_older;

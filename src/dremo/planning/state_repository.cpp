@@ -98,10 +98,7 @@ void StateRepository<Tag>::derive_pending_before(std::uint64_t bound)
 template<typename Tag>
 std::uint64_t StateRepository<Tag>::hash_packed(const unsigned char* bytes) const noexcept
 {
-    std::uint64_t seed = m_width;
-    for (std::size_t b = 0; b < m_width; ++b)
-        quon::hash_combine(seed, packed_block(bytes, b) * 0x9e3779b97f4a7c15ULL);
-    return seed;
+    return quon::hash_blocks(m_width, [&](std::size_t b) { return packed_block(bytes, b); });
 }
 
 template<typename Tag>

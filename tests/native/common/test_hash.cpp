@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <vector>
 
 using namespace quon;
 
@@ -49,6 +50,34 @@ TEST(Hash, PairHasNoFinalAddition)
     hash_combine(seed, 3);
     hash_combine(seed, 4);
     EXPECT_EQ((Hash<std::pair<std::uint32_t, std::uint32_t>> {}({ 3, 4 })), seed);
+}
+
+// Block hashes are summed: blocks that trade bits, or their places, or a block that moves
+// to another place, must still give different hashes.
+TEST(Hash, BlocksThatTradeBitsOrPlacesDiffer)
+{
+    const std::vector<std::uint64_t> cases[] = {
+        {},
+        { 0 },
+        { 0, 0 },
+        { 1, 0 },
+        { 0, 1 },
+        { 2, 0 },
+        { 3, 0 },
+        { 1, 1 },
+        { 1, 2 },
+        { 2, 1 },
+        { 0, 0, 1 },
+        { 0, 1, 0 },
+        { 1, 0, 0 },
+        { 0x8000000000000000ULL, 0 },
+        { 0, 0x8000000000000000ULL },
+        { 0x9e3779b97f4a7c15ULL, 0 },
+        { 0, 0x9e3779b97f4a7c15ULL },
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        for (std::size_t j = i + 1; j < std::size(cases); ++j)
+            EXPECT_NE(hash_blocks(cases[i]), hash_blocks(cases[j])) << i << " " << j;
 }
 
 TEST(ToUintChecked, Bounds)

@@ -465,3 +465,43 @@ INSTANTIATE_TEST_SUITE_P(
                              literal(PredicateKind::Fluent, 1, { Term::variable(1), Term::variable(0) }, false) },
                            { EqualityPattern { Term::variable(0), Term::variable(1), false } } } }),
     [](const testing::TestParamInfo<MaskedJoinCase>& info) { return std::string(info.param.name); });
+
+// The reached states of a run: older states in a map, the run's own in a vector that grows
+// as they come; the first way a state is reached is the one kept, and a new run forgets all.
+TEST(ReachedStates, FirstVisitWinsOnBothSidesAndANewRunForgetsAll)
+{
+    iw::Workspace::Visits visits;
+    struct Step
+    {
+        std::uint32_t state;
+        std::uint32_t parent;
+    };
+    const std::uint32_t first_new = 10;
+    const Step steps[] = { { 3, 1 }, { 10, 3 }, { 5000, 10 }, { 11, 10 }, { 3, 7 }, { 10, 8 }, { 5000, 9 } };
+    visits.clear(first_new);
+    for (const auto& step : steps)
+        visits.emplace(step.state, iw::Workspace::Visit { step.parent, nullptr, 0.0 });
+    const std::pair<std::uint32_t, std::uint32_t> kept[] = { { 3, 1 }, { 10, 3 }, { 11, 10 }, { 5000, 10 } };
+    EXPECT_EQ(visits.size(), std::size(kept));
+    for (const auto& [state, parent] : kept)
+    {
+        EXPECT_TRUE(visits.contains(state)) << state;
+        EXPECT_EQ(visits.at(state).parent, parent) << state;
+    }
+    for (const auto state : { 0U, 9U, 12U, 4999U, 5001U })
+    {
+        EXPECT_FALSE(visits.contains(state)) << state;
+        EXPECT_THROW(visits.at(state), std::out_of_range) << state;
+    }
+
+    visits.clear(12);
+    EXPECT_EQ(visits.size(), 0U);
+    for (const auto& [state, parent] : kept)
+        EXPECT_FALSE(visits.contains(state)) << state;
+    visits.emplace(10, iw::Workspace::Visit { 4, nullptr, 0.0 });
+    visits.emplace(12, iw::Workspace::Visit { 10, nullptr, 0.0 });
+    EXPECT_EQ(visits.size(), 2U);
+    EXPECT_EQ(visits.at(10).parent, 4U);
+    EXPECT_EQ(visits.at(12).parent, 10U);
+    EXPECT_FALSE(visits.contains(11));
+}

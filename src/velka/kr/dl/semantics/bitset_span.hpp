@@ -5,36 +5,15 @@
 // words for n bits. Bits at positions n and above are kept 0 so that equal sets have equal
 // words; the two operations that fill whole words clear them again.
 
+#include "common/bits.hpp"
+
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 
 namespace velka::kr::dl::semantics {
 
-/// Set bits of a word. Without a population-count instruction in the target, the
-/// compiler would call a library routine; the arithmetic form is faster than that call.
-constexpr std::uint32_t count_bits(std::uint32_t v) noexcept
-{
-#if defined(__POPCNT__)
-    return static_cast<std::uint32_t>(std::popcount(v));
-#else
-    v = v - ((v >> 1) & 0x55555555u);
-    v = (v & 0x33333333u) + ((v >> 2) & 0x33333333u);
-    return (((v + (v >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24;
-#endif
-}
-
-/// Set bits of a 64-bit word, in the same way.
-constexpr std::uint32_t count_bits(std::uint64_t v) noexcept
-{
-#if defined(__POPCNT__)
-    return static_cast<std::uint32_t>(std::popcount(v));
-#else
-    v = v - ((v >> 1) & 0x5555555555555555ull);
-    v = (v & 0x3333333333333333ull) + ((v >> 2) & 0x3333333333333333ull);
-    return static_cast<std::uint32_t>((((v + (v >> 4)) & 0x0F0F0F0F0F0F0F0Full) * 0x0101010101010101ull) >> 56);
-#endif
-}
+using quon::count_bits;
 
 constexpr std::uint32_t num_words(std::uint32_t n) noexcept { return (n + 31) / 32; }
 
