@@ -769,6 +769,27 @@ ConditionMatcher::ConditionMatcher(const ConditionPattern& condition,
     }
 }
 
+void ConditionMatcher::order_static_groups_by_binding()
+{
+    for (auto& join : m_join_order)
+    {
+        if (!join.prefiltered || !join.keyed || join.bindings.empty())
+            continue;
+        auto bindings = join.bindings;
+        std::sort(bindings.begin(), bindings.end(), [](const JoinStep::Binding& a, const JoinStep::Binding& b) { return a.variable < b.variable; });
+        const auto less = [&](std::uint32_t a, std::uint32_t b) {
+            const auto first = static_objects(join.literal, a, *m_static_atoms);
+            const auto second = static_objects(join.literal, b, *m_static_atoms);
+            for (const auto& binding : bindings)
+                if (first[binding.position] != second[binding.position])
+                    return first[binding.position] < second[binding.position];
+            return false;
+        };
+        for (std::size_t k = 0; k + 1 < join.key_offsets.size(); ++k)
+            std::stable_sort(join.static_atoms.begin() + join.key_offsets[k], join.static_atoms.begin() + join.key_offsets[k + 1], less);
+    }
+}
+
 bool ConditionMatcher::StaticBindings::contains(std::span<const std::uint32_t> objects) const noexcept
 {
     std::uint32_t low = 0;

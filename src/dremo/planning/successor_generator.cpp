@@ -582,7 +582,11 @@ public:
 
     /// An inactive memo never remembers: a schema without parameters tests its few atoms
     /// for less than a lookup's key costs.
-    BindingMemo(std::vector<std::pair<PredicateKind, std::uint32_t>> predicates, bool active) : m_predicates(std::move(predicates)), m_active(active) {}
+    BindingMemo(std::vector<std::pair<PredicateKind, std::uint32_t>> predicates, bool active) : m_predicates(std::move(predicates))
+    {
+        m_reads_derived = std::any_of(m_predicates.begin(), m_predicates.end(), [](const auto& p) { return p.first == PredicateKind::Derived; });
+        m_active = active;
+    }
 
     bool active() const noexcept { return m_active; }
 
@@ -591,20 +595,10 @@ public:
     {
         // The key is built in place: this runs for every schema of every state.
         std::size_t size = 0;
-        for (const auto kind : { PredicateKind::Fluent, PredicateKind::Derived })
+        if (!add_to_key(registry, PredicateKind::Fluent, fluent, size) || (m_reads_derived && !add_to_key(registry, PredicateKind::Derived, derived, size)))
         {
-            const auto& mask = synced_mask(registry, kind);
-            if (size + mask.size() > max_key_blocks)
-            {
-                give_up(budget);
-                return std::nullopt;
-            }
-            const auto truth = kind == PredicateKind::Fluent ? fluent : derived;
-            const auto n = std::min(mask.size(), truth.size());
-            for (std::size_t b = 0; b < n; ++b)
-                m_key[size++] = truth[b] & mask[b];
-            for (std::size_t b = n; b < mask.size(); ++b)
-                m_key[size++] = 0;
+            give_up(budget);
+            return std::nullopt;
         }
         m_key_size = size;
         if (++m_lookups == lookups_per_review)
@@ -679,6 +673,21 @@ private:
         m_slots[i] = entry + 1;
     }
 
+    /// Appends a state's atoms of the predicates read, of one kind, to the key;
+    /// false when the key would grow too long.
+    bool add_to_key(const AtomRegistry& registry, PredicateKind kind, std::span<const std::uint64_t> truth, std::size_t& size)
+    {
+        const auto& mask = synced_mask(registry, kind);
+        if (size + mask.size() > max_key_blocks)
+            return false;
+        const auto n = std::min(mask.size(), truth.size());
+        for (std::size_t b = 0; b < n; ++b)
+            m_key[size++] = truth[b] & mask[b];
+        for (std::size_t b = n; b < mask.size(); ++b)
+            m_key[size++] = 0;
+        return true;
+    }
+
     /// The atoms registered so far of the predicates read, of one kind, as blocks.
     const std::vector<std::uint64_t>& synced_mask(const AtomRegistry& registry, PredicateKind kind)
     {
@@ -708,6 +717,7 @@ private:
     }
 
     std::vector<std::pair<PredicateKind, std::uint32_t>> m_predicates;
+    bool m_reads_derived = false;
     std::array<std::vector<std::uint64_t>, num_predicate_kinds> m_masks;
     std::array<std::size_t, num_predicate_kinds> m_synced {};
     std::span<const std::uint64_t> key() const noexcept { return { m_key.data(), m_key_size }; }
@@ -1061,7 +1071,10 @@ SuccessorGenerator<Tag>::SuccessorGenerator(unsigned int number,
                 if (isolated_start->first_join_literal() == join.first_join_literal())
                     isolated_start.reset();
                 else
+                {
+                    isolated_start->order_static_groups_by_binding();
                     filters = isolated_start->add_filters(m_scratch->atoms);
+                }
             }
         }
         for (const auto& matchers : m_task->get_effect_matchers())
@@ -1102,6 +1115,7 @@ SuccessorGenerator<Tag>::SuccessorGenerator(unsigned int number,
                 if (!first || std::find(starts.begin(), starts.end(), *first) != starts.end())
                     continue;
                 starts.push_back(*first);
+                matcher.order_static_groups_by_binding();
                 m_scratch->other_start_filters[i].push_back(matcher.add_filters(m_scratch->atoms));
                 m_scratch->other_starts[i].push_back(std::move(matcher));
             }
@@ -1235,6 +1249,7 @@ void SuccessorGenerator<Tag>::split_preconditions()
                 std::tie(moved, joined) = split(false);
                 matcher = ConditionMatcher(joined, schema.parameter_domains, 0, m_task->get_static_atom_set(), std::nullopt, true);
             }
+            matcher.order_static_groups_by_binding();
             if (moved.literals.empty())
             {
                 s.joined_literals[i] = precondition;
