@@ -1046,6 +1046,16 @@ std::size_t ConditionMatcher::first_step_size(const AtomSet& atoms, std::span<co
     return count;
 }
 
+std::optional<std::tuple<PredicateKind, std::uint32_t, std::uint32_t>> ConditionMatcher::first_step_key(std::span<const std::uint32_t> filters) const noexcept
+{
+    if (m_join_order.empty())
+        return std::nullopt;
+    const auto& atom = m_literals[m_join_order.front().literal].atom;
+    if (atom.kind == PredicateKind::Static)
+        return std::nullopt;
+    return std::tuple(atom.kind, atom.predicate, filters.size() == m_join_order.size() ? filters.front() : AtomSet::no_filter);
+}
+
 bool ConditionMatcher::Search::literal_holds_by_objects(const LiteralPattern& literal) const
 {
     const auto& terms = literal.atom.terms;

@@ -9,6 +9,7 @@
 #include <bit>
 #include <cstdint>
 #include <optional>
+#include <tuple>
 #include <span>
 #include <vector>
 
@@ -212,6 +213,9 @@ public:
     /// different literals are compared by it per state.
     /// Counting stops at `enough`: a caller looking for a smaller start needs no more.
     std::size_t first_step_size(const AtomSet& atoms, std::span<const std::uint32_t> filters, std::size_t enough = ~std::size_t(0)) const noexcept;
+    /// What `first_step_size` counts, as (kind, predicate, filter): matchers whose keys
+    /// agree count the same atoms. None when the first step reads static atoms.
+    std::optional<std::tuple<PredicateKind, std::uint32_t, std::uint32_t>> first_step_key(std::span<const std::uint32_t> filters) const noexcept;
 
     /// Orders the atoms a static step reads for each objects of its bound
     /// arguments by the objects they bind, parameter by parameter, so that a
