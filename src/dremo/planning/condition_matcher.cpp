@@ -769,6 +769,27 @@ ConditionMatcher::ConditionMatcher(const ConditionPattern& condition,
     }
 }
 
+void ConditionMatcher::order_static_groups_by_binding()
+{
+    for (auto& join : m_join_order)
+    {
+        if (!join.prefiltered || !join.keyed || join.bindings.empty())
+            continue;
+        auto bindings = join.bindings;
+        std::sort(bindings.begin(), bindings.end(), [](const JoinStep::Binding& a, const JoinStep::Binding& b) { return a.variable < b.variable; });
+        const auto less = [&](std::uint32_t a, std::uint32_t b) {
+            const auto first = static_objects(join.literal, a, *m_static_atoms);
+            const auto second = static_objects(join.literal, b, *m_static_atoms);
+            for (const auto& binding : bindings)
+                if (first[binding.position] != second[binding.position])
+                    return first[binding.position] < second[binding.position];
+            return false;
+        };
+        for (std::size_t k = 0; k + 1 < join.key_offsets.size(); ++k)
+            std::stable_sort(join.static_atoms.begin() + join.key_offsets[k], join.static_atoms.begin() + join.key_offsets[k + 1], less);
+    }
+}
+
 bool ConditionMatcher::StaticBindings::contains(std::span<const std::uint32_t> objects) const noexcept
 {
     std::uint32_t low = 0;
@@ -1023,6 +1044,16 @@ std::size_t ConditionMatcher::first_step_size(const AtomSet& atoms, std::span<co
     for (std::size_t b = 0; b < n && count < enough; ++b)
         count += quon::count_bits(truth[b] & mask[b]);
     return count;
+}
+
+std::optional<std::tuple<PredicateKind, std::uint32_t, std::uint32_t>> ConditionMatcher::first_step_key(std::span<const std::uint32_t> filters) const noexcept
+{
+    if (m_join_order.empty())
+        return std::nullopt;
+    const auto& atom = m_literals[m_join_order.front().literal].atom;
+    if (atom.kind == PredicateKind::Static)
+        return std::nullopt;
+    return std::tuple(atom.kind, atom.predicate, filters.size() == m_join_order.size() ? filters.front() : AtomSet::no_filter);
 }
 
 bool ConditionMatcher::Search::literal_holds_by_objects(const LiteralPattern& literal) const

@@ -9,6 +9,7 @@
 #include <bit>
 #include <cstdint>
 #include <optional>
+#include <tuple>
 #include <span>
 #include <vector>
 
@@ -212,6 +213,15 @@ public:
     /// different literals are compared by it per state.
     /// Counting stops at `enough`: a caller looking for a smaller start needs no more.
     std::size_t first_step_size(const AtomSet& atoms, std::span<const std::uint32_t> filters, std::size_t enough = ~std::size_t(0)) const noexcept;
+    /// What `first_step_size` counts, as (kind, predicate, filter): matchers whose keys
+    /// agree count the same atoms. None when the first step reads static atoms.
+    std::optional<std::tuple<PredicateKind, std::uint32_t, std::uint32_t>> first_step_key(std::span<const std::uint32_t> filters) const noexcept;
+
+    /// Orders the atoms a static step reads for each objects of its bound
+    /// arguments by the objects they bind, parameter by parameter, so that a
+    /// join whose earlier steps go in order emits its bindings in lexicographic
+    /// order and its caller need not sort them. The bindings stay the same.
+    void order_static_groups_by_binding();
 
     /// The literals joined one after another to bind parameters.
     std::size_t num_join_steps() const noexcept { return m_join_order.size(); }
@@ -274,7 +284,10 @@ private:
         for (std::uint32_t i = 0; i < m_num_given; ++i)
             if (!m_domain_sets[i].test(binding[i]))
                 return;
-        Search search { this, &atoms, relaxed, binding, n, filters.size() == m_join_order.size() ? filters.data() : nullptr, m_join_order.size() };
+        const auto num_steps = m_join_order.size();
+        // Nothing left to check or enumerate after the last step: it emits its bindings itself.
+        const bool last_step_emits = m_free_parameters.empty() && m_checks[num_steps].empty() && m_checks[num_steps + 1].empty();
+        Search search { this, &atoms, relaxed, binding, n, filters.size() == num_steps ? filters.data() : nullptr, num_steps, last_step_emits };
         if (first_atoms)
             search.run_first_step_from(*first_atoms, emit);
         else
@@ -362,6 +375,16 @@ private:
         std::size_t num_parameters;
         const std::uint32_t* filters;  ///< per join step, or null
         std::size_t num_steps;
+        bool last_step_emits;
+
+        template<typename Emit>
+        void run_next(std::size_t step, Emit& emit)
+        {
+            if (last_step_emits && step + 1 == num_steps)
+                emit(std::span<const std::uint32_t>(binding, num_parameters));
+            else
+                run(step + 1, emit);
+        }
 
         bool checks_hold(std::size_t stage) const
         {
@@ -482,7 +505,7 @@ private:
                 for (const auto& c : join.comparisons)
                     if (value_of(c.term) != objects[c.position])
                         return;
-                run(step + 1, emit);
+                run_next(step, emit);
             };
             auto try_atoms = [&](std::span<const std::uint32_t> candidates) {
                 for (const auto atom : candidates)
@@ -571,7 +594,7 @@ private:
             for (const auto& b : join.bindings)
                 binding[b.variable] = objects[b.position];
             if (comparisons_hold(join, objects))
-                run(step + 1, emit);
+                run_next(step, emit);
         }
 
         /// A static step reads its list of atoms (or rows of static bindings)

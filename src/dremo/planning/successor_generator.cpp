@@ -9,6 +9,7 @@
 #include <numeric>
 #include <optional>
 #include <stdexcept>
+#include <tuple>
 
 namespace dremo::planning {
 
@@ -28,6 +29,201 @@ constexpr std::size_t max_masked_blocks = 8;
 constexpr std::size_t max_other_starts = 3;
 constexpr std::size_t max_isolated_start = 2;
 
+/// Schemas whose static literals admit few bindings: schemas without parameters,
+/// as tasks ground by their authors have by the hundreds, and schemas whose static
+/// relations pin their parameters down. Each admitted binding's fluent and derived
+/// literals become the condition of one item of a match tree over the atoms they
+/// name, so that a state yields its applicable (schema, binding) pairs as the ground
+/// generator finds its actions, without a join. Items are numbered by schema, then
+/// binding. The tree numbers the named atoms itself; a registry atom is mapped to
+/// the tree's number once the registry numbers it (until then no state holds it).
+class InstantiatedSchemas
+{
+public:
+    /// Schemas whose parameters' domains multiply to more are joined per state.
+    static constexpr std::size_t max_schema_bindings = std::size_t(1) << 15;
+    static constexpr std::size_t max_items = std::size_t(1) << 15;
+
+    /// Per schema, whether its bindings are items; `candidates` says which may be.
+    std::vector<char> build(const TaskModel& model, const AtomSet& static_atoms, const std::vector<char>& candidates)
+    {
+        std::vector<char> instantiated(model.schemas.size(), 0);
+        std::vector<MatchTree::Condition> conditions;
+        const AtomSet no_atoms(static_atoms.registry());
+        for (std::uint32_t i = 0; i < model.schemas.size(); ++i)
+        {
+            m_first_item.push_back(static_cast<std::uint32_t>(m_schema_of.size()));
+            const auto& schema = model.schemas[i];
+            const auto arity = schema.arity();
+            std::size_t product = 1;
+            for (const auto& domain : schema.parameter_domains)
+                product = std::min(product * domain.size(), max_schema_bindings + 1);
+            const auto& literals = schema.precondition.literals;
+            const bool parameters_only = std::all_of(literals.begin(), literals.end(), [&](const LiteralPattern& l) {
+                return std::all_of(l.atom.terms.begin(), l.atom.terms.end(), [&](const Term& t) { return !t.is_variable || t.value < arity; });
+            });
+            if (!candidates[i] || product > max_schema_bindings || !parameters_only || m_schema_of.size() + product > max_items)
+                continue;
+            ConditionPattern static_part { {}, schema.precondition.equalities };
+            for (const auto& literal : literals)
+                if (literal.atom.kind == PredicateKind::Static)
+                    static_part.literals.push_back(literal);
+            std::vector<std::uint32_t> bindings;
+            std::uint32_t num_bindings = 0;
+            ConditionMatcher(static_part, schema.parameter_domains, 0, static_atoms).match(no_atoms, {}, false, [&](std::span<const std::uint32_t> binding) {
+                bindings.insert(bindings.end(), binding.begin(), binding.end());
+                ++num_bindings;
+            });
+            std::vector<std::uint32_t> order(num_bindings);
+            std::iota(order.begin(), order.end(), 0U);
+            const auto binding_of = [&](std::uint32_t b) { return std::span<const std::uint32_t>(bindings.data() + std::size_t(b) * arity, arity); };
+            const auto less = [&](std::uint32_t a, std::uint32_t b) {
+                const auto x = binding_of(a);
+                const auto y = binding_of(b);
+                return std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end());
+            };
+            std::sort(order.begin(), order.end(), less);
+            order.erase(std::unique(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) { return !less(a, b) && !less(b, a); }), order.end());
+            instantiated[i] = 1;
+            for (const auto b : order)
+            {
+                const auto binding = binding_of(b);
+                auto& condition = conditions.emplace_back();
+                for (const auto& literal : literals)
+                {
+                    if (literal.atom.kind == PredicateKind::Static)
+                        continue;
+                    std::vector<std::uint32_t> objects;
+                    for (const auto& t : literal.atom.terms)
+                        objects.push_back(t.is_variable ? binding[t.value] : t.value);
+                    const auto found = m_propositions.try_emplace(std::tuple(literal.atom.kind, literal.atom.predicate, std::move(objects)), m_num_propositions);
+                    if (found.second)
+                        ++m_num_propositions;
+                    condition.emplace_back(found.first->second, literal.polarity);
+                }
+                m_schema_of.push_back(i);
+                m_num_items_with_parameters += arity > 0 ? 1 : 0;
+                m_binding_offsets.push_back(static_cast<std::uint32_t>(m_bindings.size()));
+                m_bindings.insert(m_bindings.end(), binding.begin(), binding.end());
+            }
+        }
+        m_binding_offsets.push_back(static_cast<std::uint32_t>(m_bindings.size()));
+        m_first_item.push_back(static_cast<std::uint32_t>(m_schema_of.size()));
+        // The tree tests lower numbers first: the atoms of predicates of which the initial
+        // state holds fewest (where a piece or the robot is, rather than which cells are
+        // clear) come first, so that the tree's first tests rule out most items. Derived
+        // atoms, which the initial state does not list, come last.
+        std::vector<std::uint32_t> initially_true;
+        for (const auto& atom : model.initial_fluent_atoms)
+        {
+            if (atom.predicate >= initially_true.size())
+                initially_true.resize(std::size_t(atom.predicate) + 1, 0);
+            ++initially_true[atom.predicate];
+        }
+        std::vector<std::tuple<bool, std::uint32_t, std::uint32_t>> order;  // (derived, atoms initially true of its predicate, number)
+        for (const auto& [key, number] : m_propositions)
+        {
+            const auto [kind, predicate, objects] = std::tie(std::get<0>(key), std::get<1>(key), std::get<2>(key));
+            const bool derived = kind == PredicateKind::Derived;
+            // Atoms without objects are each their own predicate: the count tells nothing of them.
+            const bool counted = !derived && !objects.empty() && predicate < initially_true.size();
+            order.emplace_back(derived, counted ? initially_true[predicate] : 0, number);
+        }
+        std::sort(order.begin(), order.end());
+        std::vector<std::uint32_t> renumbered(m_num_propositions);
+        for (std::uint32_t r = 0; r < order.size(); ++r)
+            renumbered[std::get<2>(order[r])] = r;
+        for (auto& [key, number] : m_propositions)
+            number = renumbered[number];
+        for (auto& condition : conditions)
+        {
+            for (auto& [proposition, value] : condition)
+                proposition = renumbered[proposition];
+            // An atom required both true and false reaches no item: the tree tests it twice.
+            std::sort(condition.begin(), condition.end());
+        }
+        m_tree = MatchTree(conditions);
+        return instantiated;
+    }
+
+    bool empty() const noexcept { return m_schema_of.empty(); }
+    std::size_t num_items_with_parameters() const noexcept { return m_num_items_with_parameters; }
+    std::uint32_t schema_of(std::uint32_t item) const noexcept { return m_schema_of[item]; }
+    /// The items of a schema among ascending items, from `cursor` on (past the items of
+    /// earlier schemas), which it leaves past the schema's items.
+    std::span<const std::uint32_t> items_of(std::uint32_t schema, std::span<const std::uint32_t> items, std::size_t& cursor) const noexcept
+    {
+        while (cursor < items.size() && items[cursor] < m_first_item[schema])
+            ++cursor;
+        const auto first = cursor;
+        while (cursor < items.size() && items[cursor] < m_first_item[schema + 1])
+            ++cursor;
+        return items.subspan(first, cursor - first);
+    }
+    std::span<const std::uint32_t> binding_of(std::uint32_t item) const noexcept
+    {
+        return std::span<const std::uint32_t>(m_bindings.data() + m_binding_offsets[item], m_binding_offsets[item + 1] - m_binding_offsets[item]);
+    }
+
+    /// Replaces `items` by the items whose conditions hold in a state, ascending.
+    void select(const AtomRegistry& registry, std::span<const std::uint64_t> fluent_blocks, std::span<const std::uint64_t> derived_blocks, std::vector<std::uint32_t>& items)
+    {
+        m_words.assign((m_num_propositions + 63) / 64, 0);
+        for (const auto kind : { PredicateKind::Fluent, PredicateKind::Derived })
+        {
+            const auto k = std::size_t(kind);
+            const auto registered = registry.registration_order(kind);
+            for (; m_num_seen[k] < registered.size(); ++m_num_seen[k])
+                resolve(registry, kind, registered[m_num_seen[k]]);
+            const auto& proposition_of = m_proposition_of[k];
+            const auto& named = m_named[k];
+            const auto blocks = kind == PredicateKind::Fluent ? fluent_blocks : derived_blocks;
+            const auto num_blocks = std::min(blocks.size(), named.size());
+            for (std::size_t b = 0; b < num_blocks; ++b)
+                for (auto word = blocks[b] & named[b]; word; word &= word - 1)
+                {
+                    const auto p = proposition_of[b * 64 + std::size_t(std::countr_zero(word))];
+                    m_words[p / 64] |= std::uint64_t(1) << (p % 64);
+                }
+        }
+        items.clear();
+        m_tree.collect(m_words, items);
+        std::sort(items.begin(), items.end());
+    }
+
+private:
+    static constexpr std::uint32_t none = 0xFFFFFFFF;
+
+    void resolve(const AtomRegistry& registry, PredicateKind kind, std::uint32_t atom)
+    {
+        const auto objects = registry.objects(kind, atom);
+        const auto found = m_propositions.find(std::tuple(kind, registry.predicate(kind, atom), std::vector<std::uint32_t>(objects.begin(), objects.end())));
+        if (found == m_propositions.end())
+            return;
+        auto& proposition_of = m_proposition_of[std::size_t(kind)];
+        if (atom >= proposition_of.size())
+            proposition_of.resize(std::size_t(atom) + 1, none);
+        proposition_of[atom] = found->second;
+        auto& named = m_named[std::size_t(kind)];
+        if (atom / 64 >= named.size())
+            named.resize(std::size_t(atom / 64) + 1, 0);
+        named[atom / 64] |= std::uint64_t(1) << (atom % 64);
+    }
+
+    std::vector<std::uint32_t> m_schema_of;  ///< per item
+    std::size_t m_num_items_with_parameters = 0;
+    std::vector<std::uint32_t> m_first_item;  ///< per schema, and one past the last
+    std::vector<std::uint32_t> m_binding_offsets;
+    std::vector<std::uint32_t> m_bindings;
+    MatchTree m_tree;
+    std::map<std::tuple<PredicateKind, std::uint32_t, std::vector<std::uint32_t>>, std::uint32_t> m_propositions;
+    std::uint32_t m_num_propositions = 0;
+    std::array<std::vector<std::uint32_t>, num_predicate_kinds> m_proposition_of;  ///< per kind, per registry atom
+    std::array<std::vector<std::uint64_t>, num_predicate_kinds> m_named;           ///< per kind: the registry atoms that are propositions
+    std::array<std::size_t, num_predicate_kinds> m_num_seen {};                     ///< registered atoms already resolved
+    std::vector<std::uint64_t> m_words;
+};
+
 /// Per schema, the most selective positive fluent literal of its precondition
 /// whose arguments are all constants (its trigger), and per fluent atom the
 /// schemas it triggers. A trigger becomes an atom number once the registry
@@ -35,14 +231,42 @@ constexpr std::size_t max_isolated_start = 2;
 class SchemaIndex
 {
 public:
-    void build(const TaskModel& model)
+    static constexpr std::size_t min_items_with_parameters = 64;
+
+    /// Schemas that `InstantiatedSchemas` takes (of `candidates`) are selected by their bindings' atoms.
+    void build(const TaskModel& model, const AtomSet& static_atoms, const std::vector<char>& candidates)
     {
+        m_decided = m_instantiated.build(model, static_atoms, candidates);
+        // The walk costs about the same per state however few items it finds: a few dozen
+        // bindings cost less to join (ferry's `board`, the blocks' `unstack`, rovers' sampling).
+        if (const auto bound = m_instantiated.num_items_with_parameters(); bound > 0 && bound < min_items_with_parameters)
+        {
+            auto parameterless = candidates;
+            for (std::uint32_t i = 0; i < parameterless.size(); ++i)
+                parameterless[i] = parameterless[i] && model.schemas[i].arity() == 0;
+            m_instantiated = InstantiatedSchemas();
+            m_decided = m_instantiated.build(model, static_atoms, parameterless);
+        }
+        // Schemas without parameters remember nothing: the tree tests their atoms.
+        m_remembers.assign(m_decided.size(), 0);
+        for (std::uint32_t i = 0; i < m_decided.size(); ++i)
+            if (m_decided[i])
+            {
+                ++m_num_instantiated;
+                if (model.schemas[i].arity() > 0)
+                {
+                    m_remembers[i] = 1;
+                    m_remembering.push_back(i);
+                }
+            }
         std::vector<std::vector<std::pair<std::uint32_t, std::vector<std::uint32_t>>>> ground_literals(model.schemas.size());
         // How many schemas need each ground atom: the rarer, the fewer states select the schema.
         std::map<std::pair<std::uint32_t, std::vector<std::uint32_t>>, std::uint32_t> uses;
         for (std::uint32_t i = 0; i < model.schemas.size(); ++i)
             for (const auto& literal : model.schemas[i].precondition.literals)
             {
+                if (m_decided[i])
+                    break;
                 const auto& terms = literal.atom.terms;
                 if (!literal.polarity || literal.atom.kind != PredicateKind::Fluent
                     || std::any_of(terms.begin(), terms.end(), [](const Term& t) { return t.is_variable; }))
@@ -58,6 +282,8 @@ public:
         for (std::uint32_t i = 0; i < model.schemas.size(); ++i)
         {
             auto& literals = ground_literals[i];
+            if (m_decided[i])
+                continue;
             if (literals.empty())
             {
                 m_always.push_back(i);
@@ -72,10 +298,36 @@ public:
         }
     }
 
-    bool empty() const noexcept { return m_num_triggered == 0; }
+    bool empty() const noexcept { return m_num_triggered == 0 && m_instantiated.empty(); }
+    /// Whether the schema's applicable bindings are items of `m_instantiated`.
+    bool decided(std::uint32_t schema) const noexcept { return m_decided[schema] != 0; }
+    /// An instantiated schema that remembers its bindings per state is selected in
+    /// every state and looks its bindings up in its memo; the tree is walked for a
+    /// state only when one of them does not remember the state (`items_of`) or
+    /// some instantiated schema has given up remembering.
+    bool remembers(std::uint32_t schema) const noexcept { return m_remembers[schema] != 0; }
+    void stop_remembering(std::uint32_t schema)
+    {
+        m_remembers[schema] = 0;
+        m_remembering.erase(std::find(m_remembering.begin(), m_remembering.end(), schema));
+    }
+
+    /// The applicable bindings of an instantiated schema in the state last selected for;
+    /// asked for schemas in ascending order.
+    std::span<const std::uint32_t> items_of(std::uint32_t schema)
+    {
+        if (m_items_stale)
+        {
+            m_instantiated.select(*m_registry, m_fluent_blocks, m_derived_blocks, m_items);
+            m_items_stale = false;
+            m_cursor = 0;
+        }
+        return m_instantiated.items_of(schema, m_items, m_cursor);
+    }
+    std::span<const std::uint32_t> binding_of(std::uint32_t item) const noexcept { return m_instantiated.binding_of(item); }
 
     /// Replaces `out` by the schemas to try in a state, ascending.
-    void select(const AtomRegistry& registry, std::span<const std::uint64_t> fluent_blocks, std::vector<std::uint32_t>& out)
+    void select(const AtomRegistry& registry, std::span<const std::uint64_t> fluent_blocks, std::span<const std::uint64_t> derived_blocks, std::vector<std::uint32_t>& out)
     {
         const auto registered = registry.registration_order(PredicateKind::Fluent);
         for (; m_num_seen < registered.size(); ++m_num_seen)
@@ -89,7 +341,31 @@ public:
                 if (atom < m_by_atom.size())
                     out.insert(out.end(), m_by_atom[atom].begin(), m_by_atom[atom].end());
             }
+        m_registry = &registry;
+        m_fluent_blocks = fluent_blocks;
+        m_derived_blocks = derived_blocks;
+        m_items_stale = true;
+        if (!m_remembering.empty())
+            out.insert(out.end(), m_remembering.begin(), m_remembering.end());
         std::sort(out.begin(), out.end());
+        if (m_remembering.size() != m_num_instantiated)
+        {
+            m_instantiated.select(registry, fluent_blocks, derived_blocks, m_items);
+            m_items_stale = false;
+            m_cursor = 0;
+            // Items ascend by schema: their schemas follow in order.
+            const auto middle = out.size();
+            for (std::size_t i = 0; i < m_items.size(); ++i)
+                if (const auto schema = m_instantiated.schema_of(m_items[i]);
+                    (i == 0 || schema != m_instantiated.schema_of(m_items[i - 1])) && !m_remembers[schema])
+                    out.push_back(schema);
+            if (middle != 0 && middle != out.size())
+            {
+                m_merged.resize(out.size());
+                std::merge(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(middle), out.begin() + static_cast<std::ptrdiff_t>(middle), out.end(), m_merged.begin());
+                out.swap(m_merged);
+            }
+        }
     }
 
 private:
@@ -125,6 +401,59 @@ private:
     std::vector<std::vector<std::uint32_t>> m_by_atom;  ///< per fluent atom: the schemas it triggers
     std::size_t m_num_seen = 0;                         ///< registered atoms already resolved
     std::size_t m_num_triggered = 0;
+    std::vector<char> m_decided;                        ///< per schema: taken by `m_instantiated`
+    InstantiatedSchemas m_instantiated;
+    std::size_t m_num_instantiated = 0;
+    std::vector<std::uint32_t> m_remembering;  ///< the instantiated schemas that remember their bindings
+    std::vector<char> m_remembers;             ///< per schema
+    /// The state last selected for (its blocks stay valid while it is expanded), and its items once walked.
+    const AtomRegistry* m_registry = nullptr;
+    std::span<const std::uint64_t> m_fluent_blocks;
+    std::span<const std::uint64_t> m_derived_blocks;
+    bool m_items_stale = true;
+    std::vector<std::uint32_t> m_items;
+    std::size_t m_cursor = 0;
+    std::vector<std::uint32_t> m_merged;
+};
+
+/// The sizes of join starts in the current state, shared by the matchers (of all
+/// schemas) whose first steps read the same atoms: each is counted once per state.
+class StartSizes
+{
+public:
+    static constexpr std::uint32_t unshared = 0xFFFFFFFF;
+
+    /// The number under which a matcher's start size is kept, or `unshared`.
+    std::uint32_t number(const ConditionMatcher& matcher, std::span<const std::uint32_t> filters)
+    {
+        const auto key = matcher.first_step_key(filters);
+        if (!key)
+            return unshared;
+        const auto [found, inserted] = m_numbers.try_emplace(*key, static_cast<std::uint32_t>(m_sizes.size()));
+        if (inserted)
+        {
+            m_counted_in.push_back(~std::uint64_t(0));
+            m_sizes.push_back(0);
+        }
+        return found->second;
+    }
+
+    std::size_t size(std::uint32_t number, const ConditionMatcher& matcher, const AtomSet& atoms, std::span<const std::uint32_t> filters, std::uint64_t expansion)
+    {
+        if (number == unshared)
+            return matcher.first_step_size(atoms, filters);
+        if (m_counted_in[number] != expansion)
+        {
+            m_counted_in[number] = expansion;
+            m_sizes[number] = matcher.first_step_size(atoms, filters);
+        }
+        return m_sizes[number];
+    }
+
+private:
+    std::map<std::tuple<PredicateKind, std::uint32_t, std::uint32_t>, std::uint32_t> m_numbers;
+    std::vector<std::uint64_t> m_counted_in;  ///< per number: the expansion its size was counted in
+    std::vector<std::size_t> m_sizes;
 };
 
 /// A positive fluent or derived literal of a precondition that shares no parameter
@@ -251,7 +580,13 @@ public:
         std::size_t count;
     };
 
-    explicit BindingMemo(std::vector<std::pair<PredicateKind, std::uint32_t>> predicates) : m_predicates(std::move(predicates)) {}
+    /// An inactive memo never remembers: a schema without parameters tests its few atoms
+    /// for less than a lookup's key costs.
+    BindingMemo(std::vector<std::pair<PredicateKind, std::uint32_t>> predicates, bool active) : m_predicates(std::move(predicates))
+    {
+        m_reads_derived = std::any_of(m_predicates.begin(), m_predicates.end(), [](const auto& p) { return p.first == PredicateKind::Derived; });
+        m_active = active;
+    }
 
     bool active() const noexcept { return m_active; }
 
@@ -260,20 +595,10 @@ public:
     {
         // The key is built in place: this runs for every schema of every state.
         std::size_t size = 0;
-        for (const auto kind : { PredicateKind::Fluent, PredicateKind::Derived })
+        if (!add_to_key(registry, PredicateKind::Fluent, fluent, size) || (m_reads_derived && !add_to_key(registry, PredicateKind::Derived, derived, size)))
         {
-            const auto& mask = synced_mask(registry, kind);
-            if (size + mask.size() > max_key_blocks)
-            {
-                give_up(budget);
-                return std::nullopt;
-            }
-            const auto truth = kind == PredicateKind::Fluent ? fluent : derived;
-            const auto n = std::min(mask.size(), truth.size());
-            for (std::size_t b = 0; b < n; ++b)
-                m_key[size++] = truth[b] & mask[b];
-            for (std::size_t b = n; b < mask.size(); ++b)
-                m_key[size++] = 0;
+            give_up(budget);
+            return std::nullopt;
         }
         m_key_size = size;
         if (++m_lookups == lookups_per_review)
@@ -348,6 +673,21 @@ private:
         m_slots[i] = entry + 1;
     }
 
+    /// Appends a state's atoms of the predicates read, of one kind, to the key;
+    /// false when the key would grow too long.
+    bool add_to_key(const AtomRegistry& registry, PredicateKind kind, std::span<const std::uint64_t> truth, std::size_t& size)
+    {
+        const auto& mask = synced_mask(registry, kind);
+        if (size + mask.size() > max_key_blocks)
+            return false;
+        const auto n = std::min(mask.size(), truth.size());
+        for (std::size_t b = 0; b < n; ++b)
+            m_key[size++] = truth[b] & mask[b];
+        for (std::size_t b = n; b < mask.size(); ++b)
+            m_key[size++] = 0;
+        return true;
+    }
+
     /// The atoms registered so far of the predicates read, of one kind, as blocks.
     const std::vector<std::uint64_t>& synced_mask(const AtomRegistry& registry, PredicateKind kind)
     {
@@ -377,6 +717,7 @@ private:
     }
 
     std::vector<std::pair<PredicateKind, std::uint32_t>> m_predicates;
+    bool m_reads_derived = false;
     std::array<std::vector<std::uint64_t>, num_predicate_kinds> m_masks;
     std::array<std::size_t, num_predicate_kinds> m_synced {};
     std::span<const std::uint64_t> key() const noexcept { return { m_key.data(), m_key_size }; }
@@ -473,7 +814,13 @@ struct SuccessorGenerator<Tag>::Scratch
     bool has_atoms_of(PredicateKind kind, std::uint32_t predicate)
     {
         const auto k = std::size_t(kind);
-        if (seen_in[k][predicate] != expansion)
+        if (seen_in[k][predicate] != expansion) [[unlikely]]
+            settle_atoms_of(kind, predicate);
+        return has_atoms[k][predicate];
+    }
+    [[gnu::noinline]] void settle_atoms_of(PredicateKind kind, std::uint32_t predicate)
+    {
+        const auto k = std::size_t(kind);
         {
             seen_in[k][predicate] = expansion;
             bool any = false;
@@ -491,7 +838,6 @@ struct SuccessorGenerator<Tag>::Scratch
                 any = !atoms.atoms_of(kind, predicate).empty();
             has_atoms[k][predicate] = any;
         }
-        return has_atoms[k][predicate];
     }
 
     /// Per schema whose precondition joins nothing (schemas without parameters,
@@ -661,6 +1007,11 @@ struct SuccessorGenerator<Tag>::Scratch
     /// from the piece.
     std::vector<std::vector<ConditionMatcher>> other_starts;
     std::vector<std::vector<std::vector<std::uint32_t>>> other_start_filters;
+    /// Per schema: the numbers of its default start's, its isolated start's and its other starts' sizes.
+    StartSizes start_sizes;
+    std::vector<std::uint32_t> default_start_size;
+    std::vector<std::uint32_t> isolated_start_size;
+    std::vector<std::vector<std::uint32_t>> other_start_sizes;
 
     /// Per schema: its bindings by the atoms its precondition reads, and the
     /// bindings of the current schema put in order for it.
@@ -720,7 +1071,10 @@ SuccessorGenerator<Tag>::SuccessorGenerator(unsigned int number,
                 if (isolated_start->first_join_literal() == join.first_join_literal())
                     isolated_start.reset();
                 else
+                {
+                    isolated_start->order_static_groups_by_binding();
                     filters = isolated_start->add_filters(m_scratch->atoms);
+                }
             }
         }
         for (const auto& matchers : m_task->get_effect_matchers())
@@ -729,7 +1083,6 @@ SuccessorGenerator<Tag>::SuccessorGenerator(unsigned int number,
             for (const auto& matcher : matchers)
                 filters.push_back(matcher.add_filters(m_scratch->atoms));
         }
-        m_scratch->schema_index.build(m_task->get_model());
         m_scratch->other_starts.resize(schemas.size());
         m_scratch->other_start_filters.resize(schemas.size());
         for (std::uint32_t i = 0; i < schemas.size(); ++i)
@@ -762,9 +1115,19 @@ SuccessorGenerator<Tag>::SuccessorGenerator(unsigned int number,
                 if (!first || std::find(starts.begin(), starts.end(), *first) != starts.end())
                     continue;
                 starts.push_back(*first);
+                matcher.order_static_groups_by_binding();
                 m_scratch->other_start_filters[i].push_back(matcher.add_filters(m_scratch->atoms));
                 m_scratch->other_starts[i].push_back(std::move(matcher));
             }
+        }
+        auto& s = *m_scratch;
+        for (std::uint32_t i = 0; i < schemas.size(); ++i)
+        {
+            s.default_start_size.push_back(s.start_sizes.number(s.join_matcher(*m_task, i), s.schema_filters[i]));
+            s.isolated_start_size.push_back(s.isolated_starts[i] ? s.start_sizes.number(*s.isolated_starts[i], s.isolated_start_filters[i]) : StartSizes::unshared);
+            auto& others = s.other_start_sizes.emplace_back();
+            for (std::size_t k = 0; k < s.other_starts[i].size(); ++k)
+                others.push_back(s.start_sizes.number(s.other_starts[i][k], s.other_start_filters[i][k]));
         }
         m_scratch->schemas.resize(m_task->get_model().schemas.size());
         std::iota(m_scratch->schemas.begin(), m_scratch->schemas.end(), 0U);
@@ -775,7 +1138,7 @@ SuccessorGenerator<Tag>::SuccessorGenerator(unsigned int number,
                 if (const std::pair key(literal.atom.kind, literal.atom.predicate);
                     literal.atom.kind != PredicateKind::Static && std::find(read.begin(), read.end(), key) == read.end())
                     read.push_back(key);
-            m_scratch->binding_memos.emplace_back(std::move(read));
+            m_scratch->binding_memos.emplace_back(std::move(read), schema.arity() > 0);
         }
         for (std::uint32_t i = 0; i < schemas.size(); ++i)
         {
@@ -808,7 +1171,12 @@ SuccessorGenerator<Tag>::SuccessorGenerator(unsigned int number,
         const auto& schema = m_task->get_model().schemas[i];
         auto& unjoined = m_scratch->unjoined_preconditions.emplace_back();
         if constexpr (std::is_same_v<Tag, LiftedTag>)
+        {
             unjoined = UnjoinedCondition::of(schema.precondition, m_task->get_schema_matchers()[i], m_task->get_num_objects());
+            // Its atoms are tested one by one anyway: whether their predicates have atoms at all tells nothing more.
+            if (unjoined)
+                m_scratch->joined_predicates[i].clear();
+        }
         auto& effects = m_scratch->effect_atoms.emplace_back();
         auto& tests = m_scratch->effect_tests.emplace_back();
         for (const auto& effect : schema.conditional_effects)
@@ -828,6 +1196,17 @@ SuccessorGenerator<Tag>::SuccessorGenerator(unsigned int number,
         if (std::is_same_v<Tag, LiftedTag> && !tests.empty() && std::all_of(tests.begin(), tests.end(), [](const auto& t) { return t.has_value(); }))
             if (ActionEffectAtoms table(schema.arity(), m_task->get_num_objects()); table.usable())
                 effect_atoms = std::move(table);
+    }
+    if constexpr (std::is_same_v<Tag, LiftedTag>)
+    {
+        auto& s = *m_scratch;
+        // The tree pays where a join would try schemas one by one (no parameters) or would
+        // compare its starts per state (a piece among many clear cells); other joins of
+        // few steps cost about as much as walking the tree.
+        std::vector<char> candidates;
+        for (std::uint32_t i = 0; i < m_task->get_model().schemas.size(); ++i)
+            candidates.push_back(m_task->get_model().schemas[i].arity() == 0 || !s.other_starts[i].empty());
+        s.schema_index.build(m_task->get_model(), m_task->get_static_atom_set(), candidates);
     }
 }
 
@@ -870,6 +1249,7 @@ void SuccessorGenerator<Tag>::split_preconditions()
                 std::tie(moved, joined) = split(false);
                 matcher = ConditionMatcher(joined, schema.parameter_domains, 0, m_task->get_static_atom_set(), std::nullopt, true);
             }
+            matcher.order_static_groups_by_binding();
             if (moved.literals.empty())
             {
                 s.joined_literals[i] = precondition;
@@ -1014,14 +1394,19 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
     ++s.expansion;
 
     if (!s.schema_index.empty())
-        s.schema_index.select(task.get_atoms(), s.source, s.schemas);
+        s.schema_index.select(task.get_atoms(), s.source, s.source_derived, s.schemas);
     for (const auto schema : s.schemas)
     {
         const auto arity = model.schemas[schema].arity();
         auto& memo = s.binding_memos[schema];
+        const bool decided = !s.schema_index.empty() && s.schema_index.decided(schema);
         std::optional<BindingMemo::Bindings> remembered;
-        if (memo.active())
+        if (memo.active() && (!decided || s.schema_index.remembers(schema)))
+        {
             remembered = memo.find(task.get_atoms(), s.source, s.source_derived, s.binding_memo_budget);
+            if (decided && !memo.active())
+                s.schema_index.stop_remembering(schema);
+        }
         std::size_t count = 0;
         const std::uint32_t* objects = s.bindings.data();
         bool in_order = true;
@@ -1047,17 +1432,18 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
                         ++count;
                     });
             else if (const auto& isolated = s.isolated_starts[schema];
-                     isolated && isolated->first_step_size(s.atoms, s.isolated_start_filters[schema], max_isolated_start + 1) <= max_isolated_start)
+                     isolated && s.start_sizes.size(s.isolated_start_size[schema], *isolated, s.atoms, s.isolated_start_filters[schema], s.expansion) <= max_isolated_start)
             {
                 matcher = &*isolated;
                 filters = s.isolated_start_filters[schema];
             }
             else if (!s.other_starts[schema].empty())
             {
-                auto fewest = matcher->first_step_size(s.atoms, filters);
+                auto fewest = s.start_sizes.size(s.default_start_size[schema], *matcher, s.atoms, filters, s.expansion);
                 // A start of one atom joins about as cheaply as any: comparing further costs more.
                 for (std::size_t k = 0; k < s.other_starts[schema].size() && fewest > 1; ++k)
-                    if (const auto size = s.other_starts[schema][k].first_step_size(s.atoms, s.other_start_filters[schema][k], fewest); size < fewest)
+                    if (const auto size = s.start_sizes.size(s.other_start_sizes[schema][k], s.other_starts[schema][k], s.atoms, s.other_start_filters[schema][k], s.expansion);
+                        size < fewest)
                     {
                         fewest = size;
                         matcher = &s.other_starts[schema][k];
@@ -1077,6 +1463,21 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
         {
             count = remembered->count;
             objects = remembered->objects;
+        }
+        else if (decided)
+        {
+            s.bindings.clear();
+            const auto items = s.schema_index.items_of(schema);
+            count = items.size();
+            if (arity > 0)
+                for (const auto item : items)
+                {
+                    const auto binding = s.schema_index.binding_of(item);
+                    s.bindings.insert(s.bindings.end(), binding.begin(), binding.end());
+                }
+            objects = s.bindings.data();
+            if (memo.active() && s.schema_index.remembers(schema))
+                memo.insert(std::span<const std::uint32_t>(s.bindings.data(), count * arity), count, s.binding_memo_budget);
         }
         else
         {

@@ -467,6 +467,106 @@ INSTANTIATE_TEST_SUITE_P(
                            { EqualityPattern { Term::variable(0), Term::variable(1), false } } } }),
     [](const testing::TestParamInfo<MaskedJoinCase>& info) { return std::string(info.param.name); });
 
+namespace {
+
+struct StaticOrderCase
+{
+    const char* name;
+    ConditionPattern condition;
+    bool emits_in_order;  ///< the steps before the static ones read their atoms in lexicographic order
+};
+
+void PrintTo(const StaticOrderCase& c, std::ostream* os) { *os << c.name; }
+
+class PlanningStaticGroupOrder : public testing::TestWithParam<StaticOrderCase>
+{
+};
+
+}
+
+// Static atoms registered out of object order: a join that reads them per bound
+// object must, once its groups are ordered, emit exactly the bindings it emitted
+// before, in lexicographic order wherever the steps before it go in order.
+TEST_P(PlanningStaticGroupOrder, OrderedGroupsEmitTheSameBindingsInOrder)
+{
+    constexpr std::uint32_t num_objects = 6;
+    const auto& condition = GetParam().condition;
+    std::uint32_t num_parameters = 0;
+    for (const auto& l : condition.literals)
+        for (const auto& t : l.atom.terms)
+            if (t.is_variable)
+                num_parameters = std::max(num_parameters, t.value + 1);
+    std::vector<std::vector<std::uint32_t>> domains(num_parameters);
+    for (auto& domain : domains)
+        for (std::uint32_t o = 0; o < num_objects; ++o)
+            domain.push_back(o);
+
+    AtomRegistry registry;
+    AtomSet statics(registry);
+    // A cycle walked backwards, each object also linked to the one two ahead: per
+    // first object the second ones are registered in descending order.
+    for (std::uint32_t o = num_objects; o-- > 0;)
+        for (const std::uint32_t step : { num_objects - 1, 2u, 1u })
+            statics.add(PredicateKind::Static, registry.intern(PredicateKind::Static, 0, std::vector<std::uint32_t> { o, (o + step) % num_objects }));
+    AtomSet atoms(registry);
+    atoms.use_masks(PredicateKind::Fluent, 2);
+    DynamicBitset state;
+    for (std::uint32_t a = 0; a < 2; ++a)
+        for (std::uint32_t b = 0; b < num_objects; b += 2)
+            state.set(registry.intern(PredicateKind::Fluent, 0, std::vector<std::uint32_t> { a, b }));
+    atoms.assign(PredicateKind::Fluent, state);
+
+    auto bindings_of = [&](const ConditionMatcher& matcher) {
+        std::vector<std::vector<std::uint32_t>> result;
+        matcher.match(atoms, {}, false, [&](std::span<const std::uint32_t> b) { result.emplace_back(b.begin(), b.end()); });
+        return result;
+    };
+    const ConditionMatcher plain(condition, domains, 0, statics, 0, true);
+    ConditionMatcher ordered(condition, domains, 0, statics, 0, true);
+    ordered.order_static_groups_by_binding();
+    auto expected = bindings_of(plain);
+    const auto emitted = bindings_of(ordered);
+    ASSERT_FALSE(expected.empty());
+    if (GetParam().emits_in_order)
+    {
+        EXPECT_FALSE(std::is_sorted(expected.begin(), expected.end()));
+        EXPECT_TRUE(std::is_sorted(emitted.begin(), emitted.end()));
+    }
+    auto sorted = emitted;
+    std::sort(expected.begin(), expected.end());
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, expected);
+    EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Joins,
+    PlanningStaticGroupOrder,
+    testing::Values(
+        StaticOrderCase { "one_static_step",
+                          { { literal(PredicateKind::Fluent, 0, { Term::variable(0), Term::variable(1) }),
+                              literal(PredicateKind::Static, 0, { Term::variable(1), Term::variable(2) }) },
+                            {} },
+                          true },
+        StaticOrderCase { "static_steps_joined_into_a_table",
+                          { { literal(PredicateKind::Fluent, 0, { Term::variable(0), Term::variable(1) }),
+                              literal(PredicateKind::Static, 0, { Term::variable(1), Term::variable(2) }),
+                              literal(PredicateKind::Static, 0, { Term::variable(2), Term::variable(3) }) },
+                            {} },
+                          false },
+        StaticOrderCase { "static_step_binds_an_earlier_parameter",
+                          { { literal(PredicateKind::Fluent, 0, { Term::variable(1), Term::variable(2) }),
+                              literal(PredicateKind::Static, 0, { Term::variable(2), Term::variable(0) }) },
+                            {} },
+                          false },
+        StaticOrderCase { "static_step_binds_two_parameters_by_a_constant",
+                          { { literal(PredicateKind::Fluent, 0, { Term::variable(0), Term::variable(1) }),
+                              literal(PredicateKind::Static, 0, { Term::variable(1), Term::variable(3) }),
+                              literal(PredicateKind::Static, 0, { Term::variable(3), Term::variable(2) }) },
+                            { EqualityPattern { Term::variable(2), Term::variable(0), false } } },
+                          false }),
+    [](const testing::TestParamInfo<StaticOrderCase>& info) { return std::string(info.param.name); });
+
 // The reached states of a run: older states in a map, the run's own in a vector that grows
 // as they come; the first way a state is reached is the one kept, and a new run forgets all.
 TEST(ReachedStates, FirstVisitWinsOnBothSidesAndANewRunForgetsAll)
