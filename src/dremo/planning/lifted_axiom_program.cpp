@@ -50,8 +50,6 @@ std::unique_ptr<LiftedAxiomProgram> LiftedAxiomProgram::compile(const Task<Lifte
             code = code * p.m_radix + (terms[i].is_variable ? binding[terms[i].value] : terms[i].value);
         return p.m_tables[table].first_slot + code;
     };
-    std::vector<std::vector<std::uint32_t>> tables_tested;  // per compiled axiom, positive literals first
-    std::vector<std::uint32_t> num_positive_tested;
     try
     {
         for (const auto& component : components)
@@ -87,8 +85,6 @@ std::unique_ptr<LiftedAxiomProgram> LiftedAxiomProgram::compile(const Task<Lifte
                                                 && std::find(own_heads.begin(), own_heads.end(), literal->atom.predicate) != own_heads.end());
                 }
                 p.m_components.back().recursive = p.m_components.back().recursive || axiom.reads_own_heads;
-                tables_tested.push_back(test_tables);
-                num_positive_tested.push_back(num_positive);
                 const auto num_tests = static_cast<std::uint32_t>(tested.size());
                 const auto stride = 1 + num_tests;
                 // Parameters no positive static literal of two or more arguments
@@ -166,46 +162,6 @@ std::unique_ptr<LiftedAxiomProgram> LiftedAxiomProgram::compile(const Task<Lifte
         if (table.kind == PredicateKind::Derived && (wanted.empty() || (table.predicate < wanted.size() && wanted[table.predicate])))
             p.m_wanted_tables.push_back(t);
     }
-    p.m_stops_early = !p.m_wanted_tables.empty()
-                      && std::all_of(p.m_wanted_tables.begin(), p.m_wanted_tables.end(), [&](std::uint32_t t) { return p.m_tables[t].arity == 0; });
-    if (p.m_stops_early)
-    {
-        std::vector<std::uint32_t> producer(p.m_tables.size(), none);
-        for (std::uint32_t c = 0; c < p.m_components.size(); ++c)
-            for (const auto x : p.m_components[c].axioms)
-                producer[p.m_axioms[x].head_table] = c;
-        for (std::uint32_t c = 0; c < p.m_components.size(); ++c)
-        {
-            if (p.m_components[c].recursive)
-                continue;
-            for (const auto x : p.m_components[c].axioms)
-            {
-                auto& axiom = p.m_axioms[x];
-                if (std::find(p.m_wanted_tables.begin(), p.m_wanted_tables.end(), axiom.head_table) == p.m_wanted_tables.end())
-                    continue;
-                // The latest component it reads, and how many of its literals read that one.
-                const auto& tested = tables_tested[x];
-                std::uint32_t latest = none;
-                for (const auto t : tested)
-                    if (producer[t] != none && (latest == none || producer[t] > latest))
-                        latest = producer[t];
-                if (latest == none || latest >= c)
-                    continue;
-                std::uint32_t reading = 0;
-                std::uint32_t literal = none;
-                for (std::uint32_t j = 0; j < tested.size(); ++j)
-                    if (producer[tested[j]] == latest)
-                    {
-                        ++reading;
-                        literal = j;
-                    }
-                if (reading != 1 || literal >= num_positive_tested[x])
-                    continue;
-                axiom.follows = true;
-                p.m_components[latest].followers.push_back({ tested[literal], x, literal });
-            }
-        }
-    }
     p.m_truth.assign(DynamicBitset::num_blocks_for(num_slots), 0);
     p.m_true_slots.resize(p.m_tables.size());
     for (auto& component : p.m_components)
@@ -234,21 +190,12 @@ std::pair<std::uint32_t, std::uint32_t> LiftedAxiomProgram::table_and_slot_of_fl
     return { table, m_tables[table].first_slot + code };
 }
 
-template<bool Queue, bool Follow>
-void LiftedAxiomProgram::fire_all(const Axiom& axiom, const Component* component)
+template<bool Queue>
+void LiftedAxiomProgram::fire_all(const Axiom& axiom)
 {
-    auto& heads = m_true_slots[axiom.head_table];
-    const auto first_head_slot = m_tables[axiom.head_table].first_slot;
-    auto follow_new_heads = [&](std::size_t from) {
-        for (auto i = from; i < heads.size && !m_settled; ++i)
-            follow(*component, axiom.head_table, heads.items[i] - first_head_slot);
-    };
     if (axiom.by_literal.empty())
     {
-        [[maybe_unused]] const auto before = heads.size;
         fire<Queue>(axiom, axiom.all, 0);
-        if constexpr (Follow)
-            follow_new_heads(before);
         return;
     }
     // From the positive literal with the fewest true atoms.
@@ -260,24 +207,7 @@ void LiftedAxiomProgram::fire_all(const Axiom& axiom, const Component* component
     // Indexed: firing may move the items of another table's stack, not this one's.
     const auto& slots = m_true_slots[start->table];
     for (std::size_t i = 0; i < slots.size; ++i)
-    {
-        [[maybe_unused]] const auto before = heads.size;
         fire<Queue>(axiom, *start, slots.items[i] - first_slot);
-        if constexpr (Follow)
-        {
-            follow_new_heads(before);
-            if (m_settled)
-                return;
-        }
-    }
-}
-
-void LiftedAxiomProgram::follow(const Component& component, std::uint32_t table, std::uint32_t code)
-{
-    for (const auto& follower : component.followers)
-        if (follower.table == table)
-            fire<false>(m_axioms[follower.axiom], m_axioms[follower.axiom].by_literal[follower.group], code);
-    m_settled = wanted_all_hold();
 }
 
 void LiftedAxiomProgram::reset_truth()
@@ -289,7 +219,6 @@ void LiftedAxiomProgram::reset_truth()
         slots.size = 0;
     }
     m_agenda.size = 0;
-    m_settled = false;
 }
 
 bool LiftedAxiomProgram::evaluate(std::span<const std::uint64_t> fluent, DynamicBitset& derived)
@@ -314,17 +243,10 @@ bool LiftedAxiomProgram::evaluate(std::span<const std::uint64_t> fluent, Dynamic
             }
         for (const auto& component : m_components)
         {
-            if (m_settled)
-                break;
             if (!component.recursive)
             {
                 for (const auto x : component.axioms)
-                    if (m_axioms[x].follows || m_settled)
-                        continue;
-                    else if (component.followers.empty())
-                        fire_all<false>(m_axioms[x]);
-                    else
-                        fire_all<false, true>(m_axioms[x], &component);
+                    fire_all<false>(m_axioms[x]);
                 continue;
             }
             // A component's own atoms are all false when it starts, so an axiom
@@ -341,12 +263,6 @@ bool LiftedAxiomProgram::evaluate(std::span<const std::uint64_t> fluent, Dynamic
                 for (const auto& reader : component.readers)
                     if (reader.table == table)
                         fire<true>(m_axioms[reader.axiom], m_axioms[reader.axiom].by_literal[reader.group], code);
-                if (!component.followers.empty())
-                {
-                    follow(component, table, code);
-                    if (m_settled)
-                        break;
-                }
             }
         }
         m_result.clear();

@@ -64,7 +64,6 @@ private:
     {
         std::uint32_t head_table = 0;
         bool reads_own_heads = false;  ///< positively, a predicate of its own component
-        bool follows = false;          ///< fired as an earlier component derives its atoms, not in its own turn
         Bindings all;                  ///< when no fluent or derived literal is positive
         std::vector<Bindings> by_literal;
     };
@@ -125,20 +124,8 @@ private:
             }
         }
     }
-    struct Component;
-    /// Fires every binding of `axiom` once; with `Follow`, fires the followers of
-    /// `component` from each atom derived, and stops once the wanted atoms hold.
-    template<bool Queue, bool Follow = false>
-    void fire_all(const Axiom& axiom, const Component* component = nullptr);
-    /// Fires the followers of `component` that read `table` from its atom numbered `code` in it.
-    void follow(const Component& component, std::uint32_t table, std::uint32_t code);
-    bool wanted_all_hold() const
-    {
-        for (const auto t : m_wanted_tables)
-            if (m_true_slots[t].size == 0)
-                return false;
-        return true;
-    }
+    template<bool Queue>
+    void fire_all(const Axiom& axiom);
     void make_true(std::uint32_t table, std::uint32_t slot)
     {
         m_truth[slot / 64] |= std::uint64_t(1) << (slot % 64);
@@ -164,16 +151,9 @@ private:
             std::uint32_t group;  ///< in the axiom's by_literal
         };
         std::vector<Reader> readers;  ///< the groups an atom the component derives selects
-        /// Axioms of later components that derive a wanted atom of no arguments and
-        /// read this component's atoms in one positive literal (their group) and
-        /// otherwise only atoms of earlier components: fired from each atom this
-        /// component derives, so that the evaluation stops as soon as the wanted
-        /// atoms hold. Each binding is still fired once, from that one literal.
-        std::vector<Reader> followers;
     };
     std::vector<Component> m_components;
     std::vector<std::uint32_t> m_wanted_tables;  ///< derived tables whose atoms make the result
-    bool m_stops_early = false;                  ///< every wanted table has no arguments: done once they hold
     std::vector<std::pair<std::uint32_t, std::uint32_t>> m_fluent_atom_slots;  ///< (table, slot), or table none when no axiom reads it
     std::uint32_t m_fluent_atoms_seen = 0;
     std::vector<std::uint32_t> m_atom_of_slot;  ///< derived slots: atom number, or none while unknown
@@ -182,7 +162,6 @@ private:
     std::vector<std::uint64_t> m_truth;        ///< per slot
     std::vector<Stack<std::uint32_t>> m_true_slots;  ///< per table
     Stack<std::uint64_t> m_agenda;             ///< derived, not yet fired from: table and slot
-    bool m_settled = false;                    ///< the wanted atoms all hold
     std::vector<std::uint32_t> m_objects;
     DynamicBitset m_result;
 };

@@ -624,14 +624,14 @@ std::string alarm_domain(const std::string& alarm_axiom)
   (:action switch-off :parameters (?x) :precondition (on ?x) :effect (not (on ?x)))))";
 }
 
-const char* const alarm_case_names[] = { "FollowsRecursiveComponent", "FollowsLatestComponent", "ReadsLatestComponentTwice", "ReadsLatestComponentNegatively" };
+const char* const alarm_case_names[] = { "ReadsRecursivePredicate", "ReadsTwoDerivedPredicates", "ReadsRecursivePredicateTwice", "ReadsDerivedPredicateNegatively" };
 
 class PlanningActionAxioms : public ::testing::TestWithParam<const char*>
 {
 };
 
-// The derived atoms actions read, evaluated on their own (and stopping once an atom of no
-// arguments holds), agree with a derivation of all atoms in every state.
+// The derived atoms actions read, evaluated with only the axioms that decide them,
+// agree with a derivation of all atoms in every state.
 TEST_P(PlanningActionAxioms, AgreeWithAllAxioms)
 {
     const auto domain = dremo::formalism::planning::PlanningDomain::from_text(alarm_domain(GetParam()));
@@ -661,13 +661,13 @@ INSTANTIATE_TEST_SUITE_P(
     AlarmAxioms,
     PlanningActionAxioms,
     ::testing::Values(
-        // fired from each atom a recursive component derives
+        // an atom of a recursive predicate
         "(:derived (alarm) (exists (?x) (and (reach ?x) (danger ?x))))",
-        // fired from each atom of the latest component, an earlier one tested
+        // atoms of a predicate and of one derived from it
         "(:derived (alarm) (exists (?x) (and (reach ?x) (near ?x) (danger ?x))))",
-        // two literals of the latest component: evaluated in its own turn
+        // two atoms of the same predicate
         "(:derived (alarm) (exists (?x ?y) (and (reach ?x) (reach ?y) (road ?x ?y) (danger ?y))))",
-        // the latest component read negatively: evaluated in its own turn
+        // a derived atom that must not hold
         "(:derived (alarm) (exists (?x) (and (danger ?x) (on ?x) (not (near ?x)))))"),
     [](const auto& info) { return std::string(alarm_case_names[info.index]); });
 
