@@ -1,3 +1,4 @@
+#include "dremo/formalism/planning_domain.hpp"
 #include "dremo/planning/dynamic_bitset.hpp"
 #include "dremo/planning/lifted_axiom_program.hpp"
 #include "dremo/planning/match_tree.hpp"
@@ -604,4 +605,70 @@ TEST(ReachedStates, FirstVisitWinsOnBothSidesAndANewRunForgetsAll)
     EXPECT_EQ(visits.at(10).parent, 4U);
     EXPECT_EQ(visits.at(12).parent, 10U);
     EXPECT_FALSE(visits.contains(11));
+}
+
+namespace {
+
+/// `reach` spreads along static roads from the switched-on nodes; `alarm`, read by
+/// the actions, is decided by the axiom of each case, and `spare` by no action.
+std::string alarm_domain(const std::string& alarm_axiom)
+{
+    return R"((define (domain alarm) (:requirements :derived-predicates :negative-preconditions)
+  (:predicates (on ?x) (road ?x ?y) (danger ?x) (reach ?x) (near ?x) (spare ?x) (alarm))
+  (:derived (reach ?x) (on ?x))
+  (:derived (reach ?y) (exists (?x) (and (reach ?x) (road ?x ?y))))
+  (:derived (near ?y) (exists (?x) (and (reach ?x) (road ?x ?y) (not (on ?y)))))
+  (:derived (spare ?x) (on ?x))
+  )" + alarm_axiom + R"(
+  (:action switch-on :parameters (?x) :precondition (not (alarm)) :effect (on ?x))
+  (:action switch-off :parameters (?x) :precondition (on ?x) :effect (not (on ?x)))))";
+}
+
+const char* const alarm_case_names[] = { "ReadsRecursivePredicate", "ReadsTwoDerivedPredicates", "ReadsRecursivePredicateTwice", "ReadsDerivedPredicateNegatively" };
+
+class PlanningActionAxioms : public ::testing::TestWithParam<const char*>
+{
+};
+
+// The derived atoms actions read, evaluated with only the axioms that decide them,
+// agree with a derivation of all atoms in every state.
+TEST_P(PlanningActionAxioms, AgreeWithAllAxioms)
+{
+    const auto domain = dremo::formalism::planning::PlanningDomain::from_text(alarm_domain(GetParam()));
+    const auto problem = dremo::formalism::planning::Problem::from_text(
+        domain, "(define (problem p) (:domain alarm) (:objects a b c d e) (:init (road a b) (road b c) (road c d) (road e a) (danger c)) (:goal (on d)))");
+    auto task = std::make_shared<Task<LiftedTag>>(problem.repository, problem.task.get_index());
+    Context<LiftedTag> context(task);
+    context.explore();
+    AxiomEvaluator<LiftedTag> evaluator(1, task, context.execution);
+    ASSERT_TRUE(evaluator.evaluates_for_actions_apart());
+    const auto alarm = task->get_atoms().find(PredicateKind::Derived, task->get_model().axioms.back().head.predicate, {});
+    ASSERT_TRUE(alarm);
+    std::uint32_t alarms = 0;
+    for (std::uint32_t s = 0; s < context.states->size(); ++s)
+    {
+        const auto expected = context.states->get_derived_atoms(s);
+        DynamicBitset derived;
+        ASSERT_TRUE(evaluator.evaluate_for_actions(context.states->get_fluent_positions(s).blocks(), derived));
+        EXPECT_EQ(derived.test(*alarm), expected.test(*alarm)) << "state " << s;
+        alarms += expected.test(*alarm) ? 1 : 0;
+    }
+    EXPECT_GT(alarms, 0U);
+    EXPECT_LT(alarms, context.states->size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AlarmAxioms,
+    PlanningActionAxioms,
+    ::testing::Values(
+        // an atom of a recursive predicate
+        "(:derived (alarm) (exists (?x) (and (reach ?x) (danger ?x))))",
+        // atoms of a predicate and of one derived from it
+        "(:derived (alarm) (exists (?x) (and (reach ?x) (near ?x) (danger ?x))))",
+        // two atoms of the same predicate
+        "(:derived (alarm) (exists (?x ?y) (and (reach ?x) (reach ?y) (road ?x ?y) (danger ?y))))",
+        // a derived atom that must not hold
+        "(:derived (alarm) (exists (?x) (and (danger ?x) (on ?x) (not (near ?x)))))"),
+    [](const auto& info) { return std::string(alarm_case_names[info.index]); });
+
 }
