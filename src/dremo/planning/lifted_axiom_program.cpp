@@ -114,6 +114,7 @@ std::unique_ptr<LiftedAxiomProgram> LiftedAxiomProgram::compile(const Task<Lifte
                 if (num_positive == 0)
                 {
                     axiom.all.num_tests = num_tests;
+                    axiom.all.shape = shape_of(0, num_tests);
                     axiom.all.offsets = { 0, num_entries };
                     axiom.all.entries = std::move(entries);
                     continue;
@@ -128,6 +129,7 @@ std::unique_ptr<LiftedAxiomProgram> LiftedAxiomProgram::compile(const Task<Lifte
                     group.table = test_tables[j];
                     group.num_positive = num_positive - 1;
                     group.num_tests = num_tests - 1;
+                    group.shape = shape_of(group.num_positive, group.num_tests);
                     group.offsets.assign(std::size_t(table.size) + 1, 0);
                     auto code_of = [&](std::uint32_t e) { return entries[std::size_t(e) * stride + 1 + j] - table.first_slot; };
                     for (std::uint32_t e = 0; e < num_entries; ++e)

@@ -52,9 +52,19 @@ private:
     /// (positive literals first): all of them, or grouped by the slot of one
     /// positive literal, from `offsets[slot - table's first slot]` entries on.
     /// Grouped entries leave out that literal, which holds where a group is read.
+    enum class Shape : std::uint8_t
+    {
+        none,
+        one_positive,
+        one_negative,
+        two_positive,
+        one_each,
+        other
+    };
     struct Bindings
     {
         std::uint32_t table = none;  ///< of the grouping literal
+        Shape shape = Shape::none;   ///< the tests of an entry: num_positive positive, then negative
         std::uint32_t num_positive = 0;
         std::uint32_t num_tests = 0;
         std::vector<std::uint32_t> offsets;
@@ -74,6 +84,19 @@ private:
         return predicate < tables.size() ? tables[predicate] : none;
     }
     std::pair<std::uint32_t, std::uint32_t> table_and_slot_of_fluent_atom(std::uint32_t atom) const;
+    static Shape shape_of(std::uint32_t num_positive, std::uint32_t num_tests) noexcept
+    {
+        const auto num_negative = num_tests - num_positive;
+        if (num_tests == 0)
+            return Shape::none;
+        if (num_tests == 1)
+            return num_positive == 1 ? Shape::one_positive : Shape::one_negative;
+        if (num_tests == 2 && num_negative == 0)
+            return Shape::two_positive;
+        if (num_tests == 2 && num_negative == 1)
+            return Shape::one_each;
+        return Shape::other;
+    }
     /// A stack that entries append to without a branch: each writes its item,
     /// and the stack grows only where the entry's tests hold.
     template<typename Item>
@@ -94,7 +117,30 @@ private:
     template<bool Queue>
     void fire(const Axiom& axiom, const Bindings& bindings, std::uint32_t group)
     {
-        const auto stride = 1 + bindings.num_tests;
+        // The usual test counts get loops the compiler unrolls.
+        switch (bindings.shape)
+        {
+            case Shape::none:
+                return fire_entries<Queue, 0, 0>(axiom, bindings, group);
+            case Shape::one_positive:
+                return fire_entries<Queue, 1, 0>(axiom, bindings, group);
+            case Shape::one_negative:
+                return fire_entries<Queue, 0, 1>(axiom, bindings, group);
+            case Shape::two_positive:
+                return fire_entries<Queue, 2, 0>(axiom, bindings, group);
+            case Shape::one_each:
+                return fire_entries<Queue, 1, 1>(axiom, bindings, group);
+            case Shape::other:
+                return fire_entries<Queue, -1, -1>(axiom, bindings, group);
+        }
+    }
+    /// `Positive` and `Negative` count the tests of each entry, or are -1 for the counts in `bindings`.
+    template<bool Queue, int Positive, int Negative>
+    void fire_entries(const Axiom& axiom, const Bindings& bindings, std::uint32_t group)
+    {
+        const std::uint32_t num_positive = Positive >= 0 ? std::uint32_t(Positive) : bindings.num_positive;
+        const std::uint32_t num_tests = Positive >= 0 ? std::uint32_t(Positive + Negative) : bindings.num_tests;
+        const auto stride = 1 + num_tests;
         const auto first = bindings.offsets[group];
         const auto count = bindings.offsets[group + 1] - first;
         const auto* entry = bindings.entries.data() + std::size_t(first) * stride;
@@ -110,9 +156,9 @@ private:
         {
             const auto head = entry[0];
             auto fires = holds(head) ^ 1U;
-            for (std::uint32_t j = 1; j <= bindings.num_positive; ++j)
+            for (std::uint32_t j = 1; j <= num_positive; ++j)
                 fires &= holds(entry[j]);
-            for (std::uint32_t j = bindings.num_positive + 1; j <= bindings.num_tests; ++j)
+            for (std::uint32_t j = num_positive + 1; j <= num_tests; ++j)
                 fires &= holds(entry[j]) ^ 1U;
             truth[head / 64] |= std::uint64_t(fires) << (head % 64);
             heads.items[heads.size] = head;
