@@ -205,11 +205,32 @@ void LiftedAxiomProgram::fire_all(const Axiom& axiom)
     for (const auto& group : axiom.by_literal)
         if (m_true_slots[group.table].size < m_true_slots[start->table].size)
             start = &group;
-    const auto first_slot = m_tables[start->table].first_slot;
+    // The loop's shape is chosen once, not per group.
+    switch (start->shape)
+    {
+        case Shape::none:
+            return fire_groups<Queue, 0, 0>(axiom, *start);
+        case Shape::one_positive:
+            return fire_groups<Queue, 1, 0>(axiom, *start);
+        case Shape::one_negative:
+            return fire_groups<Queue, 0, 1>(axiom, *start);
+        case Shape::two_positive:
+            return fire_groups<Queue, 2, 0>(axiom, *start);
+        case Shape::one_each:
+            return fire_groups<Queue, 1, 1>(axiom, *start);
+        case Shape::other:
+            return fire_groups<Queue, -1, -1>(axiom, *start);
+    }
+}
+
+template<bool Queue, int Positive, int Negative>
+void LiftedAxiomProgram::fire_groups(const Axiom& axiom, const Bindings& start)
+{
+    const auto first_slot = m_tables[start.table].first_slot;
     // Indexed: firing may move the items of another table's stack, not this one's.
-    const auto& slots = m_true_slots[start->table];
+    const auto& slots = m_true_slots[start.table];
     for (std::size_t i = 0; i < slots.size; ++i)
-        fire<Queue>(axiom, *start, slots.items[i] - first_slot);
+        fire_entries<Queue, Positive, Negative>(axiom, start, slots.items[i] - first_slot);
 }
 
 void LiftedAxiomProgram::reset_truth()

@@ -136,7 +136,7 @@ private:
     }
     /// `Positive` and `Negative` count the tests of each entry, or are -1 for the counts in `bindings`.
     template<bool Queue, int Positive, int Negative>
-    void fire_entries(const Axiom& axiom, const Bindings& bindings, std::uint32_t group)
+    [[gnu::always_inline]] void fire_entries(const Axiom& axiom, const Bindings& bindings, std::uint32_t group)
     {
         const std::uint32_t num_positive = Positive >= 0 ? std::uint32_t(Positive) : bindings.num_positive;
         const std::uint32_t num_tests = Positive >= 0 ? std::uint32_t(Positive + Negative) : bindings.num_tests;
@@ -172,6 +172,9 @@ private:
     }
     template<bool Queue>
     void fire_all(const Axiom& axiom);
+    /// Fires the groups of `start` that the true atoms of its literal select.
+    template<bool Queue, int Positive, int Negative>
+    void fire_groups(const Axiom& axiom, const Bindings& start);
     void make_true(std::uint32_t table, std::uint32_t slot)
     {
         m_truth[slot / 64] |= std::uint64_t(1) << (slot % 64);
