@@ -15,6 +15,20 @@ namespace dremo::planning {
 
 namespace {
 
+/// Appends values to a vector: bindings and memo keys are a few values each, and
+/// a range insert of so few costs several times what copying them does.
+template<typename T>
+void append(std::vector<T>& to, std::span<const T> from)
+{
+    if (from.size() > 16)
+    {
+        to.insert(to.end(), from.begin(), from.end());
+        return;
+    }
+    for (const auto value : from)
+        to.push_back(value);
+}
+
 [[gnu::noinline]] void grow_to(std::vector<std::uint64_t>& blocks, std::size_t size) { blocks.resize(size, 0); }
 
 inline void set_bit(std::vector<std::uint64_t>& blocks, std::uint32_t pos)
@@ -651,8 +665,8 @@ public:
                 place(e);
         }
         m_entries.push_back({ m_hash, static_cast<std::uint32_t>(m_keys.size()), static_cast<std::uint32_t>(key.size()), m_objects.size(), count });
-        m_keys.insert(m_keys.end(), key.begin(), key.end());
-        m_objects.insert(m_objects.end(), objects.begin(), objects.end());
+        append(m_keys, std::span<const std::uint64_t>(key));
+        append(m_objects, objects);
         place(static_cast<std::uint32_t>(m_entries.size() - 1));
     }
 
@@ -1454,7 +1468,7 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
                     *matcher,
                     [&](PredicateKind kind, std::uint32_t atom) { return s.source_holds(kind, atom); },
                     [&](std::span<const std::uint32_t> binding) {
-                        s.bindings.insert(s.bindings.end(), binding.begin(), binding.end());
+                        append(s.bindings, binding);
                         ++count;
                     });
             else if (const auto& isolated = s.isolated_starts[schema];
@@ -1480,7 +1494,7 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
                 matcher->match(s.atoms, {}, false, filters, [&](std::span<const std::uint32_t> binding) {
                     if (tests && !tests->other_literals_hold(task.get_atoms(), binding, source_holds))
                         return;
-                    s.bindings.insert(s.bindings.end(), binding.begin(), binding.end());
+                    append(s.bindings, binding);
                     ++count;
                 });
         };
@@ -1499,7 +1513,7 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
                 for (const auto item : items)
                 {
                     const auto binding = s.schema_index.binding_of(item);
-                    s.bindings.insert(s.bindings.end(), binding.begin(), binding.end());
+                    append(s.bindings, binding);
                 }
             objects = s.bindings.data();
             if (memo.active() && s.schema_index.remembers(schema))
@@ -1540,7 +1554,7 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
                 {
                     s.ordered_bindings.clear();
                     for (const auto b : s.order)
-                        s.ordered_bindings.insert(s.ordered_bindings.end(), s.bindings.begin() + std::size_t(b) * arity, s.bindings.begin() + std::size_t(b + 1) * arity);
+                        append(s.ordered_bindings, std::span<const std::uint32_t>(s.bindings.data() + std::size_t(b) * arity, arity));
                     s.bindings.swap(s.ordered_bindings);
                     in_order = true;
                 }
