@@ -634,7 +634,7 @@ public:
             for (auto i = std::size_t(m_hash) & (m_slots.size() - 1); m_slots[i] != 0; i = (i + 1) & (m_slots.size() - 1))
             {
                 const auto& entry = m_entries[m_slots[i] - 1];
-                if (entry.hash == m_hash && entry.key_size == key.size() && std::equal(key.begin(), key.end(), m_keys.begin() + long(entry.key)))
+                if (entry.hash == m_hash && entry.key_size == key.size() && same_blocks(key, m_keys.data() + entry.key))
                 {
                     ++m_hits;
                     return Bindings { m_objects.data() + entry.objects, entry.count };
@@ -679,6 +679,14 @@ private:
         std::size_t objects;  ///< in m_objects
         std::size_t count;
     };
+    /// Keys are a block or two: a loop compares them for less than a call to memcmp.
+    static bool same_blocks(std::span<const std::uint64_t> key, const std::uint64_t* stored) noexcept
+    {
+        for (std::size_t b = 0; b < key.size(); ++b)
+            if (key[b] != stored[b])
+                return false;
+        return true;
+    }
     void place(std::uint32_t entry)
     {
         auto i = std::size_t(m_entries[entry].hash) & (m_slots.size() - 1);
@@ -1546,7 +1554,19 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
             {
                 s.order.resize(count);
                 std::iota(s.order.begin(), s.order.end(), 0U);
-                std::sort(s.order.begin(), s.order.end(), binding_less);
+                // Most states bring only a few bindings out of order: sorting them by insertion
+                // keeps the comparisons inline.
+                if (count <= 16)
+                    for (std::size_t i = 1; i < count; ++i)
+                    {
+                        const auto b = s.order[i];
+                        auto j = i;
+                        for (; j > 0 && binding_less(b, s.order[j - 1]); --j)
+                            s.order[j] = s.order[j - 1];
+                        s.order[j] = b;
+                    }
+                else
+                    std::sort(s.order.begin(), s.order.end(), binding_less);
             }
             if (memo.active())
             {
