@@ -15,6 +15,20 @@ namespace dremo::planning {
 
 namespace {
 
+/// Appends values to a vector: bindings and memo keys are a few values each, and
+/// a range insert of so few costs several times what copying them does.
+template<typename T>
+void append(std::vector<T>& to, std::span<const T> from)
+{
+    if (from.size() > 16)
+    {
+        to.insert(to.end(), from.begin(), from.end());
+        return;
+    }
+    for (const auto value : from)
+        to.push_back(value);
+}
+
 [[gnu::noinline]] void grow_to(std::vector<std::uint64_t>& blocks, std::size_t size) { blocks.resize(size, 0); }
 
 inline void set_bit(std::vector<std::uint64_t>& blocks, std::uint32_t pos)
@@ -620,7 +634,7 @@ public:
             for (auto i = std::size_t(m_hash) & (m_slots.size() - 1); m_slots[i] != 0; i = (i + 1) & (m_slots.size() - 1))
             {
                 const auto& entry = m_entries[m_slots[i] - 1];
-                if (entry.hash == m_hash && entry.key_size == key.size() && std::equal(key.begin(), key.end(), m_keys.begin() + long(entry.key)))
+                if (entry.hash == m_hash && entry.key_size == key.size() && same_blocks(key, m_keys.data() + entry.key))
                 {
                     ++m_hits;
                     return Bindings { m_objects.data() + entry.objects, entry.count };
@@ -651,8 +665,8 @@ public:
                 place(e);
         }
         m_entries.push_back({ m_hash, static_cast<std::uint32_t>(m_keys.size()), static_cast<std::uint32_t>(key.size()), m_objects.size(), count });
-        m_keys.insert(m_keys.end(), key.begin(), key.end());
-        m_objects.insert(m_objects.end(), objects.begin(), objects.end());
+        append(m_keys, std::span<const std::uint64_t>(key));
+        append(m_objects, objects);
         place(static_cast<std::uint32_t>(m_entries.size() - 1));
     }
 
@@ -665,6 +679,14 @@ private:
         std::size_t objects;  ///< in m_objects
         std::size_t count;
     };
+    /// Keys are a block or two: a loop compares them for less than a call to memcmp.
+    static bool same_blocks(std::span<const std::uint64_t> key, const std::uint64_t* stored) noexcept
+    {
+        for (std::size_t b = 0; b < key.size(); ++b)
+            if (key[b] != stored[b])
+                return false;
+        return true;
+    }
     void place(std::uint32_t entry)
     {
         auto i = std::size_t(m_entries[entry].hash) & (m_slots.size() - 1);
@@ -1454,7 +1476,7 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
                     *matcher,
                     [&](PredicateKind kind, std::uint32_t atom) { return s.source_holds(kind, atom); },
                     [&](std::span<const std::uint32_t> binding) {
-                        s.bindings.insert(s.bindings.end(), binding.begin(), binding.end());
+                        append(s.bindings, binding);
                         ++count;
                     });
             else if (const auto& isolated = s.isolated_starts[schema];
@@ -1480,7 +1502,7 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
                 matcher->match(s.atoms, {}, false, filters, [&](std::span<const std::uint32_t> binding) {
                     if (tests && !tests->other_literals_hold(task.get_atoms(), binding, source_holds))
                         return;
-                    s.bindings.insert(s.bindings.end(), binding.begin(), binding.end());
+                    append(s.bindings, binding);
                     ++count;
                 });
         };
@@ -1499,7 +1521,7 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
                 for (const auto item : items)
                 {
                     const auto binding = s.schema_index.binding_of(item);
-                    s.bindings.insert(s.bindings.end(), binding.begin(), binding.end());
+                    append(s.bindings, binding);
                 }
             objects = s.bindings.data();
             if (memo.active() && s.schema_index.remembers(schema))
@@ -1532,7 +1554,19 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
             {
                 s.order.resize(count);
                 std::iota(s.order.begin(), s.order.end(), 0U);
-                std::sort(s.order.begin(), s.order.end(), binding_less);
+                // Most states bring only a few bindings out of order: sorting them by insertion
+                // keeps the comparisons inline.
+                if (count <= 16)
+                    for (std::size_t i = 1; i < count; ++i)
+                    {
+                        const auto b = s.order[i];
+                        auto j = i;
+                        for (; j > 0 && binding_less(b, s.order[j - 1]); --j)
+                            s.order[j] = s.order[j - 1];
+                        s.order[j] = b;
+                    }
+                else
+                    std::sort(s.order.begin(), s.order.end(), binding_less);
             }
             if (memo.active())
             {
@@ -1540,7 +1574,7 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
                 {
                     s.ordered_bindings.clear();
                     for (const auto b : s.order)
-                        s.ordered_bindings.insert(s.ordered_bindings.end(), s.bindings.begin() + std::size_t(b) * arity, s.bindings.begin() + std::size_t(b + 1) * arity);
+                        append(s.ordered_bindings, std::span<const std::uint32_t>(s.bindings.data() + std::size_t(b) * arity, arity));
                     s.bindings.swap(s.ordered_bindings);
                     in_order = true;
                 }
