@@ -1224,10 +1224,27 @@ SuccessorGenerator<Tag>::SuccessorGenerator(unsigned int number,
         auto& s = *m_scratch;
         // The tree pays where a join would try schemas one by one (no parameters) or would
         // compare its starts per state (a piece among many clear cells); other joins of
-        // few steps cost about as much as walking the tree.
+        // few steps cost about as much as walking the tree. So does a join whose first
+        // literal can name only a couple of atoms (where the robot is): it starts from
+        // one of them in each state, like an isolated start, with no start compared.
+        const auto start_atoms = [&](std::uint32_t i) {
+            const auto first = s.join_matcher(*m_task, i).first_join_literal();
+            if (!first)
+                return max_isolated_start + 1;
+            const auto& schema = m_task->get_model().schemas[i];
+            std::vector<std::uint32_t> variables;
+            std::size_t product = 1;
+            for (const auto& t : s.join_precondition(*m_task, i).literals[*first].atom.terms)
+                if (t.is_variable && std::find(variables.begin(), variables.end(), t.value) == variables.end())
+                {
+                    variables.push_back(t.value);
+                    product = std::min(product * schema.parameter_domains[t.value].size(), max_isolated_start + 1);
+                }
+            return product;
+        };
         std::vector<char> candidates;
         for (std::uint32_t i = 0; i < m_task->get_model().schemas.size(); ++i)
-            candidates.push_back(m_task->get_model().schemas[i].arity() == 0 || !s.other_starts[i].empty());
+            candidates.push_back(m_task->get_model().schemas[i].arity() == 0 || (!s.other_starts[i].empty() && start_atoms(i) > max_isolated_start));
         s.schema_index.build(m_task->get_model(), m_task->get_static_atom_set(), candidates);
     }
 }
