@@ -375,6 +375,16 @@ LiteralPattern literal(PredicateKind kind, std::uint32_t predicate, std::vector<
     return LiteralPattern { AtomPattern { kind, predicate, std::move(terms) }, polarity };
 }
 
+std::uint32_t num_parameters_of(const ConditionPattern& condition)
+{
+    std::uint32_t num_parameters = 0;
+    for (const auto& l : condition.literals)
+        for (const auto& t : l.atom.terms)
+            if (t.is_variable)
+                num_parameters = std::max(num_parameters, t.value + 1);
+    return num_parameters;
+}
+
 struct MaskedJoinCase
 {
     const char* name;
@@ -396,11 +406,7 @@ TEST_P(PlanningMaskedAtomSet, BindingsEqualTheGroupedSetsAsAtomsAreRegistered)
 {
     constexpr std::uint32_t num_objects = 10;
     const auto& condition = GetParam().condition;
-    std::uint32_t num_parameters = 0;
-    for (const auto& l : condition.literals)
-        for (const auto& t : l.atom.terms)
-            if (t.is_variable)
-                num_parameters = std::max(num_parameters, t.value + 1);
+    const auto num_parameters = num_parameters_of(condition);
     std::vector<std::vector<std::uint32_t>> domains(num_parameters);
     for (std::uint32_t p = 0; p < num_parameters; ++p)
         for (std::uint32_t o = p % 2; o < num_objects; ++o)  // odd parameters leave out object 0
@@ -491,11 +497,7 @@ TEST_P(PlanningStaticGroupOrder, OrderedGroupsEmitTheSameBindingsInOrder)
 {
     constexpr std::uint32_t num_objects = 6;
     const auto& condition = GetParam().condition;
-    std::uint32_t num_parameters = 0;
-    for (const auto& l : condition.literals)
-        for (const auto& t : l.atom.terms)
-            if (t.is_variable)
-                num_parameters = std::max(num_parameters, t.value + 1);
+    const auto num_parameters = num_parameters_of(condition);
     std::vector<std::vector<std::uint32_t>> domains(num_parameters);
     for (auto& domain : domains)
         for (std::uint32_t o = 0; o < num_objects; ++o)
