@@ -176,12 +176,7 @@ AxiomEvaluator<Tag>::AxiomEvaluator(unsigned int number, std::shared_ptr<Task<Ta
         // The components that decide the derived atoms actions read, when they are not all.
         std::vector<bool> unused;
         std::vector<bool> needed;
-        for (const auto& schema : m_task->get_model().schemas)
-        {
-            AtomSet::mark_predicates(schema.precondition, unused, needed);
-            for (const auto& effect : schema.conditional_effects)
-                AtomSet::mark_predicates(effect.condition, unused, needed);
-        }
+        AtomSet::mark_predicates_read_by_actions(m_task->get_model(), unused, needed);
         m_actions_read_derived = std::find(needed.begin(), needed.end(), true) != needed.end();
         const auto read_by_actions = needed;
         std::vector<std::vector<std::uint32_t>> needed_components;

@@ -147,6 +147,16 @@ void AtomSet::mark_predicates(const ConditionPattern& condition, std::vector<boo
     }
 }
 
+void AtomSet::mark_predicates_read_by_actions(const TaskModel& model, std::vector<bool>& fluent, std::vector<bool>& derived)
+{
+    for (const auto& schema : model.schemas)
+    {
+        mark_predicates(schema.precondition, fluent, derived);
+        for (const auto& effect : schema.conditional_effects)
+            mark_predicates(effect.condition, fluent, derived);
+    }
+}
+
 void AtomSet::add(PredicateKind kind, std::uint32_t atom)
 {
     const auto k = std::size_t(kind);

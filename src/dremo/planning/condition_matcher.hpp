@@ -33,6 +33,8 @@ public:
     void group_only(PredicateKind kind, std::vector<bool> predicates) { m_grouped[std::size_t(kind)] = std::move(predicates); }
     /// Marks the predicates of a condition's fluent and derived literals in `fluent` and `derived`.
     static void mark_predicates(const ConditionPattern& condition, std::vector<bool>& fluent, std::vector<bool>& derived);
+    /// The same for every condition actions test: preconditions and effect conditions.
+    static void mark_predicates_read_by_actions(const TaskModel& model, std::vector<bool>& fluent, std::vector<bool>& derived);
 
     /// Keeps the atoms of a kind in the truth set alone while the kind's atom
     /// numbers fit in `max_blocks` blocks: joins then intersect the truth set

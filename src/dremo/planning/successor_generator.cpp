@@ -1061,12 +1061,7 @@ SuccessorGenerator<Tag>::SuccessorGenerator(unsigned int number,
     m_scratch = std::make_unique<Scratch>(m_task->get_atoms());
     std::vector<bool> fluent_read;
     std::vector<bool> derived_read;
-    for (const auto& schema : m_task->get_model().schemas)
-    {
-        AtomSet::mark_predicates(schema.precondition, fluent_read, derived_read);
-        for (const auto& effect : schema.conditional_effects)
-            AtomSet::mark_predicates(effect.condition, fluent_read, derived_read);
-    }
+    AtomSet::mark_predicates_read_by_actions(m_task->get_model(), fluent_read, derived_read);
     // An empty mark list would mean "group all"; a predicate number no atom has marks "none".
     fluent_read.resize(fluent_read.size() + 1, false);
     derived_read.resize(derived_read.size() + 1, false);
