@@ -18,15 +18,6 @@ constexpr std::uint32_t count_bits(std::uint64_t v) noexcept
 #endif
 }
 
-constexpr std::uint32_t count_bits(std::uint32_t v) noexcept
-{
-#if defined(__POPCNT__)
-    return static_cast<std::uint32_t>(std::popcount(v));
-#else
-    v = v - ((v >> 1) & 0x55555555U);
-    v = (v & 0x33333333U) + ((v >> 2) & 0x33333333U);
-    return (((v + (v >> 4)) & 0x0F0F0F0FU) * 0x01010101U) >> 24;
-#endif
-}
+constexpr std::uint32_t count_bits(std::uint32_t v) noexcept { return count_bits(std::uint64_t(v)); }
 
 }
