@@ -206,21 +206,9 @@ void LiftedAxiomProgram::fire_all(const Axiom& axiom)
         if (m_true_slots[group.table].size < m_true_slots[start->table].size)
             start = &group;
     // The loop's shape is chosen once, not per group.
-    switch (start->shape)
-    {
-        case Shape::none:
-            return fire_groups<Queue, 0, 0>(axiom, *start);
-        case Shape::one_positive:
-            return fire_groups<Queue, 1, 0>(axiom, *start);
-        case Shape::one_negative:
-            return fire_groups<Queue, 0, 1>(axiom, *start);
-        case Shape::two_positive:
-            return fire_groups<Queue, 2, 0>(axiom, *start);
-        case Shape::one_each:
-            return fire_groups<Queue, 1, 1>(axiom, *start);
-        case Shape::other:
-            return fire_groups<Queue, -1, -1>(axiom, *start);
-    }
+    with_test_counts(start->shape, [&](auto positive, auto negative) [[gnu::always_inline]] {
+        fire_groups<Queue, decltype(positive)::value, decltype(negative)::value>(axiom, *start);
+    });
 }
 
 template<bool Queue, int Positive, int Negative>

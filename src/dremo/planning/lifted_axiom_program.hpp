@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 namespace dremo::planning {
@@ -118,20 +119,30 @@ private:
     void fire(const Axiom& axiom, const Bindings& bindings, std::uint32_t group)
     {
         // The usual test counts get loops the compiler unrolls.
-        switch (bindings.shape)
+        with_test_counts(bindings.shape, [&](auto positive, auto negative) [[gnu::always_inline]] {
+            fire_entries<Queue, decltype(positive)::value, decltype(negative)::value>(axiom, bindings, group);
+        });
+    }
+    /// Calls `f` with the shape's numbers of positive and negative tests as constants (-1 and -1:
+    /// the numbers stored with the bindings).
+    template<typename F>
+    [[gnu::always_inline]] static void with_test_counts(Shape shape, F&& f)
+    {
+        using std::integral_constant;
+        switch (shape)
         {
             case Shape::none:
-                return fire_entries<Queue, 0, 0>(axiom, bindings, group);
+                return f(integral_constant<int, 0>(), integral_constant<int, 0>());
             case Shape::one_positive:
-                return fire_entries<Queue, 1, 0>(axiom, bindings, group);
+                return f(integral_constant<int, 1>(), integral_constant<int, 0>());
             case Shape::one_negative:
-                return fire_entries<Queue, 0, 1>(axiom, bindings, group);
+                return f(integral_constant<int, 0>(), integral_constant<int, 1>());
             case Shape::two_positive:
-                return fire_entries<Queue, 2, 0>(axiom, bindings, group);
+                return f(integral_constant<int, 2>(), integral_constant<int, 0>());
             case Shape::one_each:
-                return fire_entries<Queue, 1, 1>(axiom, bindings, group);
+                return f(integral_constant<int, 1>(), integral_constant<int, 1>());
             case Shape::other:
-                return fire_entries<Queue, -1, -1>(axiom, bindings, group);
+                return f(integral_constant<int, -1>(), integral_constant<int, -1>());
         }
     }
     /// `Positive` and `Negative` count the tests of each entry, or are -1 for the counts in `bindings`.
