@@ -2,8 +2,8 @@
 // evaluates only the axioms that may decide them, stopping once all hold. On every reachable
 // state of domains with derived predicates, those atoms agree with the whole evaluation, and a
 // reader's buffer that holds only them never passes for the whole set.
+#include "data_tasks.hpp"
 #include "../test_names.hpp"
-#include "dremo/formalism/planning_domain.hpp"
 #include "dremo/planning/search.hpp"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,6 @@
 #include <vector>
 
 using namespace dremo::planning;
-namespace dfp = dremo::formalism::planning;
 
 namespace {
 
@@ -43,10 +42,7 @@ class GroundAxiomsReadByActions : public ::testing::TestWithParam<const char*>
 TEST_P(GroundAxiomsReadByActions, AgreeWithTheWholeEvaluationOnEveryState)
 {
     const std::string name = GetParam();
-    const auto folder = std::string(RORAVOZ_DATA_DIR) + "/" + name.substr(0, name.find('/'));
-    const auto domain = dfp::PlanningDomain::from_file(folder + "/domain.pddl");
-    const auto problem = dfp::Problem::from_file(domain, std::string(RORAVOZ_DATA_DIR) + "/" + name + ".pddl");
-    const auto task = ground(std::make_shared<Task<LiftedTag>>(problem.repository, problem.task.get_index()));
+    const auto task = ground(load_data_task(name));
     ASSERT_FALSE(task->get_axioms().empty());
     auto execution = std::make_shared<quon::ExecutionContext>();
     auto states = std::make_shared<StateRepository<GroundTag>>(0, task, std::make_shared<AxiomEvaluator<GroundTag>>(0, task, execution));

@@ -2,8 +2,8 @@
 // are derived when first read. Their derived atoms must get the numbers, in the same order,
 // that deriving each state when it is created gives: whatever the order in which states
 // are read, and also for states a search forgets before anyone read them.
+#include "data_tasks.hpp"
 #include "../test_names.hpp"
-#include "dremo/formalism/planning_domain.hpp"
 #include "dremo/planning/search.hpp"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,6 @@
 #include <vector>
 
 using namespace dremo::planning;
-namespace dfp = dremo::formalism::planning;
 
 namespace {
 
@@ -32,10 +31,7 @@ struct Derivations
 /// or only at the end, last state first.
 Derivations derive(const std::string& name, bool read_at_once)
 {
-    const auto folder = std::string(RORAVOZ_DATA_DIR) + "/" + name.substr(0, name.find('/'));
-    const auto domain = dfp::PlanningDomain::from_file(folder + "/domain.pddl");
-    const auto problem = dfp::Problem::from_file(domain, std::string(RORAVOZ_DATA_DIR) + "/" + name + ".pddl");
-    const auto task = std::make_shared<Task<LiftedTag>>(problem.repository, problem.task.get_index());
+    const auto task = load_data_task(name);
     auto execution = std::make_shared<quon::ExecutionContext>();
     auto states = std::make_shared<StateRepository<LiftedTag>>(0, task, std::make_shared<AxiomEvaluator<LiftedTag>>(0, task, execution));
     SuccessorGenerator<LiftedTag> generator(0, task, execution, states);

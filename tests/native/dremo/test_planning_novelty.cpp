@@ -2,8 +2,8 @@
 // atom the step made true, answer as the written-out test of all tuples on every state of
 // IW(k) runs, and the iterated-width search prunes exactly the states that a search with
 // that test prunes.
+#include "data_tasks.hpp"
 #include "../test_names.hpp"
-#include "dremo/formalism/planning_domain.hpp"
 #include "dremo/planning/novelty.hpp"
 #include "dremo/planning/search.hpp"
 
@@ -17,7 +17,6 @@
 #include <vector>
 
 using namespace dremo::planning;
-namespace dfp = dremo::formalism::planning;
 
 namespace {
 
@@ -32,10 +31,7 @@ struct Loaded
 template<typename Tag>
 Loaded<Tag> load(const std::string& name)
 {
-    const auto folder = std::string(RORAVOZ_DATA_DIR) + "/" + name.substr(0, name.find('/'));
-    const auto domain = dfp::PlanningDomain::from_file(folder + "/domain.pddl");
-    const auto problem = dfp::Problem::from_file(domain, std::string(RORAVOZ_DATA_DIR) + "/" + name + ".pddl");
-    auto lifted = std::make_shared<Task<LiftedTag>>(problem.repository, problem.task.get_index());
+    auto lifted = load_data_task(name);
     std::shared_ptr<Task<Tag>> task;
     if constexpr (std::is_same_v<Tag, GroundTag>)
         task = ground(lifted);

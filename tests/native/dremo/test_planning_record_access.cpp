@@ -1,3 +1,4 @@
+#include "data_tasks.hpp"
 #include "dremo/formalism/planning_domain.hpp"
 #include "dremo/planning/record_access.hpp"
 #include "dremo/planning/successor_generator.hpp"
@@ -249,10 +250,7 @@ class PlanningLiftedAxiomOrder : public ::testing::TestWithParam<const char*>
 TEST_P(PlanningLiftedAxiomOrder, DerivedAtomsDoNotDependOnTheOrderOfStates)
 {
     const std::string name = GetParam();
-    const auto folder = std::string(RORAVOZ_DATA_DIR) + "/" + name.substr(0, name.find('/'));
-    const auto domain = dfp::PlanningDomain::from_file(folder + "/domain.pddl");
-    const auto problem = dfp::Problem::from_file(domain, std::string(RORAVOZ_DATA_DIR) + "/" + name + ".pddl");
-    auto task = std::make_shared<Task<LiftedTag>>(problem.repository, problem.task.get_index());
+    auto task = load_data_task(name);
     auto execution = std::make_shared<quon::ExecutionContext>();
     auto states = std::make_shared<StateRepository<LiftedTag>>(0, task, std::make_shared<AxiomEvaluator<LiftedTag>>(0, task, execution));
     SuccessorGenerator<LiftedTag> generator(0, task, execution, states);
@@ -304,10 +302,7 @@ class PlanningGroundStateStorage : public ::testing::TestWithParam<const char*>
 TEST_P(PlanningGroundStateStorage, StatesReadBackAsStoredThroughTruncation)
 {
     const std::string name = GetParam();
-    const auto folder = std::string(RORAVOZ_DATA_DIR) + "/" + name.substr(0, name.find('/'));
-    const auto domain = dfp::PlanningDomain::from_file(folder + "/domain.pddl");
-    const auto problem = dfp::Problem::from_file(domain, std::string(RORAVOZ_DATA_DIR) + "/" + name + ".pddl");
-    auto task = ground(std::make_shared<Task<LiftedTag>>(problem.repository, problem.task.get_index()));
+    auto task = ground(load_data_task(name));
     auto execution = std::make_shared<quon::ExecutionContext>();
     auto states = std::make_shared<StateRepository<GroundTag>>(0, task, std::make_shared<AxiomEvaluator<GroundTag>>(0, task, execution));
     const auto num_variables = task->get_num_variables();
