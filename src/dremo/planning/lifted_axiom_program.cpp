@@ -11,6 +11,9 @@ struct TooLarge
 {
 };
 
+/// Truth of at most this many words is cleared whole after an evaluation rather than slot by slot.
+constexpr std::size_t whole_truth_words = 256;
+
 }
 
 std::unique_ptr<LiftedAxiomProgram> LiftedAxiomProgram::compile(const Task<LiftedTag>& task,
@@ -165,16 +168,29 @@ std::unique_ptr<LiftedAxiomProgram> LiftedAxiomProgram::compile(const Task<Lifte
             p.m_wanted_tables.push_back(t);
     }
     p.m_truth.assign(DynamicBitset::num_blocks_for(num_slots), 0);
+    p.m_clear_whole_truth = p.m_truth.size() <= whole_truth_words;
     p.m_true_slots.resize(p.m_tables.size());
+    for (std::size_t t = 0; t < p.m_tables.size(); ++t)
+        p.m_true_slots[t].items.reset(new std::uint32_t[std::size_t(p.m_tables[t].size) + 1]);
+    p.m_fired_from.assign(p.m_tables.size(), 0);
     for (auto& component : p.m_components)
     {
-        std::vector<std::uint32_t> head_tables;
+        if (!component.recursive)
+            continue;
         for (const auto x : component.axioms)
-            head_tables.push_back(p.m_axioms[x].head_table);
-        for (const auto x : component.axioms)
-            for (std::uint32_t g = 0; g < p.m_axioms[x].by_literal.size(); ++g)
-                if (const auto table = p.m_axioms[x].by_literal[g].table; std::find(head_tables.begin(), head_tables.end(), table) != head_tables.end())
-                    component.readers.push_back({ table, x, g });
+        {
+            const auto table = p.m_axioms[x].head_table;
+            if (std::none_of(component.heads.begin(), component.heads.end(), [&](const auto& head) { return head.table == table; }))
+                component.heads.push_back({ table, 0 });
+        }
+        for (auto& head : component.heads)
+        {
+            head.first_reader = static_cast<std::uint32_t>(component.readers.size());
+            for (const auto x : component.axioms)
+                for (std::uint32_t g = 0; g < p.m_axioms[x].by_literal.size(); ++g)
+                    if (p.m_axioms[x].by_literal[g].table == head.table)
+                        component.readers.push_back({ x, g });
+        }
     }
     return program;
 }
@@ -192,12 +208,11 @@ std::pair<std::uint32_t, std::uint32_t> LiftedAxiomProgram::table_and_slot_of_fl
     return { table, m_tables[table].first_slot + code };
 }
 
-template<bool Queue>
 void LiftedAxiomProgram::fire_all(const Axiom& axiom)
 {
     if (axiom.by_literal.empty())
     {
-        fire<Queue>(axiom, axiom.all, 0);
+        fire(axiom, axiom.all, 0);
         return;
     }
     // From the positive literal with the fewest true atoms.
@@ -207,29 +222,61 @@ void LiftedAxiomProgram::fire_all(const Axiom& axiom)
             start = &group;
     // The loop's shape is chosen once, not per group.
     with_test_counts(start->shape, [&](auto positive, auto negative) [[gnu::always_inline]] {
-        fire_groups<Queue, decltype(positive)::value, decltype(negative)::value>(axiom, *start);
+        fire_groups<decltype(positive)::value, decltype(negative)::value>(axiom, *start);
     });
 }
 
-template<bool Queue, int Positive, int Negative>
+template<int Positive, int Negative>
 void LiftedAxiomProgram::fire_groups(const Axiom& axiom, const Bindings& start)
 {
     const auto first_slot = m_tables[start.table].first_slot;
-    // Indexed: firing may move the items of another table's stack, not this one's.
+    // Indexed: firing may add to the stack of the axiom's head, which may be this one.
     const auto& slots = m_true_slots[start.table];
     for (std::size_t i = 0; i < slots.size; ++i)
-        fire_entries<Queue, Positive, Negative>(axiom, start, slots.items[i] - first_slot);
+        fire_entries<Positive, Negative>(axiom, start, slots.items[i] - first_slot);
+}
+
+void LiftedAxiomProgram::fire_readers(const Component& component)
+{
+    // The stacks of the component's heads are its agenda: each atom derived
+    // fires the groups it selects once, and firing may add atoms behind it.
+    for (const auto& head : component.heads)
+        m_fired_from[head.table] = 0;
+    for (bool fired = true; fired;)
+    {
+        fired = false;
+        for (std::size_t h = 0; h < component.heads.size(); ++h)
+        {
+            const auto table = component.heads[h].table;
+            const auto first_slot = m_tables[table].first_slot;
+            const auto* reader = component.readers.data() + component.heads[h].first_reader;
+            const auto* const end
+                = component.readers.data() + (h + 1 < component.heads.size() ? component.heads[h + 1].first_reader : component.readers.size());
+            const auto& slots = m_true_slots[table];
+            auto i = m_fired_from[table];
+            for (; i < slots.size; ++i)
+            {
+                const auto code = slots.items[i] - first_slot;
+                for (const auto* r = reader; r != end; ++r)
+                    fire(m_axioms[r->axiom], m_axioms[r->axiom].by_literal[r->group], code);
+                fired = true;
+            }
+            m_fired_from[table] = i;
+        }
+    }
 }
 
 void LiftedAxiomProgram::reset_truth()
 {
+    if (m_clear_whole_truth)
+        std::fill(m_truth.begin(), m_truth.end(), 0);
     for (auto& slots : m_true_slots)
     {
-        for (std::size_t i = 0; i < slots.size; ++i)
-            m_truth[slots.items[i] / 64] = 0;
+        if (!m_clear_whole_truth)
+            for (std::size_t i = 0; i < slots.size; ++i)
+                m_truth[slots.items[i] / 64] = 0;
         slots.size = 0;
     }
-    m_agenda.size = 0;
 }
 
 bool LiftedAxiomProgram::evaluate(std::span<const std::uint64_t> fluent, DynamicBitset& derived)
@@ -254,27 +301,13 @@ bool LiftedAxiomProgram::evaluate(std::span<const std::uint64_t> fluent, Dynamic
             }
         for (const auto& component : m_components)
         {
-            if (!component.recursive)
-            {
-                for (const auto x : component.axioms)
-                    fire_all<false>(m_axioms[x]);
-                continue;
-            }
             // A component's own atoms are all false when it starts, so an axiom
             // reading them positively first fires from the atoms derived here.
             for (const auto x : component.axioms)
                 if (!m_axioms[x].reads_own_heads)
-                    fire_all<true>(m_axioms[x]);
-            while (m_agenda.size > 0)
-            {
-                const auto item = m_agenda.items[--m_agenda.size];
-                const auto table = static_cast<std::uint32_t>(item >> 32);
-                const auto slot = static_cast<std::uint32_t>(item);
-                const auto code = slot - m_tables[table].first_slot;
-                for (const auto& reader : component.readers)
-                    if (reader.table == table)
-                        fire<true>(m_axioms[reader.axiom], m_axioms[reader.axiom].by_literal[reader.group], code);
-            }
+                    fire_all(m_axioms[x]);
+            if (component.recursive)
+                fire_readers(component);
         }
         m_result.clear();
         m_result.resize(registry.index_bound(PredicateKind::Derived));

@@ -99,28 +99,20 @@ private:
         return Shape::other;
     }
     /// A stack that entries append to without a branch: each writes its item,
-    /// and the stack grows only where the entry's tests hold.
-    template<typename Item>
-    struct Stack
+    /// and the stack grows only where the entry's tests hold. A table's stack
+    /// holds each of its slots at most once, so room for all of them and the
+    /// one write past the top is allocated once, untouched until used.
+    struct SlotStack
     {
-        std::vector<Item> items;  ///< the first `size` count
+        std::unique_ptr<std::uint32_t[]> items;  ///< the first `size` count
         std::size_t size = 0;
-        void make_room(std::size_t more)
-        {
-            if (items.size() < size + more)
-                items.resize(std::max(size + more, 2 * items.size()));
-        }
     };
-    static std::uint64_t agenda_item(std::uint32_t table, std::uint32_t slot) noexcept { return (std::uint64_t(table) << 32) | slot; }
-
-    /// Derives the heads of the entries of group `group` whose tests hold, and
-    /// queues them where axioms of the same component read them.
-    template<bool Queue>
+    /// Derives the heads of the entries of group `group` whose tests hold.
     void fire(const Axiom& axiom, const Bindings& bindings, std::uint32_t group)
     {
         // The usual test counts get loops the compiler unrolls.
         with_test_counts(bindings.shape, [&](auto positive, auto negative) [[gnu::always_inline]] {
-            fire_entries<Queue, decltype(positive)::value, decltype(negative)::value>(axiom, bindings, group);
+            fire_entries<decltype(positive)::value, decltype(negative)::value>(axiom, bindings, group);
         });
     }
     /// Calls `f` with the shape's numbers of positive and negative tests as constants (-1 and -1:
@@ -146,7 +138,7 @@ private:
         }
     }
     /// `Positive` and `Negative` count the tests of each entry, or are -1 for the counts in `bindings`.
-    template<bool Queue, int Positive, int Negative>
+    template<int Positive, int Negative>
     [[gnu::always_inline]] void fire_entries(const Axiom& axiom, const Bindings& bindings, std::uint32_t group)
     {
         const std::uint32_t num_positive = Positive >= 0 ? std::uint32_t(Positive) : bindings.num_positive;
@@ -157,9 +149,9 @@ private:
         const auto* entry = bindings.entries.data() + std::size_t(first) * stride;
         const auto* const end = entry + std::size_t(count) * stride;
         auto& heads = m_true_slots[axiom.head_table];
-        heads.make_room(count);
-        if constexpr (Queue)
-            m_agenda.make_room(count);
+        // In locals: the stack's size in memory would make each entry wait for the one before.
+        auto* const head_items = heads.items.get();
+        auto num_heads = heads.size;
         auto* truth = m_truth.data();
         auto holds = [truth](std::uint32_t slot) { return std::uint32_t(truth[slot / 64] >> (slot % 64)) & 1U; };
         // Without branches: whether an entry's tests hold is hard to predict.
@@ -172,25 +164,19 @@ private:
             for (std::uint32_t j = num_positive + 1; j <= num_tests; ++j)
                 fires &= holds(entry[j]) ^ 1U;
             truth[head / 64] |= std::uint64_t(fires) << (head % 64);
-            heads.items[heads.size] = head;
-            heads.size += fires;
-            if constexpr (Queue)
-            {
-                m_agenda.items[m_agenda.size] = agenda_item(axiom.head_table, head);
-                m_agenda.size += fires;
-            }
+            head_items[num_heads] = head;
+            num_heads += fires;
         }
+        heads.size = num_heads;
     }
-    template<bool Queue>
     void fire_all(const Axiom& axiom);
     /// Fires the groups of `start` that the true atoms of its literal select.
-    template<bool Queue, int Positive, int Negative>
+    template<int Positive, int Negative>
     void fire_groups(const Axiom& axiom, const Bindings& start);
     void make_true(std::uint32_t table, std::uint32_t slot)
     {
         m_truth[slot / 64] |= std::uint64_t(1) << (slot % 64);
         auto& slots = m_true_slots[table];
-        slots.make_room(1);
         slots.items[slots.size++] = slot;
     }
     void reset_truth();
@@ -206,13 +192,20 @@ private:
         bool recursive = false;             ///< an axiom reads the component's heads
         struct Reader
         {
-            std::uint32_t table;  ///< of one of the component's heads
             std::uint32_t axiom;
             std::uint32_t group;  ///< in the axiom's by_literal
         };
+        struct Head
+        {
+            std::uint32_t table;
+            std::uint32_t first_reader;  ///< its readers in `readers`, up to the next head's
+        };
+        std::vector<Head> heads;      ///< the tables of its heads, when it is recursive
         std::vector<Reader> readers;  ///< the groups an atom the component derives selects
     };
     std::vector<Component> m_components;
+    /// Fires, from each atom a recursive component derives, the groups that read it.
+    void fire_readers(const Component& component);
     std::vector<std::uint32_t> m_wanted_tables;  ///< derived tables whose atoms make the result
     std::vector<std::pair<std::uint32_t, std::uint32_t>> m_fluent_atom_slots;  ///< (table, slot), or table none when no axiom reads it
     std::uint32_t m_fluent_atoms_seen = 0;
@@ -220,8 +213,9 @@ private:
 
     // Per evaluation.
     std::vector<std::uint64_t> m_truth;        ///< per slot
-    std::vector<Stack<std::uint32_t>> m_true_slots;  ///< per table
-    Stack<std::uint64_t> m_agenda;             ///< derived, not yet fired from: table and slot
+    std::vector<SlotStack> m_true_slots;       ///< per table
+    std::vector<std::size_t> m_fired_from;     ///< per table: its true slots whose readers fired
+    bool m_clear_whole_truth = false;          ///< rather than slot by slot
     std::vector<std::uint32_t> m_objects;
     DynamicBitset m_result;
 };
