@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <iterator>
 
 namespace dremo::planning {
 
@@ -14,17 +15,118 @@ struct TooLarge
 /// Truth of at most this many words is cleared whole after an evaluation rather than slot by slot.
 constexpr std::size_t whole_truth_words = 256;
 
+bool reads(const AxiomModel& axiom, std::uint32_t derived_predicate)
+{
+    return std::any_of(axiom.body.literals.begin(), axiom.body.literals.end(), [&](const LiteralPattern& literal) {
+        return literal.atom.kind == PredicateKind::Derived && literal.atom.predicate == derived_predicate;
+    });
+}
+
+/// Substitutes into its reader a derived predicate not wanted in the result that
+/// one axiom derives from atoms other than its own and one literal reads, positively,
+/// beside another derived literal over the same variables (`a(x, y)` beside `b(x, y)`):
+/// the reader's bindings then join both bodies, so the predicate's atoms are never
+/// stored, and the reader tests one body only where the other's atom holds. Repeated
+/// until no predicate qualifies; a reader keeps at most its last such pair.
+void unfold_single_readers(std::vector<AxiomModel>& axioms, std::vector<std::vector<std::uint32_t>>& components, const std::vector<bool>& wanted)
+{
+    if (wanted.empty())
+        return;
+    for (bool unfolded = true; unfolded;)
+    {
+        unfolded = false;
+        for (std::size_t c = 0; c < components.size() && !unfolded; ++c)
+        {
+            if (components[c].size() != 1)
+                continue;
+            const auto& definition = axioms[components[c][0]];
+            const auto predicate = definition.head.predicate;
+            if ((predicate < wanted.size() && wanted[predicate]) || reads(definition, predicate))
+                continue;
+            std::vector<bool> seen(definition.arity(), false);
+            const bool distinct_variables = std::all_of(definition.head.terms.begin(), definition.head.terms.end(), [&](const Term& term) {
+                if (!term.is_variable || seen[term.value])
+                    return false;
+                seen[term.value] = true;
+                return true;
+            });
+            if (!distinct_variables)
+                continue;
+            std::size_t num_readers = 0;
+            std::size_t reader_component = 0;
+            for (std::size_t d = 0; d < components.size(); ++d)
+                for (const auto x : components[d])
+                    for (const auto& literal : axioms[x].body.literals)
+                        if (literal.atom.kind == PredicateKind::Derived && literal.atom.predicate == predicate && ++num_readers == 1)
+                            reader_component = d;
+            if (num_readers != 1 || components[reader_component].size() != 1)
+                continue;
+            auto& reader = axioms[components[reader_component][0]];
+            if (reads(reader, reader.head.predicate))
+                continue;
+            const auto read = std::find_if(reader.body.literals.begin(), reader.body.literals.end(), [&](const LiteralPattern& literal) {
+                return literal.atom.kind == PredicateKind::Derived && literal.atom.predicate == predicate;
+            });
+            const auto& terms = read->atom.terms;
+            const bool beside_another = read->polarity && std::all_of(terms.begin(), terms.end(), [](const Term& term) { return term.is_variable; })
+                                        && std::any_of(reader.body.literals.begin(), reader.body.literals.end(), [&](const LiteralPattern& literal) {
+                                               return literal.polarity && literal.atom.kind == PredicateKind::Derived && literal.atom.predicate != predicate
+                                                      && literal.atom.terms == terms;
+                                           });
+            if (!beside_another)
+                continue;
+            // The definition's head variables become the reader's, within the domains of both;
+            // its other variables become new variables of the reader.
+            std::vector<Term> renamed(definition.arity());
+            for (std::uint32_t v = 0; v < definition.arity(); ++v)
+                if (!seen[v])
+                {
+                    renamed[v] = Term::variable(reader.arity());
+                    reader.parameter_domains.push_back(definition.parameter_domains[v]);
+                }
+            for (std::size_t k = 0; k < terms.size(); ++k)
+            {
+                const auto v = definition.head.terms[k].value;
+                renamed[v] = terms[k];
+                auto& domain = reader.parameter_domains[terms[k].value];
+                const auto& allowed = definition.parameter_domains[v];
+                std::vector<std::uint32_t> both;
+                std::set_intersection(domain.begin(), domain.end(), allowed.begin(), allowed.end(), std::back_inserter(both));
+                domain = std::move(both);
+            }
+            auto rename = [&](Term term) { return term.is_variable ? renamed[term.value] : term; };
+            reader.body.literals.erase(read);
+            for (auto literal : definition.body.literals)
+            {
+                for (auto& term : literal.atom.terms)
+                    term = rename(term);
+                reader.body.literals.push_back(std::move(literal));
+            }
+            for (auto equality : definition.body.equalities)
+            {
+                equality.lhs = rename(equality.lhs);
+                equality.rhs = rename(equality.rhs);
+                reader.body.equalities.push_back(equality);
+            }
+            components.erase(components.begin() + static_cast<std::ptrdiff_t>(c));
+            unfolded = true;
+        }
+    }
+}
+
 }
 
 std::unique_ptr<LiftedAxiomProgram> LiftedAxiomProgram::compile(const Task<LiftedTag>& task,
-                                                                const std::vector<std::vector<std::uint32_t>>& components,
+                                                                const std::vector<std::vector<std::uint32_t>>& given_components,
                                                                 const std::vector<bool>& wanted)
 {
     std::unique_ptr<LiftedAxiomProgram> program(new LiftedAxiomProgram());
     auto& p = *program;
     p.m_task = &task;
     p.m_radix = std::max<std::uint32_t>(task.get_num_objects(), 1);
-    const auto& axioms = task.get_model().axioms;
+    auto axioms = task.get_model().axioms;
+    auto components = given_components;
+    unfold_single_readers(axioms, components, wanted);
     std::size_t num_slots = 0;
     std::size_t num_words = 0;
     auto table_for = [&](const AtomPattern& atom) {
@@ -137,6 +239,8 @@ std::unique_ptr<LiftedAxiomProgram> LiftedAxiomProgram::compile(const Task<Lifte
                     auto code_of = [&](std::uint32_t e) { return entries[std::size_t(e) * stride + 1 + j] - table.first_slot; };
                     for (std::uint32_t e = 0; e < num_entries; ++e)
                         ++group.offsets[code_of(e) + 1];
+                    const auto num_groups = std::size_t(std::count_if(group.offsets.begin() + 1, group.offsets.end(), [](std::uint32_t n) { return n > 0; }));
+                    group.mean_group = static_cast<std::uint32_t>(std::max<std::size_t>((num_entries + num_groups - 1) / std::max<std::size_t>(num_groups, 1), 1));
                     for (std::size_t i = 1; i < group.offsets.size(); ++i)
                         group.offsets[i] += group.offsets[i - 1];
                     group.entries.resize(std::size_t(num_entries) * num_tests);
@@ -215,11 +319,15 @@ void LiftedAxiomProgram::fire_all(const Axiom& axiom)
         fire(axiom, axiom.all, 0);
         return;
     }
-    // From the positive literal with the fewest true atoms.
-    const Bindings* start = &axiom.by_literal.front();
+    // From the positive literal whose true atoms select the fewest entries, as far as their mean tells.
+    const Bindings* start = nullptr;
+    std::uint64_t fewest = 0;
     for (const auto& group : axiom.by_literal)
-        if (m_true_slots[group.table].size < m_true_slots[start->table].size)
+        if (const auto entries = std::uint64_t(m_true_slots[group.table].size) * group.mean_group; !start || entries < fewest)
+        {
             start = &group;
+            fewest = entries;
+        }
     // The loop's shape is chosen once, not per group.
     with_test_counts(start->shape, [&](auto positive, auto negative) [[gnu::always_inline]] {
         fire_groups<decltype(positive)::value, decltype(negative)::value>(axiom, *start);
@@ -232,7 +340,10 @@ void LiftedAxiomProgram::fire_groups(const Axiom& axiom, const Bindings& start)
     const auto first_slot = m_tables[start.table].first_slot;
     // Indexed: firing may add to the stack of the axiom's head, which may be this one.
     const auto& slots = m_true_slots[start.table];
-    for (std::size_t i = 0; i < slots.size; ++i)
+    // Once all its heads hold (a head without arguments, say), the rest would derive nothing.
+    const auto& heads = m_true_slots[axiom.head_table];
+    const auto num_heads = m_tables[axiom.head_table].size;
+    for (std::size_t i = 0; i < slots.size && heads.size < num_heads; ++i)
         fire_entries<Positive, Negative>(axiom, start, slots.items[i] - first_slot);
 }
 

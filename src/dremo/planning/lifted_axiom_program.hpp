@@ -68,6 +68,7 @@ private:
         Shape shape = Shape::none;   ///< the tests of an entry: num_positive positive, then negative
         std::uint32_t num_positive = 0;
         std::uint32_t num_tests = 0;
+        std::uint32_t mean_group = 1;  ///< entries per group that has any, rounded up
         std::vector<std::uint32_t> offsets;
         std::vector<std::uint32_t> entries;
     };
