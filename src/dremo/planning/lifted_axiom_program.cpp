@@ -276,25 +276,16 @@ std::unique_ptr<LiftedAxiomProgram> LiftedAxiomProgram::compile(const Task<Lifte
     p.m_true_slots.resize(p.m_tables.size());
     for (std::size_t t = 0; t < p.m_tables.size(); ++t)
         p.m_true_slots[t].items.reset(new std::uint32_t[std::size_t(p.m_tables[t].size) + 1]);
-    p.m_fired_from.assign(p.m_tables.size(), 0);
     for (auto& component : p.m_components)
     {
-        if (!component.recursive)
-            continue;
+        std::vector<std::uint32_t> head_tables;
         for (const auto x : component.axioms)
-        {
-            const auto table = p.m_axioms[x].head_table;
-            if (std::none_of(component.heads.begin(), component.heads.end(), [&](const auto& head) { return head.table == table; }))
-                component.heads.push_back({ table, 0 });
-        }
-        for (auto& head : component.heads)
-        {
-            head.first_reader = static_cast<std::uint32_t>(component.readers.size());
-            for (const auto x : component.axioms)
-                for (std::uint32_t g = 0; g < p.m_axioms[x].by_literal.size(); ++g)
-                    if (p.m_axioms[x].by_literal[g].table == head.table)
-                        component.readers.push_back({ x, g });
-        }
+            head_tables.push_back(p.m_axioms[x].head_table);
+        for (const auto x : component.axioms)
+            for (std::uint32_t g = 0; g < p.m_axioms[x].by_literal.size(); ++g)
+                if (const auto table = p.m_axioms[x].by_literal[g].table; std::find(head_tables.begin(), head_tables.end(), table) != head_tables.end())
+                    component.readers.push_back({ x, g });
+        p.m_fired_from.resize(std::max(p.m_fired_from.size(), component.readers.size()));
     }
     return program;
 }
@@ -330,12 +321,12 @@ void LiftedAxiomProgram::fire_all(const Axiom& axiom)
         }
     // The loop's shape is chosen once, not per group.
     with_test_counts(start->shape, [&](auto positive, auto negative) [[gnu::always_inline]] {
-        fire_groups<decltype(positive)::value, decltype(negative)::value>(axiom, *start);
+        fire_groups<decltype(positive)::value, decltype(negative)::value>(axiom, *start, 0);
     });
 }
 
 template<int Positive, int Negative>
-void LiftedAxiomProgram::fire_groups(const Axiom& axiom, const Bindings& start)
+std::size_t LiftedAxiomProgram::fire_groups(const Axiom& axiom, const Bindings& start, std::size_t from)
 {
     const auto first_slot = m_tables[start.table].first_slot;
     // Indexed: firing may add to the stack of the axiom's head, which may be this one.
@@ -343,36 +334,29 @@ void LiftedAxiomProgram::fire_groups(const Axiom& axiom, const Bindings& start)
     // Once all its heads hold (a head without arguments, say), the rest would derive nothing.
     const auto& heads = m_true_slots[axiom.head_table];
     const auto num_heads = m_tables[axiom.head_table].size;
-    for (std::size_t i = 0; i < slots.size && heads.size < num_heads; ++i)
+    auto i = from;
+    for (; i < slots.size && heads.size < num_heads; ++i)
         fire_entries<Positive, Negative>(axiom, start, slots.items[i] - first_slot);
+    return i;
 }
 
 void LiftedAxiomProgram::fire_readers(const Component& component)
 {
-    // The stacks of the component's heads are its agenda: each atom derived
-    // fires the groups it selects once, and firing may add atoms behind it.
-    for (const auto& head : component.heads)
-        m_fired_from[head.table] = 0;
+    // The stacks of the component's heads are its agenda: each reader fires from
+    // every atom derived once, and firing may add atoms behind those it reads.
+    std::fill_n(m_fired_from.begin(), component.readers.size(), 0);
     for (bool fired = true; fired;)
     {
         fired = false;
-        for (std::size_t h = 0; h < component.heads.size(); ++h)
+        for (std::size_t r = 0; r < component.readers.size(); ++r)
         {
-            const auto table = component.heads[h].table;
-            const auto first_slot = m_tables[table].first_slot;
-            const auto* reader = component.readers.data() + component.heads[h].first_reader;
-            const auto* const end
-                = component.readers.data() + (h + 1 < component.heads.size() ? component.heads[h + 1].first_reader : component.readers.size());
-            const auto& slots = m_true_slots[table];
-            auto i = m_fired_from[table];
-            for (; i < slots.size; ++i)
-            {
-                const auto code = slots.items[i] - first_slot;
-                for (const auto* r = reader; r != end; ++r)
-                    fire(m_axioms[r->axiom], m_axioms[r->axiom].by_literal[r->group], code);
-                fired = true;
-            }
-            m_fired_from[table] = i;
+            const auto& axiom = m_axioms[component.readers[r].axiom];
+            const auto& bindings = axiom.by_literal[component.readers[r].group];
+            const auto from = m_fired_from[r];
+            with_test_counts(bindings.shape, [&](auto positive, auto negative) [[gnu::always_inline]] {
+                m_fired_from[r] = fire_groups<decltype(positive)::value, decltype(negative)::value>(axiom, bindings, from);
+            });
+            fired = fired || m_fired_from[r] != from;
         }
     }
 }

@@ -171,9 +171,10 @@ private:
         heads.size = num_heads;
     }
     void fire_all(const Axiom& axiom);
-    /// Fires the groups of `start` that the true atoms of its literal select.
+    /// Fires the groups of `start` that the true atoms of its literal select, from
+    /// the `from`th on; returns how many of them it has fired from.
     template<int Positive, int Negative>
-    void fire_groups(const Axiom& axiom, const Bindings& start);
+    std::size_t fire_groups(const Axiom& axiom, const Bindings& start, std::size_t from);
     void make_true(std::uint32_t table, std::uint32_t slot)
     {
         m_truth[slot / 64] |= std::uint64_t(1) << (slot % 64);
@@ -196,12 +197,6 @@ private:
             std::uint32_t axiom;
             std::uint32_t group;  ///< in the axiom's by_literal
         };
-        struct Head
-        {
-            std::uint32_t table;
-            std::uint32_t first_reader;  ///< its readers in `readers`, up to the next head's
-        };
-        std::vector<Head> heads;      ///< the tables of its heads, when it is recursive
         std::vector<Reader> readers;  ///< the groups an atom the component derives selects
     };
     std::vector<Component> m_components;
@@ -215,7 +210,7 @@ private:
     // Per evaluation.
     std::vector<std::uint64_t> m_truth;        ///< per slot
     std::vector<SlotStack> m_true_slots;       ///< per table
-    std::vector<std::size_t> m_fired_from;     ///< per table: its true slots whose readers fired
+    std::vector<std::size_t> m_fired_from;     ///< per reader of a component: the true slots it fired from
     bool m_clear_whole_truth = false;          ///< rather than slot by slot
     std::vector<std::uint32_t> m_objects;
     DynamicBitset m_result;
