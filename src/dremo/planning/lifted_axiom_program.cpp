@@ -12,9 +12,6 @@ struct TooLarge
 {
 };
 
-/// Truth of at most this many words is cleared whole after an evaluation rather than slot by slot.
-constexpr std::size_t whole_truth_words = 256;
-
 bool reads(const AxiomModel& axiom, std::uint32_t derived_predicate)
 {
     return std::any_of(axiom.body.literals.begin(), axiom.body.literals.end(), [&](const LiteralPattern& literal) {
@@ -271,8 +268,7 @@ std::unique_ptr<LiftedAxiomProgram> LiftedAxiomProgram::compile(const Task<Lifte
         if (table.kind == PredicateKind::Derived && (wanted.empty() || (table.predicate < wanted.size() && wanted[table.predicate])))
             p.m_wanted_tables.push_back(t);
     }
-    p.m_truth.assign(DynamicBitset::num_blocks_for(num_slots), 0);
-    p.m_clear_whole_truth = p.m_truth.size() <= whole_truth_words;
+    p.m_truth.assign(num_slots, 0);
     p.m_true_slots.resize(p.m_tables.size());
     for (std::size_t t = 0; t < p.m_tables.size(); ++t)
         p.m_true_slots[t].items.reset(new std::uint32_t[std::size_t(p.m_tables[t].size) + 1]);
@@ -363,13 +359,10 @@ void LiftedAxiomProgram::fire_readers(const Component& component)
 
 void LiftedAxiomProgram::reset_truth()
 {
-    if (m_clear_whole_truth)
-        std::fill(m_truth.begin(), m_truth.end(), 0);
     for (auto& slots : m_true_slots)
     {
-        if (!m_clear_whole_truth)
-            for (std::size_t i = 0; i < slots.size; ++i)
-                m_truth[slots.items[i] / 64] = 0;
+        for (std::size_t i = 0; i < slots.size; ++i)
+            m_truth[slots.items[i]] = 0;
         slots.size = 0;
     }
 }

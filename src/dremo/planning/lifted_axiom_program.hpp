@@ -154,7 +154,7 @@ private:
         auto* const head_items = heads.items.get();
         auto num_heads = heads.size;
         auto* truth = m_truth.data();
-        auto holds = [truth](std::uint32_t slot) { return std::uint32_t(truth[slot / 64] >> (slot % 64)) & 1U; };
+        auto holds = [truth](std::uint32_t slot) { return std::uint32_t(truth[slot]); };
         // Without branches: whether an entry's tests hold is hard to predict.
         for (; entry != end; entry += stride)
         {
@@ -164,7 +164,7 @@ private:
                 fires &= holds(entry[j]);
             for (std::uint32_t j = num_positive + 1; j <= num_tests; ++j)
                 fires &= holds(entry[j]) ^ 1U;
-            truth[head / 64] |= std::uint64_t(fires) << (head % 64);
+            truth[head] |= std::uint8_t(fires);
             head_items[num_heads] = head;
             num_heads += fires;
         }
@@ -177,7 +177,7 @@ private:
     std::size_t fire_groups(const Axiom& axiom, const Bindings& start, std::size_t from);
     void make_true(std::uint32_t table, std::uint32_t slot)
     {
-        m_truth[slot / 64] |= std::uint64_t(1) << (slot % 64);
+        m_truth[slot] = 1;
         auto& slots = m_true_slots[table];
         slots.items[slots.size++] = slot;
     }
@@ -208,10 +208,11 @@ private:
     std::vector<std::uint32_t> m_atom_of_slot;  ///< derived slots: atom number, or none while unknown
 
     // Per evaluation.
-    std::vector<std::uint64_t> m_truth;        ///< per slot
+    /// Per slot, 1 if it holds: a byte rather than a bit, so that testing and
+    /// setting one takes no shifts.
+    std::vector<std::uint8_t> m_truth;
     std::vector<SlotStack> m_true_slots;       ///< per table
     std::vector<std::size_t> m_fired_from;     ///< per reader of a component: the true slots it fired from
-    bool m_clear_whole_truth = false;          ///< rather than slot by slot
     std::vector<std::uint32_t> m_objects;
     DynamicBitset m_result;
 };
