@@ -25,7 +25,8 @@ public:
     /// Null when the task's bindings exceed the limits below. `components` lists
     /// the task's axioms, each component after those whose predicates it reads.
     /// Of the derived predicates marked in `wanted` (all if it is empty) the result
-    /// holds the atoms; the others are only steps towards them.
+    /// holds the atoms; the others are only steps towards them, and some of those
+    /// are substituted into the axiom that reads them.
     static std::unique_ptr<LiftedAxiomProgram> compile(const Task<LiftedTag>& task,
                                                        const std::vector<std::vector<std::uint32_t>>& components,
                                                        const std::vector<bool>& wanted = {});
