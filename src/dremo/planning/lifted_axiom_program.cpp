@@ -21,14 +21,16 @@ bool reads(const AxiomModel& axiom, std::uint32_t derived_predicate)
 
 /// Substitutes into its reader a derived predicate not wanted in the result that
 /// one axiom derives from atoms other than its own and one literal reads, positively,
-/// beside another derived literal over the same variables (`a(x, y)` beside `b(x, y)`):
-/// the reader's bindings then join both bodies, so the predicate's atoms are never
-/// stored, and the reader tests one body only where the other's atom holds. Repeated
-/// until no predicate qualifies; a reader keeps at most its last such pair.
-void unfold_single_readers(std::vector<AxiomModel>& axioms, std::vector<std::vector<std::uint32_t>>& components, const std::vector<bool>& wanted)
+/// beside another derived literal over the same variables (`a(x, y)` beside `b(x, y)`)
+/// in an axiom with no other variables: the reader's bindings are then the predicate's
+/// bindings, no more, so its atoms are never stored, and the reader tests one body
+/// only where the other's atom holds. Repeated until no predicate qualifies; a reader
+/// keeps at most its last such pair. Whether any was substituted.
+bool unfold_single_readers(std::vector<AxiomModel>& axioms, std::vector<std::vector<std::uint32_t>>& components, const std::vector<bool>& wanted)
 {
     if (wanted.empty())
-        return;
+        return false;
+    bool any = false;
     for (bool unfolded = true; unfolded;)
     {
         unfolded = false;
@@ -65,7 +67,12 @@ void unfold_single_readers(std::vector<AxiomModel>& axioms, std::vector<std::vec
                 return literal.atom.kind == PredicateKind::Derived && literal.atom.predicate == predicate;
             });
             const auto& terms = read->atom.terms;
+            std::vector<bool> read_variables(reader.arity(), false);
+            for (const auto& term : terms)
+                if (term.is_variable)
+                    read_variables[term.value] = true;
             const bool beside_another = read->polarity && std::all_of(terms.begin(), terms.end(), [](const Term& term) { return term.is_variable; })
+                                        && std::find(read_variables.begin(), read_variables.end(), false) == read_variables.end()
                                         && std::any_of(reader.body.literals.begin(), reader.body.literals.end(), [&](const LiteralPattern& literal) {
                                                return literal.polarity && literal.atom.kind == PredicateKind::Derived && literal.atom.predicate != predicate
                                                       && literal.atom.terms == terms;
@@ -106,24 +113,37 @@ void unfold_single_readers(std::vector<AxiomModel>& axioms, std::vector<std::vec
                 reader.body.equalities.push_back(equality);
             }
             components.erase(components.begin() + static_cast<std::ptrdiff_t>(c));
-            unfolded = true;
+            unfolded = any = true;
         }
     }
+    return any;
 }
 
 }
 
 std::unique_ptr<LiftedAxiomProgram> LiftedAxiomProgram::compile(const Task<LiftedTag>& task,
-                                                                const std::vector<std::vector<std::uint32_t>>& given_components,
+                                                                const std::vector<std::vector<std::uint32_t>>& components,
                                                                 const std::vector<bool>& wanted)
+{
+    auto axioms = task.get_model().axioms;
+    auto substituted = components;
+    if (!unfold_single_readers(axioms, substituted, wanted))
+        return compile_axioms(task, axioms, components, wanted);
+    // Substituted bodies join more: past the limits, the axioms as they stand may still fit.
+    if (auto program = compile_axioms(task, axioms, substituted, wanted))
+        return program;
+    return compile_axioms(task, task.get_model().axioms, components, wanted);
+}
+
+std::unique_ptr<LiftedAxiomProgram> LiftedAxiomProgram::compile_axioms(const Task<LiftedTag>& task,
+                                                                       const std::vector<AxiomModel>& axioms,
+                                                                       const std::vector<std::vector<std::uint32_t>>& components,
+                                                                       const std::vector<bool>& wanted)
 {
     std::unique_ptr<LiftedAxiomProgram> program(new LiftedAxiomProgram());
     auto& p = *program;
     p.m_task = &task;
     p.m_radix = std::max<std::uint32_t>(task.get_num_objects(), 1);
-    auto axioms = task.get_model().axioms;
-    auto components = given_components;
-    unfold_single_readers(axioms, components, wanted);
     std::size_t num_slots = 0;
     std::size_t num_words = 0;
     auto table_for = [&](const AtomPattern& atom) {

@@ -42,6 +42,11 @@ public:
 private:
     static constexpr std::uint32_t none = 0xFFFFFFFF;
 
+    static std::unique_ptr<LiftedAxiomProgram> compile_axioms(const Task<LiftedTag>& task,
+                                                              const std::vector<AxiomModel>& axioms,
+                                                              const std::vector<std::vector<std::uint32_t>>& components,
+                                                              const std::vector<bool>& wanted);
+
     struct Table
     {
         PredicateKind kind;

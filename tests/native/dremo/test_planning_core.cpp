@@ -684,6 +684,7 @@ std::string tint_domain(const std::string& axioms)
 {
     return R"((define (domain tint) (:requirements :typing :derived-predicates :negative-preconditions :equality)
   (:types node - thing colour)
+  (:constants n1 - node)
   (:predicates (paint ?t - thing ?c - colour) (edge ?x ?y - thing) (next ?c ?d - colour)
                (same ?x ?y - node) (touch ?x ?y - thing) (spare ?t - thing) (alarm))
   (:derived (touch ?x ?y - thing) (edge ?x ?y))
@@ -695,7 +696,7 @@ std::string tint_domain(const std::string& axioms)
     :precondition (and (touch ?x ?y) (paint ?x ?c)) :effect (not (paint ?x ?c)))))";
 }
 
-const char* const tint_case_names[] = { "NarrowerTypes", "Inequality", "RepeatedVariable", "ReadTwice", "OtherOrder" };
+const char* const tint_case_names[] = { "NarrowerTypes", "Inequality", "RepeatedVariable", "ReadTwice", "OtherOrder", "OtherVariable" };
 
 class PlanningSubstitutedAxioms : public ::testing::TestWithParam<const char*>
 {
@@ -707,8 +708,8 @@ TEST_P(PlanningSubstitutedAxioms, AgreeWithAllAxioms)
 {
     const auto domain = dremo::formalism::planning::PlanningDomain::from_text(tint_domain(GetParam()));
     const auto problem = dremo::formalism::planning::Problem::from_text(domain, R"((define (problem p) (:domain tint)
-  (:objects n1 n2 - node t1 t2 - thing red blue - colour)
-  (:init (edge n1 n2) (edge t1 t2) (edge n1 t1) (edge n1 n1) (edge t1 t1) (next red blue) (next blue red)
+  (:objects n2 - node t1 t2 - thing red blue - colour)
+  (:init (edge n2 n1) (edge t1 t2) (edge n1 t1) (edge n1 n1) (edge t1 t1) (next red blue) (next blue red)
          (paint n1 red) (paint n2 red) (paint t1 red) (paint t2 red))
   (:goal (paint t1 blue))))");
     auto task = std::make_shared<Task<LiftedTag>>(problem.repository, problem.task.get_index());
@@ -738,9 +739,9 @@ INSTANTIATE_TEST_SUITE_P(
         // `same` holds of nodes only, though the things `alarm` pairs may be painted alike
         R"((:derived (same ?x ?y - node) (exists (?c - colour) (and (paint ?x ?c) (paint ?y ?c))))
            (:derived (alarm) (exists (?x ?y - thing) (and (touch ?x ?y) (same ?x ?y)))))",
-        // the substituted body's equality and its own variable, over variables the reader numbers otherwise
-        R"((:derived (same ?x ?y - node) (exists (?c - colour) (and (paint ?x ?c) (paint ?y ?c) (not (= ?x ?y)))))
-           (:derived (alarm) (exists (?w ?u ?v - thing) (and (touch ?w ?u) (touch ?u ?v) (same ?u ?v)))))",
+        // the substituted body's equality, over variables the reader numbers otherwise
+        R"((:derived (same ?x ?y - node) (exists (?c - colour) (and (paint ?x ?c) (paint ?y ?c) (not (= ?x n1)))))
+           (:derived (alarm) (exists (?y ?x - thing) (and (touch ?x ?y) (same ?x ?y)))))",
         // one variable for both arguments
         R"((:derived (same ?x ?y - node) (exists (?c - colour) (and (paint ?x ?c) (paint ?y ?c))))
            (:derived (alarm) (exists (?x - thing) (and (touch ?x ?x) (same ?x ?x)))))",
@@ -749,7 +750,10 @@ INSTANTIATE_TEST_SUITE_P(
            (:derived (alarm) (exists (?x ?y - thing) (and (touch ?x ?y) (same ?x ?y) (same ?y ?x)))))",
         // beside `touch` over other terms: kept as it is
         R"((:derived (same ?x ?y - node) (exists (?c - colour) (and (paint ?x ?c) (paint ?y ?c))))
-           (:derived (alarm) (exists (?x ?y - thing) (and (touch ?y ?x) (same ?x ?y)))))"),
+           (:derived (alarm) (exists (?x ?y - thing) (and (touch ?y ?x) (same ?x ?y)))))",
+        // in a reader with a variable of its own: kept as it is
+        R"((:derived (same ?x ?y - node) (exists (?c - colour) (and (paint ?x ?c) (paint ?y ?c))))
+           (:derived (alarm) (exists (?x ?y ?z - thing) (and (touch ?x ?y) (same ?x ?y) (touch ?z ?x)))))"),
     [](const auto& info) { return std::string(tint_case_names[info.index]); });
 
 }
