@@ -257,7 +257,8 @@ std::unique_ptr<LiftedAxiomProgram> LiftedAxiomProgram::compile_axioms(const Tas
                     for (std::uint32_t e = 0; e < num_entries; ++e)
                         ++group.offsets[code_of(e) + 1];
                     const auto num_groups = std::size_t(std::count_if(group.offsets.begin() + 1, group.offsets.end(), [](std::uint32_t n) { return n > 0; }));
-                    group.mean_group = static_cast<std::uint32_t>(std::max<std::size_t>((num_entries + num_groups - 1) / std::max<std::size_t>(num_groups, 1), 1));
+                    if (num_groups > 0)
+                        group.mean_group = static_cast<std::uint32_t>((num_entries + num_groups - 1) / num_groups);
                     for (std::size_t i = 1; i < group.offsets.size(); ++i)
                         group.offsets[i] += group.offsets[i - 1];
                     group.entries.resize(std::size_t(num_entries) * num_tests);
