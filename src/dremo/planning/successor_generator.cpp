@@ -15,19 +15,48 @@ namespace dremo::planning {
 
 namespace {
 
-/// Appends values to a vector: bindings and memo keys are a few values each, and
-/// a range insert of so few costs several times what copying them does.
+/// A growing array of plain values whose appends stay inline: joins emit their
+/// bindings into one a few values at a time, where a vector's insert or growth
+/// check would cost a call per binding. Values past the size are unspecified.
 template<typename T>
-void append(std::vector<T>& to, std::span<const T> from)
+class ValueBuffer
 {
-    if (from.size() > 16)
+public:
+    T* data() noexcept { return m_storage.data(); }
+    const T* data() const noexcept { return m_storage.data(); }
+    std::size_t size() const noexcept { return m_size; }
+    void clear() noexcept { m_size = 0; }
+    void reserve(std::size_t capacity)
     {
-        to.insert(to.end(), from.begin(), from.end());
-        return;
+        if (capacity > m_storage.size())
+            grow(capacity);
     }
-    for (const auto value : from)
-        to.push_back(value);
-}
+    void resize(std::size_t size)
+    {
+        reserve(size);
+        m_size = size;
+    }
+    [[gnu::always_inline]] void append(std::span<const T> values)
+    {
+        if (m_size + values.size() > m_storage.size()) [[unlikely]]
+            grow(m_size + values.size());
+        auto* out = m_storage.data() + m_size;
+        for (std::size_t i = 0; i < values.size(); ++i)
+            out[i] = values[i];
+        m_size += values.size();
+    }
+    void swap(ValueBuffer& other) noexcept
+    {
+        m_storage.swap(other.m_storage);
+        std::swap(m_size, other.m_size);
+    }
+
+private:
+    [[gnu::noinline]] void grow(std::size_t capacity) { m_storage.resize(std::max(capacity, 2 * m_storage.size())); }
+
+    std::vector<T> m_storage;
+    std::size_t m_size = 0;
+};
 
 [[gnu::noinline]] void grow_to(std::vector<std::uint64_t>& blocks, std::size_t size) { blocks.resize(size, 0); }
 
@@ -665,8 +694,8 @@ public:
                 place(e);
         }
         m_entries.push_back({ m_hash, static_cast<std::uint32_t>(m_keys.size()), static_cast<std::uint32_t>(key.size()), m_objects.size(), count });
-        append(m_keys, std::span<const std::uint64_t>(key));
-        append(m_objects, objects);
+        m_keys.append(key);
+        m_objects.append(objects);
         place(static_cast<std::uint32_t>(m_entries.size() - 1));
     }
 
@@ -748,9 +777,9 @@ private:
     std::size_t m_key_size = 0;
     std::uint64_t m_hash = 0;
     std::vector<Entry> m_entries;
-    std::vector<std::uint64_t> m_keys;
+    ValueBuffer<std::uint64_t> m_keys;
     std::vector<std::uint32_t> m_slots;  ///< open addressing: entry + 1, or 0 when free
-    std::vector<std::uint32_t> m_objects;
+    ValueBuffer<std::uint32_t> m_objects;
     std::uint64_t m_lookups = 0;  ///< since the last review
     std::uint64_t m_hits = 0;
     std::size_t m_bytes = 0;  ///< taken from the budget
@@ -798,7 +827,7 @@ struct SuccessorGenerator<Tag>::Scratch
     std::vector<std::uint64_t> successor;
     std::vector<std::uint32_t> candidates;
     std::vector<std::uint32_t> adds;
-    std::vector<std::uint32_t> bindings;
+    ValueBuffer<std::uint32_t> bindings;
     std::vector<std::uint64_t> keys;
     std::vector<std::uint32_t> order;
     AtomSet atoms;
@@ -1039,7 +1068,7 @@ struct SuccessorGenerator<Tag>::Scratch
     /// bindings of the current schema put in order for it.
     std::vector<BindingMemo> binding_memos;
     std::size_t binding_memo_budget = std::size_t(32) << 20;
-    std::vector<std::uint32_t> ordered_bindings;
+    ValueBuffer<std::uint32_t> ordered_bindings;
 };
 
 template<typename Tag>
@@ -1488,7 +1517,7 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
                     *matcher,
                     [&](PredicateKind kind, std::uint32_t atom) { return s.source_holds(kind, atom); },
                     [&](std::span<const std::uint32_t> binding) {
-                        append(s.bindings, binding);
+                        s.bindings.append(binding);
                         ++count;
                     });
             else if (const auto& isolated = s.isolated_starts[schema];
@@ -1514,7 +1543,7 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
                 matcher->match(s.atoms, {}, false, filters, [&](std::span<const std::uint32_t> binding) {
                     if (tests && !tests->other_literals_hold(task.get_atoms(), binding, source_holds))
                         return;
-                    append(s.bindings, binding);
+                    s.bindings.append(binding);
                     ++count;
                 });
         };
@@ -1533,7 +1562,7 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
                 for (const auto item : items)
                 {
                     const auto binding = s.schema_index.binding_of(item);
-                    append(s.bindings, binding);
+                    s.bindings.append(binding);
                 }
             objects = s.bindings.data();
             if (memo.active() && s.schema_index.remembers(schema))
@@ -1543,10 +1572,10 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
         {
             join();
             auto binding_less = [&](std::uint32_t a, std::uint32_t b) {
-                return std::lexicographical_compare(s.bindings.begin() + std::size_t(a) * arity,
-                                                    s.bindings.begin() + std::size_t(a + 1) * arity,
-                                                    s.bindings.begin() + std::size_t(b) * arity,
-                                                    s.bindings.begin() + std::size_t(b + 1) * arity);
+                return std::lexicographical_compare(s.bindings.data() + std::size_t(a) * arity,
+                                                    s.bindings.data() + std::size_t(a + 1) * arity,
+                                                    s.bindings.data() + std::size_t(b) * arity,
+                                                    s.bindings.data() + std::size_t(b + 1) * arity);
             };
             // The join mostly emits its bindings in order already: then they are read as they are.
             for (std::uint32_t b = 1; b < count && in_order && arity > 0; ++b)
@@ -1586,7 +1615,7 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
                 {
                     s.ordered_bindings.clear();
                     for (const auto b : s.order)
-                        append(s.ordered_bindings, std::span<const std::uint32_t>(s.bindings.data() + std::size_t(b) * arity, arity));
+                        s.ordered_bindings.append(std::span<const std::uint32_t>(s.bindings.data() + std::size_t(b) * arity, arity));
                     s.bindings.swap(s.ordered_bindings);
                     in_order = true;
                 }
