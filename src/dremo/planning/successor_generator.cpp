@@ -623,11 +623,55 @@ public:
         std::size_t count;
     };
 
-    /// An inactive memo never remembers: a schema without parameters tests its few atoms
-    /// for less than a lookup's key costs.
-    BindingMemo(std::vector<std::pair<PredicateKind, std::uint32_t>> predicates, bool active) : m_predicates(std::move(predicates))
+    /// The atoms one fluent or derived literal of the precondition can match: of its
+    /// predicate and arity, with each listed position's object in that position's set
+    /// (its parameter's domain, or its constant).
+    struct Pattern
     {
-        m_reads_derived = std::any_of(m_predicates.begin(), m_predicates.end(), [](const auto& p) { return p.first == PredicateKind::Derived; });
+        PredicateKind kind;
+        std::uint32_t predicate;
+        std::size_t arity;
+        std::vector<std::pair<std::uint32_t, DynamicBitset>> positions;
+
+        bool admits(PredicateKind atom_kind, std::uint32_t atom_predicate, std::span<const std::uint32_t> objects) const noexcept
+        {
+            return atom_kind == kind && atom_predicate == predicate && objects.size() == arity
+                   && std::all_of(positions.begin(), positions.end(), [&](const auto& p) { return p.second.test(objects[p.first]); });
+        }
+    };
+    static std::vector<Pattern> patterns_of(const SchemaModel& schema)
+    {
+        std::vector<Pattern> patterns;
+        for (const auto& literal : schema.precondition.literals)
+        {
+            if (literal.atom.kind == PredicateKind::Static)
+                continue;
+            auto& pattern = patterns.emplace_back(Pattern { literal.atom.kind, literal.atom.predicate, literal.atom.terms.size(), {} });
+            for (std::uint32_t i = 0; i < literal.atom.terms.size(); ++i)
+            {
+                const auto& term = literal.atom.terms[i];
+                DynamicBitset objects;
+                if (!term.is_variable)
+                    objects.set(term.value);
+                else if (term.value < schema.parameter_domains.size())
+                    for (const auto object : schema.parameter_domains[term.value])
+                        objects.set(object);
+                else
+                    continue;
+                pattern.positions.emplace_back(i, std::move(objects));
+            }
+        }
+        return patterns;
+    }
+
+    /// A state's key is its atoms that some literal of the precondition can match: the
+    /// bindings depend on nothing else, and a schema that moves one kind of object
+    /// (a truck) finds its bindings again whenever those objects stand as before,
+    /// wherever the others are. An inactive memo never remembers: a schema without
+    /// parameters tests its few atoms for less than a lookup's key costs.
+    BindingMemo(std::vector<Pattern> patterns, bool active) : m_patterns(std::move(patterns))
+    {
+        m_reads_derived = std::any_of(m_patterns.begin(), m_patterns.end(), [](const Pattern& p) { return p.kind == PredicateKind::Derived; });
         m_active = active;
     }
 
@@ -739,22 +783,29 @@ private:
         return true;
     }
 
-    /// The atoms registered so far of the predicates read, of one kind, as blocks.
+    /// The atoms registered so far that a literal can match, of one kind, as blocks.
     const std::vector<std::uint64_t>& synced_mask(const AtomRegistry& registry, PredicateKind kind)
+    {
+        const auto k = std::size_t(kind);
+        if (m_synced[k] != registry.registration_order(kind).size()) [[unlikely]]
+            sync_mask(registry, kind);
+        return m_masks[k];
+    }
+    [[gnu::noinline]] void sync_mask(const AtomRegistry& registry, PredicateKind kind)
     {
         const auto k = std::size_t(kind);
         const auto order = registry.registration_order(kind);
         for (; m_synced[k] < order.size(); ++m_synced[k])
         {
             const auto atom = order[m_synced[k]];
-            const std::pair key(kind, registry.predicate(kind, atom));
-            if (std::find(m_predicates.begin(), m_predicates.end(), key) == m_predicates.end())
+            const auto predicate = registry.predicate(kind, atom);
+            const auto objects = registry.objects(kind, atom);
+            if (std::none_of(m_patterns.begin(), m_patterns.end(), [&](const Pattern& p) { return p.admits(kind, predicate, objects); }))
                 continue;
             if (atom / 64 >= m_masks[k].size())
                 m_masks[k].resize(std::size_t(atom / 64) + 1, 0);
             m_masks[k][atom / 64] |= std::uint64_t(1) << (atom % 64);
         }
-        return m_masks[k];
     }
     void give_up(std::size_t& budget)
     {
@@ -767,7 +818,7 @@ private:
         m_objects = {};
     }
 
-    std::vector<std::pair<PredicateKind, std::uint32_t>> m_predicates;
+    std::vector<Pattern> m_patterns;
     bool m_reads_derived = false;
     std::array<std::vector<std::uint64_t>, num_predicate_kinds> m_masks;
     std::array<std::size_t, num_predicate_kinds> m_synced {};
@@ -1178,14 +1229,7 @@ SuccessorGenerator<Tag>::SuccessorGenerator(unsigned int number,
         m_scratch->schemas.resize(m_task->get_model().schemas.size());
         std::iota(m_scratch->schemas.begin(), m_scratch->schemas.end(), 0U);
         for (const auto& schema : schemas)
-        {
-            std::vector<std::pair<PredicateKind, std::uint32_t>> read;
-            for (const auto& literal : schema.precondition.literals)
-                if (const std::pair key(literal.atom.kind, literal.atom.predicate);
-                    literal.atom.kind != PredicateKind::Static && std::find(read.begin(), read.end(), key) == read.end())
-                    read.push_back(key);
-            m_scratch->binding_memos.emplace_back(std::move(read), schema.arity() > 0);
-        }
+            m_scratch->binding_memos.emplace_back(BindingMemo::patterns_of(schema), schema.arity() > 0);
         for (std::uint32_t i = 0; i < schemas.size(); ++i)
         {
             auto& predicates = m_scratch->joined_predicates.emplace_back();
