@@ -535,13 +535,17 @@ std::optional<std::uint32_t> isolated_literal(const ConditionPattern& condition)
     return num_joined > 1 ? found : std::nullopt;
 }
 
-/// Per schema whose conditional effects read only the schema's parameters, the
-/// atoms of each action's effects, looked up once per action instead of once per
-/// transition: per binding (in a table indexed by its objects while the table
-/// stays small), per effect, its condition's literals, then its deletes and adds.
-/// An atom the registry does not number yet is kept as `missing`; such an entry
-/// is looked up again once the registry numbers more atoms (an add is numbered
-/// when it first fires, as without the cache).
+/// Per schema with conditional effects, the atoms of each action's effects, looked
+/// up once per action instead of once per transition: per binding (in a table
+/// indexed by its objects while the table stays small), per instance of an effect,
+/// its condition's fluent and derived literals, then its deletes and adds. An
+/// effect over the schema's parameters alone has one instance; one with extra
+/// parameters or static literals has one per binding of its extra parameters that
+/// the static literals and equalities admit, so that a state tests a bit per
+/// instance where a join would look its atoms up. An atom the registry does not
+/// number yet is kept as `missing`; such an entry is looked up again once the
+/// registry numbers more atoms (an add is numbered when it first fires, as
+/// without the cache).
 class ActionEffectAtoms
 {
 public:
@@ -549,6 +553,11 @@ public:
     static constexpr std::size_t max_table_size = std::size_t(1) << 12;  // entries of some 100 bytes, made at first use
     static constexpr std::size_t complete = ~std::size_t(0);
     static constexpr std::size_t unmade = complete - 1;
+    /// An action whose effects have more instances is left to the joins: testing
+    /// every instance would cost more than joining from the state's few atoms.
+    static constexpr std::size_t max_instances = 64;
+    /// The binding of an instance over the schema's parameters alone: the action's.
+    static constexpr std::uint32_t action_binding = 0xFFFFFFFF;
 
     struct Literal
     {
@@ -561,14 +570,18 @@ public:
         std::uint32_t num_literals = 0;
         std::uint32_t num_deletes = 0;
         std::uint32_t num_adds = 0;
+        std::uint32_t effect = 0;                 ///< the schema's effect this is an instance of
+        std::uint32_t binding = action_binding;  ///< or where its binding starts in `bindings`
     };
     struct Entry
     {
         std::size_t registered = unmade;  ///< atoms numbered when made, or `complete`
+        bool too_many = false;            ///< more than `max_instances`: joined instead
         std::vector<Literal> literals;
         std::vector<std::uint32_t> deletes;
         std::vector<std::uint32_t> adds;
         std::vector<Effect> effects;
+        std::vector<std::uint32_t> bindings;  ///< of the instances with extra parameters
     };
 
     ActionEffectAtoms(std::uint32_t arity, std::uint32_t num_objects) : m_num_objects(std::max<std::uint32_t>(num_objects, 1))
@@ -859,7 +872,7 @@ inline void reset_bit(std::vector<std::uint64_t>& blocks, std::uint32_t pos) noe
 template<typename Tag>
 struct SuccessorGenerator<Tag>::Scratch
 {
-    explicit Scratch(const AtomRegistry& registry) : atoms(registry) {}
+    explicit Scratch(const AtomRegistry& registry) : atoms(registry), no_atoms(registry) {}
 
     /// Copies the state's fluent blocks and the derived ones its actions read: interning
     /// successors may move the repository's storage while they are read.
@@ -892,7 +905,12 @@ struct SuccessorGenerator<Tag>::Scratch
     /// condition reads only fluent and derived literals: the condition's literals,
     /// looked up directly by the action's binding instead of through a join.
     std::vector<std::vector<std::optional<UnjoinedCondition>>> effect_tests;
-    /// Per schema whose conditional effects all have such tests: their atoms per action.
+    /// Per schema, per conditional effect without such tests: a matcher of its static
+    /// literals and equalities, which binds its extra parameters.
+    std::vector<std::vector<std::optional<ConditionMatcher>>> effect_instances;
+    /// No atoms: the matchers of static literals read none.
+    AtomSet no_atoms;
+    /// Per schema with conditional effects: their atoms per action.
     std::vector<std::optional<ActionEffectAtoms>> action_effect_atoms;
     /// Per schema: the fluent and derived literals of its precondition without
     /// parameters, tested once per state before the join (a state that lacks such
@@ -1030,40 +1048,76 @@ struct SuccessorGenerator<Tag>::Scratch
         entry.deletes.clear();
         entry.adds.clear();
         entry.effects.clear();
+        entry.bindings.clear();
+        entry.too_many = false;
         bool all_numbered = true;
         auto number = [&](std::optional<std::uint32_t> atom) {
             all_numbered = all_numbered && atom.has_value();
             return atom.value_or(ActionEffectAtoms::missing);
         };
         const auto& effects = task.get_model().schemas[schema].conditional_effects;
-        for (std::uint32_t e = 0; e < effects.size(); ++e)
-        {
+        auto add_instance = [&](std::uint32_t e, std::span<const std::uint32_t> full, std::uint32_t binding_start) {
             auto& counts = entry.effects.emplace_back();
+            counts.effect = e;
+            counts.binding = binding_start;
+            // Static literals were settled when the instance was enumerated.
             for (const auto& literal : effects[e].condition.literals)
-            {
-                const auto objects = objects_of(literal.atom.terms, binding);
-                entry.literals.push_back({ number(registry.find(literal.atom.kind, literal.atom.predicate, objects)), literal.atom.kind, literal.polarity });
-                ++counts.num_literals;
-            }
+                if (literal.atom.kind != PredicateKind::Static)
+                {
+                    const auto objects = objects_of(literal.atom.terms, full);
+                    entry.literals.push_back({ number(registry.find(literal.atom.kind, literal.atom.predicate, objects)), literal.atom.kind, literal.polarity });
+                    ++counts.num_literals;
+                }
             auto& [deletes, adds] = effect_atoms[schema][e];
             for (auto& p : deletes)
-                entry.deletes.push_back(number(p.find(registry, binding)));
+                entry.deletes.push_back(number(p.find(registry, full)));
             for (auto& p : adds)
-                entry.adds.push_back(number(p.find(registry, binding)));
+                entry.adds.push_back(number(p.find(registry, full)));
             counts.num_deletes = static_cast<std::uint32_t>(deletes.size());
             counts.num_adds = static_cast<std::uint32_t>(adds.size());
+        };
+        for (std::uint32_t e = 0; e < effects.size() && !entry.too_many; ++e)
+        {
+            if (effect_tests[schema][e])
+            {
+                add_instance(e, binding, ActionEffectAtoms::action_binding);
+                continue;
+            }
+            effect_instances[schema][e]->match(no_atoms, binding, false, [&](std::span<const std::uint32_t> full) {
+                if (entry.too_many || entry.effects.size() >= ActionEffectAtoms::max_instances)
+                {
+                    entry.too_many = true;
+                    return;
+                }
+                const auto start = static_cast<std::uint32_t>(entry.bindings.size());
+                entry.bindings.insert(entry.bindings.end(), full.begin(), full.end());
+                add_instance(e, full, start);
+            });
+        }
+        if (entry.too_many)
+        {
+            entry.literals.clear();
+            entry.deletes.clear();
+            entry.adds.clear();
+            entry.effects.clear();
+            entry.bindings.clear();
+            // Which instances the static atoms admit does not change.
+            all_numbered = true;
         }
         entry.registered = all_numbered ? ActionEffectAtoms::complete : registered;
     }
 
-    void apply_effect_atoms(Task<Tag>& task, std::uint32_t schema, std::span<const std::uint32_t> binding, ActionEffectAtoms::Entry& entry)
+    /// Applies the entry's effects to the successor; false, with the successor partly
+    /// changed, when an instance with extra parameters fires an add the registry does
+    /// not number yet: numbered here, new atoms could get other numbers than the join
+    /// gives them, which numbers them in the order it finds them.
+    bool apply_effect_atoms(Task<Tag>& task, std::uint32_t schema, std::span<const std::uint32_t> binding, ActionEffectAtoms::Entry& entry)
     {
         std::size_t literal = 0;
         std::size_t deleted = 0;
         std::size_t added = 0;
-        for (std::uint32_t e = 0; e < entry.effects.size(); ++e)
+        for (const auto& counts : entry.effects)
         {
-            const auto& counts = entry.effects[e];
             bool fires = true;
             for (std::uint32_t i = 0; i < counts.num_literals && fires; ++i)
             {
@@ -1079,7 +1133,11 @@ struct SuccessorGenerator<Tag>::Scratch
                 {
                     auto& atom = entry.adds[added + i];
                     if (atom == ActionEffectAtoms::missing)
-                        atom = effect_atoms[schema][e].second[i].intern(task.get_atoms(), binding);
+                    {
+                        if (counts.binding != ActionEffectAtoms::action_binding)
+                            return false;
+                        atom = effect_atoms[schema][counts.effect].second[i].intern(task.get_atoms(), binding);
+                    }
                     adds.push_back(atom);
                 }
             }
@@ -1087,6 +1145,7 @@ struct SuccessorGenerator<Tag>::Scratch
             deleted += counts.num_deletes;
             added += counts.num_adds;
         }
+        return true;
     }
 
     /// Schemas whose precondition needs a fluent atom without parameters are
@@ -1269,13 +1328,25 @@ SuccessorGenerator<Tag>::SuccessorGenerator(unsigned int number,
         }
         auto& effects = m_scratch->effect_atoms.emplace_back();
         auto& tests = m_scratch->effect_tests.emplace_back();
+        auto& instances = m_scratch->effect_instances.emplace_back();
         for (const auto& effect : schema.conditional_effects)
         {
             auto& test = tests.emplace_back();
+            auto& instance = instances.emplace_back();
             const auto& literals = effect.condition.literals;
             if (effect.extra_parameter_domains.empty() && effect.condition.equalities.empty()
                 && std::none_of(literals.begin(), literals.end(), [](const LiteralPattern& l) { return l.atom.kind == PredicateKind::Static; }))
                 test = UnjoinedCondition::literals_of(effect.condition, m_task->get_num_objects());
+            else if constexpr (std::is_same_v<Tag, LiftedTag>)
+            {
+                ConditionPattern static_part { {}, effect.condition.equalities };
+                for (const auto& literal : literals)
+                    if (literal.atom.kind == PredicateKind::Static)
+                        static_part.literals.push_back(literal);
+                auto domains = schema.parameter_domains;
+                domains.insert(domains.end(), effect.extra_parameter_domains.begin(), effect.extra_parameter_domains.end());
+                instance.emplace(static_part, std::move(domains), schema.arity(), m_task->get_static_atom_set());
+            }
             auto& [deletes, adds] = effects.emplace_back();
             for (const auto& p : effect.delete_effects)
                 deletes.emplace_back(p, m_task->get_num_objects());
@@ -1283,7 +1354,7 @@ SuccessorGenerator<Tag>::SuccessorGenerator(unsigned int number,
                 adds.emplace_back(p, m_task->get_num_objects());
         }
         auto& effect_atoms = m_scratch->action_effect_atoms.emplace_back();
-        if (std::is_same_v<Tag, LiftedTag> && !tests.empty() && std::all_of(tests.begin(), tests.end(), [](const auto& t) { return t.has_value(); }))
+        if (std::is_same_v<Tag, LiftedTag> && !tests.empty())
             if (ActionEffectAtoms table(schema.arity(), m_task->get_num_objects()); table.usable())
                 effect_atoms = std::move(table);
     }
@@ -1699,13 +1770,23 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
                 {
                     if (fresh)
                         s.make_effect_atoms(task, schema, binding, registered, *entry);
-                    s.apply_effect_atoms(task, schema, binding, *entry);
-                    for (const auto v : action.add)
-                        set_bit(s.successor, v);
-                    for (const auto v : s.adds)
-                        set_bit(s.successor, v);
-                    out.push_back(Transition { &action, repository.get_or_create_state(s.successor).first });
-                    continue;
+                    if (!entry->too_many)
+                    {
+                        if (s.apply_effect_atoms(task, schema, binding, *entry))
+                        {
+                            for (const auto v : action.add)
+                                set_bit(s.successor, v);
+                            for (const auto v : s.adds)
+                                set_bit(s.successor, v);
+                            out.push_back(Transition { &action, repository.get_or_create_state(s.successor).first });
+                            continue;
+                        }
+                        // The joins below number new atoms in their order, on a fresh successor.
+                        copy_blocks(s.successor, s.source);
+                        for (const auto v : action.del)
+                            reset_bit(s.successor, v);
+                        s.adds.clear();
+                    }
                 }
             }
             for (std::uint32_t e = 0; e < effect_matchers.size(); ++e)
