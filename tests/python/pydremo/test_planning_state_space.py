@@ -497,3 +497,52 @@ def test_bound_literals_in_joins_agree_ground_and_lifted(check):
     assert any(a.startswith("(move ") for _, a, _ in lifted_transitions)
     assert lifted_states == ground_states
     assert lifted_transitions == ground_transitions
+
+
+# A token walks a ring of cells, lighting the cell it stands on; each move has one
+# conditional effect of the shape under test. Lifted moves list each effect's
+# instances once per action (its extra parameters bound by its static literals and
+# equalities) and test their atoms per state; the shapes cover instances bound by a
+# static literal, by an inequality, by nothing, by a negative static literal, a
+# derived literal in the condition, a static literal over the action's parameters
+# alone, more instances than are listed per action, and adds first numbered when
+# several instances fire at once.
+RING = """
+(define (domain ring) (:requirements :adl :derived-predicates)
+  (:types cell)
+  (:predicates (at ?x - cell) (next ?x ?y - cell) (later ?x ?y - cell) (lit ?x - cell) (seen ?x - cell) (near ?x - cell))
+  (:derived (near ?y - cell) (exists (?x - cell) (and (at ?x) (next ?x ?y))))
+  (:action light :parameters (?x - cell)
+    :precondition (and (at ?x) (not (lit ?x)))
+    :effect (lit ?x))
+  (:action move :parameters (?x ?y - cell)
+    :precondition (and (at ?x) (next ?x ?y))
+    :effect (and (not (at ?x)) (at ?y) {effect})))
+"""
+RING_PROBLEM = """
+(define (problem p) (:domain ring) (:objects c0 c1 c2 c3 c4 - cell)
+  (:init (at c0) (lit c2) (next c0 c1) (next c1 c2) (next c2 c3) (next c3 c4) (next c4 c0)
+         (later c0 c1) (later c0 c2) (later c0 c3) (later c0 c4) (later c1 c2) (later c1 c3)
+         (later c1 c4) (later c2 c3) (later c2 c4) (later c3 c4))
+  (:goal (and (seen c4) (lit c0))))
+"""
+
+
+@pytest.mark.parametrize("effect", [
+    "(forall (?z - cell) (when (and (later ?y ?z) (lit ?z)) (and (not (lit ?z)) (seen ?z))))",
+    "(forall (?z - cell) (when (and (not (= ?z ?y)) (lit ?z) (not (seen ?z))) (seen ?z)))",
+    "(forall (?z - cell) (when (lit ?z) (and (seen ?z) (not (lit ?z)))))",
+    "(forall (?z - cell) (when (and (not (later ?x ?z)) (not (= ?z ?x)) (lit ?z)) (and (seen ?z) (not (lit ?z)))))",
+    "(forall (?z - cell) (when (and (near ?z) (lit ?z)) (seen ?z)))",
+    "(when (and (later ?x ?y) (lit ?x)) (and (seen ?y) (not (lit ?x))))",
+    "(forall (?z ?w ?v - cell) (when (and (lit ?z) (lit ?w) (not (= ?z ?w)) (not (seen ?v))) (and (seen ?z) (not (lit ?w)))))",
+    "(forall (?z ?w - cell) (when (and (later ?z ?w) (lit ?z)) (and (seen ?w) (not (lit ?z)))))",
+], ids=["static", "inequality", "unbound", "negative-static", "derived", "action-parameters", "too-many", "two-extra"])
+def test_conditional_effect_shapes_agree_ground_and_lifted(effect):
+    domain = pydremo.PlanningDomain.from_text(RING.replace("{effect}", effect))
+    lifted_states, lifted_transitions = explore(make_context(pydremo.LiftedTask.from_text(domain, RING_PROBLEM))[2])
+    ground_states, ground_transitions = explore(make_context(pydremo.ground(pydremo.LiftedTask.from_text(domain, RING_PROBLEM)))[2])
+    assert len(lifted_states) > 20
+    assert any("(seen " in a for state in lifted_states for a in state)
+    assert lifted_states == ground_states
+    assert lifted_transitions == ground_transitions
