@@ -558,6 +558,9 @@ public:
     static constexpr std::size_t max_instances = 64;
     /// The binding of an instance over the schema's parameters alone: the action's.
     static constexpr std::uint32_t action_binding = 0xFFFFFFFF;
+    /// Effects whose extra parameters have more bindings are not instantiated: an
+    /// entry is made in one go, with no stop on an interrupt.
+    static constexpr std::size_t max_extra_bindings = std::size_t(1) << 12;
 
     struct Literal
     {
@@ -858,6 +861,15 @@ inline void copy_blocks(std::vector<std::uint64_t>& to, std::span<const std::uin
     auto* out = to.data();
     for (std::size_t b = 0; b < from.size(); ++b)
         out[b] = from[b];
+}
+
+/// How many bindings an effect's extra parameters have before its static literals narrow them.
+std::size_t extra_bindings(const ConditionalEffectPattern& effect)
+{
+    std::size_t product = 1;
+    for (const auto& domain : effect.extra_parameter_domains)
+        product = std::min(product * domain.size(), ActionEffectAtoms::max_extra_bindings + 1);
+    return product;
 }
 
 inline void reset_bit(std::vector<std::uint64_t>& blocks, std::uint32_t pos) noexcept
@@ -1337,7 +1349,7 @@ SuccessorGenerator<Tag>::SuccessorGenerator(unsigned int number,
             if (effect.extra_parameter_domains.empty() && effect.condition.equalities.empty()
                 && std::none_of(literals.begin(), literals.end(), [](const LiteralPattern& l) { return l.atom.kind == PredicateKind::Static; }))
                 test = UnjoinedCondition::literals_of(effect.condition, m_task->get_num_objects());
-            else if constexpr (std::is_same_v<Tag, LiftedTag>)
+            else if (std::is_same_v<Tag, LiftedTag> && extra_bindings(effect) <= ActionEffectAtoms::max_extra_bindings)
             {
                 ConditionPattern static_part { {}, effect.condition.equalities };
                 for (const auto& literal : literals)
@@ -1354,7 +1366,10 @@ SuccessorGenerator<Tag>::SuccessorGenerator(unsigned int number,
                 adds.emplace_back(p, m_task->get_num_objects());
         }
         auto& effect_atoms = m_scratch->action_effect_atoms.emplace_back();
-        if (std::is_same_v<Tag, LiftedTag> && !tests.empty())
+        bool all_listed = true;
+        for (std::size_t e = 0; e < tests.size(); ++e)
+            all_listed = all_listed && (tests[e] || instances[e]);
+        if (std::is_same_v<Tag, LiftedTag> && !tests.empty() && all_listed)
             if (ActionEffectAtoms table(schema.arity(), m_task->get_num_objects()); table.usable())
                 effect_atoms = std::move(table);
     }
