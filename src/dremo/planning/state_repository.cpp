@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <bit>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -16,9 +15,6 @@ namespace {
 
 std::atomic<std::uint32_t> next_unique_number { 0 };
 
-/// Segments of about 16 KiB.
-constexpr std::size_t segment_bytes = 16384;
-
 /// Drops trailing zero blocks so that equal sets have equal representations.
 std::span<const std::uint64_t> trimmed(std::span<const std::uint64_t> blocks) noexcept
 {
@@ -26,14 +22,6 @@ std::span<const std::uint64_t> trimmed(std::span<const std::uint64_t> blocks) no
     while (n > 0 && blocks[n - 1] == 0)
         --n;
     return blocks.first(n);
-}
-
-/// The bytes up to the last nonzero one of blocks without trailing zero blocks.
-std::size_t bytes_used(std::span<const std::uint64_t> trimmed_blocks) noexcept
-{
-    if (trimmed_blocks.empty())
-        return 0;
-    return (trimmed_blocks.size() - 1) * sizeof(std::uint64_t) + (std::bit_width(trimmed_blocks.back()) + 7) / 8;
 }
 
 }
@@ -56,13 +44,16 @@ StateRepository<Tag>::StateRepository(unsigned int number, std::shared_ptr<Task<
     if constexpr (std::is_same_v<Tag, GroundTag>)
     {
         const std::size_t num_variables = m_task->get_num_variables();
-        set_state_bytes((num_variables + 7) / 8);
+        m_width = DynamicBitset::num_blocks_for(num_variables);
+        m_state_bytes = std::max<std::size_t>(1, (num_variables + 7) / 8);
         if (num_variables % 64 != 0)
             m_last_block_mask = (std::uint64_t(1) << (num_variables % 64)) - 1;
+        // Segments of about 16 KiB.
+        while ((m_state_bytes << (m_segment_shift + 1)) <= 16384)
+            ++m_segment_shift;
     }
     if constexpr (std::is_same_v<Tag, LiftedTag>)
     {
-        set_state_bytes(0);
         // Successor generation needs none of the derived atoms, or those of some axioms only.
         m_defers_derivation = m_has_axioms && (!m_axiom_evaluator->actions_read_derived() || m_axiom_evaluator->evaluates_for_actions_apart());
         if (m_defers_derivation)
@@ -80,7 +71,9 @@ StateRepository<Tag>::~StateRepository()
 template<typename Tag>
 void StateRepository<Tag>::derive_next()
 {
-    unpack(num_derived(), m_padded);
+    const auto index = num_derived();
+    const auto stored = stored_fluent_blocks(index);
+    m_padded.assign(stored.begin(), stored.end());
     m_axiom_evaluator->evaluate(m_padded, m_derived_scratch);
     const auto derived = trimmed(m_derived_scratch.blocks());
     m_derived_words.insert(m_derived_words.end(), derived.begin(), derived.end());
@@ -112,7 +105,7 @@ template<typename Tag>
 std::pair<std::uint32_t, bool> StateRepository<Tag>::get_or_create_state(std::span<const std::uint64_t> fluent)
 {
     if constexpr (std::is_same_v<Tag, LiftedTag>)
-        return get_or_create_lifted(fluent);
+        return get_or_create_trimmed(trimmed(fluent));
     else
         return get_or_create_packed(fluent);
 }
@@ -135,7 +128,22 @@ std::pair<std::uint32_t, bool> StateRepository<Tag>::get_or_create_packed(std::s
     const auto store = [&](std::uint32_t index) {
         if (index == 0xFFFFFFFF)
             throw std::overflow_error("StateRepository: too many states.");
-        write_packed(index, m_padded.data());
+        const auto segment = index >> m_segment_shift;
+        if (segment == m_segments.size())
+            m_segments.emplace_back();
+        auto& bytes = m_segments[segment];
+        const auto needed = offset_in_segment(index) + m_state_bytes + sizeof(std::uint64_t);
+        if (bytes.size() < needed)
+        {
+            const auto full = (m_state_bytes << m_segment_shift) + sizeof(std::uint64_t);
+            const auto size = std::min(full, std::max({ needed, 2 * bytes.size(), std::size_t(1024) }));
+            bytes.reserve(size);
+            bytes.resize(size, 0);
+        }
+        // Whole words, the last one spilling into the bytes of the next state, which is not made yet.
+        auto* state = bytes.data() + offset_in_segment(index);
+        for (std::size_t b = 0; b < m_width; ++b)
+            std::memcpy(state + b * sizeof(std::uint64_t), &m_padded[b], sizeof(std::uint64_t));
     };
     const auto result = m_table.find_or_push_back(quon::hash_blocks(m_padded), matches, store);
     m_size += result.second ? 1 : 0;
@@ -143,78 +151,51 @@ std::pair<std::uint32_t, bool> StateRepository<Tag>::get_or_create_packed(std::s
 }
 
 template<typename Tag>
-void StateRepository<Tag>::make_room(std::size_t segment, std::size_t end)
-{
-    if (segment == m_segments.size())
-        m_segments.emplace_back();
-    auto& bytes = m_segments[segment];
-    const auto full = (m_state_bytes << m_segment_shift) + sizeof(std::uint64_t);
-    const auto size = std::min(full, std::max({ end, 2 * bytes.size(), std::size_t(1024) }));
-    bytes.reserve(size);
-    bytes.resize(size, 0);
-}
-
-template<typename Tag>
-void StateRepository<Tag>::set_state_bytes(std::size_t state_bytes)
-{
-    // A state of no bits takes a byte still, so that states have distinct places.
-    m_state_bytes = std::max<std::size_t>(1, state_bytes);
-    m_width = (state_bytes + sizeof(std::uint64_t) - 1) / sizeof(std::uint64_t);
-    m_last_block_mask = state_bytes % 8 == 0 ? ~std::uint64_t(0) : (std::uint64_t(1) << (8 * (state_bytes % 8))) - 1;
-    m_segment_shift = 0;
-    while ((m_state_bytes << (m_segment_shift + 1)) <= segment_bytes)
-        ++m_segment_shift;
-}
-
-template<typename Tag>
-std::pair<std::uint32_t, bool> StateRepository<Tag>::get_or_create_lifted(std::span<const std::uint64_t> fluent)
+std::pair<std::uint32_t, bool> StateRepository<Tag>::get_or_create_trimmed(std::span<const std::uint64_t> used)
 {
     // Lifted states are stored as wide as the widest so far, compared and hashed without trailing zero blocks.
-    const auto used = trimmed(fluent);
     const auto h = quon::hash_blocks(used);
-    // A state with bits beyond the bytes stored per state matches none: widening waits until it is stored.
-    const bool fits = used.size() <= m_width;
+    if (used.size() > m_width)
+    {
+        // Copied first: `used` may lie in the storage that widening replaces.
+        m_padded.assign(used.begin(), used.end());
+        widen(m_padded.size());
+        used = m_padded;
+    }
     const auto matches = [&](std::uint32_t i) {
-        if (!fits)
-            return false;
-        const auto* state = packed_state(i);
+        const auto stored = stored_fluent_blocks(i);
         for (std::size_t b = 0; b < used.size(); ++b)
-            if (packed_block(state, b) != used[b])
+            if (stored[b] != used[b])
                 return false;
-        for (std::size_t b = used.size(); b < m_width; ++b)
-            if (packed_block(state, b) != 0)
+        for (std::size_t b = used.size(); b < stored.size(); ++b)
+            if (stored[b] != 0)
                 return false;
         return true;
     };
     const auto store = [&](std::uint32_t index) {
         if (index == 0xFFFFFFFF)
             throw std::overflow_error("StateRepository: too many states.");
-        if (used.size() >= m_width && !used.empty() && (used.size() > m_width || (used.back() & ~m_last_block_mask) != 0))
-            widen(bytes_used(used));
         if (m_defers_derivation)
         {
             const auto creation = m_task->get_atoms().number_creation();
             if (m_creation_runs.empty() || m_creation_runs.back().second + (index - m_creation_runs.back().first) != creation)
                 m_creation_runs.emplace_back(index, creation);
         }
-        const bool derives_now = !m_defers_derivation && m_has_axioms;
-        if (used.size() == m_width && !derives_now)
-        {
-            write_packed(index, used.data());
-            return;
-        }
-        m_padded.assign(used.begin(), used.end());
-        m_padded.resize(m_width, 0);
-        if (derives_now)
+        else if (m_has_axioms)
         {
             // States of other repositories that wait for their derivation were created earlier.
             m_task->get_atoms().derive_deferred();
+            if (used.data() != m_padded.data())
+                m_padded.assign(used.begin(), used.end());
+            m_padded.resize(m_width, 0);
             m_axiom_evaluator->evaluate(m_padded, m_derived_scratch);
             const auto derived = trimmed(m_derived_scratch.blocks());
             m_derived_words.insert(m_derived_words.end(), derived.begin(), derived.end());
             m_derived_offsets.push_back(m_derived_words.size());
+            used = std::span<const std::uint64_t>(m_padded).first(used.size());
         }
-        write_packed(index, m_padded.data());
+        m_fluent_words.insert(m_fluent_words.end(), used.begin(), used.end());
+        m_fluent_words.resize(m_fluent_words.size() + (m_width - used.size()), 0);
     };
     const auto result = m_table.find_or_push_back(h, matches, store);
     m_size += result.second ? 1 : 0;
@@ -224,45 +205,24 @@ std::pair<std::uint32_t, bool> StateRepository<Tag>::get_or_create_lifted(std::s
 template<typename Tag>
 std::uint64_t StateRepository<Tag>::hash_of_state(std::uint32_t index) const noexcept
 {
-    const auto* state = packed_state(index);
     if constexpr (std::is_same_v<Tag, GroundTag>)
-        return hash_packed(state);
+        return hash_packed(packed_state(index));
     else
-    {
-        auto n = m_width;
-        while (n > 0 && packed_block(state, n - 1) == 0)
-            --n;
-        return quon::hash_blocks(n, [&](std::size_t b) { return packed_block(state, b); });
-    }
+        return quon::hash_blocks(trimmed(stored_fluent_blocks(index)));
 }
 
 template<typename Tag>
-void StateRepository<Tag>::widen(std::size_t state_bytes)
+void StateRepository<Tag>::widen(std::size_t width)
 {
-    // Room for every fluent atom registered so far, and half as much again as before, so that
-    // states with new atoms seldom copy all states; never more than whole blocks take.
-    const auto blocks_needed = (state_bytes + sizeof(std::uint64_t) - 1) / sizeof(std::uint64_t);
-    const auto registered_bytes = (std::size_t(m_task->get_atoms().index_bound(PredicateKind::Fluent)) + 7) / 8;
-    state_bytes = std::max(state_bytes, std::min(blocks_needed * sizeof(std::uint64_t), std::max(registered_bytes, m_state_bytes + m_state_bytes / 2)));
-    auto segments = std::move(m_segments);
-    m_segments.clear();
-    const auto old_width = m_width;
-    const auto old_shift = m_segment_shift;
-    const auto old_state_bytes = m_state_bytes;
-    const auto old_mask = m_last_block_mask;
-    set_state_bytes(state_bytes);
-    std::vector<std::uint64_t> blocks(m_width, 0);
-    for (std::uint32_t i = 0; i < m_size; ++i)
-    {
-        const auto* state = segments[i >> old_shift].data() + std::size_t(i & ((std::uint32_t(1) << old_shift) - 1)) * old_state_bytes;
-        for (std::size_t b = 0; b < old_width; ++b)
-        {
-            std::uint64_t word;
-            std::memcpy(&word, state + b * sizeof(word), sizeof(word));
-            blocks[b] = b + 1 == old_width ? word & old_mask : word;
-        }
-        write_packed(i, blocks.data());
-    }
+    std::vector<std::uint64_t> words;
+    // Room for as many states as before, so that the next stored state does not copy them all again.
+    const auto slots = m_width == 0 ? std::size_t(m_size) : std::max<std::size_t>(m_size, m_fluent_words.capacity() / m_width);
+    words.reserve(slots * width);
+    words.resize(std::size_t(m_size) * width, 0);
+    for (std::size_t i = 0; i < m_size; ++i)
+        std::copy_n(m_fluent_words.data() + i * m_width, m_width, words.data() + i * width);
+    m_fluent_words = std::move(words);
+    m_width = width;
 }
 
 template<typename Tag>
@@ -317,7 +277,7 @@ std::size_t StateRepository<Tag>::get_memory_usage() const noexcept
     std::size_t segment_bytes = 0;
     for (const auto& bytes : m_segments)
         segment_bytes += bytes.capacity();
-    return (m_derived_words.capacity() + m_derived_offsets.capacity()) * sizeof(std::uint64_t)
+    return (m_fluent_words.capacity() + m_derived_words.capacity() + m_derived_offsets.capacity()) * sizeof(std::uint64_t)
            + m_creation_runs.capacity() * sizeof(m_creation_runs[0])
            + m_segments.capacity() * sizeof(m_segments[0]) + m_table.memory_usage() + segment_bytes;
 }
@@ -331,6 +291,8 @@ void StateRepository<Tag>::truncate(std::uint32_t size)
     if (m_defers_derivation && num_derived() < m_size)
         m_task->get_atoms().derive_deferred(creation_of(m_size - 1) + 1);
     m_table.truncate(size);
+    if constexpr (std::is_same_v<Tag, LiftedTag>)
+        m_fluent_words.resize(std::size_t(size) * m_width);
     if (m_derived_offsets.size() > std::size_t(size) + 1)
     {
         m_derived_offsets.resize(std::size_t(size) + 1);

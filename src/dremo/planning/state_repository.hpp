@@ -27,8 +27,8 @@ class StateRepository;
 
 /// A reader's own room for what a repository does not keep as words: the derived
 /// atoms of one state, for repositories that evaluate them when read, with the
-/// working memory of that evaluation, and the fluent blocks of a state, which is
-/// stored packed in bytes. It remembers which state's derived atoms it
+/// working memory of that evaluation, and the fluent blocks of a ground state,
+/// which is stored packed in bytes. It remembers which state's derived atoms it
 /// holds, so reading them again costs nothing; a reader that keeps several states'
 /// atoms at hand keeps one buffer per state.
 class DerivedAtomsBuffer
@@ -127,12 +127,19 @@ public:
     StateView<Tag> get_state(std::uint32_t index);
     StateView<Tag> get_initial_state() { return get_state(get_initial_state_index()); }
 
-    /// The fluent blocks of a state. States are stored packed in bytes and unpacked into
-    /// the caller's `buffer`: the span stays valid until the buffer unpacks another state.
+    /// The fluent blocks of a state. Lifted states are stored as blocks: the span points
+    /// into the storage and stays valid until the repository creates another state.
+    /// Ground states are stored packed in bytes and unpacked into the caller's `buffer`:
+    /// the span stays valid until the buffer unpacks another state.
     std::span<const std::uint64_t> get_fluent_blocks(std::uint32_t index, DerivedAtomsBuffer& buffer) const
     {
-        unpack(index, buffer.m_fluent);
-        return buffer.m_fluent;
+        if constexpr (std::is_same_v<Tag, GroundTag>)
+        {
+            unpack(index, buffer.m_fluent);
+            return buffer.m_fluent;
+        }
+        else
+            return stored_fluent_blocks(index);
     }
     /// The derived atoms of a state. Lifted states store them: the span points into
     /// the storage and stays valid until the repository creates another state, or,
@@ -215,10 +222,11 @@ private:
             {
                 if (!m_axiom_evaluator->actions_read_derived())
                     return {};
-                buffer.forget();
-                unpack(index, buffer.m_evaluated_fluent);
-                if (m_axiom_evaluator->evaluate_for_actions(buffer.m_evaluated_fluent, buffer.m_atoms))
+                if (m_axiom_evaluator->evaluate_for_actions(stored_fluent_blocks(index), buffer.m_atoms))
+                {
+                    buffer.forget();
                     return buffer.m_atoms.blocks();
+                }
             }
             if (index >= num_derived())
                 m_task->get_atoms().derive_deferred(creation_of(index) + 1);
@@ -246,6 +254,10 @@ private:
     /// Ground states hash all their blocks; lifted ones without trailing zero
     /// blocks, so that widening the states keeps their hashes.
     std::uint64_t hash_of_state(std::uint32_t index) const noexcept;
+    std::span<const std::uint64_t> stored_fluent_blocks(std::uint32_t index) const noexcept
+    {
+        return { m_fluent_words.data() + std::size_t(index) * m_width, m_width };
+    }
     std::size_t offset_in_segment(std::uint32_t index) const noexcept
     {
         return std::size_t(index & ((std::uint32_t(1) << m_segment_shift) - 1)) * m_state_bytes;
@@ -255,7 +267,7 @@ private:
         return m_segments[index >> m_segment_shift].data() + offset_in_segment(index);
     }
     /// Block b of a packed state. Whole words are read (a segment ends in a word of
-    /// padding) and the last is masked to the state's bytes: the bytes after a state's
+    /// padding) and the last is masked to the variables: the bytes after a state's
     /// last byte belong to the next state.
     std::uint64_t packed_block(const unsigned char* state, std::size_t b) const noexcept
     {
@@ -266,35 +278,15 @@ private:
     void unpack(std::uint32_t index, std::vector<std::uint64_t>& blocks) const
     {
         blocks.resize(m_width);
-        if (m_width == 0)
-            return;
         const auto* state = packed_state(index);
-        for (std::size_t b = 0; b + 1 < m_width; ++b)
-            std::memcpy(&blocks[b], state + b * sizeof(std::uint64_t), sizeof(std::uint64_t));
-        blocks.back() = packed_block(state, m_width - 1);
-    }
-    /// Packs the first m_width blocks of `blocks`, which has at least as many, as state `index`.
-    void write_packed(std::uint32_t index, const std::uint64_t* blocks)
-    {
-        const std::size_t segment = index >> m_segment_shift;
-        const auto offset = offset_in_segment(index);
-        // Whole words, the last one spilling into the bytes of the next state, which is not made yet,
-        // or into the word of padding that ends a segment.
-        const auto end = offset + m_state_bytes + sizeof(std::uint64_t);
-        if (segment >= m_segments.size() || m_segments[segment].size() < end)
-            make_room(segment, end);
-        auto* state = m_segments[segment].data() + offset;
         for (std::size_t b = 0; b < m_width; ++b)
-            std::memcpy(state + b * sizeof(std::uint64_t), blocks + b, sizeof(std::uint64_t));
+            blocks[b] = packed_block(state, b);
     }
-    /// Makes segment `segment`, the last or the next one, at least `end` bytes long.
-    void make_room(std::size_t segment, std::size_t end);
-    /// Sets the bytes per state, and with them the blocks per state and the states per segment.
-    void set_state_bytes(std::size_t state_bytes);
     std::pair<std::uint32_t, bool> get_or_create_packed(std::span<const std::uint64_t> fluent);
-    std::pair<std::uint32_t, bool> get_or_create_lifted(std::span<const std::uint64_t> fluent);
-    /// Gives every stored state at least `state_bytes` bytes.
-    void widen(std::size_t state_bytes);
+    /// The lifted path: `used` has no trailing zero blocks.
+    std::pair<std::uint32_t, bool> get_or_create_trimmed(std::span<const std::uint64_t> used);
+    /// Gives every stored state `width` fluent blocks.
+    void widen(std::size_t width);
 
     unsigned int m_number;
     std::uint32_t m_unique_number;
@@ -308,6 +300,8 @@ private:
     bool m_has_axioms;
     std::uint32_t m_size = 0;
     std::vector<std::uint64_t> m_padded;
+    // Lifted states: m_width blocks each.
+    std::vector<std::uint64_t> m_fluent_words;
     std::vector<std::uint64_t> m_derived_words;
     std::vector<std::uint64_t> m_derived_offsets { 0 };
     /// Whether lifted states are derived when first read rather than when created.
@@ -315,10 +309,9 @@ private:
     /// Where derivation is deferred, the creation numbers of the states not derived yet,
     /// as runs: (first state, its creation number), the next states numbered one up.
     std::vector<std::pair<std::uint32_t, std::uint64_t>> m_creation_runs;
-    // The bytes of the states' blocks, in segments of 2^m_segment_shift states, of which
-    // only the last grows (small states would otherwise pay a whole block each, and a
-    // vector's spare capacity): ground states up to the last variable, lifted ones up to
-    // the last byte that a state stored so far, or an atom registered so far, needs.
+    // Ground states: the bytes of their blocks up to the last variable, in segments
+    // of 2^m_segment_shift states, of which only the last grows (small states would
+    // otherwise pay a whole block each, and a vector's spare capacity).
     std::size_t m_state_bytes = 0;
     std::uint64_t m_last_block_mask = ~std::uint64_t(0);
     unsigned m_segment_shift = 0;
