@@ -105,7 +105,7 @@ template<typename Tag>
 std::pair<std::uint32_t, bool> StateRepository<Tag>::get_or_create_state(std::span<const std::uint64_t> fluent)
 {
     if constexpr (std::is_same_v<Tag, LiftedTag>)
-        return get_or_create_trimmed(trimmed(fluent));
+        return get_or_create_lifted(fluent);
     else
         return get_or_create_packed(fluent);
 }
@@ -151,9 +151,10 @@ std::pair<std::uint32_t, bool> StateRepository<Tag>::get_or_create_packed(std::s
 }
 
 template<typename Tag>
-std::pair<std::uint32_t, bool> StateRepository<Tag>::get_or_create_trimmed(std::span<const std::uint64_t> used)
+std::pair<std::uint32_t, bool> StateRepository<Tag>::get_or_create_lifted(std::span<const std::uint64_t> fluent)
 {
     // Lifted states are stored as wide as the widest so far, compared and hashed without trailing zero blocks.
+    auto used = trimmed(fluent);
     const auto h = quon::hash_blocks(used);
     if (used.size() > m_width)
     {

@@ -283,8 +283,7 @@ private:
             blocks[b] = packed_block(state, b);
     }
     std::pair<std::uint32_t, bool> get_or_create_packed(std::span<const std::uint64_t> fluent);
-    /// The lifted path: `used` has no trailing zero blocks.
-    std::pair<std::uint32_t, bool> get_or_create_trimmed(std::span<const std::uint64_t> used);
+    std::pair<std::uint32_t, bool> get_or_create_lifted(std::span<const std::uint64_t> fluent);
     /// Gives every stored state `width` fluent blocks.
     void widen(std::size_t width);
 
