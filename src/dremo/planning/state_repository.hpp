@@ -299,10 +299,7 @@ private:
     /// Ground states hash all their blocks; lifted ones without trailing zero
     /// blocks, so that widening the states keeps their hashes.
     std::uint64_t hash_of_state(std::uint32_t index) const noexcept;
-    std::span<const std::uint64_t> stored_fluent_blocks(std::uint32_t index) const noexcept
-    {
-        return { m_fluent_words.data() + std::size_t(index) * m_width, m_width };
-    }
+    std::span<const std::uint64_t> stored_fluent_blocks(std::uint32_t index) const noexcept { return m_fluent.row(index); }
     std::size_t offset_in_segment(std::uint32_t index) const noexcept
     {
         return std::size_t(index & ((std::uint32_t(1) << m_segment_shift) - 1)) * m_state_bytes;
@@ -329,23 +326,20 @@ private:
     }
     std::pair<std::uint32_t, bool> get_or_create_packed(std::span<const std::uint64_t> fluent);
     std::pair<std::uint32_t, bool> get_or_create_lifted(std::span<const std::uint64_t> fluent);
-    /// Gives every stored state `width` fluent blocks.
-    void widen(std::size_t width);
 
     unsigned int m_number;
     std::uint32_t m_unique_number;
     std::shared_ptr<Task<Tag>> m_task;
     std::shared_ptr<AxiomEvaluator<Tag>> m_axiom_evaluator;
     // All states have the same number of fluent blocks and need no offsets:
-    // ground ones as many as the task has variables, lifted ones as many as
-    // the widest state so far. Only lifted states of tasks with axioms store
-    // derived atoms.
+    // ground ones as many as the task has variables (m_width), lifted ones as
+    // many as the widest state so far. Only lifted states of tasks with axioms
+    // store derived atoms.
     std::size_t m_width = 0;
     bool m_has_axioms;
     std::uint32_t m_size = 0;
     std::vector<std::uint64_t> m_padded;
-    // Lifted states: m_width blocks each.
-    std::vector<std::uint64_t> m_fluent_words;
+    BlockRows m_fluent;
     BlockRows m_derived;
     /// Whether lifted states are derived when first read rather than when created.
     bool m_defers_derivation = false;
