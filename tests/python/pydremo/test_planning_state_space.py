@@ -401,6 +401,28 @@ def test_successors_of_many_objects_and_wide_bindings_agree_ground_and_lifted(ce
     assert lifted_transitions == ground_transitions
 
 
+# A walker along a corridor brings a derived atom no state had before at every step, so
+# that after the first 64 steps the stored derived atoms of all earlier states widen by a
+# block, as their fluent atoms do: read after the walk, the early states keep theirs.
+# Where a precondition reads the derived atoms, states store them when created; where
+# none does, when they are first read.
+@pytest.mark.parametrize("precondition", ["(and (at ?x) (next ?x ?y) (near ?y))", "(and (at ?x) (next ?x ?y))"],
+                         ids=["derived-when-created", "derived-when-read"])
+def test_states_keep_their_derived_atoms_when_later_states_bring_wider_ones(precondition):
+    cells = [f"c{i}" for i in range(150)]
+    domain = pydremo.PlanningDomain.from_text(f"""(define (domain walk) (:requirements :strips :derived-predicates)
+  (:predicates (at ?x) (next ?x ?y) (near ?x))
+  (:derived (near ?x) (or (at ?x) (exists (?y) (and (at ?y) (next ?y ?x)))))
+  (:action step :parameters (?x ?y) :precondition {precondition} :effect (and (not (at ?x)) (at ?y))))""")
+    problem = f"""(define (problem walk) (:domain walk) (:objects {' '.join(cells)})
+  (:init (at c0) {' '.join(f'(next {a} {b})' for a, b in zip(cells, cells[1:]))}) (:goal (at c149)))"""
+    lifted_states, _ = explore(make_context(pydremo.LiftedTask.from_text(domain, problem))[2])
+    ground_states, _ = explore(make_context(pydremo.ground(pydremo.LiftedTask.from_text(domain, problem)))[2])
+    assert len(lifted_states) == 150
+    assert {"(near c0)", "(near c1)"} <= lifted_states[0] and "(near c149)" in lifted_states[-1]
+    assert lifted_states == ground_states
+
+
 # Where actions read no derived predicate, or those of some axioms only, lifted states
 # are derived in full when their derived atoms are first read, yet atoms are numbered
 # as if each state had been derived when created: the order of a state's derived atom
