@@ -25,7 +25,8 @@ public:
     /// Null when the task's bindings exceed the limits below. `components` lists
     /// the task's axioms, each component after those whose predicates it reads.
     /// Of the derived predicates marked in `wanted` (all if it is empty) the result
-    /// holds the atoms; the others are only steps towards them.
+    /// holds the atoms; the others are only steps towards them, and some of those
+    /// are substituted into the axiom that reads them.
     static std::unique_ptr<LiftedAxiomProgram> compile(const Task<LiftedTag>& task,
                                                        const std::vector<std::vector<std::uint32_t>>& components,
                                                        const std::vector<bool>& wanted = {});
@@ -40,6 +41,11 @@ public:
 
 private:
     static constexpr std::uint32_t none = 0xFFFFFFFF;
+
+    static std::unique_ptr<LiftedAxiomProgram> compile_axioms(const Task<LiftedTag>& task,
+                                                              const std::vector<AxiomModel>& axioms,
+                                                              const std::vector<std::vector<std::uint32_t>>& components,
+                                                              const std::vector<bool>& wanted);
 
     struct Table
     {
@@ -68,6 +74,7 @@ private:
         Shape shape = Shape::none;   ///< the tests of an entry: num_positive positive, then negative
         std::uint32_t num_positive = 0;
         std::uint32_t num_tests = 0;
+        std::uint32_t mean_group = 1;  ///< entries per group that has any, rounded up
         std::vector<std::uint32_t> offsets;
         std::vector<std::uint32_t> entries;
     };
@@ -99,28 +106,20 @@ private:
         return Shape::other;
     }
     /// A stack that entries append to without a branch: each writes its item,
-    /// and the stack grows only where the entry's tests hold.
-    template<typename Item>
-    struct Stack
+    /// and the stack grows only where the entry's tests hold. A table's stack
+    /// holds each of its slots at most once, so room for all of them and the
+    /// one write past the top is allocated once, untouched until used.
+    struct SlotStack
     {
-        std::vector<Item> items;  ///< the first `size` count
+        std::unique_ptr<std::uint32_t[]> items;  ///< the first `size` count
         std::size_t size = 0;
-        void make_room(std::size_t more)
-        {
-            if (items.size() < size + more)
-                items.resize(std::max(size + more, 2 * items.size()));
-        }
     };
-    static std::uint64_t agenda_item(std::uint32_t table, std::uint32_t slot) noexcept { return (std::uint64_t(table) << 32) | slot; }
-
-    /// Derives the heads of the entries of group `group` whose tests hold, and
-    /// queues them where axioms of the same component read them.
-    template<bool Queue>
+    /// Derives the heads of the entries of group `group` whose tests hold.
     void fire(const Axiom& axiom, const Bindings& bindings, std::uint32_t group)
     {
         // The usual test counts get loops the compiler unrolls.
         with_test_counts(bindings.shape, [&](auto positive, auto negative) [[gnu::always_inline]] {
-            fire_entries<Queue, decltype(positive)::value, decltype(negative)::value>(axiom, bindings, group);
+            fire_entries<decltype(positive)::value, decltype(negative)::value>(axiom, bindings, group);
         });
     }
     /// Calls `f` with the shape's numbers of positive and negative tests as constants (-1 and -1:
@@ -146,7 +145,7 @@ private:
         }
     }
     /// `Positive` and `Negative` count the tests of each entry, or are -1 for the counts in `bindings`.
-    template<bool Queue, int Positive, int Negative>
+    template<int Positive, int Negative>
     [[gnu::always_inline]] void fire_entries(const Axiom& axiom, const Bindings& bindings, std::uint32_t group)
     {
         const std::uint32_t num_positive = Positive >= 0 ? std::uint32_t(Positive) : bindings.num_positive;
@@ -157,11 +156,11 @@ private:
         const auto* entry = bindings.entries.data() + std::size_t(first) * stride;
         const auto* const end = entry + std::size_t(count) * stride;
         auto& heads = m_true_slots[axiom.head_table];
-        heads.make_room(count);
-        if constexpr (Queue)
-            m_agenda.make_room(count);
+        // In locals: the stack's size in memory would make each entry wait for the one before.
+        auto* const head_items = heads.items.get();
+        auto num_heads = heads.size;
         auto* truth = m_truth.data();
-        auto holds = [truth](std::uint32_t slot) { return std::uint32_t(truth[slot / 64] >> (slot % 64)) & 1U; };
+        auto holds = [truth](std::uint32_t slot) { return std::uint32_t(truth[slot]); };
         // Without branches: whether an entry's tests hold is hard to predict.
         for (; entry != end; entry += stride)
         {
@@ -171,26 +170,21 @@ private:
                 fires &= holds(entry[j]);
             for (std::uint32_t j = num_positive + 1; j <= num_tests; ++j)
                 fires &= holds(entry[j]) ^ 1U;
-            truth[head / 64] |= std::uint64_t(fires) << (head % 64);
-            heads.items[heads.size] = head;
-            heads.size += fires;
-            if constexpr (Queue)
-            {
-                m_agenda.items[m_agenda.size] = agenda_item(axiom.head_table, head);
-                m_agenda.size += fires;
-            }
+            truth[head] |= std::uint8_t(fires);
+            head_items[num_heads] = head;
+            num_heads += fires;
         }
+        heads.size = num_heads;
     }
-    template<bool Queue>
     void fire_all(const Axiom& axiom);
-    /// Fires the groups of `start` that the true atoms of its literal select.
-    template<bool Queue, int Positive, int Negative>
-    void fire_groups(const Axiom& axiom, const Bindings& start);
+    /// Fires the groups of `start` that the true atoms of its literal select, from
+    /// the `from`th on; returns how many of them it has fired from.
+    template<int Positive, int Negative>
+    std::size_t fire_groups(const Axiom& axiom, const Bindings& start, std::size_t from);
     void make_true(std::uint32_t table, std::uint32_t slot)
     {
-        m_truth[slot / 64] |= std::uint64_t(1) << (slot % 64);
+        m_truth[slot] = 1;
         auto& slots = m_true_slots[table];
-        slots.make_room(1);
         slots.items[slots.size++] = slot;
     }
     void reset_truth();
@@ -206,22 +200,25 @@ private:
         bool recursive = false;             ///< an axiom reads the component's heads
         struct Reader
         {
-            std::uint32_t table;  ///< of one of the component's heads
             std::uint32_t axiom;
             std::uint32_t group;  ///< in the axiom's by_literal
         };
         std::vector<Reader> readers;  ///< the groups an atom the component derives selects
     };
     std::vector<Component> m_components;
+    /// Fires, from each atom a recursive component derives, the groups that read it.
+    void fire_readers(const Component& component);
     std::vector<std::uint32_t> m_wanted_tables;  ///< derived tables whose atoms make the result
     std::vector<std::pair<std::uint32_t, std::uint32_t>> m_fluent_atom_slots;  ///< (table, slot), or table none when no axiom reads it
     std::uint32_t m_fluent_atoms_seen = 0;
     std::vector<std::uint32_t> m_atom_of_slot;  ///< derived slots: atom number, or none while unknown
 
     // Per evaluation.
-    std::vector<std::uint64_t> m_truth;        ///< per slot
-    std::vector<Stack<std::uint32_t>> m_true_slots;  ///< per table
-    Stack<std::uint64_t> m_agenda;             ///< derived, not yet fired from: table and slot
+    /// Per slot, 1 if it holds: a byte rather than a bit, so that testing and
+    /// setting one takes no shifts.
+    std::vector<std::uint8_t> m_truth;
+    std::vector<SlotStack> m_true_slots;       ///< per table
+    std::vector<std::size_t> m_fired_from;     ///< per reader of a component: the true slots it fired from
     std::vector<std::uint32_t> m_objects;
     DynamicBitset m_result;
 };

@@ -15,19 +15,48 @@ namespace dremo::planning {
 
 namespace {
 
-/// Appends values to a vector: bindings and memo keys are a few values each, and
-/// a range insert of so few costs several times what copying them does.
+/// A growing array of plain values whose appends stay inline: joins emit their
+/// bindings into one a few values at a time, where a vector's insert or growth
+/// check would cost a call per binding. Values past the size are unspecified.
 template<typename T>
-void append(std::vector<T>& to, std::span<const T> from)
+class ValueBuffer
 {
-    if (from.size() > 16)
+public:
+    T* data() noexcept { return m_storage.data(); }
+    const T* data() const noexcept { return m_storage.data(); }
+    std::size_t size() const noexcept { return m_size; }
+    void clear() noexcept { m_size = 0; }
+    void reserve(std::size_t capacity)
     {
-        to.insert(to.end(), from.begin(), from.end());
-        return;
+        if (capacity > m_storage.size())
+            grow(capacity);
     }
-    for (const auto value : from)
-        to.push_back(value);
-}
+    void resize(std::size_t size)
+    {
+        reserve(size);
+        m_size = size;
+    }
+    [[gnu::always_inline]] void append(std::span<const T> values)
+    {
+        if (m_size + values.size() > m_storage.size()) [[unlikely]]
+            grow(m_size + values.size());
+        auto* out = m_storage.data() + m_size;
+        for (std::size_t i = 0; i < values.size(); ++i)
+            out[i] = values[i];
+        m_size += values.size();
+    }
+    void swap(ValueBuffer& other) noexcept
+    {
+        m_storage.swap(other.m_storage);
+        std::swap(m_size, other.m_size);
+    }
+
+private:
+    [[gnu::noinline]] void grow(std::size_t capacity) { m_storage.resize(std::max(capacity, 2 * m_storage.size())); }
+
+    std::vector<T> m_storage;
+    std::size_t m_size = 0;
+};
 
 [[gnu::noinline]] void grow_to(std::vector<std::uint64_t>& blocks, std::size_t size) { blocks.resize(size, 0); }
 
@@ -594,11 +623,55 @@ public:
         std::size_t count;
     };
 
-    /// An inactive memo never remembers: a schema without parameters tests its few atoms
-    /// for less than a lookup's key costs.
-    BindingMemo(std::vector<std::pair<PredicateKind, std::uint32_t>> predicates, bool active) : m_predicates(std::move(predicates))
+    /// The atoms one fluent or derived literal of the precondition can match: of its
+    /// predicate and arity, with each listed position's object in that position's set
+    /// (its parameter's domain, or its constant).
+    struct Pattern
     {
-        m_reads_derived = std::any_of(m_predicates.begin(), m_predicates.end(), [](const auto& p) { return p.first == PredicateKind::Derived; });
+        PredicateKind kind;
+        std::uint32_t predicate;
+        std::size_t arity;
+        std::vector<std::pair<std::uint32_t, DynamicBitset>> positions;
+
+        bool admits(PredicateKind atom_kind, std::uint32_t atom_predicate, std::span<const std::uint32_t> objects) const noexcept
+        {
+            return atom_kind == kind && atom_predicate == predicate && objects.size() == arity
+                   && std::all_of(positions.begin(), positions.end(), [&](const auto& p) { return p.second.test(objects[p.first]); });
+        }
+    };
+    static std::vector<Pattern> patterns_of(const SchemaModel& schema)
+    {
+        std::vector<Pattern> patterns;
+        for (const auto& literal : schema.precondition.literals)
+        {
+            if (literal.atom.kind == PredicateKind::Static)
+                continue;
+            auto& pattern = patterns.emplace_back(Pattern { literal.atom.kind, literal.atom.predicate, literal.atom.terms.size(), {} });
+            for (std::uint32_t i = 0; i < literal.atom.terms.size(); ++i)
+            {
+                const auto& term = literal.atom.terms[i];
+                DynamicBitset objects;
+                if (!term.is_variable)
+                    objects.set(term.value);
+                else if (term.value < schema.parameter_domains.size())
+                    for (const auto object : schema.parameter_domains[term.value])
+                        objects.set(object);
+                else
+                    continue;
+                pattern.positions.emplace_back(i, std::move(objects));
+            }
+        }
+        return patterns;
+    }
+
+    /// A state's key is its atoms that some literal of the precondition can match: the
+    /// bindings depend on nothing else, and a schema that moves one kind of object
+    /// (a truck) finds its bindings again whenever those objects stand as before,
+    /// wherever the others are. An inactive memo never remembers: a schema without
+    /// parameters tests its few atoms for less than a lookup's key costs.
+    BindingMemo(std::vector<Pattern> patterns, bool active) : m_patterns(std::move(patterns))
+    {
+        m_reads_derived = std::any_of(m_patterns.begin(), m_patterns.end(), [](const Pattern& p) { return p.kind == PredicateKind::Derived; });
         m_active = active;
     }
 
@@ -665,8 +738,8 @@ public:
                 place(e);
         }
         m_entries.push_back({ m_hash, static_cast<std::uint32_t>(m_keys.size()), static_cast<std::uint32_t>(key.size()), m_objects.size(), count });
-        append(m_keys, std::span<const std::uint64_t>(key));
-        append(m_objects, objects);
+        m_keys.append(key);
+        m_objects.append(objects);
         place(static_cast<std::uint32_t>(m_entries.size() - 1));
     }
 
@@ -710,22 +783,29 @@ private:
         return true;
     }
 
-    /// The atoms registered so far of the predicates read, of one kind, as blocks.
+    /// The atoms registered so far that a literal can match, of one kind, as blocks.
     const std::vector<std::uint64_t>& synced_mask(const AtomRegistry& registry, PredicateKind kind)
+    {
+        const auto k = std::size_t(kind);
+        if (m_synced[k] != registry.registration_order(kind).size()) [[unlikely]]
+            sync_mask(registry, kind);
+        return m_masks[k];
+    }
+    [[gnu::noinline]] void sync_mask(const AtomRegistry& registry, PredicateKind kind)
     {
         const auto k = std::size_t(kind);
         const auto order = registry.registration_order(kind);
         for (; m_synced[k] < order.size(); ++m_synced[k])
         {
             const auto atom = order[m_synced[k]];
-            const std::pair key(kind, registry.predicate(kind, atom));
-            if (std::find(m_predicates.begin(), m_predicates.end(), key) == m_predicates.end())
+            const auto predicate = registry.predicate(kind, atom);
+            const auto objects = registry.objects(kind, atom);
+            if (std::none_of(m_patterns.begin(), m_patterns.end(), [&](const Pattern& p) { return p.admits(kind, predicate, objects); }))
                 continue;
             if (atom / 64 >= m_masks[k].size())
                 m_masks[k].resize(std::size_t(atom / 64) + 1, 0);
             m_masks[k][atom / 64] |= std::uint64_t(1) << (atom % 64);
         }
-        return m_masks[k];
     }
     void give_up(std::size_t& budget)
     {
@@ -738,7 +818,7 @@ private:
         m_objects = {};
     }
 
-    std::vector<std::pair<PredicateKind, std::uint32_t>> m_predicates;
+    std::vector<Pattern> m_patterns;
     bool m_reads_derived = false;
     std::array<std::vector<std::uint64_t>, num_predicate_kinds> m_masks;
     std::array<std::size_t, num_predicate_kinds> m_synced {};
@@ -748,9 +828,9 @@ private:
     std::size_t m_key_size = 0;
     std::uint64_t m_hash = 0;
     std::vector<Entry> m_entries;
-    std::vector<std::uint64_t> m_keys;
+    ValueBuffer<std::uint64_t> m_keys;
     std::vector<std::uint32_t> m_slots;  ///< open addressing: entry + 1, or 0 when free
-    std::vector<std::uint32_t> m_objects;
+    ValueBuffer<std::uint32_t> m_objects;
     std::uint64_t m_lookups = 0;  ///< since the last review
     std::uint64_t m_hits = 0;
     std::size_t m_bytes = 0;  ///< taken from the budget
@@ -798,7 +878,7 @@ struct SuccessorGenerator<Tag>::Scratch
     std::vector<std::uint64_t> successor;
     std::vector<std::uint32_t> candidates;
     std::vector<std::uint32_t> adds;
-    std::vector<std::uint32_t> bindings;
+    ValueBuffer<std::uint32_t> bindings;
     std::vector<std::uint64_t> keys;
     std::vector<std::uint32_t> order;
     AtomSet atoms;
@@ -1039,7 +1119,7 @@ struct SuccessorGenerator<Tag>::Scratch
     /// bindings of the current schema put in order for it.
     std::vector<BindingMemo> binding_memos;
     std::size_t binding_memo_budget = std::size_t(32) << 20;
-    std::vector<std::uint32_t> ordered_bindings;
+    ValueBuffer<std::uint32_t> ordered_bindings;
 };
 
 template<typename Tag>
@@ -1149,14 +1229,7 @@ SuccessorGenerator<Tag>::SuccessorGenerator(unsigned int number,
         m_scratch->schemas.resize(m_task->get_model().schemas.size());
         std::iota(m_scratch->schemas.begin(), m_scratch->schemas.end(), 0U);
         for (const auto& schema : schemas)
-        {
-            std::vector<std::pair<PredicateKind, std::uint32_t>> read;
-            for (const auto& literal : schema.precondition.literals)
-                if (const std::pair key(literal.atom.kind, literal.atom.predicate);
-                    literal.atom.kind != PredicateKind::Static && std::find(read.begin(), read.end(), key) == read.end())
-                    read.push_back(key);
-            m_scratch->binding_memos.emplace_back(std::move(read), schema.arity() > 0);
-        }
+            m_scratch->binding_memos.emplace_back(BindingMemo::patterns_of(schema), schema.arity() > 0);
         for (std::uint32_t i = 0; i < schemas.size(); ++i)
         {
             auto& predicates = m_scratch->joined_predicates.emplace_back();
@@ -1488,7 +1561,7 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
                     *matcher,
                     [&](PredicateKind kind, std::uint32_t atom) { return s.source_holds(kind, atom); },
                     [&](std::span<const std::uint32_t> binding) {
-                        append(s.bindings, binding);
+                        s.bindings.append(binding);
                         ++count;
                     });
             else if (const auto& isolated = s.isolated_starts[schema];
@@ -1514,7 +1587,7 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
                 matcher->match(s.atoms, {}, false, filters, [&](std::span<const std::uint32_t> binding) {
                     if (tests && !tests->other_literals_hold(task.get_atoms(), binding, source_holds))
                         return;
-                    append(s.bindings, binding);
+                    s.bindings.append(binding);
                     ++count;
                 });
         };
@@ -1533,7 +1606,7 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
                 for (const auto item : items)
                 {
                     const auto binding = s.schema_index.binding_of(item);
-                    append(s.bindings, binding);
+                    s.bindings.append(binding);
                 }
             objects = s.bindings.data();
             if (memo.active() && s.schema_index.remembers(schema))
@@ -1543,10 +1616,10 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
         {
             join();
             auto binding_less = [&](std::uint32_t a, std::uint32_t b) {
-                return std::lexicographical_compare(s.bindings.begin() + std::size_t(a) * arity,
-                                                    s.bindings.begin() + std::size_t(a + 1) * arity,
-                                                    s.bindings.begin() + std::size_t(b) * arity,
-                                                    s.bindings.begin() + std::size_t(b + 1) * arity);
+                return std::lexicographical_compare(s.bindings.data() + std::size_t(a) * arity,
+                                                    s.bindings.data() + std::size_t(a + 1) * arity,
+                                                    s.bindings.data() + std::size_t(b) * arity,
+                                                    s.bindings.data() + std::size_t(b + 1) * arity);
             };
             // The join mostly emits its bindings in order already: then they are read as they are.
             for (std::uint32_t b = 1; b < count && in_order && arity > 0; ++b)
@@ -1586,7 +1659,7 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
                 {
                     s.ordered_bindings.clear();
                     for (const auto b : s.order)
-                        append(s.ordered_bindings, std::span<const std::uint32_t>(s.bindings.data() + std::size_t(b) * arity, arity));
+                        s.ordered_bindings.append(std::span<const std::uint32_t>(s.bindings.data() + std::size_t(b) * arity, arity));
                     s.bindings.swap(s.ordered_bindings);
                     in_order = true;
                 }

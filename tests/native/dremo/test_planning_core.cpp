@@ -674,3 +674,86 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(alarm_case_names[info.index]); });
 
 }
+
+namespace {
+
+/// Things painted alike and touching raise the alarm; only nodes count as alike
+/// (`same` is typed narrower than the things `alarm` ranges over), `wipe` reads
+/// `touch`, and no action reads `spare`. Each case defines `same` and `alarm`.
+std::string tint_domain(const std::string& axioms)
+{
+    return R"((define (domain tint) (:requirements :typing :derived-predicates :negative-preconditions :equality)
+  (:types node - thing colour)
+  (:constants n1 - node)
+  (:predicates (paint ?t - thing ?c - colour) (edge ?x ?y - thing) (next ?c ?d - colour)
+               (same ?x ?y - node) (touch ?x ?y - thing) (spare ?t - thing) (alarm))
+  (:derived (touch ?x ?y - thing) (edge ?x ?y))
+  (:derived (spare ?t - thing) (exists (?c - colour) (paint ?t ?c)))
+  )" + axioms + R"(
+  (:action repaint :parameters (?t - thing ?c ?d - colour)
+    :precondition (and (paint ?t ?c) (next ?c ?d) (not (alarm))) :effect (and (not (paint ?t ?c)) (paint ?t ?d)))
+  (:action wipe :parameters (?x ?y - thing ?c - colour)
+    :precondition (and (touch ?x ?y) (paint ?x ?c)) :effect (not (paint ?x ?c)))))";
+}
+
+const char* const tint_case_names[] = { "NarrowerTypes", "Inequality", "RepeatedVariable", "ReadTwice", "OtherOrder", "OtherVariable" };
+
+class PlanningSubstitutedAxioms : public ::testing::TestWithParam<const char*>
+{
+};
+
+// Whether or not a predicate's axiom is substituted into the one that reads it,
+// the atoms actions read agree with a derivation of all atoms in every state.
+TEST_P(PlanningSubstitutedAxioms, AgreeWithAllAxioms)
+{
+    const auto domain = dremo::formalism::planning::PlanningDomain::from_text(tint_domain(GetParam()));
+    const auto problem = dremo::formalism::planning::Problem::from_text(domain, R"((define (problem p) (:domain tint)
+  (:objects n2 - node t1 t2 - thing red blue - colour)
+  (:init (edge n2 n1) (edge t1 t2) (edge n1 t1) (edge n1 n1) (edge t1 t1) (next red blue) (next blue red)
+         (paint n1 red) (paint n2 red) (paint t1 red) (paint t2 red))
+  (:goal (paint t1 blue))))");
+    auto task = std::make_shared<Task<LiftedTag>>(problem.repository, problem.task.get_index());
+    Context<LiftedTag> context(task);
+    context.explore();
+    AxiomEvaluator<LiftedTag> evaluator(1, task, context.execution);
+    ASSERT_TRUE(evaluator.evaluates_for_actions_apart());
+    const auto alarm = task->get_atoms().find(PredicateKind::Derived, task->get_model().axioms.back().head.predicate, {});
+    ASSERT_TRUE(alarm);
+    std::uint32_t alarms = 0;
+    for (std::uint32_t s = 0; s < context.states->size(); ++s)
+    {
+        const auto expected = context.states->get_derived_atoms(s);
+        DynamicBitset derived;
+        ASSERT_TRUE(evaluator.evaluate_for_actions(context.states->get_fluent_positions(s).blocks(), derived));
+        EXPECT_EQ(derived.test(*alarm), expected.test(*alarm)) << "state " << s;
+        alarms += expected.test(*alarm) ? 1 : 0;
+    }
+    EXPECT_GT(alarms, 0U);
+    EXPECT_LT(alarms, context.states->size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TintAxioms,
+    PlanningSubstitutedAxioms,
+    ::testing::Values(
+        // `same` holds of nodes only, though the things `alarm` pairs may be painted alike
+        R"((:derived (same ?x ?y - node) (exists (?c - colour) (and (paint ?x ?c) (paint ?y ?c))))
+           (:derived (alarm) (exists (?x ?y - thing) (and (touch ?x ?y) (same ?x ?y)))))",
+        // the substituted body's equality, over variables the reader numbers otherwise
+        R"((:derived (same ?x ?y - node) (exists (?c - colour) (and (paint ?x ?c) (paint ?y ?c) (not (= ?x n1)))))
+           (:derived (alarm) (exists (?y ?x - thing) (and (touch ?x ?y) (same ?x ?y)))))",
+        // one variable for both arguments
+        R"((:derived (same ?x ?y - node) (exists (?c - colour) (and (paint ?x ?c) (paint ?y ?c))))
+           (:derived (alarm) (exists (?x - thing) (and (touch ?x ?x) (same ?x ?x)))))",
+        // read twice: kept as it is
+        R"((:derived (same ?x ?y - node) (exists (?c - colour) (and (paint ?x ?c) (paint ?y ?c))))
+           (:derived (alarm) (exists (?x ?y - thing) (and (touch ?x ?y) (same ?x ?y) (same ?y ?x)))))",
+        // beside `touch` over other terms: kept as it is
+        R"((:derived (same ?x ?y - node) (exists (?c - colour) (and (paint ?x ?c) (paint ?y ?c))))
+           (:derived (alarm) (exists (?x ?y - thing) (and (touch ?y ?x) (same ?x ?y)))))",
+        // in a reader with a variable of its own: kept as it is
+        R"((:derived (same ?x ?y - node) (exists (?c - colour) (and (paint ?x ?c) (paint ?y ?c))))
+           (:derived (alarm) (exists (?x ?y ?z - thing) (and (touch ?x ?y) (same ?x ?y) (touch ?z ?x)))))"),
+    [](const auto& info) { return std::string(tint_case_names[info.index]); });
+
+}

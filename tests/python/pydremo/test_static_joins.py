@@ -85,3 +85,63 @@ def test_ground_and_lifted_successors_agree_in_order(tmp_path, name, links, bloc
     assert any(a.startswith("(pair") for _, a, _ in lifted_transitions)
     assert any(a.startswith("(repaint") for _, a, _ in lifted_transitions)
     assert not any(a.startswith("(loop") for _, a, _ in lifted_transitions)
+
+
+YARD = """
+(define (domain yard)
+  (:requirements :typing :negative-preconditions)
+  (:types truck crate spot)
+  (:constants gate - spot)
+  (:predicates (at ?x - (either truck crate) ?s - spot) (road ?a ?b - spot) (open ?s - spot)
+               (free ?t - truck) (in ?c - crate ?t - truck))
+  (:action drive
+    :parameters (?t - truck ?a ?b - spot)
+    :precondition (and (at ?t ?a) (road ?a ?b) {extra})
+    :effect (and (not (at ?t ?a)) (at ?t ?b)))
+  (:action load
+    :parameters (?c - crate ?t - truck ?s - spot)
+    :precondition (and (at ?c ?s) (at ?t ?s) (free ?t))
+    :effect (and (not (at ?c ?s)) (in ?c ?t) (not (free ?t))))
+  (:action unload
+    :parameters (?c - crate ?t - truck ?s - spot)
+    :precondition (and (in ?c ?t) (at ?t ?s))
+    :effect (and (at ?c ?s) (not (in ?c ?t)) (free ?t)))
+  (:action switch-on
+    :parameters (?s - spot)
+    :precondition (not (open ?s))
+    :effect (open ?s))
+  (:action switch-off
+    :parameters (?s - spot)
+    :precondition (open ?s)
+    :effect (not (open ?s))))
+"""
+
+YARD_PROBLEM = """
+(define (problem yard-1)
+  (:domain yard)
+  (:objects s1 s2 - spot t1 t2 - truck c1 - crate)
+  (:init (road gate s1) (road s1 gate) (road s1 s2) (road s2 s1) (road s2 gate)
+         (at t1 gate) (at t2 s1) (at c1 s2) (free t1) (free t2) (open s1))
+  (:goal (at c1 gate)))
+"""
+
+
+# Drive's bindings are remembered by the atoms its literals can match (where the trucks
+# are, which spots are open, ...), not by where the crate is: each literal it adds must
+# still tell states apart, or a remembered binding would be reused where it does not hold.
+@pytest.mark.parametrize("extra", [
+    "",
+    "(open ?b)",
+    "(not (open ?b))",
+    "(free ?t)",
+    "(not (at ?t gate))",
+    "(open gate)",
+])
+def test_remembered_bindings_agree_ground_and_lifted(extra):
+    domain = pydremo.PlanningDomain.from_text(YARD.replace("{extra}", extra))
+    lifted_states, lifted_transitions = explore(make_context(pydremo.LiftedTask.from_text(domain, YARD_PROBLEM))[2])
+    ground_states, ground_transitions = explore(make_context(pydremo.ground(pydremo.LiftedTask.from_text(domain, YARD_PROBLEM)))[2])
+    assert len(lifted_states) > 80
+    assert any(a.startswith("(drive ") for _, a, _ in lifted_transitions)
+    assert lifted_states == ground_states
+    assert lifted_transitions == ground_transitions
