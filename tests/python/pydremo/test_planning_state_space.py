@@ -11,7 +11,7 @@ import pytest
 import pydremo
 
 sys.path.insert(0, str(pathlib.Path(__file__).parent))
-from planning_helpers import explore, load_lifted, make_context, problem_facts, small_problems
+from planning_helpers import explore, explore_lifted_and_ground, load_lifted, make_context, problem_facts, small_problems
 
 
 @pytest.mark.parametrize("domain, problem", small_problems())
@@ -513,9 +513,7 @@ TOKENS_PROBLEM = """
 ])
 def test_bound_literals_in_joins_agree_ground_and_lifted(check):
     domain = pydremo.PlanningDomain.from_text(TOKENS.replace("{check}", check))
-    lifted_states, lifted_transitions = explore(make_context(pydremo.LiftedTask.from_text(domain, TOKENS_PROBLEM))[2])
-    ground_states, ground_transitions = explore(make_context(pydremo.ground(pydremo.LiftedTask.from_text(domain, TOKENS_PROBLEM)))[2])
-    assert len(lifted_states) > 10
-    assert any(a.startswith("(move ") for _, a, _ in lifted_transitions)
-    assert lifted_states == ground_states
-    assert lifted_transitions == ground_transitions
+    lifted, ground = explore_lifted_and_ground(lambda: pydremo.LiftedTask.from_text(domain, TOKENS_PROBLEM))
+    assert len(lifted[0]) > 10
+    assert any(a.startswith("(move ") for _, a, _ in lifted[1])
+    assert lifted == ground
