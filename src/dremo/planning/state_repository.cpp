@@ -11,18 +11,22 @@
 
 namespace dremo::planning {
 
+void BlockRows::widen(std::size_t width)
+{
+    std::vector<std::uint64_t> words;
+    // Room for as many rows as before, so that the next row does not copy them all again.
+    const auto slots = m_width == 0 ? m_size : std::max(m_size, m_words.capacity() / m_width);
+    words.reserve(slots * width);
+    words.resize(m_size * width, 0);
+    for (std::size_t i = 0; i < m_size; ++i)
+        std::copy_n(m_words.data() + i * m_width, m_width, words.data() + i * width);
+    m_words = std::move(words);
+    m_width = width;
+}
+
 namespace {
 
 std::atomic<std::uint32_t> next_unique_number { 0 };
-
-/// Drops trailing zero blocks so that equal sets have equal representations.
-std::span<const std::uint64_t> trimmed(std::span<const std::uint64_t> blocks) noexcept
-{
-    auto n = blocks.size();
-    while (n > 0 && blocks[n - 1] == 0)
-        --n;
-    return blocks.first(n);
-}
 
 }
 
@@ -75,9 +79,7 @@ void StateRepository<Tag>::derive_next()
     const auto stored = stored_fluent_blocks(index);
     m_padded.assign(stored.begin(), stored.end());
     m_axiom_evaluator->evaluate(m_padded, m_derived_scratch);
-    const auto derived = trimmed(m_derived_scratch.blocks());
-    m_derived_words.insert(m_derived_words.end(), derived.begin(), derived.end());
-    m_derived_offsets.push_back(m_derived_words.size());
+    m_derived.push_back(trimmed_blocks(m_derived_scratch.blocks()));
 }
 
 template<typename Tag>
@@ -105,7 +107,7 @@ template<typename Tag>
 std::pair<std::uint32_t, bool> StateRepository<Tag>::get_or_create_state(std::span<const std::uint64_t> fluent)
 {
     if constexpr (std::is_same_v<Tag, LiftedTag>)
-        return get_or_create_trimmed(trimmed(fluent));
+        return get_or_create_lifted(fluent);
     else
         return get_or_create_packed(fluent);
 }
@@ -151,15 +153,16 @@ std::pair<std::uint32_t, bool> StateRepository<Tag>::get_or_create_packed(std::s
 }
 
 template<typename Tag>
-std::pair<std::uint32_t, bool> StateRepository<Tag>::get_or_create_trimmed(std::span<const std::uint64_t> used)
+std::pair<std::uint32_t, bool> StateRepository<Tag>::get_or_create_lifted(std::span<const std::uint64_t> fluent)
 {
     // Lifted states are stored as wide as the widest so far, compared and hashed without trailing zero blocks.
+    auto used = trimmed_blocks(fluent);
     const auto h = quon::hash_blocks(used);
-    if (used.size() > m_width)
+    if (used.size() > m_fluent.width())
     {
         // Copied first: `used` may lie in the storage that widening replaces.
         m_padded.assign(used.begin(), used.end());
-        widen(m_padded.size());
+        m_fluent.widen(m_padded.size());
         used = m_padded;
     }
     const auto matches = [&](std::uint32_t i) {
@@ -187,15 +190,12 @@ std::pair<std::uint32_t, bool> StateRepository<Tag>::get_or_create_trimmed(std::
             m_task->get_atoms().derive_deferred();
             if (used.data() != m_padded.data())
                 m_padded.assign(used.begin(), used.end());
-            m_padded.resize(m_width, 0);
+            m_padded.resize(m_fluent.width(), 0);
             m_axiom_evaluator->evaluate(m_padded, m_derived_scratch);
-            const auto derived = trimmed(m_derived_scratch.blocks());
-            m_derived_words.insert(m_derived_words.end(), derived.begin(), derived.end());
-            m_derived_offsets.push_back(m_derived_words.size());
+            m_derived.push_back(trimmed_blocks(m_derived_scratch.blocks()));
             used = std::span<const std::uint64_t>(m_padded).first(used.size());
         }
-        m_fluent_words.insert(m_fluent_words.end(), used.begin(), used.end());
-        m_fluent_words.resize(m_fluent_words.size() + (m_width - used.size()), 0);
+        m_fluent.push_back(used);
     };
     const auto result = m_table.find_or_push_back(h, matches, store);
     m_size += result.second ? 1 : 0;
@@ -208,21 +208,7 @@ std::uint64_t StateRepository<Tag>::hash_of_state(std::uint32_t index) const noe
     if constexpr (std::is_same_v<Tag, GroundTag>)
         return hash_packed(packed_state(index));
     else
-        return quon::hash_blocks(trimmed(stored_fluent_blocks(index)));
-}
-
-template<typename Tag>
-void StateRepository<Tag>::widen(std::size_t width)
-{
-    std::vector<std::uint64_t> words;
-    // Room for as many states as before, so that the next stored state does not copy them all again.
-    const auto slots = m_width == 0 ? std::size_t(m_size) : std::max<std::size_t>(m_size, m_fluent_words.capacity() / m_width);
-    words.reserve(slots * width);
-    words.resize(std::size_t(m_size) * width, 0);
-    for (std::size_t i = 0; i < m_size; ++i)
-        std::copy_n(m_fluent_words.data() + i * m_width, m_width, words.data() + i * width);
-    m_fluent_words = std::move(words);
-    m_width = width;
+        return quon::hash_blocks(trimmed_blocks(stored_fluent_blocks(index)));
 }
 
 template<typename Tag>
@@ -277,7 +263,7 @@ std::size_t StateRepository<Tag>::get_memory_usage() const noexcept
     std::size_t segment_bytes = 0;
     for (const auto& bytes : m_segments)
         segment_bytes += bytes.capacity();
-    return (m_fluent_words.capacity() + m_derived_words.capacity() + m_derived_offsets.capacity()) * sizeof(std::uint64_t)
+    return m_fluent.memory_usage() + m_derived.memory_usage()
            + m_creation_runs.capacity() * sizeof(m_creation_runs[0])
            + m_segments.capacity() * sizeof(m_segments[0]) + m_table.memory_usage() + segment_bytes;
 }
@@ -291,13 +277,8 @@ void StateRepository<Tag>::truncate(std::uint32_t size)
     if (m_defers_derivation && num_derived() < m_size)
         m_task->get_atoms().derive_deferred(creation_of(m_size - 1) + 1);
     m_table.truncate(size);
-    if constexpr (std::is_same_v<Tag, LiftedTag>)
-        m_fluent_words.resize(std::size_t(size) * m_width);
-    if (m_derived_offsets.size() > std::size_t(size) + 1)
-    {
-        m_derived_offsets.resize(std::size_t(size) + 1);
-        m_derived_words.resize(m_derived_offsets.back());
-    }
+    m_fluent.truncate(size);
+    m_derived.truncate(size);
     while (!m_creation_runs.empty() && m_creation_runs.back().first >= size)
         m_creation_runs.pop_back();
     m_size = size;

@@ -22,6 +22,42 @@ namespace dremo::planning {
 template<typename Tag>
 struct State {};
 
+/// Rows of 64-bit blocks, all as wide as the widest row so far: a row is found
+/// by its number alone, without an offset per row. A row wider than the rest
+/// widens all (their trailing blocks are zero).
+class BlockRows
+{
+public:
+    std::size_t size() const noexcept { return m_size; }
+    std::size_t width() const noexcept { return m_width; }
+    std::span<const std::uint64_t> row(std::size_t i) const noexcept { return { m_words.data() + i * m_width, m_width }; }
+    /// Appends `blocks`, padded with zero blocks; `blocks` must not lie in these rows.
+    void push_back(std::span<const std::uint64_t> blocks)
+    {
+        if (blocks.size() > m_width)
+            widen(blocks.size());
+        m_words.insert(m_words.end(), blocks.begin(), blocks.end());
+        m_words.resize(m_words.size() + (m_width - blocks.size()), 0);
+        ++m_size;
+    }
+    /// Gives every row `width` blocks.
+    void widen(std::size_t width);
+    /// Keeps the first `size` rows.
+    void truncate(std::size_t size)
+    {
+        if (size >= m_size)
+            return;
+        m_words.resize(size * m_width);
+        m_size = size;
+    }
+    std::size_t memory_usage() const noexcept { return m_words.capacity() * sizeof(std::uint64_t); }
+
+private:
+    std::vector<std::uint64_t> m_words;
+    std::size_t m_width = 0;
+    std::size_t m_size = 0;
+};
+
 template<typename Tag>
 class StateRepository;
 
@@ -217,7 +253,7 @@ private:
         else
         {
             if (!m_defers_derivation)
-                return { m_derived_words.data() + m_derived_offsets[index], m_derived_words.data() + m_derived_offsets[index + 1] };
+                return trimmed_blocks(m_derived.row(index));
             if (only_read_by_actions && index >= num_derived())
             {
                 if (!m_axiom_evaluator->actions_read_derived())
@@ -230,11 +266,20 @@ private:
             }
             if (index >= num_derived())
                 m_task->get_atoms().derive_deferred(creation_of(index) + 1);
-            buffer.m_derived_copy.assign(m_derived_words.begin() + m_derived_offsets[index], m_derived_words.begin() + m_derived_offsets[index + 1]);
+            const auto derived = trimmed_blocks(m_derived.row(index));
+            buffer.m_derived_copy.assign(derived.begin(), derived.end());
             return buffer.m_derived_copy;
         }
     }
-    std::uint32_t num_derived() const noexcept { return static_cast<std::uint32_t>(m_derived_offsets.size() - 1); }
+    /// Without trailing zero blocks: equal sets have equal representations.
+    static std::span<const std::uint64_t> trimmed_blocks(std::span<const std::uint64_t> blocks) noexcept
+    {
+        auto n = blocks.size();
+        while (n > 0 && blocks[n - 1] == 0)
+            --n;
+        return blocks.first(n);
+    }
+    std::uint32_t num_derived() const noexcept { return static_cast<std::uint32_t>(m_derived.size()); }
     std::uint64_t creation_of(std::uint32_t index) const noexcept
     {
         const auto run = std::upper_bound(m_creation_runs.begin(), m_creation_runs.end(), index, [](std::uint32_t i, const auto& r) { return i < r.first; }) - 1;
@@ -254,10 +299,7 @@ private:
     /// Ground states hash all their blocks; lifted ones without trailing zero
     /// blocks, so that widening the states keeps their hashes.
     std::uint64_t hash_of_state(std::uint32_t index) const noexcept;
-    std::span<const std::uint64_t> stored_fluent_blocks(std::uint32_t index) const noexcept
-    {
-        return { m_fluent_words.data() + std::size_t(index) * m_width, m_width };
-    }
+    std::span<const std::uint64_t> stored_fluent_blocks(std::uint32_t index) const noexcept { return m_fluent.row(index); }
     std::size_t offset_in_segment(std::uint32_t index) const noexcept
     {
         return std::size_t(index & ((std::uint32_t(1) << m_segment_shift) - 1)) * m_state_bytes;
@@ -283,27 +325,22 @@ private:
             blocks[b] = packed_block(state, b);
     }
     std::pair<std::uint32_t, bool> get_or_create_packed(std::span<const std::uint64_t> fluent);
-    /// The lifted path: `used` has no trailing zero blocks.
-    std::pair<std::uint32_t, bool> get_or_create_trimmed(std::span<const std::uint64_t> used);
-    /// Gives every stored state `width` fluent blocks.
-    void widen(std::size_t width);
+    std::pair<std::uint32_t, bool> get_or_create_lifted(std::span<const std::uint64_t> fluent);
 
     unsigned int m_number;
     std::uint32_t m_unique_number;
     std::shared_ptr<Task<Tag>> m_task;
     std::shared_ptr<AxiomEvaluator<Tag>> m_axiom_evaluator;
     // All states have the same number of fluent blocks and need no offsets:
-    // ground ones as many as the task has variables, lifted ones as many as
-    // the widest state so far. Only lifted states of tasks with axioms store
-    // derived atoms.
+    // ground ones as many as the task has variables (m_width), lifted ones as
+    // many as the widest state so far. Only lifted states of tasks with axioms
+    // store derived atoms.
     std::size_t m_width = 0;
     bool m_has_axioms;
     std::uint32_t m_size = 0;
     std::vector<std::uint64_t> m_padded;
-    // Lifted states: m_width blocks each.
-    std::vector<std::uint64_t> m_fluent_words;
-    std::vector<std::uint64_t> m_derived_words;
-    std::vector<std::uint64_t> m_derived_offsets { 0 };
+    BlockRows m_fluent;
+    BlockRows m_derived;
     /// Whether lifted states are derived when first read rather than when created.
     bool m_defers_derivation = false;
     /// Where derivation is deferred, the creation numbers of the states not derived yet,

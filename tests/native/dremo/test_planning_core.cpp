@@ -628,17 +628,10 @@ std::string alarm_domain(const std::string& alarm_axiom)
 
 const char* const alarm_case_names[] = { "ReadsRecursivePredicate", "ReadsTwoDerivedPredicates", "ReadsRecursivePredicateTwice", "ReadsDerivedPredicateNegatively" };
 
-class PlanningActionAxioms : public ::testing::TestWithParam<const char*>
+/// Over every reachable state, the last axiom's 0-ary atom as the evaluation for
+/// actions derives it equals a derivation of all atoms; it holds in some states only.
+void expect_action_axioms_agree(const dremo::formalism::planning::Problem& problem)
 {
-};
-
-// The derived atoms actions read, evaluated with only the axioms that decide them,
-// agree with a derivation of all atoms in every state.
-TEST_P(PlanningActionAxioms, AgreeWithAllAxioms)
-{
-    const auto domain = dremo::formalism::planning::PlanningDomain::from_text(alarm_domain(GetParam()));
-    const auto problem = dremo::formalism::planning::Problem::from_text(
-        domain, "(define (problem p) (:domain alarm) (:objects a b c d e) (:init (road a b) (road b c) (road c d) (road e a) (danger c)) (:goal (on d)))");
     auto task = std::make_shared<Task<LiftedTag>>(problem.repository, problem.task.get_index());
     Context<LiftedTag> context(task);
     context.explore();
@@ -657,6 +650,20 @@ TEST_P(PlanningActionAxioms, AgreeWithAllAxioms)
     }
     EXPECT_GT(alarms, 0U);
     EXPECT_LT(alarms, context.states->size());
+}
+
+class PlanningActionAxioms : public ::testing::TestWithParam<const char*>
+{
+};
+
+// The derived atoms actions read, evaluated with only the axioms that decide them,
+// agree with a derivation of all atoms in every state.
+TEST_P(PlanningActionAxioms, AgreeWithAllAxioms)
+{
+    const auto domain = dremo::formalism::planning::PlanningDomain::from_text(alarm_domain(GetParam()));
+    const auto problem = dremo::formalism::planning::Problem::from_text(
+        domain, "(define (problem p) (:domain alarm) (:objects a b c d e) (:init (road a b) (road b c) (road c d) (road e a) (danger c)) (:goal (on d)))");
+    expect_action_axioms_agree(problem);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -712,24 +719,7 @@ TEST_P(PlanningSubstitutedAxioms, AgreeWithAllAxioms)
   (:init (edge n2 n1) (edge t1 t2) (edge n1 t1) (edge n1 n1) (edge t1 t1) (next red blue) (next blue red)
          (paint n1 red) (paint n2 red) (paint t1 red) (paint t2 red))
   (:goal (paint t1 blue))))");
-    auto task = std::make_shared<Task<LiftedTag>>(problem.repository, problem.task.get_index());
-    Context<LiftedTag> context(task);
-    context.explore();
-    AxiomEvaluator<LiftedTag> evaluator(1, task, context.execution);
-    ASSERT_TRUE(evaluator.evaluates_for_actions_apart());
-    const auto alarm = task->get_atoms().find(PredicateKind::Derived, task->get_model().axioms.back().head.predicate, {});
-    ASSERT_TRUE(alarm);
-    std::uint32_t alarms = 0;
-    for (std::uint32_t s = 0; s < context.states->size(); ++s)
-    {
-        const auto expected = context.states->get_derived_atoms(s);
-        DynamicBitset derived;
-        ASSERT_TRUE(evaluator.evaluate_for_actions(context.states->get_fluent_positions(s).blocks(), derived));
-        EXPECT_EQ(derived.test(*alarm), expected.test(*alarm)) << "state " << s;
-        alarms += expected.test(*alarm) ? 1 : 0;
-    }
-    EXPECT_GT(alarms, 0U);
-    EXPECT_LT(alarms, context.states->size());
+    expect_action_axioms_agree(problem);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -63,3 +63,9 @@ def explore(generator):
         i += 1
     states = [frozenset(n.get_state().get_fluent_atoms()) | frozenset(n.get_state().get_derived_atoms()) for n in order]
     return states, transitions
+
+
+def explore_lifted_and_ground(make_task):
+    """explore() of a lifted task from `make_task` and of the grounding of another one:
+    ((lifted states, lifted transitions), (ground states, ground transitions))."""
+    return explore(make_context(make_task())[2]), explore(make_context(pydremo.ground(make_task()))[2])

@@ -11,7 +11,7 @@ import pytest
 import pydremo
 
 sys.path.insert(0, str(pathlib.Path(__file__).parent))
-from planning_helpers import explore, load_lifted, make_context, problem_facts, small_problems
+from planning_helpers import explore, explore_lifted_and_ground, load_lifted, make_context, problem_facts, small_problems
 
 
 @pytest.mark.parametrize("domain, problem", small_problems())
@@ -401,6 +401,28 @@ def test_successors_of_many_objects_and_wide_bindings_agree_ground_and_lifted(ce
     assert lifted_transitions == ground_transitions
 
 
+# A walker along a corridor brings a derived atom no state had before at every step, so
+# that after the first 64 steps the stored derived atoms of all earlier states widen by a
+# block, as their fluent atoms do: read after the walk, the early states keep theirs.
+# Where a precondition reads the derived atoms, states store them when created; where
+# none does, when they are first read.
+@pytest.mark.parametrize("precondition", ["(and (at ?x) (next ?x ?y) (near ?y))", "(and (at ?x) (next ?x ?y))"],
+                         ids=["derived-when-created", "derived-when-read"])
+def test_states_keep_their_derived_atoms_when_later_states_bring_wider_ones(precondition):
+    cells = [f"c{i}" for i in range(150)]
+    domain = pydremo.PlanningDomain.from_text(f"""(define (domain walk) (:requirements :strips :derived-predicates)
+  (:predicates (at ?x) (next ?x ?y) (near ?x))
+  (:derived (near ?x) (or (at ?x) (exists (?y) (and (at ?y) (next ?y ?x)))))
+  (:action step :parameters (?x ?y) :precondition {precondition} :effect (and (not (at ?x)) (at ?y))))""")
+    problem = f"""(define (problem walk) (:domain walk) (:objects {' '.join(cells)})
+  (:init (at c0) {' '.join(f'(next {a} {b})' for a, b in zip(cells, cells[1:]))}) (:goal (at c149)))"""
+    lifted_states, _ = explore(make_context(pydremo.LiftedTask.from_text(domain, problem))[2])
+    ground_states, _ = explore(make_context(pydremo.ground(pydremo.LiftedTask.from_text(domain, problem)))[2])
+    assert len(lifted_states) == 150
+    assert {"(near c0)", "(near c1)"} <= lifted_states[0] and "(near c149)" in lifted_states[-1]
+    assert lifted_states == ground_states
+
+
 # Where actions read no derived predicate, or those of some axioms only, lifted states
 # are derived in full when their derived atoms are first read, yet atoms are numbered
 # as if each state had been derived when created: the order of a state's derived atom
@@ -491,12 +513,10 @@ TOKENS_PROBLEM = """
 ])
 def test_bound_literals_in_joins_agree_ground_and_lifted(check):
     domain = pydremo.PlanningDomain.from_text(TOKENS.replace("{check}", check))
-    lifted_states, lifted_transitions = explore(make_context(pydremo.LiftedTask.from_text(domain, TOKENS_PROBLEM))[2])
-    ground_states, ground_transitions = explore(make_context(pydremo.ground(pydremo.LiftedTask.from_text(domain, TOKENS_PROBLEM)))[2])
-    assert len(lifted_states) > 10
-    assert any(a.startswith("(move ") for _, a, _ in lifted_transitions)
-    assert lifted_states == ground_states
-    assert lifted_transitions == ground_transitions
+    lifted, ground = explore_lifted_and_ground(lambda: pydremo.LiftedTask.from_text(domain, TOKENS_PROBLEM))
+    assert len(lifted[0]) > 10
+    assert any(a.startswith("(move ") for _, a, _ in lifted[1])
+    assert lifted == ground
 
 
 # A token walks a ring of cells, lighting the cell it stands on; each move has one
@@ -540,9 +560,7 @@ RING_PROBLEM = """
 ], ids=["static", "inequality", "unbound", "negative-static", "derived", "action-parameters", "too-many", "two-extra"])
 def test_conditional_effect_shapes_agree_ground_and_lifted(effect):
     domain = pydremo.PlanningDomain.from_text(RING.replace("{effect}", effect))
-    lifted_states, lifted_transitions = explore(make_context(pydremo.LiftedTask.from_text(domain, RING_PROBLEM))[2])
-    ground_states, ground_transitions = explore(make_context(pydremo.ground(pydremo.LiftedTask.from_text(domain, RING_PROBLEM)))[2])
-    assert len(lifted_states) > 20
-    assert any("(seen " in a for state in lifted_states for a in state)
-    assert lifted_states == ground_states
-    assert lifted_transitions == ground_transitions
+    lifted, ground = explore_lifted_and_ground(lambda: pydremo.LiftedTask.from_text(domain, RING_PROBLEM))
+    assert len(lifted[0]) > 20
+    assert any("(seen " in a for state in lifted[0] for a in state)
+    assert lifted == ground

@@ -10,7 +10,7 @@ import pytest
 import pydremo
 
 sys.path.insert(0, str(pathlib.Path(__file__).parent))
-from planning_helpers import explore, make_context
+from planning_helpers import explore, explore_lifted_and_ground, make_context
 
 DOMAIN = """
 (define (domain relay)
@@ -139,9 +139,7 @@ YARD_PROBLEM = """
 ])
 def test_remembered_bindings_agree_ground_and_lifted(extra):
     domain = pydremo.PlanningDomain.from_text(YARD.replace("{extra}", extra))
-    lifted_states, lifted_transitions = explore(make_context(pydremo.LiftedTask.from_text(domain, YARD_PROBLEM))[2])
-    ground_states, ground_transitions = explore(make_context(pydremo.ground(pydremo.LiftedTask.from_text(domain, YARD_PROBLEM)))[2])
-    assert len(lifted_states) > 80
-    assert any(a.startswith("(drive ") for _, a, _ in lifted_transitions)
-    assert lifted_states == ground_states
-    assert lifted_transitions == ground_transitions
+    lifted, ground = explore_lifted_and_ground(lambda: pydremo.LiftedTask.from_text(domain, YARD_PROBLEM))
+    assert len(lifted[0]) > 80
+    assert any(a.startswith("(drive ") for _, a, _ in lifted[1])
+    assert lifted == ground
