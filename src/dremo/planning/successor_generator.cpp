@@ -556,8 +556,6 @@ public:
     /// An action whose effects have more instances is left to the joins: testing
     /// every instance would cost more than joining from the state's few atoms.
     static constexpr std::size_t max_instances = 64;
-    /// The binding of an instance over the schema's parameters alone: the action's.
-    static constexpr std::uint32_t action_binding = 0xFFFFFFFF;
     /// Effects whose extra parameters have more bindings are not instantiated: an
     /// entry is made in one go, with no stop on an interrupt.
     static constexpr std::size_t max_extra_bindings = std::size_t(1) << 12;
@@ -573,8 +571,8 @@ public:
         std::uint32_t num_literals = 0;
         std::uint32_t num_deletes = 0;
         std::uint32_t num_adds = 0;
-        std::uint32_t effect = 0;                 ///< the schema's effect this is an instance of
-        std::uint32_t binding = action_binding;  ///< or where its binding starts in `bindings`
+        std::uint32_t effect = 0;  ///< the schema's effect this is an instance of
+        bool listed = false;       ///< one of the instances its static literals and equalities admit
     };
     struct Entry
     {
@@ -584,7 +582,6 @@ public:
         std::vector<std::uint32_t> deletes;
         std::vector<std::uint32_t> adds;
         std::vector<Effect> effects;
-        std::vector<std::uint32_t> bindings;  ///< of the instances with extra parameters
     };
 
     ActionEffectAtoms(std::uint32_t arity, std::uint32_t num_objects) : m_num_objects(std::max<std::uint32_t>(num_objects, 1))
@@ -1060,7 +1057,6 @@ struct SuccessorGenerator<Tag>::Scratch
         entry.deletes.clear();
         entry.adds.clear();
         entry.effects.clear();
-        entry.bindings.clear();
         entry.too_many = false;
         bool all_numbered = true;
         auto number = [&](std::optional<std::uint32_t> atom) {
@@ -1068,10 +1064,10 @@ struct SuccessorGenerator<Tag>::Scratch
             return atom.value_or(ActionEffectAtoms::missing);
         };
         const auto& effects = task.get_model().schemas[schema].conditional_effects;
-        auto add_instance = [&](std::uint32_t e, std::span<const std::uint32_t> full, std::uint32_t binding_start) {
+        auto add_instance = [&](std::uint32_t e, std::span<const std::uint32_t> full, bool listed) {
             auto& counts = entry.effects.emplace_back();
             counts.effect = e;
-            counts.binding = binding_start;
+            counts.listed = listed;
             // Static literals were settled when the instance was enumerated.
             for (const auto& literal : effects[e].condition.literals)
                 if (literal.atom.kind != PredicateKind::Static)
@@ -1092,7 +1088,7 @@ struct SuccessorGenerator<Tag>::Scratch
         {
             if (effect_tests[schema][e])
             {
-                add_instance(e, binding, ActionEffectAtoms::action_binding);
+                add_instance(e, binding, false);
                 continue;
             }
             effect_instances[schema][e]->match(no_atoms, binding, false, [&](std::span<const std::uint32_t> full) {
@@ -1101,9 +1097,7 @@ struct SuccessorGenerator<Tag>::Scratch
                     entry.too_many = true;
                     return;
                 }
-                const auto start = static_cast<std::uint32_t>(entry.bindings.size());
-                entry.bindings.insert(entry.bindings.end(), full.begin(), full.end());
-                add_instance(e, full, start);
+                add_instance(e, full, true);
             });
         }
         if (entry.too_many)
@@ -1112,7 +1106,6 @@ struct SuccessorGenerator<Tag>::Scratch
             entry.deletes.clear();
             entry.adds.clear();
             entry.effects.clear();
-            entry.bindings.clear();
             // Which instances the static atoms admit does not change.
             all_numbered = true;
         }
@@ -1120,9 +1113,9 @@ struct SuccessorGenerator<Tag>::Scratch
     }
 
     /// Applies the entry's effects to the successor; false, with the successor partly
-    /// changed, when an instance with extra parameters fires an add the registry does
-    /// not number yet: numbered here, new atoms could get other numbers than the join
-    /// gives them, which numbers them in the order it finds them.
+    /// changed, when a listed instance fires an add the registry does not number yet:
+    /// numbered here, new atoms could get other numbers than the join gives them,
+    /// which numbers them in the order it finds them.
     bool apply_effect_atoms(Task<Tag>& task, std::uint32_t schema, std::span<const std::uint32_t> binding, ActionEffectAtoms::Entry& entry)
     {
         std::size_t literal = 0;
@@ -1146,7 +1139,7 @@ struct SuccessorGenerator<Tag>::Scratch
                     auto& atom = entry.adds[added + i];
                     if (atom == ActionEffectAtoms::missing)
                     {
-                        if (counts.binding != ActionEffectAtoms::action_binding)
+                        if (counts.listed)
                             return false;
                         atom = effect_atoms[schema][counts.effect].second[i].intern(task.get_atoms(), binding);
                     }
