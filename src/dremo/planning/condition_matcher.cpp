@@ -88,12 +88,12 @@ std::uint32_t AtomSet::add_filter(PredicateKind kind, std::uint32_t predicate, s
     for (std::uint32_t i = 0; i < masks.filters.size(); ++i)
         if (masks.filters[i].predicate == predicate && masks.filters[i].positions == positions)
             return i;
-    Filter filter { predicate, std::move(positions), std::vector<std::uint64_t>(masks.width, 0) };
+    Filter filter { { predicate, std::move(positions) }, std::vector<std::uint64_t>(masks.width, 0) };
     const auto order = m_registry->registration_order(kind);
     for (std::size_t i = 0; i < masks.synced; ++i)
     {
         const auto atom = order[i];
-        if (m_registry->predicate(kind, atom) == predicate && filter.admits(m_registry->objects(kind, atom)))
+        if (filter.admits(m_registry->predicate(kind, atom), m_registry->objects(kind, atom)))
             filter.mask[atom / 64] |= std::uint64_t(1) << (atom % 64);
     }
     masks.filters.push_back(std::move(filter));
@@ -119,7 +119,7 @@ void AtomSet::add_to_masks(Masks& masks, PredicateKind kind, std::uint32_t atom)
     mask[block] |= bit;
     const auto objects = m_registry->objects(kind, atom);
     for (auto& filter : masks.filters)
-        if (filter.predicate == predicate && filter.admits(objects))
+        if (filter.admits(predicate, objects))
             filter.mask[block] |= bit;
     auto& positions = masks.by_argument[predicate];
     if (positions.size() < objects.size())

@@ -15,6 +15,20 @@
 
 namespace dremo::planning {
 
+/// The atoms of a predicate whose object at each listed position lies in that
+/// position's set (a parameter's domain, or a constant).
+struct ArgumentFilter
+{
+    std::uint32_t predicate;
+    std::vector<std::pair<std::uint32_t, DynamicBitset>> positions;
+
+    bool admits(std::uint32_t atom_predicate, std::span<const std::uint32_t> objects) const noexcept
+    {
+        return atom_predicate == predicate
+               && std::all_of(positions.begin(), positions.end(), [&](const auto& p) { return p.first < objects.size() && p.second.test(objects[p.first]); });
+    }
+};
+
 /// The atoms a condition is matched against: per kind, a truth set over atom
 /// numbers, the true atoms grouped by predicate, and per predicate and argument
 /// position the true atoms grouped by the object at that position. The groups
@@ -130,15 +144,9 @@ private:
         stamps[predicate] = ++m_clock;
     }
 
-    struct Filter
+    struct Filter : ArgumentFilter
     {
-        std::uint32_t predicate;
-        std::vector<std::pair<std::uint32_t, DynamicBitset>> positions;
         std::vector<std::uint64_t> mask;
-        bool admits(std::span<const std::uint32_t> objects) const noexcept
-        {
-            return std::all_of(positions.begin(), positions.end(), [&](const auto& p) { return p.first < objects.size() && p.second.test(objects[p.first]); });
-        }
     };
     struct Masks
     {

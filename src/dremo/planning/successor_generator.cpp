@@ -642,14 +642,12 @@ public:
     struct Pattern
     {
         PredicateKind kind;
-        std::uint32_t predicate;
         std::size_t arity;
-        std::vector<std::pair<std::uint32_t, DynamicBitset>> positions;
+        ArgumentFilter atoms;
 
         bool admits(PredicateKind atom_kind, std::uint32_t atom_predicate, std::span<const std::uint32_t> objects) const noexcept
         {
-            return atom_kind == kind && atom_predicate == predicate && objects.size() == arity
-                   && std::all_of(positions.begin(), positions.end(), [&](const auto& p) { return p.second.test(objects[p.first]); });
+            return atom_kind == kind && objects.size() == arity && atoms.admits(atom_predicate, objects);
         }
     };
     static std::vector<Pattern> patterns_of(const SchemaModel& schema)
@@ -659,7 +657,7 @@ public:
         {
             if (literal.atom.kind == PredicateKind::Static)
                 continue;
-            auto& pattern = patterns.emplace_back(Pattern { literal.atom.kind, literal.atom.predicate, literal.atom.terms.size(), {} });
+            auto& pattern = patterns.emplace_back(Pattern { literal.atom.kind, literal.atom.terms.size(), { literal.atom.predicate, {} } });
             for (std::uint32_t i = 0; i < literal.atom.terms.size(); ++i)
             {
                 const auto& term = literal.atom.terms[i];
@@ -671,7 +669,7 @@ public:
                         objects.set(object);
                 else
                     continue;
-                pattern.positions.emplace_back(i, std::move(objects));
+                pattern.atoms.positions.emplace_back(i, std::move(objects));
             }
         }
         return patterns;
