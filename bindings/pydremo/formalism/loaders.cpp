@@ -99,13 +99,13 @@ void bind_formalism_loaders(nb::module_& m)
         .def("get_fluent_atoms", [](const Problem& self) { return atom_texts(self.get_repository(), self.get_task().fluent_atoms); })
         .def("get_goal", &goal_texts, "The goal's literals as text.")
         .def(
-            "get_derived_predicates",
+            "get_auxiliary_predicates",
             [](nb::handle self)
             {
                 const auto& problem = nb::cast<const Problem&>(self);
-                return tied_views(problem.get_task().derived_predicates, problem.get_repository(), self);
+                return tied_views(problem.get_task().auxiliary_predicates, problem.get_repository(), self);
             },
-            "Derived predicates the problem adds (for goals that are not conjunctions of literals).")
+            "Derived predicates the reader adds for a goal that is not a conjunction of literals (named \"@goal-...\").")
         .def("__repr__", [](const Problem& self) { return "Problem(" + self.get_task().name + ")"; });
 }
 

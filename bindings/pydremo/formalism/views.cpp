@@ -86,6 +86,10 @@ void bind_formalism_views(nb::module_& m)
                  [](nb::handle self) { const auto& v = nb::cast<const V&>(self); return tied_views(v.get_data().fluent_predicates, v.get_repository(), self); })
             .def("get_derived_predicates",
                  [](nb::handle self) { const auto& v = nb::cast<const V&>(self); return tied_views(v.get_data().derived_predicates, v.get_repository(), self); })
+            .def(
+                "get_auxiliary_predicates",
+                [](nb::handle self) { const auto& v = nb::cast<const V&>(self); return tied_views(v.get_data().auxiliary_predicates, v.get_repository(), self); },
+                "Derived predicates the reader adds for quantifiers and disjunctions in conditions (named \"@...\"); features do not use them.")
             .def("get_action_schemas",
                  [](nb::handle self) { const auto& v = nb::cast<const V&>(self); return tied_views(v.get_data().actions, v.get_repository(), self); });
         bind_view_protocol<Domain>(c, [](const V& self) { return self.get_data().name; });

@@ -14,13 +14,13 @@ using quon::Data;
 ConditionCompiler::ConditionCompiler(Repository& repository,
                                      const DomainNames& names,
                                      ObjectResolver resolve_object,
-                                     std::vector<PredicateIndex<DerivedTag>>& derived_predicates,
+                                     std::vector<PredicateIndex<DerivedTag>>& auxiliary_predicates,
                                      std::vector<AxiomIndex>& axioms,
                                      std::string auxiliary_prefix) :
     m_repository(repository),
     m_names(names),
     m_resolve_object(std::move(resolve_object)),
-    m_derived_predicates(derived_predicates),
+    m_auxiliary_predicates(auxiliary_predicates),
     m_axioms(axioms),
     m_prefix(std::move(auxiliary_prefix))
 {
@@ -178,7 +178,7 @@ Literal<DerivedTag> ConditionCompiler::auxiliary(const FormulaAst& nnf, const st
 
     const auto name = fmt::format("{}{}-{}", m_prefix, nnf.kind == FormulaAst::Kind::OR ? "or" : "exists", m_counter++);
     const auto& predicate = m_repository.get_or_create(Data<Predicate<DerivedTag>> { {}, name, static_cast<std::uint32_t>(free.size()) }).first;
-    m_derived_predicates.push_back(predicate.index);
+    m_auxiliary_predicates.push_back(predicate.index);
 
     std::vector<ScopeEntry> head_scope;
     Literal<DerivedTag> result { Atom<DerivedTag> { predicate.index, {} }, polarity };

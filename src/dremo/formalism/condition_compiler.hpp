@@ -32,7 +32,7 @@ public:
     ConditionCompiler(Repository& repository,
                       const DomainNames& names,
                       ObjectResolver resolve_object,
-                      std::vector<PredicateIndex<DerivedTag>>& derived_predicates,
+                      std::vector<PredicateIndex<DerivedTag>>& auxiliary_predicates,
                       std::vector<AxiomIndex>& axioms,
                       std::string auxiliary_prefix);
 
@@ -58,7 +58,7 @@ private:
     Repository& m_repository;
     const DomainNames& m_names;
     ObjectResolver m_resolve_object;
-    std::vector<PredicateIndex<DerivedTag>>& m_derived_predicates;
+    std::vector<PredicateIndex<DerivedTag>>& m_auxiliary_predicates;
     std::vector<AxiomIndex>& m_axioms;
     std::string m_prefix;
     std::uint32_t m_counter = 0;

@@ -30,7 +30,7 @@ public:
             m_repository,
             m_names,
             [this](const std::string& name) { return m_names.constants.at(name); },
-            m_domain.derived_predicates,
+            m_domain.auxiliary_predicates,
             m_domain.axioms,
             "@");
         for (const auto& a : syntax.actions)

@@ -15,7 +15,7 @@ ConditionIndex compile_goal(const FormulaAst& goal,
                             const std::function<ObjectIndex(const std::string&)>& resolve_object,
                             Data<Task>& task)
 {
-    ConditionCompiler compiler(repository, names, resolve_object, task.derived_predicates, task.axioms, "@goal-");
+    ConditionCompiler compiler(repository, names, resolve_object, task.auxiliary_predicates, task.axioms, "@goal-");
     std::vector<ScopeEntry> no_scope;
     ConjunctiveCondition condition;
     compiler.conjunction(to_nnf(goal, false), no_scope, condition);
@@ -49,8 +49,8 @@ ConditionIndex compile_goal(const FormulaAst& goal,
             continue;
         // A goal that can never hold: a derived atom that no axiom derives.
         const auto& never = repository.get_or_create(Data<Predicate<DerivedTag>> { {}, "@goal-false", 0 }).first;
-        if (std::find(task.derived_predicates.begin(), task.derived_predicates.end(), never.index) == task.derived_predicates.end())
-            task.derived_predicates.push_back(never.index);
+        if (std::find(task.auxiliary_predicates.begin(), task.auxiliary_predicates.end(), never.index) == task.auxiliary_predicates.end())
+            task.auxiliary_predicates.push_back(never.index);
         const auto& atom = get_or_create_ground_atom<DerivedTag>(repository, never.index, {});
         const auto literal = repository.get_or_create(Data<GroundLiteral<DerivedTag>> { {}, atom.index, true }).first.index;
         if (std::find(ground.derived_literals.begin(), ground.derived_literals.end(), literal) == ground.derived_literals.end())

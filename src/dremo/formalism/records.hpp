@@ -364,7 +364,12 @@ struct Data<dremo::formalism::planning::Domain>
     std::vector<Index<formalism::Object<dremo::formalism::ObjectTag>>> objects;
     std::vector<Index<dremo::formalism::Predicate<dremo::formalism::StaticTag>>> static_predicates;
     std::vector<Index<dremo::formalism::Predicate<dremo::formalism::FluentTag>>> fluent_predicates;
+    /// The derived predicates the domain declares.
     std::vector<Index<dremo::formalism::Predicate<dremo::formalism::DerivedTag>>> derived_predicates;
+    /// Derived predicates the reader adds for quantifiers and disjunctions in conditions
+    /// (named "@..."): axioms define them and planning evaluates them, but they are not the
+    /// domain's vocabulary, so features neither offer nor read them.
+    std::vector<Index<dremo::formalism::Predicate<dremo::formalism::DerivedTag>>> auxiliary_predicates;
     std::vector<Index<dremo::formalism::Function>> functions;
     std::vector<Index<dremo::formalism::planning::Action>> actions;
     std::vector<Index<dremo::formalism::planning::Axiom>> axioms;
@@ -385,9 +390,9 @@ struct Data<dremo::formalism::planning::Task>
     std::vector<Index<dremo::formalism::GroundAtom<dremo::formalism::FluentTag>>> fluent_atoms;
     std::vector<dremo::formalism::planning::FunctionValue> function_values;
     Index<dremo::formalism::planning::GroundConjunctiveCondition> goal;
-    /// Derived predicates and axioms the task adds to the domain's (a goal that
-    /// is not a conjunction of literals becomes a 0-ary derived predicate).
-    std::vector<Index<dremo::formalism::Predicate<dremo::formalism::DerivedTag>>> derived_predicates;
+    /// Auxiliary derived predicates and axioms the task adds to the domain's (a goal
+    /// that is not a conjunction of literals becomes a 0-ary derived predicate).
+    std::vector<Index<dremo::formalism::Predicate<dremo::formalism::DerivedTag>>> auxiliary_predicates;
     std::vector<Index<dremo::formalism::planning::Axiom>> axioms;
 
     auto identifying_members() const { return std::tie(name, domain); }

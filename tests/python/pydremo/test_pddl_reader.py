@@ -96,8 +96,11 @@ def test_derived_predicates_and_their_numbering():
     assert int(predicates["free"].get_index()) == 1
     assert int(predicates["block"].get_index()) == 0
     assert int(predicates["on"].get_index()) == 0
-    # The auxiliary predicate for "not exists" follows the declared ones.
-    assert [p.get_name() for p in domain.get_domain().get_derived_predicates()][:2] == ["above", "free"]
+    # The predicates the reader makes for "or" and "exists" are kept apart from the declared ones.
+    assert [p.get_name() for p in domain.get_domain().get_derived_predicates()] == ["above", "free"]
+    auxiliary = [p.get_name() for p in domain.get_domain().get_auxiliary_predicates()]
+    assert auxiliary and all(name.startswith("@") for name in auxiliary)
+    assert all(domain.get_predicate(name) is None for name in auxiliary)
 
 
 def test_constants_are_numbered_before_task_objects():
@@ -169,7 +172,7 @@ def test_goals_that_are_not_conjunctions_become_derived_predicates(blocks):
     goal = problem.get_goal()
     assert goal[0] == "(handempty)"
     assert len(goal) == 2 and goal[1].startswith("(@goal-or-")
-    assert [p.get_name() for p in problem.get_derived_predicates()] == [goal[1][1:-1]]
+    assert [p.get_name() for p in problem.get_auxiliary_predicates()] == [goal[1][1:-1]]
     unreachable = pydremo.Problem.from_text(blocks, """(define (problem p) (:domain blocks)
       (:objects a - block) (:init) (:goal (and (not (= a a)) (handempty))))""")
     assert unreachable.get_goal() == ["(handempty)", "(@goal-false)"]

@@ -38,8 +38,8 @@ class Task:
 
 
 def graph_summary(graph):
-    edges = sorted((graph.get_source(e), graph.get_target(e), str(graph.get_edge_property(e))) for e in graph.get_edge_indices())
-    return graph.get_num_vertices(), edges
+    # The DOT text carries every vertex's and edge's label text.
+    return graph.get_num_vertices(), sorted(str(graph).splitlines())
 
 
 def sketch_procedure(name, tag, task=None):

@@ -17,8 +17,6 @@ struct RoundTrip
     const char* name;
     std::string description;
     std::string listing;
-    /// Whether the listing alone tells the category of every non-terminal.
-    bool listing_is_decidable = true;
 };
 
 std::string listing(std::initializer_list<const char*> rules)
@@ -39,12 +37,6 @@ TEST_P(GrammarRoundTrip, ParsesAndPrintsTheListing)
     auto repository = test::make_repository(factory);
     const auto grammar = parse_grammar(GetParam().description, repository->get_domain(), *repository);
     EXPECT_EQ(to_text(grammar), GetParam().listing);
-
-    if (!GetParam().listing_is_decidable)
-    {
-        EXPECT_THROW(parse_grammar(to_text(grammar), repository->get_domain(), *repository), std::invalid_argument);
-        return;
-    }
     // The listing reads back to the very records it was printed from.
     const auto size = repository->size();
     const auto again = parse_grammar(to_text(grammar), repository->get_domain(), *repository);
@@ -54,11 +46,12 @@ TEST_P(GrammarRoundTrip, ParsesAndPrintsTheListing)
 
 const RoundTrip round_trips[] = {
     { "EmptyGrammar", "()", "(\n)\n" },
-    { "RuleWithoutAlternatives", "((role R ()))", listing({ "(R ())" }), false },
+    { "RuleWithoutAlternatives", "((role R ()))", listing({ "(role R ())" }) },
     { "NestingAndNonTerminals",
       "((C (c_bot or c_and C (c_top) or D)) (D (c_not (c_and (c_top) (c_top)))))",
       listing({ "(C (c_bot or c_and C (c_top) or D))", "(D (c_not (c_and (c_top) (c_top))))" }) },
-    { "CategoryMarkersAreNotPrinted", "((concept C (D)) (D ()))", listing({ "(C (D))", "(D ())" }), false },
+    { "CategoryMarkersOnlyWhereTheTextCannotTell", "((concept C (D)) (D ()))", listing({ "(concept C (D))", "(concept D ())" }) },
+    { "CategoryToldByAnArgument", "((concept C (D)) (D ()) (concept E (c_not D)))", listing({ "(C (D))", "(D ())", "(E (c_not D))" }) },
     { "RulesPrintByCategoryInStoredOrder",
       "((N (n_count R)) (B (b_nonempty C)) (R (r_universal)) (C (c_top)) (R (r_inverse R)))",
       listing({ "(C (c_top))", "(R (r_universal))", "(R (r_inverse R))", "(B (b_nonempty C))", "(N (n_count R))" }) },

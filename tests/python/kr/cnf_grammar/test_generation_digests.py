@@ -22,9 +22,9 @@ CASES = [
     ("blocks-derived", ["p01.pddl"], True, 7, None, 17954, 3832, "f2f7203ce7951f68"),
     ("blocks-derived", ["p02.pddl"], False, 6, None, 5407, 1643, "e753cf1b6114d570"),
     ("gripper", ["p01.pddl"], False, 7, None, 2278, 200, "e24fbf64430669df"),
-    ("lights", ["p01.pddl"], True, 8, None, 1468, 136, "cf65447776b6273b"),
-    ("pieces", ["p01.pddl"], False, 6, None, 18969, 2177, "a883d7ed4c31aca4"),
-    ("pieces", ["bench-1.pddl"], False, 5, 30, 5663, 673, "210ba7bf94adf7b2"),
+    ("lights", ["p01.pddl"], True, 8, None, 1467, 136, "6b42ea3d769312ad"),
+    ("pieces", ["p01.pddl"], False, 6, None, 15327, 1729, "aa00db75094cef70"),
+    ("pieces", ["bench-1.pddl"], False, 5, 30, 4711, 569, "157729d33d4a1aa3"),
     ("childsnack", ["p01.pddl"], True, 6, None, 4733, 231, "c8b3c9f2bd3dc469"),
 ]
 

@@ -189,9 +189,12 @@ def test_blocks_program_proof_edges_carry_rules_and_transitions():
     internal = [graph.get_vertex_property(v) for v in graph.get_vertex_indices()
                 if isinstance(graph.get_vertex_property(v).memory_state, ext.InternalMemoryState)]
     assert internal and all(label.concept_registers[0] is not None for label in internal)
-    # Labels print as the graph's DOT text prints them.
-    assert all(str(label).startswith("rule=") for label in labels)
-    assert str(internal[0]).startswith("state=")
+    # Label texts appear only inside the graph's DOT text; the label classes keep Python's own text.
+    dot = str(graph)
+    assert '[label="rule=' in dot and '[label="state=' in dot
+    for label in (labels[0], internal[0]):
+        assert str(label) == repr(label) == object.__repr__(label)
+        assert type(label).__str__ is object.__str__ and type(label).__repr__ is object.__repr__
 
 
 @pytest.mark.parametrize("procedure", [prove, find], ids=["prove", "find"])

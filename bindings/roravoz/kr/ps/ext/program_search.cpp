@@ -58,8 +58,7 @@ void bind_tag_classes(nb::module_& module)
         .def_ro("is_initial", &Label::is_initial)
         .def_ro("is_goal", &Label::is_goal)
         .def_ro("is_alive", &Label::is_alive)
-        .def_ro("is_unsolvable", &Label::is_unsolvable)
-        .def("__str__", [](const Label& label) { return fmt::format("{}", label); });
+        .def_ro("is_unsolvable", &Label::is_unsolvable);
 
     auto graph = nb::class_<Graph>(module, datasets::tag_class_name<Tag>("ModuleProgramProofGraph").c_str(),
                                    "Proof graph of a module program: the execution states met and the steps between them. Prints as DOT.");
@@ -135,8 +134,7 @@ void bind_module_program_search(nb::module_& module)
                      [](const ext::ModuleProgramProofEdgeLabel& label) -> const std::optional<velka::datasets::StateGraphEdgeLabel>& { return label.state_transition; },
                      nb::rv_policy::reference_internal)
         .def_prop_ro("rule", [](const ext::ModuleProgramProofEdgeLabel& label) -> const std::optional<ext::RuleVariantView>& { return label.rule; },
-                     nb::rv_policy::reference_internal)
-        .def("__str__", [](const ext::ModuleProgramProofEdgeLabel& label) { return fmt::format("{}", label); });
+                     nb::rv_policy::reference_internal);
 
     nb::enum_<ext::ModuleProgramProofStatus>(module, "ModuleProgramProofStatus")
         .value("SUCCESS", ext::ModuleProgramProofStatus::SUCCESS)

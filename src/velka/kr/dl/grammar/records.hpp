@@ -25,7 +25,7 @@ using language::KindRecordType;
 using language::is_kind_of_tag;
 using language::kind_keyword;
 using language::record_name;
-using language::text_omits_polarity;
+using language::text_omits_true_polarity;
 
 /// The fields of record kind X after its index, in record order.
 template<typename X>

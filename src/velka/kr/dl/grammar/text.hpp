@@ -59,13 +59,20 @@ std::string to_text(const View<X>& view)
     }
 }
 
-/// One rule: "(name (alternative or alternative ...))" with unframed alternatives.
+/// One rule: "(name (alternative or alternative ...))" with unframed alternatives, or
+/// "(category name (...))" when `name_category` is set.
 template<typename C>
-std::string format_derivation_rule(const ConstructorRepository& repository, quon::Index<DerivationRule<Family, C>> index)
+std::string format_derivation_rule(const ConstructorRepository& repository, quon::Index<DerivationRule<Family, C>> index, bool name_category = false)
 {
     const auto& rule = repository.get<DerivationRule<Family, C>>(index);
     std::vector<TextPiece> pieces;
-    pieces.push_back(TextPiece::text("(" + repository.get<NonTerminal<Family, C>>(rule.non_terminal).name + " ("));
+    std::string head = "(";
+    if (name_category)
+    {
+        head += language::category_name(language::category_of<C>());
+        head += ' ';
+    }
+    pieces.push_back(TextPiece::text(head + repository.get<NonTerminal<Family, C>>(rule.non_terminal).name + " ("));
     bool first = true;
     for (const auto alternative : rule.alternatives)
     {
@@ -87,7 +94,8 @@ std::string format_derivation_rule(const ConstructorRepository& repository, quon
 }
 
 /// The grammar listing: "(\n", one line "    rule\n" per rule (concept rules, then role,
-/// boolean and numerical rules, each in stored order), then ")\n".
+/// boolean and numerical rules, each in stored order), then ")\n". A rule names its
+/// category where the reader could not infer it from the rest of the listing.
 std::string format_grammar(const ConstructorRepository& repository, quon::Index<GrammarTag<Family>> index);
 
 inline std::string to_text(const GrammarView& view) { return format_grammar(view.get_repository(), view.get_index()); }

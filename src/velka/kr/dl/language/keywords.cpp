@@ -38,7 +38,7 @@ KindEntry make_entry(std::uint8_t tag)
                { ((entry.fields[entry.num_fields++] = field_kind_v<typename std::remove_cvref_t<decltype(field)>::member_type>), ...); },
                Record::fields());
     entry.num_required = entry.num_fields;
-    if (Traits::text_omits_polarity && entry.num_fields > 0 && entry.fields[entry.num_fields - 1] == FieldKind::polarity)
+    if (Traits::text_omits_true_polarity && entry.num_fields > 0 && entry.fields[entry.num_fields - 1] == FieldKind::polarity)
         entry.num_required = entry.num_fields - 1;
     return entry;
 }

@@ -99,16 +99,16 @@ template<typename P>
 struct Predicate
 {
     using predicate_tag = P;
-    static constexpr bool text_omits_polarity = false;
+    static constexpr bool text_omits_true_polarity = false;
     template<template<typename> typename Arg, typename K>
     using data = language::PredicateData<K, P>;
 };
-/// An atom whose text leaves the polarity out; the reader takes it as optional, true
-/// when absent.
+/// An atom whose text writes the polarity only when it is false; the reader takes it as
+/// optional, true when absent.
 template<typename P>
-struct PredicateWithoutPolarityText : Predicate<P>
+struct PredicateWithOptionalPolarity : Predicate<P>
 {
-    static constexpr bool text_omits_polarity = true;
+    static constexpr bool text_omits_true_polarity = true;
 };
 template<typename A>
 struct Unary
@@ -177,9 +177,9 @@ struct Argument
 #define VELKA_DL_CONCEPT_KINDS(KIND)                                                                                              \
     KIND(ConceptTag, BotTag, "Bot", "bot", Base, shape::Nullary)                                                                 \
     KIND(ConceptTag, TopTag, "Top", "top", Base, shape::Nullary)                                                                 \
-    KIND(ConceptTag, AtomicStateTag<StaticTag>, "AtomicStateStatic", "atomic_state", Base, shape::PredicateWithoutPolarityText<StaticTag>) \
-    KIND(ConceptTag, AtomicStateTag<FluentTag>, "AtomicStateFluent", "atomic_state", Base, shape::PredicateWithoutPolarityText<FluentTag>) \
-    KIND(ConceptTag, AtomicStateTag<DerivedTag>, "AtomicStateDerived", "atomic_state", Base, shape::PredicateWithoutPolarityText<DerivedTag>) \
+    KIND(ConceptTag, AtomicStateTag<StaticTag>, "AtomicStateStatic", "atomic_state", Base, shape::PredicateWithOptionalPolarity<StaticTag>) \
+    KIND(ConceptTag, AtomicStateTag<FluentTag>, "AtomicStateFluent", "atomic_state", Base, shape::PredicateWithOptionalPolarity<FluentTag>) \
+    KIND(ConceptTag, AtomicStateTag<DerivedTag>, "AtomicStateDerived", "atomic_state", Base, shape::PredicateWithOptionalPolarity<DerivedTag>) \
     KIND(ConceptTag, AtomicGoalTag<StaticTag>, "AtomicGoalStatic", "atomic_goal", Base, shape::Predicate<StaticTag>)            \
     KIND(ConceptTag, AtomicGoalTag<FluentTag>, "AtomicGoalFluent", "atomic_goal", Base, shape::Predicate<FluentTag>)            \
     KIND(ConceptTag, AtomicGoalTag<DerivedTag>, "AtomicGoalDerived", "atomic_goal", Base, shape::Predicate<DerivedTag>)         \
@@ -204,9 +204,9 @@ struct Argument
 
 #define VELKA_DL_ROLE_KINDS(KIND)                                                                                                 \
     KIND(RoleTag, UniversalTag, "Universal", "universal", Base, shape::Nullary)                                                 \
-    KIND(RoleTag, AtomicStateTag<StaticTag>, "AtomicStateStatic", "atomic_state", Base, shape::PredicateWithoutPolarityText<StaticTag>) \
-    KIND(RoleTag, AtomicStateTag<FluentTag>, "AtomicStateFluent", "atomic_state", Base, shape::PredicateWithoutPolarityText<FluentTag>) \
-    KIND(RoleTag, AtomicStateTag<DerivedTag>, "AtomicStateDerived", "atomic_state", Base, shape::PredicateWithoutPolarityText<DerivedTag>) \
+    KIND(RoleTag, AtomicStateTag<StaticTag>, "AtomicStateStatic", "atomic_state", Base, shape::PredicateWithOptionalPolarity<StaticTag>) \
+    KIND(RoleTag, AtomicStateTag<FluentTag>, "AtomicStateFluent", "atomic_state", Base, shape::PredicateWithOptionalPolarity<FluentTag>) \
+    KIND(RoleTag, AtomicStateTag<DerivedTag>, "AtomicStateDerived", "atomic_state", Base, shape::PredicateWithOptionalPolarity<DerivedTag>) \
     KIND(RoleTag, AtomicGoalTag<StaticTag>, "AtomicGoalStatic", "atomic_goal", Base, shape::Predicate<StaticTag>)               \
     KIND(RoleTag, AtomicGoalTag<FluentTag>, "AtomicGoalFluent", "atomic_goal", Base, shape::Predicate<FluentTag>)               \
     KIND(RoleTag, AtomicGoalTag<DerivedTag>, "AtomicGoalDerived", "atomic_goal", Base, shape::Predicate<DerivedTag>)            \
@@ -238,13 +238,13 @@ struct Argument
     KIND(NumericalTag, ArgumentTag, "Argument", "argument", Ext, shape::Argument<NumericalTag>)
 // clang-format on
 
-/// KindTraits<C, T>: `name`, `keyword_suffix`, `shape` and `text_omits_polarity` of the
+/// KindTraits<C, T>: `name`, `keyword_suffix`, `shape` and `text_omits_true_polarity` of the
 /// kind of tag T in category C.
 template<typename C, typename T>
 struct KindTraits;
 
 template<typename Shape>
-inline constexpr bool shape_omits_polarity = requires { requires Shape::text_omits_polarity; };
+inline constexpr bool shape_omits_true_polarity = requires { requires Shape::text_omits_true_polarity; };
 
 #define VELKA_DL_KIND_TRAITS(CATEGORY, TAG, NAME, SUFFIX, FAMILY, ...)                                                  \
     template<>                                                                                                         \
@@ -253,7 +253,7 @@ inline constexpr bool shape_omits_polarity = requires { requires Shape::text_omi
         static constexpr std::string_view name = NAME;                                                                \
         static constexpr std::string_view keyword_suffix = SUFFIX;                                                     \
         using shape = __VA_ARGS__;                                                                                     \
-        static constexpr bool text_omits_polarity = shape_omits_polarity<shape>;                                       \
+        static constexpr bool text_omits_true_polarity = shape_omits_true_polarity<shape>;                                       \
     };
 
 VELKA_DL_CONCEPT_KINDS(VELKA_DL_KIND_TRAITS)

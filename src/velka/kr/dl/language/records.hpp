@@ -184,12 +184,12 @@ constexpr bool is_kind_of_tag()
         return false;
 }
 
-/// Whether the text of kind record X leaves its polarity out.
+/// Whether the text of kind record X leaves a true polarity out.
 template<typename X>
-constexpr bool text_omits_polarity()
+constexpr bool text_omits_true_polarity()
 {
     if constexpr (KindRecordType<X>)
-        return KindTraits<typename KindOf<X>::category, typename KindOf<X>::tag>::text_omits_polarity;
+        return KindTraits<typename KindOf<X>::category, typename KindOf<X>::tag>::text_omits_true_polarity;
     else
         return false;
 }

@@ -78,8 +78,13 @@ void append_kind_body(std::vector<TextPiece<Pending>>& pieces,
         {
             using M = typename std::remove_cvref_t<decltype(field)>::member_type;
             const auto& value = record.*(field.member);
-            if constexpr (std::is_same_v<M, bool> && text_omits_polarity<X>())
-                return;
+            // Kinds whose text leaves the polarity out still write a false one: without it
+            // the text would read back as the complement.
+            if constexpr (std::is_same_v<M, bool> && text_omits_true_polarity<X>())
+            {
+                if (!value)
+                    text += " false";
+            }
             else
             {
                 text += ' ';
