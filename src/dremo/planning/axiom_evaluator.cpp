@@ -176,7 +176,7 @@ AxiomEvaluator<Tag>::AxiomEvaluator(unsigned int number, std::shared_ptr<Task<Ta
         // The components that decide the derived atoms actions read, when they are not all.
         std::vector<bool> unused;
         std::vector<bool> needed;
-        AtomSet::mark_predicates_read_by_actions(m_task->get_model(), unused, needed);
+        m_task->mark_predicates_actions_read_from_states(unused, needed);
         m_actions_read_derived = std::find(needed.begin(), needed.end(), true) != needed.end();
         const auto read_by_actions = needed;
         std::vector<std::vector<std::uint32_t>> needed_components;

@@ -11,12 +11,15 @@ namespace dremo::planning {
 namespace {
 
 /// Ground atoms written in the ground task's positions: fluent atoms as their
-/// variable, derived atoms as themselves when reachable.
+/// variable, derived atoms as themselves when reachable. Literals of the derived
+/// predicates static atoms decide hold in every state or in none: conditions leave
+/// them out.
 class PositionResolver
 {
 public:
-    PositionResolver(const AtomRegistry& atoms, const AtomSet& reached, const FluentVariables& variables) :
-        m_atoms(atoms),
+    PositionResolver(const TaskBase& task, const AtomSet& reached, const FluentVariables& variables) :
+        m_task(task),
+        m_atoms(task.get_atoms()),
         m_reached(reached),
         m_variables(variables)
     {
@@ -40,6 +43,13 @@ public:
         {
             if (literal.atom.kind == PredicateKind::Static)
                 continue;
+            if (literal.atom.kind == PredicateKind::Derived && m_task.is_static_derived(literal.atom.predicate))
+            {
+                const auto atom = m_atoms.find(PredicateKind::Derived, literal.atom.predicate, objects_of(literal.atom.terms, binding));
+                if ((atom && m_task.get_static_derived_atoms().test(*atom)) != literal.polarity)
+                    return false;
+                continue;
+            }
             const auto position = position_of(literal.atom.kind, literal.atom.predicate, objects_of(literal.atom.terms, binding));
             const bool fluent = literal.atom.kind == PredicateKind::Fluent;
             if (!position)
@@ -64,6 +74,7 @@ public:
     }
 
 private:
+    const TaskBase& m_task;
     const AtomRegistry& m_atoms;
     const AtomSet& m_reached;
     const FluentVariables& m_variables;
@@ -88,7 +99,7 @@ FluentVariables number_fluent_variables(const Task<LiftedTag>& lifted, const Ato
 void instantiate_actions(Task<LiftedTag>& lifted, ReachableBindings& reachable, const FluentVariables& variables, GroundTaskParts& parts)
 {
     const auto& model = lifted.get_model();
-    const PositionResolver resolver(lifted.get_atoms(), reachable.reached, variables);
+    const PositionResolver resolver(lifted, reachable.reached, variables);
     // Created in schema order, then binding order: a fresh repository numbers the
     // ground actions in the order the lifted generator lists them.
     for (std::uint32_t schema_position = 0; schema_position < model.schemas.size(); ++schema_position)
@@ -134,7 +145,7 @@ void instantiate_actions(Task<LiftedTag>& lifted, ReachableBindings& reachable, 
 void instantiate_axioms(Task<LiftedTag>& lifted, const ReachableBindings& reachable, const FluentVariables& variables, GroundTaskParts& parts)
 {
     const auto& model = lifted.get_model();
-    const PositionResolver resolver(lifted.get_atoms(), reachable.reached, variables);
+    const PositionResolver resolver(lifted, reachable.reached, variables);
     parts.ground_axiom_strata.resize(lifted.get_axiom_strata().size());
     for (std::uint32_t axiom_position = 0; axiom_position < model.axioms.size(); ++axiom_position)
     {

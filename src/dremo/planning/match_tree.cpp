@@ -5,8 +5,20 @@
 
 namespace dremo::planning {
 
-MatchTree::MatchTree(const std::vector<Condition>& conditions)
+MatchTree::MatchTree(std::vector<Condition> conditions, std::span<const std::uint32_t> rank)
 {
+    // Each condition in test order; an atom required both true and false reaches no
+    // item, and the tree tests it twice.
+    const auto before = [rank](const std::pair<std::uint32_t, bool>& a, const std::pair<std::uint32_t, bool>& b) {
+        if (!rank.empty() && rank[a.first] != rank[b.first])
+            return rank[a.first] < rank[b.first];
+        return a < b;
+    };
+    for (auto& condition : conditions)
+    {
+        std::sort(condition.begin(), condition.end(), before);
+        condition.erase(std::unique(condition.begin(), condition.end()), condition.end());
+    }
     using Items = std::vector<std::pair<std::uint32_t, std::uint32_t>>;  // (item, position in its condition)
     enum class Link : std::uint8_t { none, on_true, on_false, on_any };
     // A node still to make: the items that reach it, and its parent's link to it.
@@ -45,7 +57,7 @@ MatchTree::MatchTree(const std::vector<Condition>& conditions)
         }
 
         // Items whose conditions are used up are yielded here; the others are split on the
-        // smallest proposition they test next.
+        // first proposition in test order that they test next.
         const auto first_item = static_cast<std::uint32_t>(m_items.size());
         std::uint32_t proposition = 0xFFFFFFFF;
         bool any_left = false;
@@ -53,10 +65,10 @@ MatchTree::MatchTree(const std::vector<Condition>& conditions)
         {
             if (pos == conditions[item].size())
                 m_items.push_back(item);
-            else
+            else if (const auto p = conditions[item][pos].first; !any_left || before({ p, false }, { proposition, false }))
             {
                 any_left = true;
-                proposition = std::min(proposition, conditions[item][pos].first);
+                proposition = p;
             }
         }
         m_nodes[n].first_item = first_item;
@@ -106,7 +118,8 @@ void MatchTree::make_fans()
         Node fan;
         fan.first_group = static_cast<std::uint32_t>(m_groups.size());
         fan.on_any = m_nodes[run.back()].on_any;
-        // Along a run the propositions increase, so each word's propositions are adjacent.
+        // The fan finds its propositions by word: in number order, each word's are adjacent.
+        std::sort(run.begin(), run.end(), [&](std::int32_t a, std::int32_t b) { return m_nodes[a].proposition < m_nodes[b].proposition; });
         for (const auto m : run)
         {
             const auto p = m_nodes[m].proposition;

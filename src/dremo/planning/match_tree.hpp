@@ -11,14 +11,16 @@ namespace dremo::planning {
 
 /// Decision tree over propositions that yields the items whose conditions hold,
 /// without looking at the other items. A condition is a list of (proposition,
-/// required value) sorted by proposition.
+/// required value). The tree tests propositions in the order of their `rank`
+/// (lower first, then lower numbers; no ranks: by number), so that ranking the
+/// propositions a state seldom holds first rules most items out at the first tests.
 class MatchTree
 {
 public:
     using Condition = std::vector<std::pair<std::uint32_t, bool>>;
 
     MatchTree() = default;
-    explicit MatchTree(const std::vector<Condition>& conditions);
+    explicit MatchTree(std::vector<Condition> conditions, std::span<const std::uint32_t> rank = {});
 
     /// Appends to `out` the items whose conditions hold, in no particular order.
     /// `holds(p)` tells whether proposition p holds; `word(w)` gives the same for the

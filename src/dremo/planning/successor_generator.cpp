@@ -881,15 +881,23 @@ struct SuccessorGenerator<Tag>::Scratch
 {
     explicit Scratch(const AtomRegistry& registry) : atoms(registry), no_atoms(registry) {}
 
-    /// Copies the state's fluent blocks and the derived ones its actions read: interning
-    /// successors may move the repository's storage while they are read.
-    void load_source(const StateRepository<Tag>& repository, std::uint32_t state)
+    /// Copies the state's fluent blocks and the derived ones its actions read, with the
+    /// derived atoms static atoms decide, which states do not evaluate for actions:
+    /// interning successors may move the repository's storage while they are read.
+    void load_source(const StateRepository<Tag>& repository, std::uint32_t state, std::span<const std::uint64_t> static_derived)
     {
         repository.check_index(state);
         const auto fluent = repository.get_fluent_blocks(state, source_derived_atoms);
         const auto derived = repository.get_derived_blocks_read_by_actions(state, source_derived_atoms);
         copy_blocks(source, fluent);
         copy_blocks(source_derived, derived);
+        if (!static_derived.empty())
+        {
+            if (source_derived.size() < static_derived.size())
+                source_derived.resize(static_derived.size(), 0);
+            for (std::size_t b = 0; b < static_derived.size(); ++b)
+                source_derived[b] |= static_derived[b];
+        }
     }
 
     std::vector<std::uint64_t> source;
@@ -1509,7 +1517,7 @@ void SuccessorGenerator<GroundTag>::expand(std::uint32_t state, std::vector<Tran
     out.clear();
     auto& s = *m_scratch;
     auto& repository = *m_state_repository;
-    s.load_source(repository, state);
+    s.load_source(repository, state, {});
     const auto num_variables = m_task->get_num_variables();
     s.source.resize(DynamicBitset::num_blocks_for(num_variables), 0);
 
@@ -1595,7 +1603,7 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
     auto& s = *m_scratch;
     auto& repository = *m_state_repository;
     auto& task = *m_task;
-    s.load_source(repository, state);
+    s.load_source(repository, state, task.get_static_derived_atoms().blocks());
     const auto& model = task.get_model();
     s.atoms.assign(PredicateKind::Fluent, s.source);
     // Without axioms no state has derived atoms.

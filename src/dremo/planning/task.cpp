@@ -1,6 +1,7 @@
 #include "dremo/planning/task.hpp"
 
 #include "dremo/formalism/stratification.hpp"
+#include "dremo/planning/interrupt.hpp"
 
 #include <algorithm>
 #include <bit>
@@ -63,6 +64,8 @@ TaskBase::TaskBase(std::shared_ptr<dfp::Repository> repository,
     m_atoms(std::move(atoms)),
     m_create_action(std::move(create_action)),
     m_static_atom_set(std::make_shared<AtomSet>(*m_atoms)),
+    m_static_derived(std::make_shared<const std::vector<bool>>(static_derived_predicates(*m_model))),
+    m_static_derived_atoms(std::make_shared<DynamicBitset>()),
     m_axiom_strata(std::make_shared<std::vector<std::vector<std::uint32_t>>>()),
     m_stratum_of_axiom(std::make_shared<std::vector<std::uint32_t>>()),
     m_numeric_values(std::make_shared<gtl::flat_hash_map<std::vector<std::uint32_t>, double>>()),
@@ -98,11 +101,20 @@ TaskBase::TaskBase(const TaskBase& other, int) :
     m_create_action(other.m_create_action),
     m_static_atoms(other.m_static_atoms),
     m_static_atom_set(other.m_static_atom_set),
+    m_static_derived(other.m_static_derived),
+    m_static_derived_atoms(other.m_static_derived_atoms),
     m_axiom_strata(other.m_axiom_strata),
     m_stratum_of_axiom(other.m_stratum_of_axiom),
     m_numeric_values(other.m_numeric_values),
     m_use_mutex(other.m_use_mutex)
 {
+}
+
+void TaskBase::mark_predicates_actions_read_from_states(std::vector<bool>& fluent, std::vector<bool>& derived) const
+{
+    AtomSet::mark_predicates_read_by_actions(*m_model, fluent, derived);
+    for (std::uint32_t p = 0; p < derived.size(); ++p)
+        derived[p] = derived[p] && !is_static_derived(p);
 }
 
 double TaskBase::evaluate_cost(const SchemaModel& schema, std::span<const std::uint32_t> binding) const
@@ -213,6 +225,33 @@ void Task<LiftedTag>::initialize()
         }
     }
     m_goal.static_goal_holds = static_holds;
+    derive_static_atoms();
+}
+
+void Task<LiftedTag>::derive_static_atoms()
+{
+    const auto& axioms = m_model->axioms;
+    AtomSet derived(*m_atoms);
+    for (const auto& stratum : get_axiom_strata())
+        for (bool changed = true; changed;)
+        {
+            changed = false;
+            for (const auto x : stratum)
+            {
+                if (!is_static_derived(axioms[x].head.predicate))
+                    continue;
+                poll_interrupt();
+                std::vector<std::uint32_t> heads;
+                m_axiom_matchers[x].match(derived, {}, false, [&](std::span<const std::uint32_t> binding) { heads.push_back(instantiate(axioms[x].head, binding)); });
+                for (const auto atom : heads)
+                    if (!derived.contains(PredicateKind::Derived, atom))
+                    {
+                        derived.add(PredicateKind::Derived, atom);
+                        m_static_derived_atoms->set(atom);
+                        changed = true;
+                    }
+            }
+        }
 }
 
 DynamicBitset Task<LiftedTag>::get_initial_fluent_positions() const
@@ -343,6 +382,7 @@ Task<GroundTag>::Task(std::shared_ptr<Task<LiftedTag>> lifted, GroundTaskParts p
     const auto num_variables = static_cast<std::uint32_t>(m_variable_atoms.size());
     std::vector<MatchTree::Condition> conditions;
     conditions.reserve(m_actions.size());
+    std::uint32_t num_propositions = num_variables;
     for (const auto& action : m_actions)
     {
         MatchTree::Condition condition;
@@ -354,11 +394,48 @@ Task<GroundTag>::Task(std::shared_ptr<Task<LiftedTag>> lifted, GroundTaskParts p
             condition.emplace_back(num_variables + atom, true);
         for (const auto atom : action.precondition.negative_derived)
             condition.emplace_back(num_variables + atom, false);
-        std::sort(condition.begin(), condition.end());
-        condition.erase(std::unique(condition.begin(), condition.end()), condition.end());
+        for (const auto& [p, value] : condition)
+            num_propositions = std::max(num_propositions, p + 1);
         conditions.push_back(std::move(condition));
     }
-    m_match_tree = MatchTree(conditions);
+    m_match_tree = MatchTree(std::move(conditions), rank_by_initial_share(num_propositions));
+}
+
+std::vector<std::uint32_t> Task<GroundTag>::rank_by_initial_share(std::uint32_t num_propositions) const
+{
+    // A state seldom holds an atom of a predicate of which the initial state holds a
+    // small share (a cursor or a piece's place rather than the free cells), so the match
+    // tree tests those first. Derived atoms, which the initial state does not list, last.
+    const auto& registry = get_atoms();
+    std::vector<std::uint32_t> atoms_of, initially_true;
+    for (std::uint32_t v = 0; v < m_variable_atoms.size(); ++v)
+    {
+        const auto predicate = registry.predicate(PredicateKind::Fluent, m_variable_atoms[v]);
+        if (predicate >= atoms_of.size())
+        {
+            atoms_of.resize(std::size_t(predicate) + 1, 0);
+            initially_true.resize(atoms_of.size(), 0);
+        }
+        ++atoms_of[predicate];
+        initially_true[predicate] += m_initial.test(v) ? 1 : 0;
+    }
+    std::vector<std::pair<double, std::uint32_t>> order;  // (share, proposition)
+    order.reserve(num_propositions);
+    for (std::uint32_t p = 0; p < num_propositions; ++p)
+    {
+        double share = 2.0;
+        if (p < m_variable_atoms.size())
+        {
+            const auto predicate = registry.predicate(PredicateKind::Fluent, m_variable_atoms[p]);
+            share = double(initially_true[predicate]) / atoms_of[predicate];
+        }
+        order.emplace_back(share, p);
+    }
+    std::sort(order.begin(), order.end());
+    std::vector<std::uint32_t> rank(num_propositions);
+    for (std::uint32_t r = 0; r < order.size(); ++r)
+        rank[order[r].second] = r;
+    return rank;
 }
 
 const ActionData* Task<GroundTag>::find_action(dfp::GroundActionIndex index) const

@@ -129,6 +129,13 @@ public:
     std::uint32_t get_num_objects() const noexcept { return m_model->num_objects; }
     const DynamicBitset& get_static_atoms() const noexcept { return m_static_atoms; }
     const AtomSet& get_static_atom_set() const noexcept { return *m_static_atom_set; }
+    /// Whether static atoms alone decide a derived predicate's atoms (static_derived_predicates).
+    bool is_static_derived(std::uint32_t predicate) const noexcept { return predicate < m_static_derived->size() && (*m_static_derived)[predicate]; }
+    /// The atoms of those predicates, derived once: true in every state.
+    const DynamicBitset& get_static_derived_atoms() const noexcept { return *m_static_derived_atoms; }
+    /// Marks the predicates of the fluent and derived literals of preconditions and
+    /// effect conditions, except the derived predicates static atoms decide.
+    void mark_predicates_actions_read_from_states(std::vector<bool>& fluent, std::vector<bool>& derived) const;
     /// Axiom positions of the model, by stratum (lowest first).
     const std::vector<std::vector<std::uint32_t>>& get_axiom_strata() const noexcept { return *m_axiom_strata; }
     const std::vector<std::uint32_t>& get_stratum_of_axiom() const noexcept { return *m_stratum_of_axiom; }
@@ -161,6 +168,8 @@ protected:
     ActionCreator m_create_action;
     DynamicBitset m_static_atoms;
     std::shared_ptr<AtomSet> m_static_atom_set;
+    std::shared_ptr<const std::vector<bool>> m_static_derived;
+    std::shared_ptr<DynamicBitset> m_static_derived_atoms;
     std::shared_ptr<std::vector<std::vector<std::uint32_t>>> m_axiom_strata;
     std::shared_ptr<std::vector<std::uint32_t>> m_stratum_of_axiom;
     std::shared_ptr<gtl::flat_hash_map<std::vector<std::uint32_t>, double>> m_numeric_values;  // key: function, then objects
@@ -231,6 +240,8 @@ public:
 
 private:
     void initialize();
+    /// Derives the atoms of the derived predicates static atoms decide.
+    void derive_static_atoms();
 
     std::vector<ConditionMatcher> m_schema_matchers;
     std::vector<ConditionMatcher> m_axiom_matchers;
@@ -359,6 +370,9 @@ public:
     DynamicBitset get_initial_fluent_positions() const { return m_initial; }
 
 private:
+    /// Per precondition proposition (fluent variables, then derived atoms): its place in the match tree's test order.
+    std::vector<std::uint32_t> rank_by_initial_share(std::uint32_t num_propositions) const;
+
     std::shared_ptr<Task<LiftedTag>> m_lifted;
     formalism::planning::FDRTaskIndex m_fdr_task;
     std::vector<std::uint32_t> m_variable_atoms;

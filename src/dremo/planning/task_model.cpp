@@ -1,6 +1,7 @@
 #include "dremo/formalism/repository.hpp"
 #include "dremo/planning/task.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace dremo::planning {
@@ -154,6 +155,51 @@ TaskModel make_task_model(const dfp::Repository& repository, dfp::TaskIndex task
         }
     }
     return model;
+}
+
+std::vector<bool> static_derived_predicates(const TaskModel& model)
+{
+    std::uint32_t num_derived = 0;
+    const auto count = [&](const ConditionPattern& condition) {
+        for (const auto& literal : condition.literals)
+            if (literal.atom.kind == PredicateKind::Derived)
+                num_derived = std::max(num_derived, literal.atom.predicate + 1);
+    };
+    for (const auto& axiom : model.axioms)
+    {
+        num_derived = std::max(num_derived, axiom.head.predicate + 1);
+        count(axiom.body);
+    }
+    for (const auto& schema : model.schemas)
+    {
+        count(schema.precondition);
+        for (const auto& effect : schema.conditional_effects)
+            count(effect.condition);
+    }
+    for (const auto& literal : model.goal)
+        if (literal.kind == PredicateKind::Derived)
+            num_derived = std::max(num_derived, literal.atom.predicate + 1);
+    // Start from all and strike out, until nothing changes, the heads of axioms that read
+    // a fluent atom or an atom of a predicate struck out.
+    std::vector<bool> result(num_derived, true);
+    for (bool changed = true; changed;)
+    {
+        changed = false;
+        for (const auto& axiom : model.axioms)
+        {
+            if (!result[axiom.head.predicate])
+                continue;
+            const auto& literals = axiom.body.literals;
+            if (std::any_of(literals.begin(), literals.end(), [&](const LiteralPattern& l) {
+                    return l.atom.kind == PredicateKind::Fluent || (l.atom.kind == PredicateKind::Derived && !result[l.atom.predicate]);
+                }))
+            {
+                result[axiom.head.predicate] = false;
+                changed = true;
+            }
+        }
+    }
+    return result;
 }
 
 }

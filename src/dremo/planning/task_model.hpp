@@ -137,6 +137,13 @@ struct NumericValue
     double value = 0.0;
 };
 
+struct TaskModel;
+
+/// Per derived predicate, whether static atoms alone decide its atoms: its axioms read
+/// only static atoms, equalities and atoms of such predicates (a predicate without
+/// axioms, never true, included). Its atoms are the same in every state.
+std::vector<bool> static_derived_predicates(const TaskModel& model);
+
 struct TaskModel
 {
     std::uint32_t num_objects = 0;

@@ -1,8 +1,9 @@
 """Randomly written small domains: ground and lifted successor generation agree on
 every state (fluent and derived atoms) and every transition, in order. The domains
 mix static, fluent and derived literals of both polarities, constants, equalities,
-derived predicates read beside each other, and conditional effects with and without
-quantified parameters, which exercises the lifted shortcuts (remembered bindings,
+derived predicates read beside each other, derived predicates that static atoms alone
+decide (read by actions, effects and other axioms, negated too), and conditional effects
+with and without quantified parameters, which exercises the lifted shortcuts (remembered bindings,
 effect tables, compiled and substituted axioms) against the ground tasks."""
 
 import itertools
@@ -27,6 +28,8 @@ PREDICATES = {  # name: (kind, argument types)
     "d1": ("derived", ["a"]),
     "d3": ("derived", ["a"]),
     "d2": ("derived", []),
+    "e1": ("derived", ["a"]),
+    "e2": ("derived", ["a", "a"]),
 }
 
 
@@ -56,6 +59,9 @@ class DomainWriter:
         r = self.random
         parameters = [("?p%d" % j, r.choice("ab")) for j in range(r.randint(0, 2))]
         precondition = [self.literal(("fluent", "static", "derived"), parameters) for _ in range(r.randint(0, 2))]
+        if len(parameters) == 2 and parameters[0][1] == parameters[1][1] == "a" and r.random() < 0.3:
+            # A disjunction over static atoms and equalities, which the reader turns into a derived predicate.
+            precondition.append("(or (and (= ?p0 ?p1) (s1 ?p0 a1)) (and (s1 ?p0 ?p1) (not (s1 ?p1 ?p0))))")
         if len(parameters) == 2 and parameters[0][1] == parameters[1][1] and r.random() < 0.3:
             precondition.append("(not (= ?p0 ?p1))")
         effect = self.effects(parameters)
@@ -75,9 +81,15 @@ class DomainWriter:
     def domain(self):
         r = self.random
         axioms = [
+            # e1 and e2 read static atoms and equalities only.
+            "(:derived (e1 ?x - a) %s)" % r.choice([
+                "(exists (?y - b) (s2 ?x ?y))", "(or (s1 ?x a1) (= ?x a2))", "(not (exists (?z - a) (s1 ?z ?x)))"]),
+            "(:derived (e2 ?x ?y - a) %s)" % r.choice([
+                "(or (and (s1 ?x ?y) (not (= ?x ?y))) (e1 ?x))", "(and (not (e1 ?y)) (s1 ?y ?x))", "(= ?x ?y)"]),
             "(:derived (d1 ?x - a) (exists (?y - b) (and %s %s)))"
             % (r.choice(["(f2 ?x ?y)", "(s2 ?x ?y)"]), r.choice(["(not (f3 ?y))", "(f3 ?y)", "(f1 ?x)"])),
-            "(:derived (d3 ?x - a) %s)" % r.choice(["(f1 ?x)", "(exists (?z - a) (and (s1 ?x ?z) (f1 ?z)))", "(or (f1 ?x) (g0))"]),
+            "(:derived (d3 ?x - a) %s)" % r.choice(["(f1 ?x)", "(exists (?z - a) (and (s1 ?x ?z) (f1 ?z)))", "(or (f1 ?x) (g0))",
+                                                    "(and (f1 ?x) (not (e1 ?x)))"]),
             "(:derived (d2) %s)" % r.choice([
                 "(exists (?x - a) (and (d1 ?x) (d3 ?x)))",
                 "(exists (?x ?z - a) (and (d1 ?x) (d3 ?x) (s1 ?x ?z)))",
