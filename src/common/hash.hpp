@@ -63,6 +63,13 @@ struct Hash<std::uint64_t>
     constexpr std::uint64_t operator()(std::uint64_t v) const noexcept { return v; }
 };
 
+/// A pointer hashes to its address; the hash table does its own mixing.
+template<typename T>
+struct Hash<T*>
+{
+    std::uint64_t operator()(T* p) const noexcept { return reinterpret_cast<std::uintptr_t>(p); }
+};
+
 template<>
 struct Hash<bool>
 {

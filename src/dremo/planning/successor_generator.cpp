@@ -1,10 +1,14 @@
 #include "dremo/planning/successor_generator.hpp"
 
 #include "common/hash.hpp"
+#include "dremo/planning/binding_tree.hpp"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <array>
 #include <bit>
+#include <deque>
 #include <map>
 #include <numeric>
 #include <optional>
@@ -68,476 +72,9 @@ inline void set_bit(std::vector<std::uint64_t>& blocks, std::uint32_t pos)
     blocks[i] |= std::uint64_t(1) << (pos % 64);
 }
 
-constexpr std::size_t max_masked_blocks = 8;
-constexpr std::size_t max_other_starts = 3;
-constexpr std::size_t max_isolated_start = 2;
-
-/// Schemas whose static literals admit few bindings: schemas without parameters,
-/// as tasks ground by their authors have by the hundreds, and schemas whose static
-/// relations pin their parameters down. Each admitted binding's fluent and derived
-/// literals become the condition of one item of a match tree over the atoms they
-/// name, so that a state yields its applicable (schema, binding) pairs as the ground
-/// generator finds its actions, without a join. Items are numbered by schema, then
-/// binding. The tree numbers the named atoms itself; a registry atom is mapped to
-/// the tree's number once the registry numbers it (until then no state holds it).
-class InstantiatedSchemas
-{
-public:
-    /// Schemas whose parameters' domains multiply to more are joined per state.
-    static constexpr std::size_t max_schema_bindings = std::size_t(1) << 15;
-    static constexpr std::size_t max_items = std::size_t(1) << 15;
-
-    /// Per schema, whether its bindings are items; `candidates` says which may be.
-    std::vector<char> build(const TaskModel& model, const AtomSet& static_atoms, const std::vector<char>& candidates)
-    {
-        std::vector<char> instantiated(model.schemas.size(), 0);
-        std::vector<MatchTree::Condition> conditions;
-        const AtomSet no_atoms(static_atoms.registry());
-        for (std::uint32_t i = 0; i < model.schemas.size(); ++i)
-        {
-            m_first_item.push_back(static_cast<std::uint32_t>(m_schema_of.size()));
-            const auto& schema = model.schemas[i];
-            const auto arity = schema.arity();
-            std::size_t product = 1;
-            for (const auto& domain : schema.parameter_domains)
-                product = std::min(product * domain.size(), max_schema_bindings + 1);
-            const auto& literals = schema.precondition.literals;
-            const bool parameters_only = std::all_of(literals.begin(), literals.end(), [&](const LiteralPattern& l) {
-                return std::all_of(l.atom.terms.begin(), l.atom.terms.end(), [&](const Term& t) { return !t.is_variable || t.value < arity; });
-            });
-            if (!candidates[i] || product > max_schema_bindings || !parameters_only || m_schema_of.size() + product > max_items)
-                continue;
-            ConditionPattern static_part { {}, schema.precondition.equalities };
-            for (const auto& literal : literals)
-                if (literal.atom.kind == PredicateKind::Static)
-                    static_part.literals.push_back(literal);
-            std::vector<std::uint32_t> bindings;
-            std::uint32_t num_bindings = 0;
-            ConditionMatcher(static_part, schema.parameter_domains, 0, static_atoms).match(no_atoms, {}, false, [&](std::span<const std::uint32_t> binding) {
-                bindings.insert(bindings.end(), binding.begin(), binding.end());
-                ++num_bindings;
-            });
-            std::vector<std::uint32_t> order(num_bindings);
-            std::iota(order.begin(), order.end(), 0U);
-            const auto binding_of = [&](std::uint32_t b) { return std::span<const std::uint32_t>(bindings.data() + std::size_t(b) * arity, arity); };
-            const auto less = [&](std::uint32_t a, std::uint32_t b) {
-                const auto x = binding_of(a);
-                const auto y = binding_of(b);
-                return std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end());
-            };
-            std::sort(order.begin(), order.end(), less);
-            order.erase(std::unique(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) { return !less(a, b) && !less(b, a); }), order.end());
-            instantiated[i] = 1;
-            for (const auto b : order)
-            {
-                const auto binding = binding_of(b);
-                auto& condition = conditions.emplace_back();
-                for (const auto& literal : literals)
-                {
-                    if (literal.atom.kind == PredicateKind::Static)
-                        continue;
-                    std::vector<std::uint32_t> objects;
-                    for (const auto& t : literal.atom.terms)
-                        objects.push_back(t.is_variable ? binding[t.value] : t.value);
-                    const auto found = m_propositions.try_emplace(std::tuple(literal.atom.kind, literal.atom.predicate, std::move(objects)), m_num_propositions);
-                    if (found.second)
-                        ++m_num_propositions;
-                    condition.emplace_back(found.first->second, literal.polarity);
-                }
-                m_schema_of.push_back(i);
-                m_num_items_with_parameters += arity > 0 ? 1 : 0;
-                m_binding_offsets.push_back(static_cast<std::uint32_t>(m_bindings.size()));
-                m_bindings.insert(m_bindings.end(), binding.begin(), binding.end());
-            }
-        }
-        m_binding_offsets.push_back(static_cast<std::uint32_t>(m_bindings.size()));
-        m_first_item.push_back(static_cast<std::uint32_t>(m_schema_of.size()));
-        // The tree tests lower numbers first: the atoms of predicates of which the initial
-        // state holds fewest (where a piece or the robot is, rather than which cells are
-        // clear) come first, so that the tree's first tests rule out most items. Derived
-        // atoms, which the initial state does not list, come last.
-        std::vector<std::uint32_t> initially_true;
-        for (const auto& atom : model.initial_fluent_atoms)
-        {
-            if (atom.predicate >= initially_true.size())
-                initially_true.resize(std::size_t(atom.predicate) + 1, 0);
-            ++initially_true[atom.predicate];
-        }
-        std::vector<std::tuple<bool, std::uint32_t, std::uint32_t>> order;  // (derived, atoms initially true of its predicate, number)
-        for (const auto& [key, number] : m_propositions)
-        {
-            const auto [kind, predicate, objects] = std::tie(std::get<0>(key), std::get<1>(key), std::get<2>(key));
-            const bool derived = kind == PredicateKind::Derived;
-            // Atoms without objects are each their own predicate: the count tells nothing of them.
-            const bool counted = !derived && !objects.empty() && predicate < initially_true.size();
-            order.emplace_back(derived, counted ? initially_true[predicate] : 0, number);
-        }
-        std::sort(order.begin(), order.end());
-        std::vector<std::uint32_t> renumbered(m_num_propositions);
-        for (std::uint32_t r = 0; r < order.size(); ++r)
-            renumbered[std::get<2>(order[r])] = r;
-        for (auto& [key, number] : m_propositions)
-            number = renumbered[number];
-        for (auto& condition : conditions)
-        {
-            for (auto& [proposition, value] : condition)
-                proposition = renumbered[proposition];
-            // An atom required both true and false reaches no item: the tree tests it twice.
-            std::sort(condition.begin(), condition.end());
-        }
-        m_tree = MatchTree(conditions);
-        return instantiated;
-    }
-
-    bool empty() const noexcept { return m_schema_of.empty(); }
-    std::size_t num_items_with_parameters() const noexcept { return m_num_items_with_parameters; }
-    std::uint32_t schema_of(std::uint32_t item) const noexcept { return m_schema_of[item]; }
-    /// The items of a schema among ascending items, from `cursor` on (past the items of
-    /// earlier schemas), which it leaves past the schema's items.
-    std::span<const std::uint32_t> items_of(std::uint32_t schema, std::span<const std::uint32_t> items, std::size_t& cursor) const noexcept
-    {
-        while (cursor < items.size() && items[cursor] < m_first_item[schema])
-            ++cursor;
-        const auto first = cursor;
-        while (cursor < items.size() && items[cursor] < m_first_item[schema + 1])
-            ++cursor;
-        return items.subspan(first, cursor - first);
-    }
-    std::span<const std::uint32_t> binding_of(std::uint32_t item) const noexcept
-    {
-        return std::span<const std::uint32_t>(m_bindings.data() + m_binding_offsets[item], m_binding_offsets[item + 1] - m_binding_offsets[item]);
-    }
-
-    /// Replaces `items` by the items whose conditions hold in a state, ascending.
-    void select(const AtomRegistry& registry, std::span<const std::uint64_t> fluent_blocks, std::span<const std::uint64_t> derived_blocks, std::vector<std::uint32_t>& items)
-    {
-        m_words.assign((m_num_propositions + 63) / 64, 0);
-        for (const auto kind : { PredicateKind::Fluent, PredicateKind::Derived })
-        {
-            const auto k = std::size_t(kind);
-            const auto registered = registry.registration_order(kind);
-            for (; m_num_seen[k] < registered.size(); ++m_num_seen[k])
-                resolve(registry, kind, registered[m_num_seen[k]]);
-            const auto& proposition_of = m_proposition_of[k];
-            const auto& named = m_named[k];
-            const auto blocks = kind == PredicateKind::Fluent ? fluent_blocks : derived_blocks;
-            const auto num_blocks = std::min(blocks.size(), named.size());
-            for (std::size_t b = 0; b < num_blocks; ++b)
-                for (auto word = blocks[b] & named[b]; word; word &= word - 1)
-                {
-                    const auto p = proposition_of[b * 64 + std::size_t(std::countr_zero(word))];
-                    m_words[p / 64] |= std::uint64_t(1) << (p % 64);
-                }
-        }
-        items.clear();
-        m_tree.collect(m_words, items);
-        std::sort(items.begin(), items.end());
-    }
-
-private:
-    static constexpr std::uint32_t none = 0xFFFFFFFF;
-
-    void resolve(const AtomRegistry& registry, PredicateKind kind, std::uint32_t atom)
-    {
-        const auto objects = registry.objects(kind, atom);
-        const auto found = m_propositions.find(std::tuple(kind, registry.predicate(kind, atom), std::vector<std::uint32_t>(objects.begin(), objects.end())));
-        if (found == m_propositions.end())
-            return;
-        auto& proposition_of = m_proposition_of[std::size_t(kind)];
-        if (atom >= proposition_of.size())
-            proposition_of.resize(std::size_t(atom) + 1, none);
-        proposition_of[atom] = found->second;
-        auto& named = m_named[std::size_t(kind)];
-        if (atom / 64 >= named.size())
-            named.resize(std::size_t(atom / 64) + 1, 0);
-        named[atom / 64] |= std::uint64_t(1) << (atom % 64);
-    }
-
-    std::vector<std::uint32_t> m_schema_of;  ///< per item
-    std::size_t m_num_items_with_parameters = 0;
-    std::vector<std::uint32_t> m_first_item;  ///< per schema, and one past the last
-    std::vector<std::uint32_t> m_binding_offsets;
-    std::vector<std::uint32_t> m_bindings;
-    MatchTree m_tree;
-    std::map<std::tuple<PredicateKind, std::uint32_t, std::vector<std::uint32_t>>, std::uint32_t> m_propositions;
-    std::uint32_t m_num_propositions = 0;
-    std::array<std::vector<std::uint32_t>, num_predicate_kinds> m_proposition_of;  ///< per kind, per registry atom
-    std::array<std::vector<std::uint64_t>, num_predicate_kinds> m_named;           ///< per kind: the registry atoms that are propositions
-    std::array<std::size_t, num_predicate_kinds> m_num_seen {};                     ///< registered atoms already resolved
-    std::vector<std::uint64_t> m_words;
-};
-
-/// Per schema, the most selective positive fluent literal of its precondition
-/// whose arguments are all constants (its trigger), and per fluent atom the
-/// schemas it triggers. A trigger becomes an atom number once the registry
-/// numbers its atom: until then no state holds it.
-class SchemaIndex
-{
-public:
-    static constexpr std::size_t min_items_with_parameters = 64;
-
-    /// Schemas that `InstantiatedSchemas` takes (of `candidates`) are selected by their bindings' atoms.
-    void build(const TaskModel& model, const AtomSet& static_atoms, const std::vector<char>& candidates)
-    {
-        m_decided = m_instantiated.build(model, static_atoms, candidates);
-        // The walk costs about the same per state however few items it finds: a few dozen
-        // bindings cost less to join (ferry's `board`, the blocks' `unstack`, rovers' sampling).
-        if (const auto bound = m_instantiated.num_items_with_parameters(); bound > 0 && bound < min_items_with_parameters)
-        {
-            auto parameterless = candidates;
-            for (std::uint32_t i = 0; i < parameterless.size(); ++i)
-                parameterless[i] = parameterless[i] && model.schemas[i].arity() == 0;
-            m_instantiated = InstantiatedSchemas();
-            m_decided = m_instantiated.build(model, static_atoms, parameterless);
-        }
-        // Schemas without parameters remember nothing: the tree tests their atoms.
-        m_remembers.assign(m_decided.size(), 0);
-        for (std::uint32_t i = 0; i < m_decided.size(); ++i)
-            if (m_decided[i])
-            {
-                ++m_num_instantiated;
-                if (model.schemas[i].arity() > 0)
-                {
-                    m_remembers[i] = 1;
-                    m_remembering.push_back(i);
-                }
-            }
-        std::vector<std::vector<std::pair<std::uint32_t, std::vector<std::uint32_t>>>> ground_literals(model.schemas.size());
-        // How many schemas need each ground atom: the rarer, the fewer states select the schema.
-        std::map<std::pair<std::uint32_t, std::vector<std::uint32_t>>, std::uint32_t> uses;
-        for (std::uint32_t i = 0; i < model.schemas.size(); ++i)
-            for (const auto& literal : model.schemas[i].precondition.literals)
-            {
-                if (m_decided[i])
-                    break;
-                const auto& terms = literal.atom.terms;
-                if (!literal.polarity || literal.atom.kind != PredicateKind::Fluent
-                    || std::any_of(terms.begin(), terms.end(), [](const Term& t) { return t.is_variable; }))
-                    continue;
-                std::vector<std::uint32_t> objects;
-                for (const auto& t : terms)
-                    objects.push_back(t.value);
-                ++uses[{ literal.atom.predicate, objects }];
-                ground_literals[i].emplace_back(literal.atom.predicate, std::move(objects));
-            }
-        m_pending.clear();
-        m_always.clear();
-        for (std::uint32_t i = 0; i < model.schemas.size(); ++i)
-        {
-            auto& literals = ground_literals[i];
-            if (m_decided[i])
-                continue;
-            if (literals.empty())
-            {
-                m_always.push_back(i);
-                continue;
-            }
-            auto rarest = std::min_element(literals.begin(), literals.end(), [&](const auto& a, const auto& b) { return uses[a] < uses[b]; });
-            auto& [predicate, objects] = *rarest;
-            if (predicate >= m_pending.size())
-                m_pending.resize(std::size_t(predicate) + 1);
-            m_pending[predicate].push_back(Trigger { std::move(objects), i });
-            ++m_num_triggered;
-        }
-    }
-
-    bool empty() const noexcept { return m_num_triggered == 0 && m_instantiated.empty(); }
-    /// Whether the schema's applicable bindings are items of `m_instantiated`.
-    bool decided(std::uint32_t schema) const noexcept { return m_decided[schema] != 0; }
-    /// An instantiated schema that remembers its bindings per state is selected in
-    /// every state and looks its bindings up in its memo; the tree is walked for a
-    /// state only when one of them does not remember the state (`items_of`) or
-    /// some instantiated schema has given up remembering.
-    bool remembers(std::uint32_t schema) const noexcept { return m_remembers[schema] != 0; }
-    void stop_remembering(std::uint32_t schema)
-    {
-        m_remembers[schema] = 0;
-        m_remembering.erase(std::find(m_remembering.begin(), m_remembering.end(), schema));
-    }
-
-    /// The applicable bindings of an instantiated schema in the state last selected for;
-    /// asked for schemas in ascending order.
-    std::span<const std::uint32_t> items_of(std::uint32_t schema)
-    {
-        if (m_items_stale)
-        {
-            m_instantiated.select(*m_registry, m_fluent_blocks, m_derived_blocks, m_items);
-            m_items_stale = false;
-            m_cursor = 0;
-        }
-        return m_instantiated.items_of(schema, m_items, m_cursor);
-    }
-    std::span<const std::uint32_t> binding_of(std::uint32_t item) const noexcept { return m_instantiated.binding_of(item); }
-
-    /// Replaces `out` by the schemas to try in a state, ascending.
-    void select(const AtomRegistry& registry, std::span<const std::uint64_t> fluent_blocks, std::span<const std::uint64_t> derived_blocks, std::vector<std::uint32_t>& out)
-    {
-        const auto registered = registry.registration_order(PredicateKind::Fluent);
-        for (; m_num_seen < registered.size(); ++m_num_seen)
-            resolve(registry, registered[m_num_seen]);
-        out.assign(m_always.begin(), m_always.end());
-        const auto num_blocks = std::min(fluent_blocks.size(), (m_by_atom.size() + 63) / 64);
-        for (std::size_t b = 0; b < num_blocks; ++b)
-            for (auto word = fluent_blocks[b]; word; word &= word - 1)
-            {
-                const auto atom = b * 64 + std::size_t(std::countr_zero(word));
-                if (atom < m_by_atom.size())
-                    out.insert(out.end(), m_by_atom[atom].begin(), m_by_atom[atom].end());
-            }
-        m_registry = &registry;
-        m_fluent_blocks = fluent_blocks;
-        m_derived_blocks = derived_blocks;
-        m_items_stale = true;
-        if (!m_remembering.empty())
-            out.insert(out.end(), m_remembering.begin(), m_remembering.end());
-        std::sort(out.begin(), out.end());
-        if (m_remembering.size() != m_num_instantiated)
-        {
-            m_instantiated.select(registry, fluent_blocks, derived_blocks, m_items);
-            m_items_stale = false;
-            m_cursor = 0;
-            // Items ascend by schema: their schemas follow in order.
-            const auto middle = out.size();
-            for (std::size_t i = 0; i < m_items.size(); ++i)
-                if (const auto schema = m_instantiated.schema_of(m_items[i]);
-                    (i == 0 || schema != m_instantiated.schema_of(m_items[i - 1])) && !m_remembers[schema])
-                    out.push_back(schema);
-            if (middle != 0 && middle != out.size())
-            {
-                m_merged.resize(out.size());
-                std::merge(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(middle), out.begin() + static_cast<std::ptrdiff_t>(middle), out.end(), m_merged.begin());
-                out.swap(m_merged);
-            }
-        }
-    }
-
-private:
-    struct Trigger
-    {
-        std::vector<std::uint32_t> objects;
-        std::uint32_t schema;
-    };
-
-    void resolve(const AtomRegistry& registry, std::uint32_t atom)
-    {
-        const auto predicate = registry.predicate(PredicateKind::Fluent, atom);
-        if (predicate >= m_pending.size() || m_pending[predicate].empty())
-            return;
-        const auto objects = registry.objects(PredicateKind::Fluent, atom);
-        auto& pending = m_pending[predicate];
-        for (auto it = pending.begin(); it != pending.end();)
-        {
-            if (std::equal(it->objects.begin(), it->objects.end(), objects.begin(), objects.end()))
-            {
-                if (atom >= m_by_atom.size())
-                    m_by_atom.resize(std::size_t(atom) + 1);
-                m_by_atom[atom].push_back(it->schema);
-                it = pending.erase(it);
-            }
-            else
-                ++it;
-        }
-    }
-
-    std::vector<std::uint32_t> m_always;                ///< schemas without a trigger
-    std::vector<std::vector<Trigger>> m_pending;        ///< per predicate: triggers whose atom has no number yet
-    std::vector<std::vector<std::uint32_t>> m_by_atom;  ///< per fluent atom: the schemas it triggers
-    std::size_t m_num_seen = 0;                         ///< registered atoms already resolved
-    std::size_t m_num_triggered = 0;
-    std::vector<char> m_decided;                        ///< per schema: taken by `m_instantiated`
-    InstantiatedSchemas m_instantiated;
-    std::size_t m_num_instantiated = 0;
-    std::vector<std::uint32_t> m_remembering;  ///< the instantiated schemas that remember their bindings
-    std::vector<char> m_remembers;             ///< per schema
-    /// The state last selected for (its blocks stay valid while it is expanded), and its items once walked.
-    const AtomRegistry* m_registry = nullptr;
-    std::span<const std::uint64_t> m_fluent_blocks;
-    std::span<const std::uint64_t> m_derived_blocks;
-    bool m_items_stale = true;
-    std::vector<std::uint32_t> m_items;
-    std::size_t m_cursor = 0;
-    std::vector<std::uint32_t> m_merged;
-};
-
-/// The sizes of join starts in the current state, shared by the matchers (of all
-/// schemas) whose first steps read the same atoms: each is counted once per state.
-class StartSizes
-{
-public:
-    static constexpr std::uint32_t unshared = 0xFFFFFFFF;
-
-    /// The number under which a matcher's start size is kept, or `unshared`.
-    std::uint32_t number(const ConditionMatcher& matcher, std::span<const std::uint32_t> filters)
-    {
-        const auto key = matcher.first_step_key(filters);
-        if (!key)
-            return unshared;
-        const auto [found, inserted] = m_numbers.try_emplace(*key, static_cast<std::uint32_t>(m_sizes.size()));
-        if (inserted)
-        {
-            m_counted_in.push_back(~std::uint64_t(0));
-            m_sizes.push_back(0);
-        }
-        return found->second;
-    }
-
-    std::size_t size(std::uint32_t number, const ConditionMatcher& matcher, const AtomSet& atoms, std::span<const std::uint32_t> filters, std::uint64_t expansion)
-    {
-        if (number == unshared)
-            return matcher.first_step_size(atoms, filters);
-        if (m_counted_in[number] != expansion)
-        {
-            m_counted_in[number] = expansion;
-            m_sizes[number] = matcher.first_step_size(atoms, filters);
-        }
-        return m_sizes[number];
-    }
-
-private:
-    std::map<std::tuple<PredicateKind, std::uint32_t, std::uint32_t>, std::uint32_t> m_numbers;
-    std::vector<std::uint64_t> m_counted_in;  ///< per number: the expansion its size was counted in
-    std::vector<std::size_t> m_sizes;
-};
-
-/// A positive fluent or derived literal of a precondition that shares no parameter
-/// with the other positive literals, which bind parameters: the bindings are its
-/// atoms crossed with theirs. Joined after them, its atoms are looked up again for
-/// every partial binding; joined first, the others are joined again for each of its
-/// atoms, which pays when it has very few (a robot's free hands).
-std::optional<std::uint32_t> isolated_literal(const ConditionPattern& condition)
-{
-    const auto& literals = condition.literals;
-    // Unary static literals narrow their parameter's domain instead of being joined.
-    auto joins = [](const LiteralPattern& l) {
-        return l.polarity && !(l.atom.kind == PredicateKind::Static && l.atom.terms.size() == 1)
-               && std::any_of(l.atom.terms.begin(), l.atom.terms.end(), [](const Term& t) { return t.is_variable; });
-    };
-    auto shares_variable = [](const LiteralPattern& a, const LiteralPattern& b) {
-        return std::any_of(a.atom.terms.begin(), a.atom.terms.end(), [&](const Term& t) {
-            return t.is_variable && std::find(b.atom.terms.begin(), b.atom.terms.end(), t) != b.atom.terms.end();
-        });
-    };
-    std::optional<std::uint32_t> found;
-    std::size_t num_joined = 0;
-    for (std::uint32_t i = 0; i < literals.size(); ++i)
-    {
-        if (!joins(literals[i]))
-            continue;
-        ++num_joined;
-        if (found || literals[i].atom.kind == PredicateKind::Static)
-            continue;
-        bool isolated = true;
-        for (std::uint32_t j = 0; j < literals.size() && isolated; ++j)
-            isolated = j == i || !joins(literals[j]) || !shares_variable(literals[i], literals[j]);
-        if (isolated)
-            found = i;
-    }
-    return num_joined > 1 ? found : std::nullopt;
-}
-
-/// Per schema with conditional effects, the atoms of each action's effects, looked
-/// up once per action instead of once per transition: per binding (in a table
-/// indexed by its objects while the table stays small), per instance of an effect,
+constexpr std::size_t max_masked_blocks = 64;
+/// The atoms of each action's conditional effects, looked up once per action (at its
+/// first transition) instead of once per transition: per instance of an effect,
 /// its condition's fluent and derived literals, then its deletes and adds. An
 /// effect over the schema's parameters alone has one instance; one with extra
 /// parameters or static literals has one per binding of its extra parameters that
@@ -550,7 +87,6 @@ class ActionEffectAtoms
 {
 public:
     static constexpr std::uint32_t missing = 0xFFFFFFFF;
-    static constexpr std::size_t max_table_size = std::size_t(1) << 12;  // entries of some 100 bytes, made at first use
     static constexpr std::size_t complete = ~std::size_t(0);
     static constexpr std::size_t unmade = complete - 1;
     /// An action whose effects have more instances is left to the joins: testing
@@ -584,36 +120,20 @@ public:
         std::vector<Effect> effects;
     };
 
-    ActionEffectAtoms(std::uint32_t arity, std::uint32_t num_objects) : m_num_objects(std::max<std::uint32_t>(num_objects, 1))
+    /// The entry of an action, made at its first use; `fresh` when it must be (re)made.
+    Entry& entry(const ActionData& action, std::size_t registered, bool& fresh)
     {
-        std::size_t size = 1;
-        for (std::uint32_t i = 0; i < arity && size <= max_table_size; ++i)
-            size *= m_num_objects;
-        m_table_size = size <= max_table_size ? size : 0;
-    }
-    bool usable() const noexcept { return m_table_size != 0; }
-
-    /// The entry of a binding, null when the binding has no slot; `fresh` when it must be (re)made.
-    Entry* entry(std::span<const std::uint32_t> binding, std::size_t registered, bool& fresh)
-    {
-        if (m_table.size() != m_table_size)
-            m_table.resize(m_table_size);
-        std::size_t slot = 0;
-        for (const auto o : binding)
-        {
-            if (o >= m_num_objects)
-                return nullptr;
-            slot = slot * m_num_objects + o;
-        }
-        auto& entry = m_table[slot];
+        const auto [found, added] = m_index.try_emplace(&action, static_cast<std::uint32_t>(m_entries.size()));
+        if (added)
+            m_entries.emplace_back();
+        auto& entry = m_entries[found->second];
         fresh = entry.registered != complete && entry.registered != registered;
-        return &entry;
+        return entry;
     }
 
 private:
-    std::uint32_t m_num_objects;
-    std::size_t m_table_size = 0;
-    std::vector<Entry> m_table;  ///< allocated at first use
+    gtl::flat_hash_map<const ActionData*, std::uint32_t> m_index;
+    std::deque<Entry> m_entries;
 };
 
 /// The bindings of one schema's precondition in states seen before, by the
@@ -926,7 +446,8 @@ struct SuccessorGenerator<Tag>::Scratch
     /// No atoms: the matchers of static literals read none.
     AtomSet no_atoms;
     /// Per schema with conditional effects: their atoms per action.
-    std::vector<std::optional<ActionEffectAtoms>> action_effect_atoms;
+    ActionEffectAtoms action_effect_atoms;
+    std::vector<char> lists_effect_atoms;
     /// Per schema: the fluent and derived literals of its precondition without
     /// parameters, tested once per state before the join (a state that lacks such
     /// an atom skips the schema), and, where the join binds its parameters in at
@@ -1048,13 +569,6 @@ struct SuccessorGenerator<Tag>::Scratch
             return *joins[schema];
         return task.get_schema_matchers()[schema];
     }
-    /// The literals `join_matcher` joins.
-    const ConditionPattern& join_precondition(const Task<LiftedTag>& task, std::uint32_t schema) const
-    {
-        if (schema < joins.size() && joins[schema])
-            return joined_literals[schema];
-        return task.get_model().schemas[schema].precondition;
-    }
 
     void make_effect_atoms(const Task<Tag>& task, std::uint32_t schema, std::span<const std::uint32_t> binding, std::size_t registered, ActionEffectAtoms::Entry& entry)
     {
@@ -1159,31 +673,15 @@ struct SuccessorGenerator<Tag>::Scratch
         return true;
     }
 
-    /// Schemas whose precondition needs a fluent atom without parameters are
-    /// tried only in states where that atom holds: tasks ground by their authors
-    /// have hundreds of such schemas, of which a state selects a few.
-    SchemaIndex schema_index;
-    std::vector<std::uint32_t> schemas;
+    /// The bindings of the schemas whose static atoms admit few, matched by a tree as
+    /// ground actions are; per item, its action once made. The other schemas are joined.
+    BindingTree tree;
+    std::vector<std::uint32_t> items;
+    std::vector<const ActionData*> tree_actions;
+    std::vector<std::uint32_t> joined_schemas;
 
-    /// Per schema whose precondition has an isolated literal: a matcher that starts from
-    /// that literal, taken in states where the literal has at most `max_isolated_start` atoms.
-    std::vector<std::optional<ConditionMatcher>> isolated_starts;
-    std::vector<std::vector<std::uint32_t>> isolated_start_filters;
     /// Per schema of more than one parameter whose bindings the task packs into words.
     std::vector<char> keyed_schemas;
-
-    /// Per schema: matchers of its precondition that start the join from
-    /// another fluent or derived literal, with their filters. Per state the
-    /// join starts from whichever literal has the fewest true atoms, so that a
-    /// schema whose moving piece is one atom among many clear cells starts
-    /// from the piece.
-    std::vector<std::vector<ConditionMatcher>> other_starts;
-    std::vector<std::vector<std::vector<std::uint32_t>>> other_start_filters;
-    /// Per schema: the numbers of its default start's, its isolated start's and its other starts' sizes.
-    StartSizes start_sizes;
-    std::vector<std::uint32_t> default_start_size;
-    std::vector<std::uint32_t> isolated_start_size;
-    std::vector<std::vector<std::uint32_t>> other_start_sizes;
 
     /// Per schema: its bindings by the atoms its precondition reads, and the
     /// bindings of the current schema put in order for it.
@@ -1209,134 +707,23 @@ SuccessorGenerator<Tag>::SuccessorGenerator(unsigned int number,
     if (m_state_repository->get_task() != m_task)
         throw std::invalid_argument("SuccessorGenerator: the state repository belongs to another task.");
     m_scratch = std::make_unique<Scratch>(m_task->get_atoms());
-    std::vector<bool> fluent_read;
-    std::vector<bool> derived_read;
-    AtomSet::mark_predicates_read_by_actions(m_task->get_model(), fluent_read, derived_read);
-    // An empty mark list would mean "group all"; a predicate number no atom has marks "none".
-    fluent_read.resize(fluent_read.size() + 1, false);
-    derived_read.resize(derived_read.size() + 1, false);
-    m_scratch->atoms.group_only(PredicateKind::Fluent, std::move(fluent_read));
-    m_scratch->atoms.group_only(PredicateKind::Derived, std::move(derived_read));
     if constexpr (std::is_same_v<Tag, LiftedTag>)
     {
-        // Small states are cheaper to intersect with masks than to regroup for every state.
-        m_scratch->atoms.use_masks(PredicateKind::Fluent, max_masked_blocks);
-        m_scratch->atoms.use_masks(PredicateKind::Derived, max_masked_blocks);
-        split_preconditions();
-        const auto& schemas = m_task->get_model().schemas;
-        for (std::uint32_t i = 0; i < schemas.size(); ++i)
-        {
-            m_scratch->keyed_schemas.push_back(schemas[i].arity() > 1 && m_task->packs_bindings(i));
-            const auto& join = m_scratch->join_matcher(*m_task, i);
-            m_scratch->schema_filters.push_back(join.add_filters(m_scratch->atoms));
-            auto& isolated_start = m_scratch->isolated_starts.emplace_back();
-            auto& filters = m_scratch->isolated_start_filters.emplace_back();
-            const auto& precondition = m_scratch->join_precondition(*m_task, i);
-            if (const auto isolated = isolated_literal(precondition))
-            {
-                isolated_start.emplace(precondition, schemas[i].parameter_domains, 0, m_task->get_static_atom_set(), *isolated, true);
-                if (isolated_start->first_join_literal() == join.first_join_literal())
-                    isolated_start.reset();
-                else
-                {
-                    isolated_start->order_static_groups_by_binding();
-                    filters = isolated_start->add_filters(m_scratch->atoms);
-                }
-            }
-        }
-        for (const auto& matchers : m_task->get_effect_matchers())
-        {
-            auto& filters = m_scratch->effect_filters.emplace_back();
-            for (const auto& matcher : matchers)
-                filters.push_back(matcher.add_filters(m_scratch->atoms));
-        }
-        m_scratch->other_starts.resize(schemas.size());
-        m_scratch->other_start_filters.resize(schemas.size());
-        for (std::uint32_t i = 0; i < schemas.size(); ++i)
-        {
-            const auto& precondition = m_scratch->join_precondition(*m_task, i);
-            const auto& literals = precondition.literals;
-            std::vector<std::uint32_t> starts;
-            if (const auto first = m_scratch->join_matcher(*m_task, i).first_join_literal())
-                starts.push_back(*first);
-            else
-                continue;
-            // The join starts from a literal of fewest parameters; only literals of more
-            // parameters, passed over for that, may hold fewer atoms in a state. Comparing
-            // starts costs time per state, so schemas without such literals keep their order.
-            const auto num_variables = [](const LiteralPattern& literal) {
-                std::vector<std::uint32_t> variables;
-                for (const auto& t : literal.atom.terms)
-                    if (t.is_variable && std::find(variables.begin(), variables.end(), t.value) == variables.end())
-                        variables.push_back(t.value);
-                return variables.size();
-            };
-            const auto first_variables = num_variables(literals[starts.front()]);
-            for (std::uint32_t j = 0; j < literals.size() && starts.size() <= max_other_starts; ++j)
-            {
-                const auto& literal = literals[j];
-                if (!literal.polarity || literal.atom.kind == PredicateKind::Static || num_variables(literal) <= first_variables)
-                    continue;
-                ConditionMatcher matcher(precondition, schemas[i].parameter_domains, 0, m_task->get_static_atom_set(), j, true);
-                const auto first = matcher.first_join_literal();
-                if (!first || std::find(starts.begin(), starts.end(), *first) != starts.end())
-                    continue;
-                starts.push_back(*first);
-                matcher.order_static_groups_by_binding();
-                m_scratch->other_start_filters[i].push_back(matcher.add_filters(m_scratch->atoms));
-                m_scratch->other_starts[i].push_back(std::move(matcher));
-            }
-        }
+        // Schemas whose static atoms admit few bindings are matched by the tree, the others joined.
         auto& s = *m_scratch;
-        for (std::uint32_t i = 0; i < schemas.size(); ++i)
-        {
-            s.default_start_size.push_back(s.start_sizes.number(s.join_matcher(*m_task, i), s.schema_filters[i]));
-            s.isolated_start_size.push_back(s.isolated_starts[i] ? s.start_sizes.number(*s.isolated_starts[i], s.isolated_start_filters[i]) : StartSizes::unshared);
-            auto& others = s.other_start_sizes.emplace_back();
-            for (std::size_t k = 0; k < s.other_starts[i].size(); ++k)
-                others.push_back(s.start_sizes.number(s.other_starts[i][k], s.other_start_filters[i][k]));
-        }
-        m_scratch->schemas.resize(m_task->get_model().schemas.size());
-        std::iota(m_scratch->schemas.begin(), m_scratch->schemas.end(), 0U);
-        for (const auto& schema : schemas)
-            m_scratch->binding_memos.emplace_back(BindingMemo::patterns_of(schema), schema.arity() > 0);
-        for (std::uint32_t i = 0; i < schemas.size(); ++i)
-        {
-            auto& predicates = m_scratch->joined_predicates.emplace_back();
-            const auto& precondition = m_scratch->join_precondition(*m_task, i);
-            // The join's first step finds an empty predicate at once by itself.
-            const auto first = m_scratch->join_matcher(*m_task, i).first_join_literal();
-            for (std::uint32_t j = 0; j < precondition.literals.size(); ++j)
-            {
-                const auto& literal = precondition.literals[j];
-                const auto kind = literal.atom.kind;
-                const std::pair key(kind, literal.atom.predicate);
-                const bool read_first = first && precondition.literals[*first].atom.kind == kind && precondition.literals[*first].atom.predicate == key.second;
-                if (!literal.polarity || kind == PredicateKind::Static || read_first || std::find(predicates.begin(), predicates.end(), key) != predicates.end())
-                    continue;
-                predicates.push_back(key);
-                auto& seen = m_scratch->seen_in[std::size_t(kind)];
-                if (literal.atom.predicate >= seen.size())
-                {
-                    seen.resize(std::size_t(literal.atom.predicate) + 1, ~std::uint64_t(0));
-                    m_scratch->has_atoms[std::size_t(kind)].resize(seen.size(), 0);
-                }
-            }
-        }
+        const auto& schemas = m_task->get_model().schemas;
+        const auto in_tree = s.tree.build(*m_task, std::vector<char>(schemas.size(), 1));
+        s.tree_actions.assign(s.tree.num_items(), nullptr);
+        for (std::uint32_t i = 0; i < in_tree.size(); ++i)
+            if (!in_tree[i])
+                s.joined_schemas.push_back(i);
+        prepare_joins();
     }
     if constexpr (std::is_same_v<Tag, GroundTag>)
         m_scratch->compile_ground_effects(*m_task);
-    for (std::uint32_t i = 0; i < m_task->get_model().schemas.size(); ++i)
+    for (std::uint32_t i = 0; i < m_task->get_model().schemas.size() && std::is_same_v<Tag, LiftedTag>; ++i)
     {
         const auto& schema = m_task->get_model().schemas[i];
-        auto& unjoined = m_scratch->unjoined_preconditions.emplace_back();
-        if constexpr (std::is_same_v<Tag, LiftedTag>)
-        {
-            unjoined = UnjoinedCondition::of(schema.precondition, m_task->get_schema_matchers()[i], m_task->get_num_objects());
-            // Its atoms are tested one by one anyway: whether their predicates have atoms at all tells nothing more.
-            if (unjoined)
-                m_scratch->joined_predicates[i].clear();
-        }
         auto& effects = m_scratch->effect_atoms.emplace_back();
         auto& tests = m_scratch->effect_tests.emplace_back();
         auto& instances = m_scratch->effect_instances.emplace_back();
@@ -1364,64 +751,71 @@ SuccessorGenerator<Tag>::SuccessorGenerator(unsigned int number,
             for (const auto& p : effect.add_effects)
                 adds.emplace_back(p, m_task->get_num_objects());
         }
-        auto& effect_atoms = m_scratch->action_effect_atoms.emplace_back();
         bool all_listed = true;
         for (std::size_t e = 0; e < tests.size(); ++e)
             all_listed = all_listed && (tests[e] || instances[e]);
-        if (std::is_same_v<Tag, LiftedTag> && !tests.empty() && all_listed)
-            if (ActionEffectAtoms table(schema.arity(), m_task->get_num_objects()); table.usable())
-                effect_atoms = std::move(table);
-    }
-    if constexpr (std::is_same_v<Tag, LiftedTag>)
-    {
-        auto& s = *m_scratch;
-        // The tree pays where a join would try schemas one by one (no parameters) or would
-        // compare its starts per state (a piece among many clear cells); other joins of
-        // few steps cost about as much as walking the tree. So does a join whose first
-        // literal can name only a couple of atoms (where the robot is): it starts from
-        // one of them in each state, like an isolated start, with no start compared.
-        const auto start_atoms = [&](std::uint32_t i) {
-            const auto first = s.join_matcher(*m_task, i).first_join_literal();
-            if (!first)
-                return max_isolated_start + 1;
-            const auto& schema = m_task->get_model().schemas[i];
-            std::vector<std::uint32_t> variables;
-            std::size_t product = 1;
-            for (const auto& t : s.join_precondition(*m_task, i).literals[*first].atom.terms)
-                if (t.is_variable && std::find(variables.begin(), variables.end(), t.value) == variables.end())
-                {
-                    variables.push_back(t.value);
-                    product = std::min(product * schema.parameter_domains[t.value].size(), max_isolated_start + 1);
-                }
-            return product;
-        };
-        std::vector<char> candidates;
-        for (std::uint32_t i = 0; i < m_task->get_model().schemas.size(); ++i)
-            candidates.push_back(m_task->get_model().schemas[i].arity() == 0 || (!s.other_starts[i].empty() && start_atoms(i) > max_isolated_start));
-        s.schema_index.build(m_task->get_model(), m_task->get_static_atom_set(), candidates);
+        m_scratch->lists_effect_atoms.push_back(std::is_same_v<Tag, LiftedTag> && !tests.empty() && all_listed);
     }
 }
 
 template<typename Tag>
-void SuccessorGenerator<Tag>::split_preconditions()
+void SuccessorGenerator<Tag>::prepare_joins()
 {
     if constexpr (std::is_same_v<Tag, LiftedTag>)
     {
         auto& s = *m_scratch;
-        const auto& schemas = m_task->get_model().schemas;
+        const auto& model = m_task->get_model();
+        const auto& schemas = model.schemas;
+        const auto& static_atoms = m_task->get_static_atom_set();
+        // The atom set groups only what joins read: the preconditions of joined schemas and
+        // the conditions of effects. An empty mark list would mean "group all"; a predicate
+        // number no atom has marks "none". Small states are cheaper to intersect with masks
+        // than to regroup for every state.
+        std::vector<bool> fluent_read, derived_read;
+        for (const auto i : s.joined_schemas)
+            AtomSet::mark_predicates(schemas[i].precondition, fluent_read, derived_read);
+        for (const auto& schema : schemas)
+            for (const auto& effect : schema.conditional_effects)
+                AtomSet::mark_predicates(effect.condition, fluent_read, derived_read);
+        fluent_read.resize(fluent_read.size() + 1, false);
+        derived_read.resize(derived_read.size() + 1, false);
+        s.atoms.group_only(PredicateKind::Fluent, std::move(fluent_read));
+        s.atoms.group_only(PredicateKind::Derived, std::move(derived_read));
+        s.atoms.use_masks(PredicateKind::Fluent, max_masked_blocks);
+        s.atoms.use_masks(PredicateKind::Derived, max_masked_blocks);
+        for (const auto& matchers : m_task->get_effect_matchers())
+        {
+            auto& filters = s.effect_filters.emplace_back();
+            for (const auto& matcher : matchers)
+                filters.push_back(matcher.add_filters(s.atoms));
+        }
+
         s.moved_literals.resize(schemas.size());
         s.joined_literals.resize(schemas.size());
         s.precondition_tests.resize(schemas.size());
         s.joins.resize(schemas.size());
+        s.schema_filters.resize(schemas.size());
+        s.keyed_schemas.resize(schemas.size(), 0);
+        s.joined_predicates.resize(schemas.size());
+        s.unjoined_preconditions.resize(schemas.size());
         for (std::uint32_t i = 0; i < schemas.size(); ++i)
+            s.binding_memos.emplace_back(std::vector<BindingMemo::Pattern> {}, false);
+        for (const auto i : s.joined_schemas)
         {
             const auto& schema = schemas[i];
             const auto& precondition = schema.precondition;
-            if (UnjoinedCondition::of(precondition, m_task->get_schema_matchers()[i], m_task->get_num_objects()))
+            s.keyed_schemas[i] = schema.arity() > 1 && m_task->packs_bindings(i);
+            s.binding_memos[i] = BindingMemo(BindingMemo::patterns_of(schema), schema.arity() > 0);
+            if (auto unjoined = UnjoinedCondition::of(precondition, m_task->get_schema_matchers()[i], m_task->get_num_objects()))
+            {
+                s.unjoined_preconditions[i] = std::move(unjoined);
                 continue;
+            }
             auto has_variables = [](const LiteralPattern& literal) {
                 return std::any_of(literal.atom.terms.begin(), literal.atom.terms.end(), [](const Term& t) { return t.is_variable; });
             };
+            // Literals without parameters, and negative ones, are tested by their atoms
+            // rather than joined: before the join, and on each binding it passes.
             auto split = [&](bool move_negative) {
                 ConditionPattern moved;
                 ConditionPattern joined { {}, precondition.equalities };
@@ -1433,51 +827,82 @@ void SuccessorGenerator<Tag>::split_preconditions()
                 }
                 return std::pair(std::move(moved), std::move(joined));
             };
+            // The join starts from the fluent literal of which the initial state holds the
+            // smallest share of the atoms it can match: where a cursor or a robot is.
+            const auto rarest = [&](const ConditionPattern& condition) -> std::optional<std::uint32_t> {
+                std::optional<std::uint32_t> best;
+                double best_share = 2.0;
+                for (std::uint32_t j = 0; j < condition.literals.size(); ++j)
+                {
+                    const auto& literal = condition.literals[j];
+                    if (!literal.polarity || literal.atom.kind != PredicateKind::Fluent || !has_variables(literal))
+                        continue;
+                    double possible = 1.0;
+                    std::vector<std::uint32_t> seen;
+                    for (const auto& t : literal.atom.terms)
+                        if (t.is_variable && std::find(seen.begin(), seen.end(), t.value) == seen.end())
+                        {
+                            seen.push_back(t.value);
+                            possible *= double(std::max<std::size_t>(schema.parameter_domains[t.value].size(), 1));
+                        }
+                    std::size_t initially = 0;
+                    for (const auto& atom : model.initial_fluent_atoms)
+                        if (atom.predicate == literal.atom.predicate && atom.objects.size() == literal.atom.terms.size())
+                        {
+                            bool admitted = true;
+                            for (std::size_t k = 0; k < atom.objects.size() && admitted; ++k)
+                            {
+                                const auto& t = literal.atom.terms[k];
+                                const auto& domain = schema.parameter_domains[t.value];
+                                admitted = t.is_variable ? std::binary_search(domain.begin(), domain.end(), atom.objects[k]) : t.value == atom.objects[k];
+                            }
+                            initially += admitted ? 1 : 0;
+                        }
+                    if (const auto share = double(initially) / possible; share < best_share)
+                    {
+                        best_share = share;
+                        best = j;
+                    }
+                }
+                return best;
+            };
             auto [moved, joined] = split(true);
-            ConditionMatcher matcher(joined, schema.parameter_domains, 0, m_task->get_static_atom_set(), std::nullopt, true);
+            ConditionMatcher matcher(joined, schema.parameter_domains, 0, static_atoms, rarest(joined), true);
             if (!moved.literals.empty() && matcher.num_join_steps() > 1)
             {
                 // Negative literals prune a longer join early: they stay in it.
                 std::tie(moved, joined) = split(false);
-                matcher = ConditionMatcher(joined, schema.parameter_domains, 0, m_task->get_static_atom_set(), std::nullopt, true);
-            }
-            // Starting from a literal that binds the first parameter, when it binds no more
-            // parameters than the chosen start, lets the bindings come out nearer their order.
-            if (const auto start = matcher.first_join_literal(); start && schema.arity() > 1)
-            {
-                const auto& literals = joined.literals;
-                auto num_variables = [](const LiteralPattern& literal) {
-                    std::vector<std::uint32_t> variables;
-                    for (const auto& t : literal.atom.terms)
-                        if (t.is_variable && std::find(variables.begin(), variables.end(), t.value) == variables.end())
-                            variables.push_back(t.value);
-                    return variables.size();
-                };
-                auto binds_first = [](const LiteralPattern& literal) {
-                    return std::any_of(literal.atom.terms.begin(), literal.atom.terms.end(), [](const Term& t) { return t.is_variable && t.value == 0; });
-                };
-                if (!binds_first(literals[*start]))
-                    for (std::uint32_t j = 0; j < literals.size(); ++j)
-                        if (literals[j].polarity && literals[j].atom.kind == literals[*start].atom.kind && binds_first(literals[j])
-                            && num_variables(literals[j]) <= num_variables(literals[*start]))
-                        {
-                            ConditionMatcher reordered(joined, schema.parameter_domains, 0, m_task->get_static_atom_set(), j, true);
-                            if (reordered.first_join_literal() == j)
-                                matcher = std::move(reordered);
-                            break;
-                        }
+                matcher = ConditionMatcher(joined, schema.parameter_domains, 0, static_atoms, rarest(joined), true);
             }
             matcher.order_static_groups_by_binding();
-            if (moved.literals.empty())
+            s.schema_filters[i] = matcher.add_filters(s.atoms);
+            // A state without atoms of a predicate the join reads skips the schema; the first
+            // step finds an empty predicate at once by itself.
+            const auto first = matcher.first_join_literal();
+            auto& predicates = s.joined_predicates[i];
+            for (std::uint32_t j = 0; j < joined.literals.size(); ++j)
             {
-                s.joined_literals[i] = precondition;
-                s.joins[i] = std::move(matcher);
-                continue;
+                const auto& literal = joined.literals[j];
+                const auto kind = literal.atom.kind;
+                const std::pair key(kind, literal.atom.predicate);
+                const bool read_first = first && joined.literals[*first].atom.kind == kind && joined.literals[*first].atom.predicate == key.second;
+                if (!literal.polarity || kind == PredicateKind::Static || read_first || std::find(predicates.begin(), predicates.end(), key) != predicates.end())
+                    continue;
+                predicates.push_back(key);
+                auto& seen = s.seen_in[std::size_t(kind)];
+                if (literal.atom.predicate >= seen.size())
+                {
+                    seen.resize(std::size_t(literal.atom.predicate) + 1, ~std::uint64_t(0));
+                    s.has_atoms[std::size_t(kind)].resize(seen.size(), 0);
+                }
             }
-            s.moved_literals[i] = std::move(moved);
-            s.joined_literals[i] = std::move(joined);
-            s.precondition_tests[i] = UnjoinedCondition::literals_of(s.moved_literals[i], m_task->get_num_objects());
             s.joins[i] = std::move(matcher);
+            if (!moved.literals.empty())
+            {
+                s.moved_literals[i] = std::move(moved);
+                s.precondition_tests[i] = UnjoinedCondition::literals_of(s.moved_literals[i], m_task->get_num_objects());
+            }
+            s.joined_literals[i] = std::move(joined);
         }
     }
 }
@@ -1605,26 +1030,113 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
     auto& task = *m_task;
     s.load_source(repository, state, task.get_static_derived_atoms().blocks());
     const auto& model = task.get_model();
-    s.atoms.assign(PredicateKind::Fluent, s.source);
-    // Without axioms no state has derived atoms.
-    if (!model.axioms.empty())
-        s.atoms.assign(PredicateKind::Derived, s.source_derived);
     ++s.expansion;
+    // Joins and the conditional effects left to them read the state as an atom set, set
+    // when first needed: a state whose schemas the tree decides needs none.
+    bool atoms_assigned = false;
+    const auto assign_atoms = [&] {
+        if (atoms_assigned)
+            return;
+        atoms_assigned = true;
+        s.atoms.assign(PredicateKind::Fluent, s.source);
+        // Without axioms no state has derived atoms.
+        if (!model.axioms.empty())
+            s.atoms.assign(PredicateKind::Derived, s.source_derived);
+    };
 
-    if (!s.schema_index.empty())
-        s.schema_index.select(task.get_atoms(), s.source, s.source_derived, s.schemas);
-    for (const auto schema : s.schemas)
+    // Applies the action of a binding to the source state.
+    const auto apply = [&](std::uint32_t schema, std::span<const std::uint32_t> binding, const ActionData& action) {
+        const auto& effect_matchers = task.get_effect_matchers()[schema];
+        copy_blocks(s.successor, s.source);
+        for (const auto v : action.del)
+            reset_bit(s.successor, v);
+        // Conditional effects read the source state; their adds go last so that they win over deletes.
+        s.adds.clear();
+        if (s.lists_effect_atoms[schema])
+        {
+            const auto registered = task.get_atoms().registration_order(PredicateKind::Fluent).size()
+                                    + task.get_atoms().registration_order(PredicateKind::Derived).size();
+            bool fresh = false;
+            if (auto* entry = &s.action_effect_atoms.entry(action, registered, fresh))
+            {
+                if (fresh)
+                    s.make_effect_atoms(task, schema, binding, registered, *entry);
+                if (!entry->too_many)
+                {
+                    if (s.apply_effect_atoms(task, schema, binding, *entry))
+                    {
+                        for (const auto v : action.add)
+                            set_bit(s.successor, v);
+                        for (const auto v : s.adds)
+                            set_bit(s.successor, v);
+                        out.push_back(Transition { &action, repository.get_or_create_state(s.successor).first });
+                        return;
+                    }
+                    // The joins below number new atoms in their order, on a fresh successor.
+                    copy_blocks(s.successor, s.source);
+                    for (const auto v : action.del)
+                        reset_bit(s.successor, v);
+                    s.adds.clear();
+                }
+            }
+        }
+        for (std::uint32_t e = 0; e < effect_matchers.size(); ++e)
+        {
+            auto& [deletes, adds] = s.effect_atoms[schema][e];
+            auto fire = [&](std::span<const std::uint32_t> full) {
+                for (auto& p : deletes)
+                    if (const auto atom = p.find(task.get_atoms(), full))
+                        reset_bit(s.successor, *atom);
+                for (auto& p : adds)
+                    s.adds.push_back(p.intern(task.get_atoms(), full));
+            };
+            if (auto& tests = s.effect_tests[schema][e])
+            {
+                if (tests->holds(task.get_atoms(), binding, [&](PredicateKind kind, std::uint32_t atom) { return s.source_holds(kind, atom); }))
+                    fire(binding);
+                continue;
+            }
+            assign_atoms();
+            effect_matchers[e].match(s.atoms, binding, false, s.effect_filters[schema][e], fire);
+        }
+        for (const auto v : action.add)
+            set_bit(s.successor, v);
+        for (const auto v : s.adds)
+            set_bit(s.successor, v);
+        out.push_back(Transition { &action, repository.get_or_create_state(s.successor).first });
+    };
+
+    s.tree.select(task.get_atoms(), s.source, s.source_derived, s.items);
+    std::size_t cursor = 0;
+    std::size_t next_joined = 0;
+    while (true)
     {
+        // The schemas in order: the next one the tree yields items of, or the next joined one.
+        const auto from_tree = cursor < s.items.size() ? s.tree.schema_of(s.items[cursor]) : ~std::uint32_t(0);
+        const auto joined = next_joined < s.joined_schemas.size() ? s.joined_schemas[next_joined] : ~std::uint32_t(0);
+        if (from_tree == ~std::uint32_t(0) && joined == ~std::uint32_t(0))
+            break;
+        if (from_tree < joined)
+        {
+            for (; cursor < s.items.size() && s.tree.schema_of(s.items[cursor]) == from_tree; ++cursor)
+            {
+                const auto item = s.items[cursor];
+                const auto binding = s.tree.binding_of(item);
+                auto& action = s.tree_actions[item];
+                if (!action)
+                    action = &task.get_or_create_action(from_tree, binding);
+                apply(from_tree, binding, *action);
+            }
+            continue;
+        }
+        ++next_joined;
+        const auto schema = joined;
+        assign_atoms();
         const auto arity = model.schemas[schema].arity();
         auto& memo = s.binding_memos[schema];
-        const bool decided = !s.schema_index.empty() && s.schema_index.decided(schema);
         std::optional<BindingMemo::Bindings> remembered;
-        if (memo.active() && (!decided || s.schema_index.remembers(schema)))
-        {
+        if (memo.active())
             remembered = memo.find(task.get_atoms(), s.source, s.source_derived, s.binding_memo_budget);
-            if (decided && !memo.active())
-                s.schema_index.stop_remembering(schema);
-        }
         std::size_t count = 0;
         const std::uint32_t* objects = s.bindings.data();
         bool in_order = true;
@@ -1632,7 +1144,7 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
         auto join = [&] {
             s.bindings.clear();
             const ConditionMatcher* matcher = &s.join_matcher(task, schema);
-            std::span<const std::uint32_t> filters = s.schema_filters[schema];
+            const std::span<const std::uint32_t> filters = s.schema_filters[schema];
             auto& tests = s.precondition_tests[schema];
             auto source_holds = [&](PredicateKind kind, std::uint32_t atom) { return s.source_holds(kind, atom); };
             if (tests && !tests->ground_literals_hold(task.get_atoms(), source_holds))
@@ -1649,25 +1161,6 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
                         s.bindings.append(binding);
                         ++count;
                     });
-            else if (const auto& isolated = s.isolated_starts[schema];
-                     isolated && s.start_sizes.size(s.isolated_start_size[schema], *isolated, s.atoms, s.isolated_start_filters[schema], s.expansion) <= max_isolated_start)
-            {
-                matcher = &*isolated;
-                filters = s.isolated_start_filters[schema];
-            }
-            else if (!s.other_starts[schema].empty())
-            {
-                auto fewest = s.start_sizes.size(s.default_start_size[schema], *matcher, s.atoms, filters, s.expansion);
-                // A start of one atom joins about as cheaply as any: comparing further costs more.
-                for (std::size_t k = 0; k < s.other_starts[schema].size() && fewest > 1; ++k)
-                    if (const auto size = s.start_sizes.size(s.other_start_sizes[schema][k], s.other_starts[schema][k], s.atoms, s.other_start_filters[schema][k], s.expansion);
-                        size < fewest)
-                    {
-                        fewest = size;
-                        matcher = &s.other_starts[schema][k];
-                        filters = s.other_start_filters[schema][k];
-                    }
-            }
             if (!s.unjoined_preconditions[schema])
                 matcher->match(s.atoms, {}, false, filters, [&](std::span<const std::uint32_t> binding) {
                     if (tests && !tests->other_literals_hold(task.get_atoms(), binding, source_holds))
@@ -1681,21 +1174,6 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
         {
             count = remembered->count;
             objects = remembered->objects;
-        }
-        else if (decided)
-        {
-            s.bindings.clear();
-            const auto items = s.schema_index.items_of(schema);
-            count = items.size();
-            if (arity > 0)
-                for (const auto item : items)
-                {
-                    const auto binding = s.schema_index.binding_of(item);
-                    s.bindings.append(binding);
-                }
-            objects = s.bindings.data();
-            if (memo.active() && s.schema_index.remembers(schema))
-                memo.insert(std::span<const std::uint32_t>(s.bindings.data(), count * arity), count, s.binding_memo_budget);
         }
         else
         {
@@ -1754,7 +1232,6 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
         }
         if (count == 0)
             continue;
-        const auto& effect_matchers = task.get_effect_matchers()[schema];
         for (std::size_t k = 0; k < count; ++k)
         {
             std::span<const std::uint32_t> binding;
@@ -1769,63 +1246,7 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
                 const auto b = in_order ? std::uint32_t(k) : s.order[k];
                 binding = std::span<const std::uint32_t>(objects + std::size_t(b) * arity, arity);
             }
-            const auto& action = task.get_or_create_action(schema, binding);
-            copy_blocks(s.successor, s.source);
-            for (const auto v : action.del)
-                reset_bit(s.successor, v);
-            // Conditional effects read the source state; their adds go last so that they win over deletes.
-            s.adds.clear();
-            if (auto& cache = s.action_effect_atoms[schema])
-            {
-                const auto registered = task.get_atoms().registration_order(PredicateKind::Fluent).size()
-                                        + task.get_atoms().registration_order(PredicateKind::Derived).size();
-                bool fresh = false;
-                if (auto* entry = cache->entry(binding, registered, fresh))
-                {
-                    if (fresh)
-                        s.make_effect_atoms(task, schema, binding, registered, *entry);
-                    if (!entry->too_many)
-                    {
-                        if (s.apply_effect_atoms(task, schema, binding, *entry))
-                        {
-                            for (const auto v : action.add)
-                                set_bit(s.successor, v);
-                            for (const auto v : s.adds)
-                                set_bit(s.successor, v);
-                            out.push_back(Transition { &action, repository.get_or_create_state(s.successor).first });
-                            continue;
-                        }
-                        // The joins below number new atoms in their order, on a fresh successor.
-                        copy_blocks(s.successor, s.source);
-                        for (const auto v : action.del)
-                            reset_bit(s.successor, v);
-                        s.adds.clear();
-                    }
-                }
-            }
-            for (std::uint32_t e = 0; e < effect_matchers.size(); ++e)
-            {
-                auto& [deletes, adds] = s.effect_atoms[schema][e];
-                auto fire = [&](std::span<const std::uint32_t> full) {
-                    for (auto& p : deletes)
-                        if (const auto atom = p.find(task.get_atoms(), full))
-                            reset_bit(s.successor, *atom);
-                    for (auto& p : adds)
-                        s.adds.push_back(p.intern(task.get_atoms(), full));
-                };
-                if (auto& tests = s.effect_tests[schema][e])
-                {
-                    if (tests->holds(task.get_atoms(), binding, [&](PredicateKind kind, std::uint32_t atom) { return s.source_holds(kind, atom); }))
-                        fire(binding);
-                    continue;
-                }
-                effect_matchers[e].match(s.atoms, binding, false, s.effect_filters[schema][e], fire);
-            }
-            for (const auto v : action.add)
-                set_bit(s.successor, v);
-            for (const auto v : s.adds)
-                set_bit(s.successor, v);
-            out.push_back(Transition { &action, repository.get_or_create_state(s.successor).first });
+            apply(schema, binding, task.get_or_create_action(schema, binding));
         }
     }
 }

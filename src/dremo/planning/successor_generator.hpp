@@ -49,8 +49,8 @@ public:
 private:
     struct Scratch;
 
-    /// Moves the precondition literals that are cheaper to test by their atoms out of the lifted joins.
-    void split_preconditions();
+    /// Prepares the joins of the lifted schemas the tree does not take.
+    void prepare_joins();
 
     unsigned int m_number;
     std::shared_ptr<Task<Tag>> m_task;

@@ -1,0 +1,289 @@
+#include "dremo/planning/binding_tree.hpp"
+
+#include "dremo/planning/interrupt.hpp"
+
+#include <algorithm>
+#include <numeric>
+
+namespace dremo::planning {
+
+namespace {
+
+/// An upper bound on the bindings of a schema's parameters that its static literals
+/// admit (past `cap`, any number above it): each of a set of literals over disjoint
+/// parameters admits at most its atoms, each other parameter at most its domain.
+std::size_t binding_bound(const SchemaModel& schema, const AtomSet& static_atoms, std::size_t cap)
+{
+    std::vector<std::pair<double, std::uint32_t>> literals;  // (share of the combinations it admits, literal)
+    const auto& all = schema.precondition.literals;
+    for (std::uint32_t j = 0; j < all.size(); ++j)
+    {
+        const auto& literal = all[j];
+        if (!literal.polarity || literal.atom.kind != PredicateKind::Static)
+            continue;
+        double combinations = 1.0;
+        for (const auto& t : literal.atom.terms)
+            if (t.is_variable)
+                combinations *= double(std::max<std::size_t>(schema.parameter_domains[t.value].size(), 1));
+        const auto atoms = static_atoms.atoms_of(PredicateKind::Static, literal.atom.predicate).size();
+        literals.emplace_back(double(atoms) / combinations, j);
+    }
+    std::sort(literals.begin(), literals.end());
+    std::vector<bool> covered(schema.arity(), false);
+    double bound = 1.0;
+    for (const auto& [share, j] : literals)
+    {
+        const auto& terms = all[j].atom.terms;
+        if (std::any_of(terms.begin(), terms.end(), [&](const Term& t) { return t.is_variable && covered[t.value]; }))
+            continue;
+        if (std::none_of(terms.begin(), terms.end(), [](const Term& t) { return t.is_variable; }))
+            continue;
+        for (const auto& t : terms)
+            if (t.is_variable)
+                covered[t.value] = true;
+        bound *= double(static_atoms.atoms_of(PredicateKind::Static, all[j].atom.predicate).size());
+    }
+    for (std::uint32_t v = 0; v < schema.arity(); ++v)
+        if (!covered[v])
+            bound *= double(schema.parameter_domains[v].size());
+    return bound > double(cap) ? cap + 1 : static_cast<std::size_t>(bound);
+}
+
+}
+
+std::vector<char> BindingTree::build(const TaskBase& task, const std::vector<char>& wanted)
+{
+    const auto& model = task.get_model();
+    const auto& static_atoms = task.get_static_atom_set();
+    const auto& registry = task.get_atoms();
+    std::vector<char> taken(model.schemas.size(), 0);
+    const AtomSet no_atoms(registry);
+    m_binding_offsets.assign(1, 0);
+    m_condition_offsets.assign(1, 0);
+    std::vector<std::uint32_t> bindings;
+    for (std::uint32_t i = 0; i < model.schemas.size(); ++i)
+    {
+        m_first_item.push_back(static_cast<std::uint32_t>(m_schema_of.size()));
+        const auto& schema = model.schemas[i];
+        const auto arity = schema.arity();
+        const auto& literals = schema.precondition.literals;
+        const bool parameters_only = std::all_of(literals.begin(), literals.end(), [&](const LiteralPattern& l) {
+            return std::all_of(l.atom.terms.begin(), l.atom.terms.end(), [&](const Term& t) { return !t.is_variable || t.value < arity; });
+        });
+        if (!wanted[i] || !parameters_only || m_schema_of.size() >= max_items)
+            continue;
+        const auto cap = std::min(max_schema_bindings, max_items - m_schema_of.size());
+        if (binding_bound(schema, static_atoms, cap) > cap)
+            continue;
+        ConditionPattern static_part { {}, schema.precondition.equalities };
+        for (const auto& literal : literals)
+            if (literal.atom.kind == PredicateKind::Static)
+                static_part.literals.push_back(literal);
+        // Enumerated up to the cap: a join of static atoms costs about what it emits.
+        bindings.clear();
+        std::size_t num_bindings = 0;
+        struct TooMany
+        {
+        };
+        try
+        {
+            ConditionMatcher(static_part, schema.parameter_domains, 0, static_atoms, std::nullopt, true)
+                .match(no_atoms, {}, false, [&](std::span<const std::uint32_t> binding) {
+                    if (num_bindings == cap)
+                        throw TooMany {};
+                    bindings.insert(bindings.end(), binding.begin(), binding.end());
+                    ++num_bindings;
+                });
+        }
+        catch (const TooMany&)
+        {
+            continue;
+        }
+        poll_interrupt();
+        std::vector<std::uint32_t> order(num_bindings);
+        std::iota(order.begin(), order.end(), 0U);
+        const auto binding_of = [&](std::uint32_t b) { return std::span<const std::uint32_t>(bindings.data() + std::size_t(b) * arity, arity); };
+        const auto less = [&](std::uint32_t a, std::uint32_t b) {
+            const auto x = binding_of(a);
+            const auto y = binding_of(b);
+            return std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end());
+        };
+        std::sort(order.begin(), order.end(), less);
+        order.erase(std::unique(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) { return !less(a, b) && !less(b, a); }), order.end());
+        taken[i] = 1;
+        for (const auto b : order)
+        {
+            const auto binding = binding_of(b);
+            const auto first = m_conditions.size();
+            bool possible = true;
+            for (const auto& literal : literals)
+            {
+                if (literal.atom.kind == PredicateKind::Static)
+                    continue;
+                auto objects = objects_of(literal.atom.terms, binding);
+                if (literal.atom.kind == PredicateKind::Derived && task.is_static_derived(literal.atom.predicate))
+                {
+                    const auto atom = registry.find(PredicateKind::Derived, literal.atom.predicate, objects);
+                    possible = possible && (atom && task.get_static_derived_atoms().test(*atom)) == literal.polarity;
+                    continue;
+                }
+                const auto [found, added] = m_keys.try_emplace(AtomKey(literal.atom.kind, literal.atom.predicate, std::move(objects)), static_cast<std::uint32_t>(m_key_kind.size()));
+                if (added)
+                {
+                    m_key_kind.push_back(literal.atom.kind);
+                    m_key_predicate.push_back(literal.atom.predicate);
+                }
+                m_conditions.emplace_back(found->second, literal.polarity);
+            }
+            if (!possible)
+            {
+                m_conditions.resize(first);
+                continue;
+            }
+            m_schema_of.push_back(i);
+            m_bindings.insert(m_bindings.end(), binding.begin(), binding.end());
+            m_binding_offsets.push_back(static_cast<std::uint32_t>(m_bindings.size()));
+            m_condition_offsets.push_back(static_cast<std::uint32_t>(m_conditions.size()));
+        }
+    }
+    m_first_item.push_back(static_cast<std::uint32_t>(m_schema_of.size()));
+    if (m_schema_of.empty())
+        return taken;
+
+    // A state seldom holds an atom of a predicate of which the initial state holds a small
+    // share (where a robot or a cursor is, rather than which cells are free): the tree
+    // tests those first. Derived atoms, which the initial state does not list, last.
+    std::vector<std::uint32_t> initially_true, named;
+    for (const auto& atom : model.initial_fluent_atoms)
+    {
+        if (atom.predicate >= initially_true.size())
+            initially_true.resize(std::size_t(atom.predicate) + 1, 0);
+        ++initially_true[atom.predicate];
+    }
+    for (std::uint32_t key = 0; key < m_key_kind.size(); ++key)
+        if (m_key_kind[key] == PredicateKind::Fluent)
+        {
+            if (m_key_predicate[key] >= named.size())
+                named.resize(std::size_t(m_key_predicate[key]) + 1, 0);
+            ++named[m_key_predicate[key]];
+        }
+    for (std::uint32_t key = 0; key < m_key_kind.size(); ++key)
+    {
+        const auto p = m_key_predicate[key];
+        m_key_rank.push_back(m_key_kind[key] == PredicateKind::Derived ? 2.0 : double(p < initially_true.size() ? initially_true[p] : 0) / named[p]);
+    }
+    m_key_atom.assign(m_key_kind.size(), none);
+    make_tree(registry);
+    return taken;
+}
+
+void BindingTree::make_tree(const AtomRegistry& registry)
+{
+    std::size_t fluent_bound = 0, derived_bound = 0;
+    std::size_t num_numbered = 0;
+    for (const auto& [key, k] : m_keys)
+    {
+        if (m_key_atom[k] == none)
+            if (const auto atom = registry.find(std::get<0>(key), std::get<1>(key), std::get<2>(key)))
+                m_key_atom[k] = *atom;
+        if (m_key_atom[k] == none)
+            continue;
+        ++num_numbered;
+        auto& bound = m_key_kind[k] == PredicateKind::Fluent ? fluent_bound : derived_bound;
+        bound = std::max<std::size_t>(bound, std::size_t(m_key_atom[k]) + 1);
+    }
+    for (const auto kind : { PredicateKind::Fluent, PredicateKind::Derived })
+        m_num_synced[std::size_t(kind)] = registry.registration_order(kind).size();
+    const auto round = [](std::size_t n) { return (n + 63) / 64 * 64; };
+    m_derived_base = round(fluent_bound);
+    m_late_base = m_derived_base + round(derived_bound);
+    m_late_of_key.assign(m_key_kind.size(), none);
+    m_num_late = 0;
+    std::vector<std::uint32_t> proposition_of(m_key_kind.size());
+    for (std::uint32_t k = 0; k < m_key_kind.size(); ++k)
+    {
+        if (m_key_atom[k] == none)
+        {
+            m_late_of_key[k] = static_cast<std::uint32_t>(m_num_late++);
+            proposition_of[k] = static_cast<std::uint32_t>(m_late_base + m_late_of_key[k]);
+        }
+        else
+            proposition_of[k] = static_cast<std::uint32_t>((m_key_kind[k] == PredicateKind::Fluent ? 0 : m_derived_base) + m_key_atom[k]);
+    }
+    m_late_numbered.clear();
+    m_numbered_when_made = num_numbered;
+    m_late_words.assign((m_num_late + 63) / 64, 0);
+
+    // Propositions in test order: by rank, then by number.
+    const auto num_propositions = m_late_base + m_num_late;
+    std::vector<std::uint32_t> keys(m_key_kind.size());
+    std::iota(keys.begin(), keys.end(), 0U);
+    std::sort(keys.begin(), keys.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return m_key_rank[a] != m_key_rank[b] ? m_key_rank[a] < m_key_rank[b] : proposition_of[a] < proposition_of[b];
+    });
+    std::vector<std::uint32_t> rank(num_propositions, 0);
+    for (std::uint32_t r = 0; r < keys.size(); ++r)
+        rank[proposition_of[keys[r]]] = r;
+    std::vector<MatchTree::Condition> conditions(m_schema_of.size());
+    for (std::size_t item = 0; item < m_schema_of.size(); ++item)
+        for (auto c = m_condition_offsets[item]; c < m_condition_offsets[item + 1]; ++c)
+            conditions[item].emplace_back(proposition_of[m_conditions[c].first], m_conditions[c].second);
+    m_tree = MatchTree(std::move(conditions), rank);
+}
+
+void BindingTree::sync(const AtomRegistry& registry)
+{
+    for (const auto kind : { PredicateKind::Fluent, PredicateKind::Derived })
+    {
+        const auto order = registry.registration_order(kind);
+        auto& synced = m_num_synced[std::size_t(kind)];
+        for (; synced < order.size(); ++synced)
+        {
+            const auto atom = order[synced];
+            const auto objects = registry.objects(kind, atom);
+            const auto found = m_keys.find(AtomKey(kind, registry.predicate(kind, atom), std::vector<std::uint32_t>(objects.begin(), objects.end())));
+            if (found == m_keys.end() || m_key_atom[found->second] != none)
+                continue;
+            m_key_atom[found->second] = atom;
+            m_late_numbered.emplace_back(m_late_of_key[found->second], kind, atom);
+        }
+    }
+    // Each state pays for the late atoms: past a share of the others, they get their numbers.
+    if (m_late_numbered.size() > 32 + m_numbered_when_made / 4)
+        make_tree(registry);
+}
+
+void BindingTree::select(const AtomRegistry& registry, std::span<const std::uint64_t> fluent_blocks, std::span<const std::uint64_t> derived_blocks, std::vector<std::uint32_t>& items)
+{
+    items.clear();
+    if (m_schema_of.empty())
+        return;
+    for (const auto kind : { PredicateKind::Fluent, PredicateKind::Derived })
+        if (m_num_synced[std::size_t(kind)] != registry.registration_order(kind).size()) [[unlikely]]
+        {
+            sync(registry);
+            break;
+        }
+    if (!m_late_numbered.empty())
+    {
+        std::fill(m_late_words.begin(), m_late_words.end(), 0);
+        for (const auto& [place, kind, atom] : m_late_numbered)
+            if (test_bit(kind == PredicateKind::Fluent ? fluent_blocks : derived_blocks, atom))
+                m_late_words[place / 64] |= std::uint64_t(1) << (place % 64);
+    }
+    const auto block = [](std::span<const std::uint64_t> blocks, std::size_t b) { return b < blocks.size() ? blocks[b] : std::uint64_t(0); };
+    const auto derived_word = m_derived_base / 64;
+    const auto late_word = m_late_base / 64;
+    const auto word = [&](std::size_t w) -> std::uint64_t {
+        if (w < derived_word)
+            return block(fluent_blocks, w);
+        if (w < late_word)
+            return block(derived_blocks, w - derived_word);
+        return block(m_late_words, w - late_word);
+    };
+    const auto holds = [&](std::uint32_t p) { return ((word(p / 64) >> (p % 64)) & 1) != 0; };
+    m_tree.collect(holds, word, items);
+    std::sort(items.begin(), items.end());
+}
+
+}
