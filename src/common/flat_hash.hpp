@@ -312,6 +312,13 @@ public:
 
     iterator find(const K& key) { return { &m_table, slot_of(key) }; }
     const_iterator find(const K& key) const { return { &m_table, slot_of(key) }; }
+    /// Finds the key for which `matches(key)` holds, given the hash that key has: a lookup
+    /// by something equal to a key without making the key.
+    template<typename Matches>
+    const_iterator find_matching(std::uint64_t hash, Matches&& matches) const
+    {
+        return { &m_table, m_table.find_slot(hash, matches) };
+    }
     bool contains(const K& key) const { return slot_of(key) != m_table.capacity(); }
     std::size_t count(const K& key) const { return contains(key) ? 1 : 0; }
 

@@ -78,11 +78,10 @@ void AtomRegistry::derive_deferred_now(std::uint64_t bound)
 std::optional<std::uint32_t> AtomRegistry::find(PredicateKind kind, std::uint32_t predicate, std::span<const std::uint32_t> objects) const
 {
     const auto& t = m_tables[std::size_t(kind)];
-    // Probing happens per state and literal; reuse one key instead of allocating.
-    thread_local Key probe;
-    probe.predicate = predicate;
-    probe.objects.assign(objects.begin(), objects.end());
-    const auto it = t.numbers.find(probe);
+    // Probing happens per state and literal: by the parts of a key, without making one.
+    const auto it = t.numbers.find_matching(KeyHash::of(predicate, objects), [&](const Key& key) {
+        return key.predicate == predicate && std::equal(key.objects.begin(), key.objects.end(), objects.begin(), objects.end());
+    });
     if (it == t.numbers.end())
         return std::nullopt;
     return it->second;

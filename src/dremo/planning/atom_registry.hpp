@@ -87,10 +87,11 @@ private:
     };
     struct KeyHash
     {
-        std::uint64_t operator()(const Key& k) const noexcept
+        std::uint64_t operator()(const Key& k) const noexcept { return of(k.predicate, k.objects); }
+        static std::uint64_t of(std::uint32_t predicate, std::span<const std::uint32_t> objects) noexcept
         {
-            std::uint64_t seed = k.predicate;
-            for (const auto o : k.objects)
+            std::uint64_t seed = predicate;
+            for (const auto o : objects)
                 quon::hash_combine(seed, o);
             return seed;
         }

@@ -3,11 +3,60 @@
 #include "dremo/planning/interrupt.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <numeric>
 
 namespace dremo::planning {
 
+std::uint32_t BindingTree::key_of(PredicateKind kind, std::uint32_t predicate, std::span<const std::uint32_t> objects)
+{
+    const auto local = m_key_atoms.intern(kind, predicate, objects);
+    auto& keys = m_key_of_local[std::size_t(kind)];
+    if (local < keys.size())
+        return keys[local];
+    keys.push_back(static_cast<std::uint32_t>(m_key_kind.size()));
+    m_key_kind.push_back(kind);
+    m_key_predicate.push_back(predicate);
+    m_key_local.push_back(local);
+    return keys.back();
+}
+
 namespace {
+
+/// The numbers of distinct bindings (of `arity` objects each, one after another) in
+/// lexicographic order: sorted as words where their objects' bits fit in one.
+std::vector<std::uint32_t> sorted_bindings(const std::vector<std::uint32_t>& bindings, std::uint32_t arity, std::size_t count, std::uint32_t num_objects)
+{
+    std::vector<std::uint32_t> order;
+    order.reserve(count);
+    const auto bits = std::max<std::uint32_t>(1, static_cast<std::uint32_t>(std::bit_width(num_objects)));
+    if (std::size_t(arity) * bits <= 64)
+    {
+        std::vector<std::pair<std::uint64_t, std::uint32_t>> keys(count);
+        for (std::uint32_t b = 0; b < count; ++b)
+        {
+            std::uint64_t key = 0;
+            for (std::uint32_t i = 0; i < arity; ++i)
+                key = (key << bits) | bindings[std::size_t(b) * arity + i];
+            keys[b] = { key, b };
+        }
+        if (!std::is_sorted(keys.begin(), keys.end()))
+            std::sort(keys.begin(), keys.end());
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            if (i == 0 || keys[i].first != keys[i - 1].first)
+                order.push_back(keys[i].second);
+        return order;
+    }
+    order.resize(count);
+    std::iota(order.begin(), order.end(), 0U);
+    const auto less = [&](std::uint32_t a, std::uint32_t b) {
+        return std::lexicographical_compare(bindings.begin() + std::ptrdiff_t(a) * arity, bindings.begin() + std::ptrdiff_t(a + 1) * arity,
+                                            bindings.begin() + std::ptrdiff_t(b) * arity, bindings.begin() + std::ptrdiff_t(b + 1) * arity);
+    };
+    std::sort(order.begin(), order.end(), less);
+    order.erase(std::unique(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) { return !less(a, b) && !less(b, a); }), order.end());
+    return order;
+}
 
 /// An upper bound on the bindings of a schema's parameters that its static literals
 /// admit (past `cap`, any number above it): each of a set of literals over disjoint
@@ -87,8 +136,9 @@ std::vector<char> BindingTree::build(const TaskBase& task, const std::vector<cha
         };
         try
         {
-            ConditionMatcher(static_part, schema.parameter_domains, 0, static_atoms, std::nullopt, true)
-                .match(no_atoms, {}, false, [&](std::span<const std::uint32_t> binding) {
+            ConditionMatcher matcher(static_part, schema.parameter_domains, 0, static_atoms, std::nullopt, true);
+            matcher.order_static_groups_by_binding();
+            matcher.match(no_atoms, {}, false, [&](std::span<const std::uint32_t> binding) {
                     if (num_bindings == cap)
                         throw TooMany {};
                     bindings.insert(bindings.end(), binding.begin(), binding.end());
@@ -100,16 +150,8 @@ std::vector<char> BindingTree::build(const TaskBase& task, const std::vector<cha
             continue;
         }
         poll_interrupt();
-        std::vector<std::uint32_t> order(num_bindings);
-        std::iota(order.begin(), order.end(), 0U);
         const auto binding_of = [&](std::uint32_t b) { return std::span<const std::uint32_t>(bindings.data() + std::size_t(b) * arity, arity); };
-        const auto less = [&](std::uint32_t a, std::uint32_t b) {
-            const auto x = binding_of(a);
-            const auto y = binding_of(b);
-            return std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end());
-        };
-        std::sort(order.begin(), order.end(), less);
-        order.erase(std::unique(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) { return !less(a, b) && !less(b, a); }), order.end());
+        const auto order = sorted_bindings(bindings, arity, num_bindings, model.num_objects);
         taken[i] = 1;
         for (const auto b : order)
         {
@@ -127,13 +169,7 @@ std::vector<char> BindingTree::build(const TaskBase& task, const std::vector<cha
                     possible = possible && (atom && task.get_static_derived_atoms().test(*atom)) == literal.polarity;
                     continue;
                 }
-                const auto [found, added] = m_keys.try_emplace(AtomKey(literal.atom.kind, literal.atom.predicate, std::move(objects)), static_cast<std::uint32_t>(m_key_kind.size()));
-                if (added)
-                {
-                    m_key_kind.push_back(literal.atom.kind);
-                    m_key_predicate.push_back(literal.atom.predicate);
-                }
-                m_conditions.emplace_back(found->second, literal.polarity);
+                m_conditions.emplace_back(key_of(literal.atom.kind, literal.atom.predicate, objects), literal.polarity);
             }
             if (!possible)
             {
@@ -181,10 +217,10 @@ void BindingTree::make_tree(const AtomRegistry& registry)
 {
     std::size_t fluent_bound = 0, derived_bound = 0;
     std::size_t num_numbered = 0;
-    for (const auto& [key, k] : m_keys)
+    for (std::uint32_t k = 0; k < m_key_kind.size(); ++k)
     {
         if (m_key_atom[k] == none)
-            if (const auto atom = registry.find(std::get<0>(key), std::get<1>(key), std::get<2>(key)))
+            if (const auto atom = registry.find(m_key_kind[k], m_key_predicate[k], m_key_atoms.objects(m_key_kind[k], m_key_local[k])))
                 m_key_atom[k] = *atom;
         if (m_key_atom[k] == none)
             continue;
@@ -216,19 +252,19 @@ void BindingTree::make_tree(const AtomRegistry& registry)
 
     // Propositions in test order: by rank, then by number.
     const auto num_propositions = m_late_base + m_num_late;
-    std::vector<std::uint32_t> keys(m_key_kind.size());
-    std::iota(keys.begin(), keys.end(), 0U);
-    std::sort(keys.begin(), keys.end(), [&](std::uint32_t a, std::uint32_t b) {
-        return m_key_rank[a] != m_key_rank[b] ? m_key_rank[a] < m_key_rank[b] : proposition_of[a] < proposition_of[b];
-    });
+    std::vector<std::pair<double, std::uint32_t>> order;  // (rank, proposition)
+    order.reserve(m_key_kind.size());
+    for (std::uint32_t k = 0; k < m_key_kind.size(); ++k)
+        order.emplace_back(m_key_rank[k], proposition_of[k]);
+    std::sort(order.begin(), order.end());
     std::vector<std::uint32_t> rank(num_propositions, 0);
-    for (std::uint32_t r = 0; r < keys.size(); ++r)
-        rank[proposition_of[keys[r]]] = r;
-    std::vector<MatchTree::Condition> conditions(m_schema_of.size());
-    for (std::size_t item = 0; item < m_schema_of.size(); ++item)
-        for (auto c = m_condition_offsets[item]; c < m_condition_offsets[item + 1]; ++c)
-            conditions[item].emplace_back(proposition_of[m_conditions[c].first], m_conditions[c].second);
-    m_tree = MatchTree(std::move(conditions), rank);
+    for (std::uint32_t r = 0; r < order.size(); ++r)
+        rank[order[r].second] = r;
+    std::vector<std::pair<std::uint32_t, bool>> tests;
+    tests.reserve(m_conditions.size());
+    for (const auto& [key, value] : m_conditions)
+        tests.emplace_back(proposition_of[key], value);
+    m_tree = MatchTree(m_condition_offsets, std::move(tests), rank);
 }
 
 void BindingTree::sync(const AtomRegistry& registry)
@@ -240,12 +276,14 @@ void BindingTree::sync(const AtomRegistry& registry)
         for (; synced < order.size(); ++synced)
         {
             const auto atom = order[synced];
-            const auto objects = registry.objects(kind, atom);
-            const auto found = m_keys.find(AtomKey(kind, registry.predicate(kind, atom), std::vector<std::uint32_t>(objects.begin(), objects.end())));
-            if (found == m_keys.end() || m_key_atom[found->second] != none)
+            const auto local = m_key_atoms.find(kind, registry.predicate(kind, atom), registry.objects(kind, atom));
+            if (!local)
                 continue;
-            m_key_atom[found->second] = atom;
-            m_late_numbered.emplace_back(m_late_of_key[found->second], kind, atom);
+            const auto key = m_key_of_local[std::size_t(kind)][*local];
+            if (m_key_atom[key] != none)
+                continue;
+            m_key_atom[key] = atom;
+            m_late_numbered.emplace_back(m_late_of_key[key], kind, atom);
         }
     }
     // Each state pays for the late atoms: past a share of the others, they get their numbers.

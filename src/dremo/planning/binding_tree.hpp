@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstdint>
-#include <map>
 #include <span>
 #include <tuple>
 #include <vector>
@@ -57,7 +56,6 @@ public:
 
 private:
     static constexpr std::uint32_t none = 0xFFFFFFFF;
-    using AtomKey = std::tuple<PredicateKind, std::uint32_t, std::vector<std::uint32_t>>;
 
     /// Numbers the propositions from the registry as it is now, and makes the tree.
     void make_tree(const AtomRegistry& registry);
@@ -69,13 +67,19 @@ private:
     std::vector<std::uint32_t> m_binding_offsets;
     std::vector<std::uint32_t> m_bindings;
 
+    /// The key of an atom conditions name, made at its first mention.
+    std::uint32_t key_of(PredicateKind kind, std::uint32_t predicate, std::span<const std::uint32_t> objects);
+
     /// Per item, its condition as (atom key, value) pairs, from m_condition_offsets[item].
     std::vector<std::uint32_t> m_condition_offsets;
     std::vector<std::pair<std::uint32_t, bool>> m_conditions;
-    /// The atoms conditions name: per key, its kind, predicate and registry number (or none).
-    std::map<AtomKey, std::uint32_t> m_keys;
+    /// The atoms conditions name, numbered per kind in a registry of their own; per key,
+    /// its kind, predicate, own number and the task registry's number (or none).
+    AtomRegistry m_key_atoms;
+    std::array<std::vector<std::uint32_t>, num_predicate_kinds> m_key_of_local;
     std::vector<PredicateKind> m_key_kind;
     std::vector<std::uint32_t> m_key_predicate;
+    std::vector<std::uint32_t> m_key_local;
     std::vector<std::uint32_t> m_key_atom;
     std::vector<double> m_key_rank;  ///< the share of its predicate's atoms the initial state holds
     std::array<std::size_t, num_predicate_kinds> m_num_synced {};

@@ -5,46 +5,88 @@
 
 namespace dremo::planning {
 
-MatchTree::MatchTree(std::vector<Condition> conditions, std::span<const std::uint32_t> rank)
+MatchTree::MatchTree(const std::vector<Condition>& conditions, std::span<const std::uint32_t> rank)
 {
+    std::vector<std::uint32_t> offsets { 0 };
+    std::vector<std::pair<std::uint32_t, bool>> tests;
+    for (const auto& condition : conditions)
+    {
+        tests.insert(tests.end(), condition.begin(), condition.end());
+        offsets.push_back(static_cast<std::uint32_t>(tests.size()));
+    }
+    build(offsets, std::move(tests), rank);
+}
+
+MatchTree::MatchTree(std::span<const std::uint32_t> offsets, std::vector<std::pair<std::uint32_t, bool>> tests, std::span<const std::uint32_t> rank)
+{
+    build(offsets, std::move(tests), rank);
+}
+
+void MatchTree::build(std::span<const std::uint32_t> offsets, std::vector<std::pair<std::uint32_t, bool>> tests, std::span<const std::uint32_t> rank)
+{
+    const auto num_items = offsets.empty() ? 0 : offsets.size() - 1;
+    if (num_items == 0)
+        return;
     // Each condition in test order; an atom required both true and false reaches no
     // item, and the tree tests it twice.
-    const auto before = [rank](const std::pair<std::uint32_t, bool>& a, const std::pair<std::uint32_t, bool>& b) {
-        if (!rank.empty() && rank[a.first] != rank[b.first])
-            return rank[a.first] < rank[b.first];
-        return a < b;
-    };
-    for (auto& condition : conditions)
+    const auto rank_of = [rank](std::uint32_t p) { return rank.empty() ? 0 : rank[p]; };
+    std::vector<std::uint32_t> ends(num_items);
+    for (std::size_t i = 0; i < num_items; ++i)
     {
-        std::sort(condition.begin(), condition.end(), before);
-        condition.erase(std::unique(condition.begin(), condition.end()), condition.end());
+        const auto first = tests.begin() + offsets[i];
+        const auto last = tests.begin() + offsets[i + 1];
+        std::sort(first, last, [&](const auto& a, const auto& b) {
+            return rank_of(a.first) != rank_of(b.first) ? rank_of(a.first) < rank_of(b.first) : a < b;
+        });
+        ends[i] = static_cast<std::uint32_t>(std::unique(first, last) - tests.begin());
     }
-    using Items = std::vector<std::pair<std::uint32_t, std::uint32_t>>;  // (item, position in its condition)
+
+    // The items that reach a node, each with its next test, are a range of one array,
+    // sorted by that test: the node yields the items whose conditions are used up and
+    // splits on the first test of the others; the items of each further test follow along
+    // the node's on_any chain, and a test's items, advanced by one test, split into its
+    // on_true and on_false subtrees. Nodes are made depth first (a node, its on_true,
+    // on_false and on_any subtrees) from a stack rather than by recursion, so any depth
+    // takes no native stack, and ranges are split in place.
+    constexpr std::uint32_t used_up = 0xFFFFFFFF;
+    struct Entry
+    {
+        std::uint32_t rank;  ///< of the next test's proposition, or `used_up`
+        std::uint32_t proposition;
+        bool value;
+        std::uint32_t item;
+        std::uint32_t next;  ///< in `tests`
+    };
+    const auto advance = [&](Entry& e) {
+        if (e.next == ends[e.item])
+        {
+            e.rank = used_up;
+            return;
+        }
+        const auto [p, v] = tests[e.next++];
+        e.rank = rank_of(p);
+        e.proposition = p;
+        e.value = v;
+    };
+    std::vector<Entry> entries(num_items);
+    for (std::uint32_t i = 0; i < num_items; ++i)
+    {
+        entries[i] = { 0, 0, false, i, offsets[i] };
+        advance(entries[i]);
+    }
     enum class Link : std::uint8_t { none, on_true, on_false, on_any };
-    // A node still to make: the items that reach it, and its parent's link to it.
     struct Pending
     {
-        Items items;
+        std::uint32_t begin;
+        std::uint32_t end;
         std::int32_t parent;
         Link link;
+        bool sorted;  ///< a rest of an on_any chain: no item used up, sorted by test
     };
-    if (conditions.empty())
-        return;
-    // Nodes are made in the order of a depth-first walk (a node, then its on_true, on_false
-    // and on_any subtrees) from a stack of pending nodes rather than by recursion, so that
-    // only the items of pending nodes are held, not those of every node on the path, and
-    // any depth takes no native stack. With many conditions over many propositions the path
-    // is as long as there are propositions, and holding its items took memory of the order
-    // of propositions times conditions.
-    Items root;
-    root.reserve(conditions.size());
-    for (std::uint32_t i = 0; i < conditions.size(); ++i)
-        root.emplace_back(i, 0);
-    std::vector<Pending> pending;
-    pending.push_back({ std::move(root), none, Link::none });
+    std::vector<Pending> pending { { 0, static_cast<std::uint32_t>(entries.size()), none, Link::none, false } };
     while (!pending.empty())
     {
-        const Pending current = std::move(pending.back());
+        auto current = pending.back();
         pending.pop_back();
         const auto n = static_cast<std::int32_t>(m_nodes.size());
         m_nodes.emplace_back();
@@ -55,46 +97,51 @@ MatchTree::MatchTree(std::vector<Condition> conditions, std::span<const std::uin
             case Link::on_any: m_nodes[current.parent].on_any = n; break;
             case Link::none: break;
         }
-
-        // Items whose conditions are used up are yielded here; the others are split on the
-        // first proposition in test order that they test next.
-        const auto first_item = static_cast<std::uint32_t>(m_items.size());
-        std::uint32_t proposition = 0xFFFFFFFF;
-        bool any_left = false;
-        for (const auto& [item, pos] : current.items)
+        const auto first = entries.begin() + current.begin;
+        const auto last = entries.begin() + current.end;
+        auto rest = first;
+        if (!current.sorted)
         {
-            if (pos == conditions[item].size())
-                m_items.push_back(item);
-            else if (const auto p = conditions[item][pos].first; !any_left || before({ p, false }, { proposition, false }))
-            {
-                any_left = true;
-                proposition = p;
-            }
+            // By test, true before false; the items used up last.
+            std::sort(first, last, [](const Entry& a, const Entry& b) {
+                if (a.rank != b.rank)
+                    return a.rank < b.rank;
+                if (a.proposition != b.proposition)
+                    return a.proposition < b.proposition;
+                if (a.value != b.value)
+                    return a.value;
+                return a.item < b.item;
+            });
+            auto used = last;
+            while (used != first && (used - 1)->rank == used_up)
+                --used;
+            m_nodes[n].first_item = static_cast<std::uint32_t>(m_items.size());
+            for (auto e = used; e != last; ++e)
+                m_items.push_back(e->item);
+            m_nodes[n].num_items = static_cast<std::uint32_t>(last - used);
+            current.end = static_cast<std::uint32_t>(used - entries.begin());
         }
-        m_nodes[n].first_item = first_item;
-        m_nodes[n].num_items = static_cast<std::uint32_t>(m_items.size()) - first_item;
-        if (!any_left)
+        const auto end = entries.begin() + current.end;
+        if (rest == end)
             continue;
-
-        Items on_true, on_false, on_any;
-        for (const auto& [item, pos] : current.items)
-        {
-            if (pos == conditions[item].size())
-                continue;
-            const auto& [p, value] = conditions[item][pos];
-            if (p != proposition)
-                on_any.emplace_back(item, pos);
-            else
-                (value ? on_true : on_false).emplace_back(item, pos + 1);
-        }
+        const auto proposition = rest->proposition;
+        auto group_end = rest;
+        while (group_end != end && group_end->proposition == proposition && group_end->rank != used_up)
+            ++group_end;
+        auto true_end = rest;
+        while (true_end != group_end && true_end->value)
+            ++true_end;
+        for (auto e = rest; e != group_end; ++e)
+            advance(*e);
         m_nodes[n].proposition = proposition;
+        const auto at = [&](auto it) { return static_cast<std::uint32_t>(it - entries.begin()); };
         // Pushed in reverse, so that on_true is made first.
-        if (!on_any.empty())
-            pending.push_back({ std::move(on_any), n, Link::on_any });
-        if (!on_false.empty())
-            pending.push_back({ std::move(on_false), n, Link::on_false });
-        if (!on_true.empty())
-            pending.push_back({ std::move(on_true), n, Link::on_true });
+        if (group_end != end)
+            pending.push_back({ at(group_end), at(end), n, Link::on_any, true });
+        if (true_end != group_end)
+            pending.push_back({ at(true_end), at(group_end), n, Link::on_false, false });
+        if (rest != true_end)
+            pending.push_back({ at(rest), at(true_end), n, Link::on_true, false });
     }
     make_fans();
 }

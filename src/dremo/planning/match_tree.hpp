@@ -20,7 +20,9 @@ public:
     using Condition = std::vector<std::pair<std::uint32_t, bool>>;
 
     MatchTree() = default;
-    explicit MatchTree(std::vector<Condition> conditions, std::span<const std::uint32_t> rank = {});
+    explicit MatchTree(const std::vector<Condition>& conditions, std::span<const std::uint32_t> rank = {});
+    /// The same, with the conditions one after another: item i's tests are tests[offsets[i] .. offsets[i + 1]).
+    MatchTree(std::span<const std::uint32_t> offsets, std::vector<std::pair<std::uint32_t, bool>> tests, std::span<const std::uint32_t> rank);
 
     /// Appends to `out` the items whose conditions hold, in no particular order.
     /// `holds(p)` tells whether proposition p holds; `word(w)` gives the same for the
@@ -101,6 +103,7 @@ private:
         }
     }
 
+    void build(std::span<const std::uint32_t> offsets, std::vector<std::pair<std::uint32_t, bool>> tests, std::span<const std::uint32_t> rank);
     void make_fans();
 
     std::int32_t m_root = 0;

@@ -398,7 +398,7 @@ Task<GroundTag>::Task(std::shared_ptr<Task<LiftedTag>> lifted, GroundTaskParts p
             num_propositions = std::max(num_propositions, p + 1);
         conditions.push_back(std::move(condition));
     }
-    m_match_tree = MatchTree(std::move(conditions), rank_by_initial_share(num_propositions));
+    m_match_tree = MatchTree(conditions, rank_by_initial_share(num_propositions));
 }
 
 std::vector<std::uint32_t> Task<GroundTag>::rank_by_initial_share(std::uint32_t num_propositions) const
