@@ -1,7 +1,9 @@
 """Writes the domains and problems of data/ that are generated rather than written by hand:
 ground-trucks, petri-alignment, tetris, nomystery, pathways, rovers, schedule, assembly,
-sokoban and folding. Each folder gets domain.pddl, small problems pNN.pddl and a larger
-bench-1.pddl. The output is deterministic; run `python data/make_shapes.py` from anywhere."""
+sokoban, folding, folding-passes, sliding-robots, card-runs, farm-rounds, string-programs,
+settlements, network-data and reactions. Each folder gets domain.pddl, small problems
+pNN.pddl and a larger bench-1.pddl (for reactions a problem of a few states too). The
+output is deterministic; run `python data/make_shapes.py` from anywhere."""
 
 import itertools
 import pathlib
@@ -725,6 +727,998 @@ def folding(name, num_nodes, contacts):
     return problem("folding", name, {"node": nodes, "coord": coords, "heading": headings}, init, goal)
 
 
+
+# ---------------------------------------------------------------------------
+# folding-passes: beads strung on a grid, folded at a bead by a quarter turn.
+# A fold only turns the pivot's bond and raises a busy flag; a lifting pass
+# walks the later beads, turning their bonds and taking them off the grid, and
+# a laying pass walks them again, putting each one next to the bead before it.
+# Where a bead goes is read from a disjunction over the bond's direction, two
+# coordinate equalities and a static successor relation on coordinates.
+
+FOLDING_PASSES_DOMAIN = """
+; Beads strung on a grid are folded at a bead: the pivot's bond turns a quarter,
+; and two passes carry the turn along the string. The lifting pass turns every
+; later bond and takes its bead off the grid; the laying pass puts each later
+; bead back next to the bead before it, where its bond points, if that cell is
+; empty. No other fold starts while the passes run. A fold costs 1, a pass step 0.
+(define (domain folding-passes)
+  (:requirements :typing :negative-preconditions :equality :disjunctive-preconditions :action-costs)
+  (:types bead coord dir spin)
+  (:constants north east south west - dir)
+  (:predicates (turns ?d - dir ?s - spin ?d2 - dir)
+               (succ ?c ?c2 - coord)
+               (link ?a ?b - bead)
+               (tail ?b - bead)
+               (pos ?b - bead ?x ?y - coord)
+               (bond ?b - bead ?d - dir)
+               (empty ?x ?y - coord)
+               (busy)
+               (spinning ?s - spin)
+               (pivot ?b - bead)
+               (lifting ?b - bead)
+               (laying ?b - bead))
+  (:functions (total-cost))
+  (:action fold
+    :parameters (?b - bead ?s - spin ?d ?d2 - dir)
+    :precondition (and (not (busy)) (bond ?b ?d) (turns ?d ?s ?d2))
+    :effect (and (busy) (not (bond ?b ?d)) (bond ?b ?d2) (spinning ?s) (pivot ?b) (lifting ?b)
+                 (increase (total-cost) 1)))
+  (:action lift
+    :parameters (?a ?b - bead ?s - spin ?x ?y - coord ?d ?d2 - dir)
+    :precondition (and (lifting ?a) (link ?a ?b) (spinning ?s) (pos ?b ?x ?y) (bond ?b ?d) (turns ?d ?s ?d2))
+    :effect (and (not (lifting ?a)) (lifting ?b) (not (pos ?b ?x ?y)) (empty ?x ?y)
+                 (not (bond ?b ?d)) (bond ?b ?d2) (increase (total-cost) 0)))
+  (:action lift-tail
+    :parameters (?a ?b ?p - bead ?s - spin ?x ?y - coord)
+    :precondition (and (lifting ?a) (link ?a ?b) (tail ?b) (pos ?b ?x ?y) (pivot ?p) (spinning ?s))
+    :effect (and (not (lifting ?a)) (not (pos ?b ?x ?y)) (empty ?x ?y) (not (pivot ?p)) (not (spinning ?s))
+                 (laying ?p) (increase (total-cost) 0)))
+  (:action lay
+    :parameters (?a - bead ?x ?y - coord ?d - dir ?b - bead ?x2 ?y2 - coord)
+    :precondition (and (laying ?a) (link ?a ?b) (pos ?a ?x ?y) (bond ?a ?d) (empty ?x2 ?y2)
+                       (or (and (= ?d north) (= ?x ?x2) (succ ?y2 ?y))
+                           (and (= ?d south) (= ?x ?x2) (succ ?y ?y2))
+                           (and (= ?d west) (= ?y ?y2) (succ ?x2 ?x))
+                           (and (= ?d east) (= ?y ?y2) (succ ?x ?x2))))
+    :effect (and (not (laying ?a)) (laying ?b) (pos ?b ?x2 ?y2) (not (empty ?x2 ?y2))
+                 (increase (total-cost) 0)))
+  (:action settle
+    :parameters (?b - bead)
+    :precondition (and (laying ?b) (tail ?b))
+    :effect (and (not (laying ?b)) (not (busy)) (increase (total-cost) 0)))
+)
+"""
+
+FOLD_STEP = {"north": (0, -1), "east": (1, 0), "south": (0, 1), "west": (-1, 0)}
+FOLD_ORDER = ["north", "east", "south", "west"]
+
+
+def folding_passes(name, num_beads, folds, seed):
+    """A straight string of beads pointing east from the middle of the grid; the goal
+    places every bead where `folds` random folds that keep the string apart put it."""
+    rng = random.Random(seed)
+    size = 2 * num_beads - 1
+    mid = num_beads - 1
+    bonds = ["east"] * (num_beads - 1)
+
+    def cells(bonds):
+        x, y = mid, mid
+        out = [(x, y)]
+        for d in bonds:
+            x, y = x + FOLD_STEP[d][0], y + FOLD_STEP[d][1]
+            out.append((x, y))
+        return out
+
+    done = 0
+    while done < folds or bonds == ["east"] * (num_beads - 1):
+        b = rng.randrange(num_beads - 1)
+        turn = rng.choice([1, 3])
+        new = bonds[:b] + [FOLD_ORDER[(FOLD_ORDER.index(d) + turn) % 4] for d in bonds[b:]]
+        placed = cells(new)
+        if len(set(placed)) == num_beads and all(0 <= c < size for xy in placed for c in xy):
+            bonds, done = new, done + 1
+    beads = [f"b{i}" for i in range(num_beads)]
+    coords = [f"c{i}" for i in range(size)]
+    init = [f"(turns {d} left {FOLD_ORDER[(i + 3) % 4]})" for i, d in enumerate(FOLD_ORDER)]
+    init += [f"(turns {d} right {FOLD_ORDER[(i + 1) % 4]})" for i, d in enumerate(FOLD_ORDER)]
+    init += [f"(succ c{i} c{i + 1})" for i in range(size - 1)]
+    init += [f"(link b{i} b{i + 1})" for i in range(num_beads - 1)] + [f"(tail b{num_beads - 1})"]
+    start = cells(["east"] * (num_beads - 1))
+    init += [f"(pos b{i} c{x} c{y})" for i, (x, y) in enumerate(start)]
+    init += [f"(bond b{i} east)" for i in range(num_beads - 1)]
+    init += [f"(empty c{x} c{y})" for y in range(size) for x in range(size) if (x, y) not in start]
+    init.append("(= (total-cost) 0)")
+    goal = [f"(pos b{i} c{x} c{y})" for i, (x, y) in enumerate(cells(bonds))] + ["(not (busy))"]
+    return problem("folding-passes", name, {"bead": beads, "coord": coords, "spin": ["left", "right"]},
+                   init, goal, metric=True)
+
+
+# ---------------------------------------------------------------------------
+# sliding-robots: robots on a walled board. A push sets a robot sliding in a
+# direction; it then glides one cell at a time until a wall or another robot
+# stops it, and no other robot moves meanwhile.
+
+SLIDING_ROBOTS_DOMAIN = """
+; Robots on a board with walls. A push sets one robot sliding in a direction;
+; it glides cell by cell and must halt once a wall or another robot is in its
+; way, and only then can the next push come. A push costs 1, gliding and
+; halting cost nothing.
+(define (domain sliding-robots)
+  (:requirements :typing :negative-preconditions :action-costs)
+  (:types robot cell dir)
+  (:predicates (adjacent ?c ?c2 - cell ?d - dir)
+               (wall ?c - cell ?d - dir)
+               (at ?r - robot ?c - cell)
+               (vacant ?c - cell)
+               (still)
+               (sliding ?r - robot ?d - dir))
+  (:functions (total-cost))
+  (:action push
+    :parameters (?r - robot ?d - dir)
+    :precondition (still)
+    :effect (and (not (still)) (sliding ?r ?d) (increase (total-cost) 1)))
+  (:action glide
+    :parameters (?r - robot ?d - dir ?c ?c2 - cell)
+    :precondition (and (sliding ?r ?d) (at ?r ?c) (adjacent ?c ?c2 ?d) (not (wall ?c ?d)) (vacant ?c2))
+    :effect (and (not (at ?r ?c)) (vacant ?c) (at ?r ?c2) (not (vacant ?c2)) (increase (total-cost) 0)))
+  (:action halt-at-wall
+    :parameters (?r - robot ?d - dir ?c - cell)
+    :precondition (and (sliding ?r ?d) (at ?r ?c) (wall ?c ?d))
+    :effect (and (not (sliding ?r ?d)) (still) (increase (total-cost) 0)))
+  (:action halt-at-robot
+    :parameters (?r - robot ?d - dir ?c ?c2 - cell)
+    :precondition (and (sliding ?r ?d) (at ?r ?c) (adjacent ?c ?c2 ?d) (not (vacant ?c2)))
+    :effect (and (not (sliding ?r ?d)) (still) (increase (total-cost) 0)))
+)
+"""
+
+
+def sliding_robots(name, size, num_robots, num_walls, pushes, seed):
+    """A size x size board with walls around it and `num_walls` inner walls; robot r0
+    must stop on the cell it reaches last within `pushes` pushes (breadth-first)."""
+    rng = random.Random(seed)
+    cell = lambda x, y: f"x{x}y{y}"
+    step = {"up": (0, -1), "right": (1, 0), "down": (0, 1), "left": (-1, 0)}
+    back = {"up": "down", "down": "up", "left": "right", "right": "left"}
+    walls = set()
+    for x in range(size):
+        for y in range(size):
+            for d, (dx, dy) in step.items():
+                if not (0 <= x + dx < size and 0 <= y + dy < size):
+                    walls.add((x, y, d))
+    while num_walls > 0:
+        x, y, d = rng.randrange(size), rng.randrange(size), rng.choice(list(step))
+        dx, dy = step[d]
+        if 0 <= x + dx < size and 0 <= y + dy < size and (x, y, d) not in walls:
+            walls |= {(x, y, d), (x + dx, y + dy, back[d])}
+            num_walls -= 1
+    corners = [(0, 0), (size - 1, size - 1), (size - 1, 0), (0, size - 1)]
+    robots = [f"r{i}" for i in range(num_robots)]
+    init = [f"(adjacent {cell(x, y)} {cell(x + dx, y + dy)} {d})" for y in range(size) for x in range(size)
+            for d, (dx, dy) in step.items() if 0 <= x + dx < size and 0 <= y + dy < size]
+    init += [f"(wall {cell(x, y)} {d})" for x, y, d in sorted(walls)]
+    init += [f"(at {r} {cell(x, y)})" for r, (x, y) in zip(robots, corners)]
+    init += [f"(vacant {cell(x, y)})" for y in range(size) for x in range(size) if (x, y) not in corners[:num_robots]]
+    init += ["(still)", "(= (total-cost) 0)"]
+    # Breadth-first over the robots' resting places: r0 must reach the place it reaches last.
+    start = tuple(corners[:num_robots])
+    seen, frontier, reached = {start}, [start], {start[0]}
+    target = start[0]
+    for _ in range(pushes):
+        following = []
+        for places in frontier:
+            for r in range(num_robots):
+                for d, (dx, dy) in step.items():
+                    x, y = places[r]
+                    while (x, y, d) not in walls and (x + dx, y + dy) not in places:
+                        x, y = x + dx, y + dy
+                    moved = places[:r] + ((x, y),) + places[r + 1:]
+                    if moved not in seen:
+                        seen.add(moved)
+                        following.append(moved)
+                        if moved[0] not in reached:
+                            reached.add(moved[0])
+                            target = moved[0]
+        frontier = following
+    goal = [f"(at r0 {cell(*target)})", "(still)"]
+    return problem("sliding-robots", name, {"robot": robots, "dir": list(step),
+                                            "cell": [cell(x, y) for y in range(size) for x in range(size)]},
+                   init, goal, metric=True)
+
+
+# ---------------------------------------------------------------------------
+# card-runs: a patience game. Cards lie in columns; a free card heads a run of
+# one suit in falling rank up to the column's top, and moves with its run onto
+# a card one rank higher or into an empty column. Which cards are free is kept
+# up to date by passes down a column after each move (unlock and lock); deals
+# put one stock card on every column, and a complete suit is swept off.
+
+CARD_RUNS_DOMAIN = """
+; A patience game: cards lie in columns on bases. A free card heads a run of one
+; suit, in falling rank, up to its column's top; it moves with its run onto a top
+; card one rank higher, or onto an empty base. After a move, passes walk down the
+; columns to keep (free ?c) right: a lock pass where a run was covered by another
+; suit, then an unlock pass where a run was taken off. A deal puts the next stock
+; cards on the tops, one per column. A complete suit, king to ace, is swept off.
+(define (domain card-runs)
+  (:requirements :typing :negative-preconditions :action-costs)
+  (:types card base mark - place)
+  (:predicates (on ?c - card ?x - place) (top ?x - place) (free ?x - place)
+               (chain ?c - card ?x - place) (fits ?c ?d - card) (king ?c - card) (suit-king ?a ?k - card)
+               (stock-next ?x ?y - place) (stock-top ?x - place)
+               (steady) (dealing ?m - mark) (fresh ?c - card ?m - mark) (locking)
+               (lock ?c - card) (unlock ?x - place) (pending ?x - place)
+               (sweeping ?c - card) (gone ?c - card))
+  (:functions (total-cost))
+  (:action start-deal
+    :parameters (?m - mark ?c - card)
+    :precondition (and (steady) (stock-top ?m) (stock-next ?m ?c))
+    :effect (and (not (steady)) (dealing ?m) (not (stock-top ?m)) (stock-top ?c) (increase (total-cost) 1)))
+  (:action deal-join
+    :parameters (?m - mark ?c - card ?n - place ?x - card)
+    :precondition (and (dealing ?m) (not (locking)) (stock-top ?c) (stock-next ?c ?n) (top ?x) (not (fresh ?x ?m))
+                       (chain ?c ?x))
+    :effect (and (not (stock-top ?c)) (stock-top ?n) (on ?c ?x) (not (top ?x)) (top ?c) (free ?c) (fresh ?c ?m)
+                 (increase (total-cost) 0)))
+  (:action deal-split
+    :parameters (?m - mark ?c - card ?n - place ?x - card)
+    :precondition (and (dealing ?m) (not (locking)) (stock-top ?c) (stock-next ?c ?n) (top ?x) (not (fresh ?x ?m))
+                       (not (chain ?c ?x)))
+    :effect (and (not (stock-top ?c)) (stock-top ?n) (on ?c ?x) (not (top ?x)) (top ?c) (free ?c) (fresh ?c ?m)
+                 (locking) (lock ?x) (increase (total-cost) 0)))
+  (:action deal-empty
+    :parameters (?m - mark ?c - card ?n - place ?b - base)
+    :precondition (and (dealing ?m) (not (locking)) (stock-top ?c) (stock-next ?c ?n) (top ?b))
+    :effect (and (not (stock-top ?c)) (stock-top ?n) (on ?c ?b) (not (top ?b)) (top ?c) (free ?c) (fresh ?c ?m)
+                 (increase (total-cost) 0)))
+  (:action stop-deal
+    :parameters (?m ?m2 - mark)
+    :precondition (and (dealing ?m) (not (locking)) (stock-top ?m2))
+    :effect (and (not (dealing ?m)) (steady) (increase (total-cost) 0)))
+  (:action shift-join
+    :parameters (?c - card ?from - place ?to - card)
+    :precondition (and (steady) (free ?c) (on ?c ?from) (top ?to) (chain ?c ?to))
+    :effect (and (not (steady)) (not (on ?c ?from)) (on ?c ?to) (top ?from) (not (top ?to)) (unlock ?from)
+                 (increase (total-cost) 1)))
+  (:action shift-split
+    :parameters (?c - card ?from - place ?to - card)
+    :precondition (and (steady) (free ?c) (on ?c ?from) (top ?to) (fits ?c ?to) (not (chain ?c ?to)))
+    :effect (and (not (steady)) (not (on ?c ?from)) (on ?c ?to) (top ?from) (not (top ?to)) (lock ?to) (pending ?from)
+                 (increase (total-cost) 1)))
+  (:action shift-empty
+    :parameters (?c - card ?from - place ?b - base)
+    :precondition (and (steady) (free ?c) (on ?c ?from) (top ?b))
+    :effect (and (not (steady)) (not (on ?c ?from)) (on ?c ?b) (top ?from) (not (top ?b)) (unlock ?from)
+                 (increase (total-cost) 1)))
+  (:action lock-step
+    :parameters (?x ?y - card)
+    :precondition (and (lock ?x) (on ?x ?y) (free ?y))
+    :effect (and (not (free ?x)) (not (lock ?x)) (lock ?y) (increase (total-cost) 0)))
+  (:action lock-end
+    :parameters (?x - card ?y ?f - place)
+    :precondition (and (lock ?x) (on ?x ?y) (not (free ?y)) (pending ?f))
+    :effect (and (not (free ?x)) (not (lock ?x)) (not (pending ?f)) (unlock ?f) (increase (total-cost) 0)))
+  (:action lock-end-deal
+    :parameters (?x - card ?y - place)
+    :precondition (and (lock ?x) (on ?x ?y) (not (free ?y)) (locking))
+    :effect (and (not (free ?x)) (not (lock ?x)) (not (locking)) (increase (total-cost) 0)))
+  (:action unlock-step
+    :parameters (?x ?y - card)
+    :precondition (and (unlock ?x) (on ?x ?y) (chain ?x ?y))
+    :effect (and (free ?x) (not (unlock ?x)) (unlock ?y) (increase (total-cost) 0)))
+  (:action unlock-stop
+    :parameters (?x - card ?y - place)
+    :precondition (and (unlock ?x) (on ?x ?y) (not (chain ?x ?y)))
+    :effect (and (free ?x) (not (unlock ?x)) (steady) (increase (total-cost) 0)))
+  (:action unlock-base
+    :parameters (?b - base)
+    :precondition (unlock ?b)
+    :effect (and (not (unlock ?b)) (steady) (increase (total-cost) 0)))
+  (:action gather
+    :parameters (?a ?k - card)
+    :precondition (and (steady) (top ?a) (suit-king ?a ?k) (free ?k))
+    :effect (and (not (steady)) (not (top ?a)) (sweeping ?a) (increase (total-cost) 1)))
+  (:action sweep
+    :parameters (?x ?y - card)
+    :precondition (and (sweeping ?x) (on ?x ?y) (chain ?x ?y))
+    :effect (and (not (sweeping ?x)) (not (on ?x ?y)) (not (free ?x)) (gone ?x) (sweeping ?y) (increase (total-cost) 0)))
+  (:action sweep-end
+    :parameters (?k - card ?y - place)
+    :precondition (and (sweeping ?k) (king ?k) (on ?k ?y))
+    :effect (and (not (sweeping ?k)) (not (on ?k ?y)) (not (free ?k)) (gone ?k) (top ?y) (unlock ?y)
+                 (increase (total-cost) 0)))
+)
+"""
+
+
+def card_runs(name, suits, ranks, columns, dealt, seed):
+    """`suits` x `ranks` cards, shuffled; `dealt` cards per column start in the
+    columns, the rest is the stock, dealt `columns` cards at a time."""
+    rng = random.Random(seed)
+    cards = [(s, v) for s in range(suits) for v in range(ranks)]
+    rng.shuffle(cards)
+    name_of = lambda c: f"s{c[0]}v{c[1]}"
+    bases = [f"col{i}" for i in range(columns)]
+    table, stock = cards[:columns * dealt], cards[columns * dealt:]
+    deals = [stock[i:i + columns] for i in range(0, len(stock), columns)]
+    marks = [f"deal{i}" for i in range(len(deals) + 1)]
+    init = []
+    for s, v in cards:
+        init += [f"(chain {name_of((s, v))} {name_of((s, v + 1))})" for _ in [0] if v + 1 < ranks]
+        init += [f"(fits {name_of((s, v))} {name_of((t, v + 1))})" for t in range(suits) if v + 1 < ranks]
+        if v == ranks - 1:
+            init.append(f"(king {name_of((s, v))})")
+        if v == 0:
+            init.append(f"(suit-king {name_of((s, v))} {name_of((s, ranks - 1))})")
+    for i, base in enumerate(bases):
+        column = table[i::columns]
+        below = base
+        for c in column:
+            init.append(f"(on {name_of(c)} {below})")
+            below = name_of(c)
+        init.append(f"(top {below})")
+        # free cards: the top one and those under it while the suit runs on
+        for k in range(len(column) - 1, -1, -1):
+            init.append(f"(free {name_of(column[k])})")
+            if k == 0 or not (column[k][0] == column[k - 1][0] and column[k][1] + 1 == column[k - 1][1]):
+                break
+    order = []
+    for mark, deal in zip(marks, deals):
+        order += [mark] + [name_of(c) for c in deal]
+    order.append(marks[-1])
+    init += [f"(stock-next {a} {b})" for a, b in zip(order, order[1:])]
+    init += [f"(stock-top {marks[0]})", "(steady)", "(= (total-cost) 0)"]
+    goal = [f"(gone {name_of(c)})" for c in sorted(cards)] + ["(steady)"]
+    return problem("card-runs", name, {"card": [name_of(c) for c in sorted(cards)], "base": bases, "mark": marks},
+                   init, goal, metric=True)
+
+
+# ---------------------------------------------------------------------------
+# farm-rounds: a farm game played in rounds. Every round each family member in
+# turn takes an action space not yet used in that round; spaces yield goods,
+# plow and sow fields, build rooms or bring a child. After the last member the
+# round returns home, a new space opens, and some rounds end in a harvest that
+# reaps the sown fields and must feed the family. Every worker action names the
+# current round, so each is ground once per round.
+
+FARM_ROUNDS_DOMAIN = """
+; A farm game in rounds. In a round the family members take turns, each taking
+; an action space not yet used in this round: spaces yield goods, plow a field,
+; sow grain, build a room from wood and clay, or bring a child (who joins at the
+; round's end if there is a room); (unused ?sp ?r): space ?sp is still free in
+; round ?r. Each round opens one more space. A harvest round then reaps the sown
+; fields, and the family must be fed: a member eats food, and grain can be cooked
+; into two food. Counts are levels (num).
+(define (domain farm-rounds)
+  (:requirements :typing :negative-preconditions :action-costs)
+  (:types round worker num space good)
+  (:constants wood clay grain food - good
+              forest pit seeds fishing plowland sowing building growth - space
+              n0 n1 n2 - num first - worker)
+  (:predicates (next-round ?r ?r2 - round) (harvest-at ?r - round) (reveal ?sp - space ?r - round)
+               (next-worker ?w ?w2 - worker) (next ?n ?n2 - num) (sum ?a ?b ?c - num) (less ?a ?b - num)
+               (yield ?sp - space ?g - good ?k - num) (eats ?w - worker ?n - num) (room-for ?w - worker ?n - num)
+               (now ?r - round) (placing ?w - worker) (family ?w - worker) (open ?sp - space) (unused ?sp - space ?r - round)
+               (have ?g - good ?n - num) (fields ?n - num) (sown ?n - num) (rooms ?n - num)
+               (cradle ?w - worker) (expecting) (returning ?r - round) (reaping ?r - round) (feeding ?r - round))
+  (:functions (total-cost))
+  (:action take
+    :parameters (?sp - space ?g - good ?w ?w2 - worker ?r - round ?k ?n ?n2 - num)
+    :precondition (and (now ?r) (placing ?w) (next-worker ?w ?w2) (open ?sp) (unused ?sp ?r)
+                       (yield ?sp ?g ?k) (have ?g ?n) (sum ?n ?k ?n2))
+    :effect (and (not (placing ?w)) (placing ?w2) (not (unused ?sp ?r)) (not (have ?g ?n)) (have ?g ?n2)
+                 (increase (total-cost) 1)))
+  (:action plow
+    :parameters (?w ?w2 - worker ?r - round ?f ?f2 - num)
+    :precondition (and (now ?r) (placing ?w) (next-worker ?w ?w2) (open plowland) (unused plowland ?r)
+                       (fields ?f) (next ?f ?f2))
+    :effect (and (not (placing ?w)) (placing ?w2) (not (unused plowland ?r)) (not (fields ?f)) (fields ?f2)
+                 (increase (total-cost) 1)))
+  (:action sow
+    :parameters (?w ?w2 - worker ?r - round ?g ?g2 ?s ?s2 ?f - num)
+    :precondition (and (now ?r) (placing ?w) (next-worker ?w ?w2) (open sowing) (unused sowing ?r)
+                       (have grain ?g) (next ?g2 ?g) (sown ?s) (next ?s ?s2) (fields ?f) (less ?s ?f))
+    :effect (and (not (placing ?w)) (placing ?w2) (not (unused sowing ?r)) (not (have grain ?g)) (have grain ?g2)
+                 (not (sown ?s)) (sown ?s2) (increase (total-cost) 1)))
+  (:action build-room
+    :parameters (?w ?w2 - worker ?r - round ?a ?a2 ?b ?b2 ?m ?m2 - num)
+    :precondition (and (now ?r) (placing ?w) (next-worker ?w ?w2) (open building) (unused building ?r)
+                       (have wood ?a) (sum ?a2 n2 ?a) (have clay ?b) (sum ?b2 n1 ?b) (rooms ?m) (next ?m ?m2))
+    :effect (and (not (placing ?w)) (placing ?w2) (not (unused building ?r)) (not (have wood ?a)) (have wood ?a2)
+                 (not (have clay ?b)) (have clay ?b2) (not (rooms ?m)) (rooms ?m2) (increase (total-cost) 1)))
+  (:action bring-child
+    :parameters (?w ?w2 - worker ?r - round ?fam ?new - worker ?m - num)
+    :precondition (and (now ?r) (placing ?w) (next-worker ?w ?w2) (open growth) (unused growth ?r)
+                       (not (expecting)) (family ?fam) (next-worker ?fam ?new) (rooms ?m) (room-for ?new ?m))
+    :effect (and (not (placing ?w)) (placing ?w2) (not (unused growth ?r)) (expecting) (cradle ?new)
+                 (increase (total-cost) 1)))
+  (:action return-home
+    :parameters (?r - round ?fam ?w - worker)
+    :precondition (and (now ?r) (family ?fam) (next-worker ?fam ?w) (placing ?w))
+    :effect (and (not (placing ?w)) (returning ?r) (increase (total-cost) 0)))
+  (:action welcome-child
+    :parameters (?r - round ?fam ?new - worker)
+    :precondition (and (returning ?r) (cradle ?new) (family ?fam))
+    :effect (and (not (cradle ?new)) (not (expecting)) (not (family ?fam)) (family ?new) (increase (total-cost) 0)))
+  (:action start-round
+    :parameters (?r ?r2 - round ?sp - space)
+    :precondition (and (returning ?r) (not (expecting)) (not (harvest-at ?r)) (next-round ?r ?r2) (reveal ?sp ?r2))
+    :effect (and (not (returning ?r)) (not (now ?r)) (now ?r2) (open ?sp) (placing first) (increase (total-cost) 0)))
+  (:action start-harvest
+    :parameters (?r - round)
+    :precondition (and (returning ?r) (not (expecting)) (harvest-at ?r))
+    :effect (and (not (returning ?r)) (reaping ?r) (increase (total-cost) 0)))
+  (:action reap
+    :parameters (?r - round ?s ?g ?g2 - num)
+    :precondition (and (reaping ?r) (sown ?s) (have grain ?g) (sum ?g ?s ?g2))
+    :effect (and (not (reaping ?r)) (feeding ?r) (not (have grain ?g)) (have grain ?g2) (increase (total-cost) 0)))
+  (:action cook
+    :parameters (?r - round ?g ?g2 ?n ?n2 - num)
+    :precondition (and (feeding ?r) (have grain ?g) (next ?g2 ?g) (have food ?n) (sum ?n n2 ?n2))
+    :effect (and (not (have grain ?g)) (have grain ?g2) (not (have food ?n)) (have food ?n2) (increase (total-cost) 1)))
+  (:action feed
+    :parameters (?r ?r2 - round ?sp - space ?fam - worker ?need ?n ?n2 - num)
+    :precondition (and (feeding ?r) (family ?fam) (eats ?fam ?need) (have food ?n) (sum ?n2 ?need ?n)
+                       (next-round ?r ?r2) (reveal ?sp ?r2))
+    :effect (and (not (feeding ?r)) (not (have food ?n)) (have food ?n2) (not (now ?r)) (now ?r2) (open ?sp)
+                 (placing first) (increase (total-cost) 1)))
+)
+"""
+
+
+def farm_rounds(name, num_rounds, harvests, max_count, max_family, seed):
+    """Rounds r1..r<num_rounds> and a final round; harvests after the rounds in
+    `harvests`; counts run to `max_count`; the family starts with two members and
+    must grow to `max_family` with a room for each."""
+    rng = random.Random(seed)
+    rounds = [f"r{i}" for i in range(1, num_rounds + 2)]
+    workers = ["first"] + [f"w{i}" for i in range(2, max_family + 2)]
+    nums = [f"n{i}" for i in range(max_count + 1)]
+    late = ["plowland", "sowing", "building", "growth", "pit", "seeds"]
+    rng.shuffle(late)
+    opened = ["forest", "fishing"] + late[:max(0, len(late) - num_rounds)]
+    reveals = late[max(0, len(late) - num_rounds):]
+    init = [f"(next-round {a} {b})" for a, b in zip(rounds, rounds[1:])]
+    init += [f"(harvest-at r{h})" for h in harvests]
+    init += [f"(reveal {sp} {r})" for sp, r in zip(reveals, rounds[1:])]
+    init += [f"(reveal fishing {r})" for r in rounds[1 + len(reveals):]]
+    init += [f"(next-worker {a} {b})" for a, b in zip(workers, workers[1:])]
+    init += [f"(next n{i} n{i + 1})" for i in range(max_count)]
+    init += [f"(sum n{a} n{b} n{a + b})" for a in range(max_count + 1) for b in range(max_count + 1 - a)]
+    init += [f"(less n{a} n{b})" for a in range(max_count + 1) for b in range(a + 1, max_count + 1)]
+    init += ["(yield forest wood n2)", "(yield pit clay n1)", "(yield seeds grain n1)", "(yield fishing food n1)"]
+    init += [f"(eats {w} n{min(i + 1, max_count)})" for i, w in enumerate(workers[:max_family])]
+    init += [f"(room-for {w} n{m})" for i, w in enumerate(workers[:max_family]) for m in range(i + 1, max_count + 1)]
+    init += [f"(open {sp})" for sp in opened]
+    init += [f"(unused {sp} {r})" for r in rounds for sp in ["forest", "fishing"] + late]
+    init += ["(now r1)", "(placing first)", "(family w2)", "(rooms n2)", "(fields n0)", "(sown n0)",
+             "(have wood n0)", "(have clay n0)", "(have grain n0)", "(have food n2)", "(= (total-cost) 0)"]
+    goal = [f"(now {rounds[-1]})", f"(family {workers[max_family - 1]})"]
+    return problem("farm-rounds", name, {"round": rounds, "worker": workers[1:], "num": nums[3:]}, init, goal,
+                   metric=True)
+
+
+# ---------------------------------------------------------------------------
+# string-programs: a string program written while it runs: when the run comes
+# to a blank line, an instruction is written there, and later runs (on the
+# next tests, or from a call) read it back. Every program line has its own
+# predicates and schemas; a call runs the program again in the next frame.
+# Running an instruction changes the output and the input cursor through
+# universally quantified conditional effects, and a run that stops in the
+# bottom frame is checked against the wanted output with a universal
+# precondition.
+
+def string_programs_domain(num_lines):
+    kinds = {"emit": " ?ch - char", "copy": "", "copy-rest": "", "skip": "", "seek": " ?ch - char", "again": "",
+             "call": ""}
+    lines = [f"; A string program of at most {num_lines} lines, written while it runs, that must map every",
+             "; test input to its wanted output. When the run comes to a blank line an instruction is written",
+             "; there: emit a character, copy the character under the cursor, copy the rest of the input,",
+             "; skip a character, seek past the next given character, go back to the first line while input",
+             "; is left, call the program from its first line in the next frame, or stop (which returns to",
+             "; the calling frame). Each frame has its own line pointer (line-K ?f); only the top frame runs.",
+             "; Running an instruction changes the output and the cursor through universally quantified",
+             "; conditional effects; a stop in the bottom frame with the wanted output starts the next test",
+             "; on the same program. Writing a line costs 1, running costs nothing.",
+             "(define (domain string-programs)",
+             "  (:requirements :typing :negative-preconditions :universal-preconditions :conditional-effects",
+             "                 :action-costs)",
+             "  (:types char pos test frame)",
+             "  (:constants p0 - pos)",
+             "  (:predicates (text ?t - test ?p - pos ?ch - char) (text-end ?t - test ?p - pos)",
+             "               (seek-to ?t - test ?p - pos ?ch - char ?q - pos) (offset ?p ?q ?i ?j - pos)",
+             "               (want ?t - test ?i - pos ?ch - char) (want-len ?t - test ?i - pos)",
+             "               (next ?p ?q - pos) (next-test ?t ?t2 - test) (last-test ?t - test)",
+             "               (next-frame ?f ?g - frame) (bottom ?f - frame) (top ?f - frame)",
+             "               (out ?i - pos ?ch - char) (out-len ?i - pos) (cursor ?p - pos) (testing ?t - test)",
+             "               (solved)"]
+    for k in range(num_lines + 1):
+        lines.append(f"               (blank-{k}) (line-{k} ?f - frame) (stop-{k})"
+                     + "".join(f" ({kind}-{k}{args})" for kind, args in kinds.items() if k < num_lines)
+                     + "".join(f" (jump-{k}-{m} ?ch - char)" for m in range(num_lines + 1) if m != k and k < num_lines))
+    lines[-1] += ")"
+    lines.append("  (:functions (total-cost))")
+
+    def action(name, parameters, precondition, effects, cost=0):
+        """A schema; the top frame ?f runs it (unless `precondition` names the frames itself)."""
+        if not precondition.startswith("(top "):
+            precondition = f"(top ?f) {precondition}"
+        effect = "\n                 ".join(effects + [f"(increase (total-cost) {cost})"])
+        lines.append(f"  (:action {name}\n    :parameters ({parameters})\n    :precondition (and {precondition})\n"
+                     f"    :effect (and {effect}))")
+
+    def when(variables, condition, effect):
+        """A conditional effect for every binding of `variables` where the test runs."""
+        return f"(forall ({variables}) (when (and (testing ?t) (cursor ?p) {condition})\n{' ' * 19}{effect}))"
+
+    append = "(and (out ?i ?ch) (not (out-len ?i)) (out-len ?i2))"
+    advance = when("?t - test ?p ?p2 - pos", "(next ?p ?p2) (not (text-end ?t ?p))", "(and (not (cursor ?p)) (cursor ?p2))")
+    for k in range(num_lines):
+        line, step = f"(line-{k} ?f)", [f"(not (line-{k} ?f))", f"(line-{k + 1} ?f)"]
+        for kind, args in kinds.items():
+            arg = " ?ch" if args else ""
+            action(f"write-{kind}-{k}", "?f - frame" + args, f"{line} (blank-{k})",
+                   [f"(not (blank-{k}))", f"({kind}-{k}{arg})"], 1)
+        for m in range(num_lines + 1):
+            if m != k:
+                action(f"write-jump-{k}-{m}", "?f - frame ?ch - char", f"{line} (blank-{k})",
+                       [f"(not (blank-{k}))", f"(jump-{k}-{m} ?ch)"], 1)
+                action(f"run-jump-{k}-{m}", "?f - frame ?ch - char", f"{line} (jump-{k}-{m} ?ch)",
+                       [f"(not (line-{k} ?f))", when("?t - test ?p - pos", "(text ?t ?p ?ch)", f"(line-{m} ?f)"),
+                        when("?t - test ?p - pos", "(not (text ?t ?p ?ch))", f"(line-{k + 1} ?f)")])
+        action(f"run-emit-{k}", "?f - frame ?ch - char", f"{line} (emit-{k} ?ch)",
+               step + [f"(forall (?i ?i2 - pos) (when (and (out-len ?i) (next ?i ?i2)) {append}))"])
+        action(f"run-copy-{k}", "?f - frame", f"{line} (copy-{k})",
+               step + [when("?t - test ?p - pos ?ch - char ?i ?i2 - pos", "(text ?t ?p ?ch) (out-len ?i) (next ?i ?i2)",
+                            append), advance])
+        action(f"run-copy-rest-{k}", "?f - frame", f"{line} (copy-rest-{k})",
+               step + [when("?t - test ?p ?q - pos ?ch - char ?i ?j - pos",
+                            "(out-len ?i) (text ?t ?q ?ch) (offset ?p ?q ?i ?j)", "(out ?j ?ch)"),
+                       when("?t - test ?p ?e ?i ?j - pos", "(out-len ?i) (text-end ?t ?e) (offset ?p ?e ?i ?j)",
+                            "(and (not (out-len ?i)) (out-len ?j) (not (cursor ?p)) (cursor ?e))")])
+        action(f"run-skip-{k}", "?f - frame", f"{line} (skip-{k})", step + [advance])
+        action(f"run-seek-{k}", "?f - frame ?ch - char", f"{line} (seek-{k} ?ch)",
+               step + [when("?t - test ?p ?q - pos", "(seek-to ?t ?p ?ch ?q)", "(and (not (cursor ?p)) (cursor ?q))")])
+        action(f"run-again-{k}", "?f - frame", f"{line} (again-{k})",
+               [f"(not (line-{k} ?f))", when("?t - test ?p - pos", "(not (text-end ?t ?p))", "(line-0 ?f)"),
+                when("?t - test ?p - pos", "(text-end ?t ?p)", f"(line-{k + 1} ?f)")])
+        action(f"run-call-{k}", "?f ?g - frame", f"{line} (call-{k}) (next-frame ?f ?g)",
+               step + ["(not (top ?f))", "(top ?g)", "(line-0 ?g)"])
+    reset = ["(forall (?i - pos ?ch - char) (when (out ?i ?ch) (not (out ?i ?ch))))",
+             "(forall (?i - pos) (when (out-len ?i) (not (out-len ?i))))",
+             "(forall (?p - pos) (when (cursor ?p) (not (cursor ?p))))", "(out-len p0)", "(cursor p0)", "(line-0 ?f)"]
+    check = "(forall (?i - pos ?ch - char) (imply (want ?t ?i ?ch) (out ?i ?ch))) (want-len ?t ?n) (out-len ?n)"
+    for k in range(num_lines + 1):
+        line = f"(line-{k} ?f)"
+        action(f"write-stop-{k}", "?f - frame", f"{line} (blank-{k})", [f"(not (blank-{k}))", f"(stop-{k})"], 1)
+        action(f"return-{k}", "?f ?g - frame", f"(top ?g) (line-{k} ?g) (stop-{k}) (next-frame ?f ?g)",
+               ["(not (top ?g))", f"(not (line-{k} ?g))", "(top ?f)"])
+        action(f"pass-{k}", "?f - frame ?t ?t2 - test ?n - pos",
+               f"(bottom ?f) {line} (stop-{k}) (testing ?t) (next-test ?t ?t2)\n{' ' * 23}{check}",
+               [f"(not (line-{k} ?f))", "(not (testing ?t))", "(testing ?t2)"] + reset)
+        action(f"pass-last-{k}", "?f - frame ?t - test ?n - pos",
+               f"(bottom ?f) {line} (stop-{k}) (testing ?t) (last-test ?t)\n{' ' * 23}{check}",
+               [f"(not (line-{k} ?f))", "(solved)"])
+    lines.append(")")
+    return "\n".join(lines)
+
+
+def string_programs(name, num_lines, num_frames, chars, tests):
+    """A program of `num_lines` lines (ending with a `stop` already written after them)
+    for `tests`: (input, wanted output) pairs of strings over `chars` (letters, or
+    '-' and '.', written dash and dot)."""
+    char_name = {"-": "dash", ".": "dot", "(": "open", ")": "close"}
+    cname = lambda ch: char_name.get(ch, ch)
+    longest = max(len(x) for pair in tests for x in pair)
+    positions = [f"p{i}" for i in range(longest + 1)]
+    names = [f"t{i}" for i in range(len(tests))]
+    init = [f"(next p{i} p{i + 1})" for i in range(longest)]
+    init += [f"(last-test {names[-1]})"]
+    init += [f"(offset p{p} p{q} p{i} p{i + q - p})" for p in range(longest + 1) for q in range(p, longest + 1)
+             for i in range(longest + 1 - (q - p))]
+    init += [f"(next-test {a} {b})" for a, b in zip(names, names[1:])]
+    for t, (given, wanted) in zip(names, tests):
+        init += [f"(text {t} p{i} {cname(ch)})" for i, ch in enumerate(given)] + [f"(text-end {t} p{len(given)})"]
+        init += [f"(want {t} p{i} {cname(ch)})" for i, ch in enumerate(wanted)] + [f"(want-len {t} p{len(wanted)})"]
+        for p in range(len(given) + 1):
+            for ch in chars:
+                if ch in given[p:]:
+                    init.append(f"(seek-to {t} p{p} {cname(ch)} p{given.index(ch, p) + 1})")
+    init += [f"(blank-{k})" for k in range(num_lines)] + [f"(stop-{num_lines})"]
+    frames = [f"f{i}" for i in range(num_frames)]
+    init += [f"(next-frame {a} {b})" for a, b in zip(frames, frames[1:])]
+    init += [f"(testing {names[0]})", "(bottom f0)", "(top f0)", "(line-0 f0)", "(out-len p0)", "(cursor p0)"]
+    init.append("(= (total-cost) 0)")
+    return problem("string-programs", name, {"char": [cname(ch) for ch in chars], "pos": positions[1:], "test": names,
+                                            "frame": frames},
+                   init, ["(solved)"], metric=True)
+
+
+# ---------------------------------------------------------------------------
+# settlements: places produce and refine resources, build works, houses and
+# vehicles, and vehicles carry resources along roads, rails and sea lanes.
+# Every amount is a level; each change of an amount is a universally
+# quantified conditional effect over two levels and a static difference.
+
+SETTLEMENT_RESOURCES = ["timber", "ore", "stone", "wood", "coal", "iron"]
+
+
+def settlements_domain():
+    scales = [f"{r}-scale" for r in SETTLEMENT_RESOURCES]
+    lines = ["; Places fell timber, mine ore and quarry stone where nature allows, saw timber into wood,",
+             "; burn timber into coal and smelt ore with coal into iron once they have built the works",
+             "; for it; they build houses, docks, rails and vehicles from what they hold. Carts use roads,",
+             "; trains use rails and ships sea lanes, both burning a coal they carry. Each resource is",
+             "; counted on a scale of its own (a type below `level`, its levels 0 to 2 constants), a",
+             "; vehicle's free room on the room scale. (amount ?s ?r ?l): store ?s holds level ?l of",
+             "; resource ?r, and (at-least ?s ?r ?l) for each level above zero up to it. Every change of an amount is",
+             "; a conditional effect over two levels of the resource's scale, (less ?a ?k ?b): a - k = b,",
+             "; and one over the thresholds passed, (passes ?a ?k ?l): a < l <= a + k.",
+             "(define (domain settlements)",
+             "  (:requirements :typing :negative-preconditions :conditional-effects :action-costs)",
+             "  (:types store level resource step - object place vehicle - store",
+             "          " + " ".join(scales) + " room-scale house-scale - level)",
+             "  (:constants " + " ".join(SETTLEMENT_RESOURCES) + " - resource one two - step",
+             "              " + " ".join(f"{r}0 {r}1 {r}2 - {r}-scale" for r in SETTLEMENT_RESOURCES[:3]),
+             "              " + " ".join(f"{r}0 {r}1 {r}2 - {r}-scale" for r in SETTLEMENT_RESOURCES[3:])
+             + " room0 - room-scale)",
+             "  (:predicates (amount ?s - store ?r - resource ?l - level) (at-least ?s - store ?r - resource ?l - level)",
+             "               (less ?a - level ?k - step ?b - level) (passes ?a - level ?k - step ?l - level)",
+             "               (forest ?p - place) (mine ?p - place) (quarry ?p - place) (coast ?p - place)",
+             "               (road ?p ?q - place) (sea ?p ?q - place) (rail ?p ?q - place)",
+             "               (sawmill ?p - place) (kiln ?p - place) (smelter ?p - place) (dock ?p - place)",
+             "               (houses ?p - place ?l - house-scale)",
+             "               (cart ?v - vehicle) (train ?v - vehicle) (ship ?v - vehicle) (unbuilt ?v - vehicle)",
+             "               (capacity ?v - vehicle ?l - room-scale) (room ?v - vehicle ?l - room-scale)",
+             "               (at ?v - vehicle ?p - place))",
+             "  (:functions (total-cost))"]
+    steps = {1: "one", 2: "two"}
+
+    def change(store, resource, by):
+        """The effects adding `by` (a negative number takes away) to an amount."""
+        k, scale = steps[abs(by)], f"{resource}-scale"
+        a, b = ("?old", "?new") if by > 0 else ("?new", "?old")
+        if by > 0:
+            threshold = (f"(forall (?old ?l - {scale}) (when (and (amount {store} {resource} ?old) (passes ?old {k} ?l))\n"
+                         f"                   (at-least {store} {resource} ?l)))")
+        else:
+            threshold = (f"(forall (?old ?new ?l - {scale}) (when (and (amount {store} {resource} ?old)"
+                         f" (less ?old {k} ?new)\n                                                      (passes ?new {k} ?l))\n"
+                         f"                   (not (at-least {store} {resource} ?l))))")
+        return (f"(forall (?old ?new - {scale}) (when (and (amount {store} {resource} ?old) (less {b} {k} {a}))\n"
+                f"                   (and (not (amount {store} {resource} ?old)) (amount {store} {resource} ?new))))\n"
+                f"                 {threshold}")
+
+    def room(by):
+        a, b = ("?old", "?new") if by > 0 else ("?new", "?old")
+        return (f"(forall (?old ?new - room-scale) (when (and (room ?v ?old) (less {b} one {a}))\n"
+                "                   (and (not (room ?v ?old)) (room ?v ?new))))")
+
+    def at_least(store, resource, k):
+        return f"(at-least {store} {resource} {resource}{k})"
+
+    def action(name, parameters, precondition, effects, cost):
+        body = "\n                 ".join(effects + [f"(increase (total-cost) {cost})"])
+        lines.append(f"  (:action {name}\n    :parameters ({parameters})\n    :precondition (and {precondition})\n"
+                     f"    :effect (and {body}))")
+
+    for name, test, resource in [("fell", "forest", "timber"), ("dig-ore", "mine", "ore"), ("quarry", "quarry", "stone")]:
+        action(name, "?p - place", f"({test} ?p)", [change("?p", resource, 1)], 1)
+    action("saw", "?p - place", f"(sawmill ?p) {at_least('?p', 'timber', 1)}",
+           [change("?p", "timber", -1), change("?p", "wood", 1)], 1)
+    action("burn", "?p - place", f"(kiln ?p) {at_least('?p', 'timber', 1)}",
+           [change("?p", "timber", -1), change("?p", "coal", 1)], 1)
+    action("smelt", "?p - place", f"(smelter ?p) {at_least('?p', 'ore', 1)} {at_least('?p', 'coal', 1)}",
+           [change("?p", "ore", -1), change("?p", "coal", -1), change("?p", "iron", 1)], 1)
+    for work, needs in [("sawmill", {"timber": 2}), ("kiln", {"timber": 1, "stone": 1}),
+                        ("smelter", {"stone": 2, "wood": 1})]:
+        action(f"build-{work}", "?p - place",
+               f"(not ({work} ?p)) " + " ".join(at_least("?p", r, k) for r, k in needs.items()),
+               [f"({work} ?p)"] + [change("?p", r, -k) for r, k in needs.items()], 2)
+    action("build-dock", "?p - place",
+           f"(coast ?p) (not (dock ?p)) {at_least('?p', 'stone', 2)} {at_least('?p', 'wood', 1)}",
+           ["(dock ?p)", change("?p", "stone", -2), change("?p", "wood", -1)], 2)
+    action("build-house", "?p - place", f"{at_least('?p', 'wood', 1)} {at_least('?p', 'stone', 1)}",
+           [change("?p", "wood", -1), change("?p", "stone", -1),
+            "(forall (?old ?new - house-scale) (when (and (houses ?p ?old) (less ?new one ?old))\n"
+            "                   (and (not (houses ?p ?old)) (houses ?p ?new))))"], 3)
+    action("lay-rail", "?p ?q - place",
+           f"(road ?p ?q) (not (rail ?p ?q)) {at_least('?p', 'iron', 1)} {at_least('?p', 'wood', 1)}",
+           ["(rail ?p ?q)", "(rail ?q ?p)", change("?p", "iron", -1), change("?p", "wood", -1)], 3)
+    for kind, needs, extra in [("cart", {"wood": 1}, ""), ("train", {"iron": 2}, ""),
+                               ("ship", {"wood": 2, "iron": 1}, "(dock ?p) ")]:
+        action(f"build-{kind}", "?p - place ?v - vehicle",
+               f"({kind} ?v) (unbuilt ?v) {extra}" + " ".join(at_least("?p", r, k) for r, k in needs.items()),
+               ["(not (unbuilt ?v))", "(at ?v ?p)", "(forall (?l - room-scale) (when (capacity ?v ?l) (room ?v ?l)))"]
+               + [change("?p", r, -k) for r, k in needs.items()], 2)
+    for r in SETTLEMENT_RESOURCES:
+        action(f"load-{r}", "?v - vehicle ?p - place", f"(at ?v ?p) (not (room ?v room0)) {at_least('?p', r, 1)}",
+               [change("?p", r, -1), change("?v", r, 1), room(-1)], 1)
+        action(f"unload-{r}", "?v - vehicle ?p - place", f"(at ?v ?p) {at_least('?v', r, 1)}",
+               [change("?v", r, -1), change("?p", r, 1), room(1)], 1)
+    action("drive-cart", "?v - vehicle ?p ?q - place", "(cart ?v) (at ?v ?p) (road ?p ?q)",
+           ["(not (at ?v ?p))", "(at ?v ?q)"], 2)
+    for kind, way in [("train", "rail"), ("ship", "sea")]:
+        action(f"move-{kind}", "?v - vehicle ?p ?q - place",
+               f"({kind} ?v) (at ?v ?p) ({way} ?p ?q) {at_least('?v', 'coal', 1)}",
+               ["(not (at ?v ?p))", "(at ?v ?q)", change("?v", "coal", -1), room(1)], 1)
+    lines.append(")")
+    return "\n".join(lines)
+
+
+def settlements(name, num_places, vehicles, built, max_level, houses, seed):
+    """`vehicles`: kinds of the vehicles, of which the first `built` stand ready at the
+    first place and the others can be built; every scale runs to `max_level`; the goal
+    wants `houses` houses at the last place and one at the first. The first place has a
+    forest, the last a quarry, and a mine lies halfway if there are more than two."""
+    rng = random.Random(seed)
+    places = [f"town{i}" for i in range(num_places)]
+    names = [f"{kind}{i}" for i, kind in enumerate(vehicles)]
+    scales = {r: [f"{r}{i}" for i in range(max_level + 1)] for r in SETTLEMENT_RESOURCES + ["room", "house"]}
+    init = []
+    for levels in scales.values():
+        for a in range(max_level + 1):
+            for k, step in [(1, "one"), (2, "two")]:
+                if a >= k:
+                    init.append(f"(less {levels[a]} {step} {levels[a - k]})")
+                init += [f"(passes {levels[a]} {step} {levels[l]})" for l in range(a + 1, min(a + k, max_level) + 1)]
+    roads = {(i, i + 1) for i in range(num_places - 1)}
+    roads |= {(i, j) for i in range(num_places) for j in range(i + 2, num_places) if rng.random() < 0.3}
+    init += [f"(road town{i} town{j})" for i, j in sorted(roads)] + [f"(road town{j} town{i})" for i, j in sorted(roads)]
+    coast = [i for i in range(num_places) if i % 2 == 0 and num_places > 1]
+    init += [f"(coast town{i})" for i in coast]
+    init += [f"(sea town{i} town{j})" for i in coast for j in coast if i != j]
+    init += ["(forest town0)", f"(quarry town{num_places - 1})"] + [f"(mine town{num_places // 2})"] * (num_places > 2)
+    if num_places > 3:
+        init.append(f"(forest town{num_places - 2})")
+    for p in places:
+        init += [f"(amount {p} {r} {r}0)" for r in SETTLEMENT_RESOURCES] + [f"(houses {p} house0)"]
+    for i, (v, kind) in enumerate(zip(names, vehicles)):
+        capacity = min(2, max_level) if kind == "cart" else max_level
+        init += [f"({kind} {v})", f"(capacity {v} room{capacity})"]
+        init += [f"(at {v} town0)", f"(room {v} room{capacity})"] if i < built else [f"(unbuilt {v})"]
+        init += [f"(amount {v} {r} {r}0)" for r in SETTLEMENT_RESOURCES]
+    init.append("(= (total-cost) 0)")
+    goal = [f"(houses town{num_places - 1} house{houses})"] + ["(houses town0 house1)"] * (num_places > 1)
+    objects = {"place": places, "vehicle": names}
+    objects.update({f"{r}-scale": levels[3:] for r, levels in scales.items() if r not in ("room", "house")})
+    objects["room-scale"] = scales["room"][1:]
+    objects["house-scale"] = scales["house"]
+    return problem("settlements", name, {t: o for t, o in objects.items() if o}, init, goal, metric=True)
+
+
+# ---------------------------------------------------------------------------
+# network-data: hosts keep data items on disk and in memory; items are read
+# into memory, sent along links, combined by scripts into new items and
+# written back. Memory is counted in free units: loading an item of size k
+# takes a free level a to a level b with (minus ?a ?k ?b).
+
+NETWORK_DATA_DOMAIN = """
+; Hosts on a network hold data items on disk and in memory. An item is read from
+; disk into memory, sent along a link into another host's memory, or made in
+; memory by a script from two items there; it can be written to disk and dropped
+; from memory. Memory is counted in free units: taking an item of size ?k into
+; memory moves the host's free level from ?a to ?b where (minus ?a ?k ?b). Costs
+; come from the problem's tables of reading, sending and running costs.
+(define (domain network-data)
+  (:requirements :typing :negative-preconditions :action-costs)
+  (:types item host script units)
+  (:predicates (makes ?s - script ?a ?b ?c - item) (link ?h ?g - host) (size ?d - item ?k - units)
+               (minus ?a ?k ?b - units) (on-disk ?d - item ?h - host) (in-memory ?d - item ?h - host)
+               (free ?h - host ?a - units))
+  (:functions (total-cost) (disk-cost ?h - host ?k - units) (send-cost ?h ?g - host) (run-cost ?s - script ?h - host))
+  (:action read
+    :parameters (?d - item ?h - host ?k ?a ?b - units)
+    :precondition (and (on-disk ?d ?h) (not (in-memory ?d ?h)) (size ?d ?k) (free ?h ?a) (minus ?a ?k ?b))
+    :effect (and (in-memory ?d ?h) (not (free ?h ?a)) (free ?h ?b) (increase (total-cost) (disk-cost ?h ?k))))
+  (:action write
+    :parameters (?d - item ?h - host ?k - units)
+    :precondition (and (in-memory ?d ?h) (not (on-disk ?d ?h)) (size ?d ?k))
+    :effect (and (on-disk ?d ?h) (increase (total-cost) (disk-cost ?h ?k))))
+  (:action drop
+    :parameters (?d - item ?h - host ?k ?a ?b - units)
+    :precondition (and (in-memory ?d ?h) (size ?d ?k) (free ?h ?b) (minus ?a ?k ?b))
+    :effect (and (not (in-memory ?d ?h)) (not (free ?h ?b)) (free ?h ?a) (increase (total-cost) 0)))
+  (:action send
+    :parameters (?d - item ?h ?g - host ?k ?a ?b - units)
+    :precondition (and (link ?h ?g) (in-memory ?d ?h) (not (in-memory ?d ?g)) (size ?d ?k) (free ?g ?a) (minus ?a ?k ?b))
+    :effect (and (in-memory ?d ?g) (not (free ?g ?a)) (free ?g ?b) (increase (total-cost) (send-cost ?h ?g))))
+  (:action run
+    :parameters (?s - script ?x ?y ?z - item ?h - host ?k ?a ?b - units)
+    :precondition (and (makes ?s ?x ?y ?z) (in-memory ?x ?h) (in-memory ?y ?h) (not (in-memory ?z ?h))
+                       (size ?z ?k) (free ?h ?a) (minus ?a ?k ?b))
+    :effect (and (in-memory ?z ?h) (not (free ?h ?a)) (free ?h ?b) (increase (total-cost) (run-cost ?s ?h))))
+)
+"""
+
+
+def network_data(name, num_hosts, layers, num_scripts, memory, seed):
+    """Items in `layers` (a list of counts): the first layer starts on disk at random
+    hosts, each later item is made by scripts from two items of lower layers; the goal
+    writes the last item to disk at host h0."""
+    rng = random.Random(seed)
+    hosts = [f"h{i}" for i in range(num_hosts)]
+    items = [[f"d{layer}-{i}" for i in range(count)] for layer, count in enumerate(layers)]
+    flat = [d for layer in items for d in layer]
+    units = [f"u{i}" for i in range(max(memory) + 1)]
+    init = [f"(minus u{a} u{k} u{a - k})" for a in range(max(memory) + 1) for k in range(1, a + 1)]
+    links = {(i, i + 1) for i in range(num_hosts - 1)} | {(i, j) for i in range(num_hosts) for j in range(i + 2, num_hosts)
+                                                        if rng.random() < 0.4}
+    for i, j in sorted(links):
+        cost = rng.randint(1, 4)
+        init += [f"(link h{i} h{j})", f"(link h{j} h{i})", f"(= (send-cost h{i} h{j}) {cost})",
+                 f"(= (send-cost h{j} h{i}) {cost})"]
+    sizes = {d: rng.randint(1, 3) for d in flat}
+    init += [f"(size {d} u{k})" for d, k in sizes.items()]
+    for h, m in zip(hosts, memory):
+        init.append(f"(free {h} u{m})")
+        init += [f"(= (disk-cost {h} u{k}) {k * rng.randint(1, 2)})" for k in range(1, 4)]
+    init += [f"(on-disk {d} {rng.choice(hosts)})" for d in items[0]]
+    scripts = []
+    for layer in range(1, len(layers)):
+        lower = [d for l in items[:layer] for d in l]
+        for z in items[layer]:
+            for _ in range(num_scripts):
+                x, y = rng.sample(lower, 2)
+                scripts.append((x, y, z))
+    names = [f"s{i}" for i in range(len(scripts))]
+    for s, (x, y, z) in zip(names, scripts):
+        init.append(f"(makes {s} {x} {y} {z})")
+        init += [f"(= (run-cost {s} {h}) {rng.randint(2, 6)})" for h in hosts]
+    init.append("(= (total-cost) 0)")
+    return problem("network-data", name, {"item": flat, "host": hosts, "script": names, "units": units}, init,
+                   [f"(on-disk {items[-1][-1]} h0)"], metric=True)
+
+
+# ---------------------------------------------------------------------------
+# reactions: organic reactions on explicit atoms. Each reaction is a schema
+# naming every atom it reads or rebonds (up to nine), typed through a hierarchy
+# of elements; a bond is listed in both directions. A problem has a handful of
+# molecules, so only a few reactions ever apply and its state space is tiny.
+
+REACTIONS_DOMAIN = """
+; Organic reactions on explicit atoms. Bonds (single, double, triple) are listed in
+; both directions; a reagent such as H2, HBr, water or hydrogen peroxide is a
+; small molecule of its own atoms. Each reaction names every atom it reads or
+; rebonds, with types from a hierarchy of elements, so that a schema has up to
+; nine parameters, while a problem holds few molecules and reaches few states.
+(define (domain reactions)
+  (:requirements :typing :equality :negative-preconditions)
+  (:types light heavy - element
+          hydrogen backbone hetero - light
+          carbon - backbone
+          oxygen nitrogen - hetero
+          halogen metal - heavy
+          chlorine bromine iodine - halogen
+          sodium magnesium - metal)
+  (:predicates (single ?x ?y - element) (double ?x ?y - element) (triple ?x ?y - element))
+  (:action hydrogenate-alkene
+    :parameters (?c1 ?c2 - carbon ?h1 ?h2 - hydrogen)
+    :precondition (and (double ?c1 ?c2) (single ?h1 ?h2) (not (= ?c1 ?c2)) (not (= ?h1 ?h2)))
+    :effect (and (not (double ?c1 ?c2)) (not (double ?c2 ?c1)) (single ?c1 ?c2) (single ?c2 ?c1)
+                 (not (single ?h1 ?h2)) (not (single ?h2 ?h1))
+                 (single ?c1 ?h1) (single ?h1 ?c1) (single ?c2 ?h2) (single ?h2 ?c2)))
+  (:action hydrogenate-alkyne
+    :parameters (?c1 ?c2 - carbon ?h1 ?h2 - hydrogen)
+    :precondition (and (triple ?c1 ?c2) (single ?h1 ?h2) (not (= ?c1 ?c2)) (not (= ?h1 ?h2)))
+    :effect (and (not (triple ?c1 ?c2)) (not (triple ?c2 ?c1)) (double ?c1 ?c2) (double ?c2 ?c1)
+                 (not (single ?h1 ?h2)) (not (single ?h2 ?h1))
+                 (single ?c1 ?h1) (single ?h1 ?c1) (single ?c2 ?h2) (single ?h2 ?c2)))
+  (:action add-halogen
+    :parameters (?c1 ?c2 - carbon ?x1 ?x2 - halogen ?r1 ?r2 - light)
+    :precondition (and (double ?c1 ?c2) (single ?x1 ?x2) (single ?c1 ?r1) (single ?c2 ?r2)
+                       (not (= ?c1 ?c2)) (not (= ?x1 ?x2)) (not (= ?r1 ?c2)) (not (= ?r2 ?c1)))
+    :effect (and (not (double ?c1 ?c2)) (not (double ?c2 ?c1)) (single ?c1 ?c2) (single ?c2 ?c1)
+                 (not (single ?x1 ?x2)) (not (single ?x2 ?x1))
+                 (single ?c1 ?x1) (single ?x1 ?c1) (single ?c2 ?x2) (single ?x2 ?c2)))
+  (:action add-hydrogen-halide
+    :parameters (?c1 ?c2 - carbon ?h - hydrogen ?x - halogen ?r1 ?r2 - light)
+    :precondition (and (double ?c1 ?c2) (single ?h ?x) (single ?c1 ?r1) (single ?c2 ?r2)
+                       (not (= ?c1 ?c2)) (not (= ?r1 ?c2)) (not (= ?r2 ?c1)))
+    :effect (and (not (double ?c1 ?c2)) (not (double ?c2 ?c1)) (single ?c1 ?c2) (single ?c2 ?c1)
+                 (not (single ?h ?x)) (not (single ?x ?h))
+                 (single ?c1 ?h) (single ?h ?c1) (single ?c2 ?x) (single ?x ?c2)))
+  (:action hydrate-alkene
+    :parameters (?c1 ?c2 - carbon ?o - oxygen ?h1 ?h2 - hydrogen ?r1 ?r2 - light)
+    :precondition (and (double ?c1 ?c2) (single ?o ?h1) (single ?o ?h2) (single ?c1 ?r1) (single ?c2 ?r2)
+                       (not (= ?c1 ?c2)) (not (= ?h1 ?h2)) (not (= ?r1 ?c2)) (not (= ?r2 ?c1)))
+    :effect (and (not (double ?c1 ?c2)) (not (double ?c2 ?c1)) (single ?c1 ?c2) (single ?c2 ?c1)
+                 (not (single ?o ?h2)) (not (single ?h2 ?o))
+                 (single ?c2 ?o) (single ?o ?c2) (single ?c1 ?h2) (single ?h2 ?c1)))
+  (:action oxidize-alcohol
+    :parameters (?c - carbon ?o - oxygen ?h1 ?h2 - hydrogen ?r1 ?r2 - light ?p1 ?p2 - oxygen)
+    :precondition (and (single ?c ?o) (single ?o ?h1) (single ?c ?h2) (single ?c ?r1) (single ?c ?r2) (single ?p1 ?p2)
+                       (not (= ?p1 ?p2)) (not (= ?o ?p1)) (not (= ?o ?p2)) (not (= ?h1 ?h2)) (not (= ?r1 ?r2))
+                       (not (= ?r1 ?h2)) (not (= ?r2 ?h2)) (not (= ?r1 ?o)) (not (= ?r2 ?o)))
+    :effect (and (not (single ?c ?o)) (not (single ?o ?c)) (double ?c ?o) (double ?o ?c)
+                 (not (single ?o ?h1)) (not (single ?h1 ?o)) (not (single ?c ?h2)) (not (single ?h2 ?c))
+                 (not (single ?p1 ?p2)) (not (single ?p2 ?p1))
+                 (single ?p1 ?h1) (single ?h1 ?p1) (single ?p2 ?h2) (single ?h2 ?p2)))
+  (:action swap-halide-for-hydroxide
+    :parameters (?c - carbon ?x - halogen ?o - oxygen ?h - hydrogen ?m - sodium)
+    :precondition (and (single ?c ?x) (single ?o ?h) (single ?o ?m))
+    :effect (and (not (single ?c ?x)) (not (single ?x ?c)) (not (single ?o ?m)) (not (single ?m ?o))
+                 (single ?c ?o) (single ?o ?c) (single ?m ?x) (single ?x ?m)))
+  (:action alkylate-amine
+    :parameters (?n - nitrogen ?h - hydrogen ?c - carbon ?x - halogen ?r1 ?r2 - light)
+    :precondition (and (single ?n ?h) (single ?c ?x) (single ?n ?r1) (single ?n ?r2)
+                       (not (= ?r1 ?r2)) (not (= ?r1 ?h)) (not (= ?r2 ?h)))
+    :effect (and (not (single ?n ?h)) (not (single ?h ?n)) (not (single ?c ?x)) (not (single ?x ?c))
+                 (single ?n ?c) (single ?c ?n) (single ?h ?x) (single ?x ?h)))
+  (:action make-grignard
+    :parameters (?c - carbon ?x - halogen ?mg - magnesium)
+    :precondition (and (single ?c ?x) (not (single ?mg ?x)) (not (single ?c ?mg)))
+    :effect (and (not (single ?c ?x)) (not (single ?x ?c)) (single ?c ?mg) (single ?mg ?c) (single ?mg ?x) (single ?x ?mg)))
+  (:action add-grignard-to-carbonyl
+    :parameters (?c - carbon ?mg - magnesium ?x - halogen ?c2 - carbon ?o - oxygen ?r1 ?r2 - light)
+    :precondition (and (single ?c ?mg) (single ?mg ?x) (double ?c2 ?o) (single ?c2 ?r1) (single ?c2 ?r2)
+                       (not (= ?c ?c2)) (not (= ?r1 ?r2)))
+    :effect (and (not (single ?c ?mg)) (not (single ?mg ?c)) (single ?c ?c2) (single ?c2 ?c)
+                 (not (double ?c2 ?o)) (not (double ?o ?c2)) (single ?c2 ?o) (single ?o ?c2) (single ?o ?mg) (single ?mg ?o)))
+  (:action esterify
+    :parameters (?c1 - carbon ?o1 ?o2 - oxygen ?h1 - hydrogen ?c2 - carbon ?o3 - oxygen ?h3 - hydrogen ?r1 ?r2 - light)
+    :precondition (and (double ?c1 ?o2) (single ?c1 ?o1) (single ?o1 ?h1) (single ?c1 ?r1) (single ?c2 ?o3)
+                       (single ?o3 ?h3) (single ?c2 ?r2)
+                       (not (= ?o1 ?o2)) (not (= ?o1 ?o3)) (not (= ?c1 ?c2)) (not (= ?r1 ?o1)) (not (= ?r2 ?o3)))
+    :effect (and (not (single ?c1 ?o1)) (not (single ?o1 ?c1)) (not (single ?o3 ?h3)) (not (single ?h3 ?o3))
+                 (single ?c1 ?o3) (single ?o3 ?c1) (single ?o1 ?h3) (single ?h3 ?o1)))
+)
+"""
+
+
+def reactions(name, molecules, goal):
+    """`molecules`: lists of bonds (kind, a, b) between atoms named by their element's
+    symbol and a number (c1, h4, o2, n1, cl1, br1, na1, mg1), where the kind "atom"
+    lists a lone atom a = b; `goal`: bonds wanted."""
+    kinds = {"c": "carbon", "h": "hydrogen", "o": "oxygen", "n": "nitrogen", "cl": "chlorine", "br": "bromine",
+             "i": "iodine", "na": "sodium", "mg": "magnesium"}
+    element = lambda a: kinds[a.rstrip("0123456789")]
+    atoms = sorted({a for molecule in molecules for _, x, y in molecule for a in (x, y)},
+                   key=lambda a: (element(a), int(a.lstrip("abcdefghijklmnopqrstuvwxyz"))))
+    init = []
+    for molecule in molecules:
+        for kind, x, y in molecule:
+            if kind != "atom":
+                init += [f"({kind} {x} {y})", f"({kind} {y} {x})"]
+    objects = {}
+    for a in atoms:
+        objects.setdefault(element(a), []).append(a)
+    return problem("reactions", name, objects, init, [f"({kind} {x} {y})" for kind, x, y in goal])
+
+
+def reactions_problems():
+    """The problems of reactions, by name: a few molecules each."""
+    ethene = [("double", "c1", "c2"), ("single", "c1", "h1"), ("single", "c1", "h2"), ("single", "c2", "h3"),
+              ("single", "c2", "h4")]
+    propene = [("double", "c1", "c2"), ("single", "c2", "c3"), ("single", "c1", "h1"), ("single", "c1", "h2"),
+               ("single", "c2", "h3"), ("single", "c3", "h4"), ("single", "c3", "h5"), ("single", "c3", "h6")]
+    water = [("single", "o1", "h7"), ("single", "o1", "h8")]
+    ethanol = [("single", "c1", "c2"), ("single", "c2", "o1"), ("single", "o1", "h1"), ("single", "c1", "h2"),
+               ("single", "c1", "h3"), ("single", "c1", "h4"), ("single", "c2", "h5"), ("single", "c2", "h6")]
+    acid = [("single", "c3", "c4"), ("double", "c4", "o2"), ("single", "c4", "o3"), ("single", "o3", "h7"),
+            ("single", "c3", "h8"), ("single", "c3", "h9"), ("single", "c3", "h10")]
+    bromomethane = [("single", "c1", "br1"), ("single", "c1", "h1"), ("single", "c1", "h2"), ("single", "c1", "h3")]
+    methanal = [("double", "c2", "o1"), ("single", "c2", "h4"), ("single", "c2", "h5")]
+    methylamine = [("single", "n1", "c1"), ("single", "n1", "h1"), ("single", "n1", "h2"), ("single", "c1", "h3"),
+                   ("single", "c1", "h4"), ("single", "c1", "h5")]
+    chloromethane = [("single", "c2", "cl1"), ("single", "c2", "h6"), ("single", "c2", "h7"), ("single", "c2", "h8")]
+    peroxide = [("single", "o4", "o5"), ("single", "o4", "h11"), ("single", "o5", "h12")]
+    return {
+        # ethene and hydrogen
+        "p01": reactions("p01", [ethene, [("single", "h5", "h6")]], [("single", "c1", "c2")]),
+        # propene with hydrogen bromide and water
+        "p02": reactions("p02", [propene, [("single", "h9", "br1")], water], [("single", "c2", "br1")]),
+        # ethanol and acetic acid to an ester
+        "p03": reactions("p03", [ethanol, acid], [("single", "c4", "o1")]),
+        # bromomethane, magnesium and methanal
+        "p04": reactions("p04", [bromomethane, [("atom", "mg1", "mg1")], methanal], [("single", "c1", "c2")]),
+        # methylamine and chloromethane
+        "p05": reactions("p05", [methylamine, chloromethane], [("single", "n1", "c2")]),
+        # the ester again, with hydrogen peroxide that can oxidize the ethanol first
+        "bench-1": reactions("bench-1", [ethanol, acid, peroxide], [("single", "c4", "o1")]),
+    }
+
 def main():
     for folder, text in [("tetris", TETRIS_DOMAIN), ("nomystery", NOMYSTERY_DOMAIN), ("pathways", PATHWAYS_DOMAIN),
                          ("rovers", ROVERS_DOMAIN), ("assembly", ASSEMBLY_DOMAIN), ("sokoban", SOKOBAN_DOMAIN),
@@ -770,6 +1764,39 @@ def main():
     write("folding", "p01.pddl", folding("p01", 4, [(0, 3)]))
     write("folding", "p02.pddl", folding("p02", 5, [(0, 3)]))
     write("folding", "bench-1.pddl", folding("bench-1", 11, [(0, 3), (2, 9)]))
+    write("folding-passes", "domain.pddl", FOLDING_PASSES_DOMAIN)
+    write("folding-passes", "p01.pddl", folding_passes("p01", 4, 2, 1))
+    write("folding-passes", "p02.pddl", folding_passes("p02", 5, 2, 2))
+    write("folding-passes", "bench-1.pddl", folding_passes("bench-1", 8, 5, 3))
+    write("sliding-robots", "domain.pddl", SLIDING_ROBOTS_DOMAIN)
+    write("sliding-robots", "p01.pddl", sliding_robots("p01", 3, 2, 1, 4, 1))
+    write("sliding-robots", "p02.pddl", sliding_robots("p02", 4, 2, 3, 5, 2))
+    write("sliding-robots", "bench-1.pddl", sliding_robots("bench-1", 16, 4, 30, 4, 3))
+    write("card-runs", "domain.pddl", CARD_RUNS_DOMAIN)
+    write("card-runs", "p01.pddl", card_runs("p01", 2, 3, 2, 2, 6))
+    write("card-runs", "p02.pddl", card_runs("p02", 2, 3, 3, 1, 1))
+    write("card-runs", "bench-1.pddl", card_runs("bench-1", 4, 4, 4, 2, 5))
+    write("farm-rounds", "domain.pddl", FARM_ROUNDS_DOMAIN)
+    write("farm-rounds", "p01.pddl", farm_rounds("p01", 2, [2], 3, 2, 1))
+    write("farm-rounds", "p02.pddl", farm_rounds("p02", 3, [3], 4, 3, 2))
+    write("farm-rounds", "bench-1.pddl", farm_rounds("bench-1", 8, [4, 7, 8], 7, 4, 3))
+    write("string-programs", "domain.pddl", string_programs_domain(6))
+    write("string-programs", "p01.pddl", string_programs("p01", 2, 2, "ab-", [("a-b", "b"), ("ab-a", "a")]))
+    write("string-programs", "p02.pddl", string_programs("p02", 2, 2, "ab.", [("ab.", "b."), ("bab.", "b.")]))
+    write("string-programs", "bench-1.pddl",
+          string_programs("bench-1", 6, 2, "abc-.", [("ab-c", "c.ab"), ("c-ba", "ba.c")]))
+    write("settlements", "domain.pddl", settlements_domain())
+    write("settlements", "p01.pddl", settlements("p01", 1, [], 0, 2, 1, 1))
+    write("settlements", "p02.pddl", settlements("p02", 1, [], 0, 3, 2, 2))
+    write("settlements", "p03.pddl", settlements("p03", 2, ["cart"], 1, 1, 1, 3))
+    write("settlements", "bench-1.pddl", settlements("bench-1", 4, ["cart", "train", "ship"], 3, 6, 2, 3))
+    write("network-data", "domain.pddl", NETWORK_DATA_DOMAIN)
+    write("network-data", "p01.pddl", network_data("p01", 2, [2, 1], 1, [6, 4], 7))
+    write("network-data", "p02.pddl", network_data("p02", 2, [3, 1], 2, [5, 3], 4))
+    write("network-data", "bench-1.pddl", network_data("bench-1", 2, [5, 4, 2], 5, [20, 16], 5))
+    write("reactions", "domain.pddl", REACTIONS_DOMAIN)
+    for name, text in reactions_problems().items():
+        write("reactions", f"{name}.pddl", text)
 
 
 if __name__ == "__main__":

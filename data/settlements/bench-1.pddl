@@ -1,0 +1,68 @@
+(define (problem bench-1) (:domain settlements)
+  (:objects
+    town0 town1 town2 town3 - place
+    cart0 train1 ship2 - vehicle
+    timber3 timber4 timber5 timber6 - timber-scale
+    ore3 ore4 ore5 ore6 - ore-scale
+    stone3 stone4 stone5 stone6 - stone-scale
+    wood3 wood4 wood5 wood6 - wood-scale
+    coal3 coal4 coal5 coal6 - coal-scale
+    iron3 iron4 iron5 iron6 - iron-scale
+    room1 room2 room3 room4 room5 room6 - room-scale
+    house0 house1 house2 house3 house4 house5 house6 - house-scale
+  )
+  (:init
+    (passes timber0 one timber1) (passes timber0 two timber1) (passes timber0 two timber2) (less timber1 one timber0) (passes timber1 one timber2) (passes timber1 two timber2)
+    (passes timber1 two timber3) (less timber2 one timber1) (passes timber2 one timber3) (less timber2 two timber0) (passes timber2 two timber3) (passes timber2 two timber4)
+    (less timber3 one timber2) (passes timber3 one timber4) (less timber3 two timber1) (passes timber3 two timber4) (passes timber3 two timber5) (less timber4 one timber3)
+    (passes timber4 one timber5) (less timber4 two timber2) (passes timber4 two timber5) (passes timber4 two timber6) (less timber5 one timber4) (passes timber5 one timber6)
+    (less timber5 two timber3) (passes timber5 two timber6) (less timber6 one timber5) (less timber6 two timber4) (passes ore0 one ore1) (passes ore0 two ore1)
+    (passes ore0 two ore2) (less ore1 one ore0) (passes ore1 one ore2) (passes ore1 two ore2) (passes ore1 two ore3) (less ore2 one ore1)
+    (passes ore2 one ore3) (less ore2 two ore0) (passes ore2 two ore3) (passes ore2 two ore4) (less ore3 one ore2) (passes ore3 one ore4)
+    (less ore3 two ore1) (passes ore3 two ore4) (passes ore3 two ore5) (less ore4 one ore3) (passes ore4 one ore5) (less ore4 two ore2)
+    (passes ore4 two ore5) (passes ore4 two ore6) (less ore5 one ore4) (passes ore5 one ore6) (less ore5 two ore3) (passes ore5 two ore6)
+    (less ore6 one ore5) (less ore6 two ore4) (passes stone0 one stone1) (passes stone0 two stone1) (passes stone0 two stone2) (less stone1 one stone0)
+    (passes stone1 one stone2) (passes stone1 two stone2) (passes stone1 two stone3) (less stone2 one stone1) (passes stone2 one stone3) (less stone2 two stone0)
+    (passes stone2 two stone3) (passes stone2 two stone4) (less stone3 one stone2) (passes stone3 one stone4) (less stone3 two stone1) (passes stone3 two stone4)
+    (passes stone3 two stone5) (less stone4 one stone3) (passes stone4 one stone5) (less stone4 two stone2) (passes stone4 two stone5) (passes stone4 two stone6)
+    (less stone5 one stone4) (passes stone5 one stone6) (less stone5 two stone3) (passes stone5 two stone6) (less stone6 one stone5) (less stone6 two stone4)
+    (passes wood0 one wood1) (passes wood0 two wood1) (passes wood0 two wood2) (less wood1 one wood0) (passes wood1 one wood2) (passes wood1 two wood2)
+    (passes wood1 two wood3) (less wood2 one wood1) (passes wood2 one wood3) (less wood2 two wood0) (passes wood2 two wood3) (passes wood2 two wood4)
+    (less wood3 one wood2) (passes wood3 one wood4) (less wood3 two wood1) (passes wood3 two wood4) (passes wood3 two wood5) (less wood4 one wood3)
+    (passes wood4 one wood5) (less wood4 two wood2) (passes wood4 two wood5) (passes wood4 two wood6) (less wood5 one wood4) (passes wood5 one wood6)
+    (less wood5 two wood3) (passes wood5 two wood6) (less wood6 one wood5) (less wood6 two wood4) (passes coal0 one coal1) (passes coal0 two coal1)
+    (passes coal0 two coal2) (less coal1 one coal0) (passes coal1 one coal2) (passes coal1 two coal2) (passes coal1 two coal3) (less coal2 one coal1)
+    (passes coal2 one coal3) (less coal2 two coal0) (passes coal2 two coal3) (passes coal2 two coal4) (less coal3 one coal2) (passes coal3 one coal4)
+    (less coal3 two coal1) (passes coal3 two coal4) (passes coal3 two coal5) (less coal4 one coal3) (passes coal4 one coal5) (less coal4 two coal2)
+    (passes coal4 two coal5) (passes coal4 two coal6) (less coal5 one coal4) (passes coal5 one coal6) (less coal5 two coal3) (passes coal5 two coal6)
+    (less coal6 one coal5) (less coal6 two coal4) (passes iron0 one iron1) (passes iron0 two iron1) (passes iron0 two iron2) (less iron1 one iron0)
+    (passes iron1 one iron2) (passes iron1 two iron2) (passes iron1 two iron3) (less iron2 one iron1) (passes iron2 one iron3) (less iron2 two iron0)
+    (passes iron2 two iron3) (passes iron2 two iron4) (less iron3 one iron2) (passes iron3 one iron4) (less iron3 two iron1) (passes iron3 two iron4)
+    (passes iron3 two iron5) (less iron4 one iron3) (passes iron4 one iron5) (less iron4 two iron2) (passes iron4 two iron5) (passes iron4 two iron6)
+    (less iron5 one iron4) (passes iron5 one iron6) (less iron5 two iron3) (passes iron5 two iron6) (less iron6 one iron5) (less iron6 two iron4)
+    (passes room0 one room1) (passes room0 two room1) (passes room0 two room2) (less room1 one room0) (passes room1 one room2) (passes room1 two room2)
+    (passes room1 two room3) (less room2 one room1) (passes room2 one room3) (less room2 two room0) (passes room2 two room3) (passes room2 two room4)
+    (less room3 one room2) (passes room3 one room4) (less room3 two room1) (passes room3 two room4) (passes room3 two room5) (less room4 one room3)
+    (passes room4 one room5) (less room4 two room2) (passes room4 two room5) (passes room4 two room6) (less room5 one room4) (passes room5 one room6)
+    (less room5 two room3) (passes room5 two room6) (less room6 one room5) (less room6 two room4) (passes house0 one house1) (passes house0 two house1)
+    (passes house0 two house2) (less house1 one house0) (passes house1 one house2) (passes house1 two house2) (passes house1 two house3) (less house2 one house1)
+    (passes house2 one house3) (less house2 two house0) (passes house2 two house3) (passes house2 two house4) (less house3 one house2) (passes house3 one house4)
+    (less house3 two house1) (passes house3 two house4) (passes house3 two house5) (less house4 one house3) (passes house4 one house5) (less house4 two house2)
+    (passes house4 two house5) (passes house4 two house6) (less house5 one house4) (passes house5 one house6) (less house5 two house3) (passes house5 two house6)
+    (less house6 one house5) (less house6 two house4) (road town0 town1) (road town0 town2) (road town1 town2) (road town2 town3)
+    (road town1 town0) (road town2 town0) (road town2 town1) (road town3 town2) (coast town0) (coast town2)
+    (sea town0 town2) (sea town2 town0) (forest town0) (quarry town3) (mine town2) (forest town2)
+    (amount town0 timber timber0) (amount town0 ore ore0) (amount town0 stone stone0) (amount town0 wood wood0) (amount town0 coal coal0) (amount town0 iron iron0)
+    (houses town0 house0) (amount town1 timber timber0) (amount town1 ore ore0) (amount town1 stone stone0) (amount town1 wood wood0) (amount town1 coal coal0)
+    (amount town1 iron iron0) (houses town1 house0) (amount town2 timber timber0) (amount town2 ore ore0) (amount town2 stone stone0) (amount town2 wood wood0)
+    (amount town2 coal coal0) (amount town2 iron iron0) (houses town2 house0) (amount town3 timber timber0) (amount town3 ore ore0) (amount town3 stone stone0)
+    (amount town3 wood wood0) (amount town3 coal coal0) (amount town3 iron iron0) (houses town3 house0) (cart cart0) (capacity cart0 room2)
+    (at cart0 town0) (room cart0 room2) (amount cart0 timber timber0) (amount cart0 ore ore0) (amount cart0 stone stone0) (amount cart0 wood wood0)
+    (amount cart0 coal coal0) (amount cart0 iron iron0) (train train1) (capacity train1 room6) (at train1 town0) (room train1 room6)
+    (amount train1 timber timber0) (amount train1 ore ore0) (amount train1 stone stone0) (amount train1 wood wood0) (amount train1 coal coal0) (amount train1 iron iron0)
+    (ship ship2) (capacity ship2 room6) (at ship2 town0) (room ship2 room6) (amount ship2 timber timber0) (amount ship2 ore ore0)
+    (amount ship2 stone stone0) (amount ship2 wood wood0) (amount ship2 coal coal0) (amount ship2 iron iron0) (= (total-cost) 0)
+  )
+  (:goal (and (houses town3 house2) (houses town0 house1)))
+  (:metric minimize (total-cost))
+)
