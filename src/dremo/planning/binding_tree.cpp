@@ -61,10 +61,10 @@ std::vector<std::uint32_t> sorted_bindings(const std::vector<std::uint32_t>& bin
 /// An upper bound on the bindings of a schema's parameters that its static literals
 /// admit (past `cap`, any number above it): each of a set of literals over disjoint
 /// parameters admits at most its atoms, each other parameter at most its domain.
-std::size_t binding_bound(const SchemaModel& schema, const AtomSet& static_atoms, std::size_t cap)
+std::size_t binding_bound(const SchemaModel& schema, const ConditionPattern& precondition, const AtomSet& static_atoms, std::size_t cap)
 {
     std::vector<std::pair<double, std::uint32_t>> literals;  // (share of the combinations it admits, literal)
-    const auto& all = schema.precondition.literals;
+    const auto& all = precondition.literals;
     for (std::uint32_t j = 0; j < all.size(); ++j)
     {
         const auto& literal = all[j];
@@ -103,10 +103,9 @@ std::size_t binding_bound(const SchemaModel& schema, const AtomSet& static_atoms
 std::vector<char> BindingTree::build(const TaskBase& task, const std::vector<char>& wanted)
 {
     const auto& model = task.get_model();
-    const auto& static_atoms = task.get_static_atom_set();
-    const auto& registry = task.get_atoms();
+    const auto& static_atoms = task.get_join_static_atom_set();
     std::vector<char> taken(model.schemas.size(), 0);
-    const AtomSet no_atoms(registry);
+    const AtomSet no_atoms(task.get_atoms());
     m_binding_offsets.assign(1, 0);
     m_condition_offsets.assign(1, 0);
     std::vector<std::uint32_t> bindings;
@@ -115,16 +114,18 @@ std::vector<char> BindingTree::build(const TaskBase& task, const std::vector<cha
         m_first_item.push_back(static_cast<std::uint32_t>(m_schema_of.size()));
         const auto& schema = model.schemas[i];
         const auto arity = schema.arity();
-        const auto& literals = schema.precondition.literals;
+        // Literals of derived predicates static atoms decide are static here.
+        const auto precondition = task.static_for_joins(schema.precondition);
+        const auto& literals = precondition.literals;
         const bool parameters_only = std::all_of(literals.begin(), literals.end(), [&](const LiteralPattern& l) {
             return std::all_of(l.atom.terms.begin(), l.atom.terms.end(), [&](const Term& t) { return !t.is_variable || t.value < arity; });
         });
         if (!wanted[i] || !parameters_only || m_schema_of.size() >= max_items)
             continue;
         const auto cap = std::min(max_schema_bindings, max_items - m_schema_of.size());
-        if (binding_bound(schema, static_atoms, cap) > cap)
+        if (binding_bound(schema, precondition, static_atoms, cap) > cap)
             continue;
-        ConditionPattern static_part { {}, schema.precondition.equalities };
+        ConditionPattern static_part { {}, precondition.equalities };
         for (const auto& literal : literals)
             if (literal.atom.kind == PredicateKind::Static)
                 static_part.literals.push_back(literal);
@@ -156,26 +157,9 @@ std::vector<char> BindingTree::build(const TaskBase& task, const std::vector<cha
         for (const auto b : order)
         {
             const auto binding = binding_of(b);
-            const auto first = m_conditions.size();
-            bool possible = true;
             for (const auto& literal : literals)
-            {
-                if (literal.atom.kind == PredicateKind::Static)
-                    continue;
-                auto objects = objects_of(literal.atom.terms, binding);
-                if (literal.atom.kind == PredicateKind::Derived && task.is_static_derived(literal.atom.predicate))
-                {
-                    const auto atom = registry.find(PredicateKind::Derived, literal.atom.predicate, objects);
-                    possible = possible && (atom && task.get_static_derived_atoms().test(*atom)) == literal.polarity;
-                    continue;
-                }
-                m_conditions.emplace_back(key_of(literal.atom.kind, literal.atom.predicate, objects), literal.polarity);
-            }
-            if (!possible)
-            {
-                m_conditions.resize(first);
-                continue;
-            }
+                if (literal.atom.kind != PredicateKind::Static)
+                    m_conditions.emplace_back(key_of(literal.atom.kind, literal.atom.predicate, objects_of(literal.atom.terms, binding)), literal.polarity);
             m_schema_of.push_back(i);
             m_bindings.insert(m_bindings.end(), binding.begin(), binding.end());
             m_binding_offsets.push_back(static_cast<std::uint32_t>(m_bindings.size()));
@@ -209,7 +193,7 @@ std::vector<char> BindingTree::build(const TaskBase& task, const std::vector<cha
         m_key_rank.push_back(m_key_kind[key] == PredicateKind::Derived ? 2.0 : double(p < initially_true.size() ? initially_true[p] : 0) / named[p]);
     }
     m_key_atom.assign(m_key_kind.size(), none);
-    make_tree(registry);
+    make_tree(task.get_atoms());
     return taken;
 }
 

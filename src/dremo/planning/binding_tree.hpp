@@ -29,7 +29,7 @@ public:
     static constexpr std::size_t max_items = std::size_t(1) << 15;
 
     /// Takes the schemas `wanted` marks whose bindings fit; per schema, whether taken.
-    /// Literals of the derived predicates static atoms decide are decided here.
+    /// Literals of the derived predicates static atoms decide count as static ones.
     std::vector<char> build(const TaskBase& task, const std::vector<char>& wanted);
 
     bool empty() const noexcept { return m_schema_of.empty(); }

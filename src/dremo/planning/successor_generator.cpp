@@ -170,10 +170,10 @@ public:
             return atom_kind == kind && objects.size() == arity && atoms.admits(atom_predicate, objects);
         }
     };
-    static std::vector<Pattern> patterns_of(const SchemaModel& schema)
+    static std::vector<Pattern> patterns_of(const ConditionPattern& precondition, const std::vector<std::vector<std::uint32_t>>& parameter_domains)
     {
         std::vector<Pattern> patterns;
-        for (const auto& literal : schema.precondition.literals)
+        for (const auto& literal : precondition.literals)
         {
             if (literal.atom.kind == PredicateKind::Static)
                 continue;
@@ -184,8 +184,8 @@ public:
                 DynamicBitset objects;
                 if (!term.is_variable)
                     objects.set(term.value);
-                else if (term.value < schema.parameter_domains.size())
-                    for (const auto object : schema.parameter_domains[term.value])
+                else if (term.value < parameter_domains.size())
+                    for (const auto object : parameter_domains[term.value])
                         objects.set(object);
                 else
                     continue;
@@ -737,13 +737,15 @@ SuccessorGenerator<Tag>::SuccessorGenerator(unsigned int number,
                 test = UnjoinedCondition::literals_of(effect.condition, m_task->get_num_objects());
             else if (std::is_same_v<Tag, LiftedTag> && extra_bindings(effect) <= ActionEffectAtoms::max_extra_bindings)
             {
+                // Its instances are the bindings its static literals admit (the literals of
+                // derived predicates static atoms decide among them).
                 ConditionPattern static_part { {}, effect.condition.equalities };
-                for (const auto& literal : literals)
+                for (const auto& literal : m_task->static_for_joins(effect.condition).literals)
                     if (literal.atom.kind == PredicateKind::Static)
                         static_part.literals.push_back(literal);
                 auto domains = schema.parameter_domains;
                 domains.insert(domains.end(), effect.extra_parameter_domains.begin(), effect.extra_parameter_domains.end());
-                instance.emplace(static_part, std::move(domains), schema.arity(), m_task->get_static_atom_set());
+                instance.emplace(static_part, std::move(domains), schema.arity(), m_task->get_join_static_atom_set());
             }
             auto& [deletes, adds] = effects.emplace_back();
             for (const auto& p : effect.delete_effects)
@@ -766,14 +768,15 @@ void SuccessorGenerator<Tag>::prepare_joins()
         auto& s = *m_scratch;
         const auto& model = m_task->get_model();
         const auto& schemas = model.schemas;
-        const auto& static_atoms = m_task->get_static_atom_set();
+        // Literals of the derived predicates static atoms decide are static in joins.
+        const auto& static_atoms = m_task->get_join_static_atom_set();
         // The atom set groups only what joins read: the preconditions of joined schemas and
         // the conditions of effects. An empty mark list would mean "group all"; a predicate
         // number no atom has marks "none". Small states are cheaper to intersect with masks
         // than to regroup for every state.
         std::vector<bool> fluent_read, derived_read;
         for (const auto i : s.joined_schemas)
-            AtomSet::mark_predicates(schemas[i].precondition, fluent_read, derived_read);
+            AtomSet::mark_predicates(m_task->static_for_joins(schemas[i].precondition), fluent_read, derived_read);
         for (const auto& schema : schemas)
             for (const auto& effect : schema.conditional_effects)
                 AtomSet::mark_predicates(effect.condition, fluent_read, derived_read);
@@ -803,10 +806,10 @@ void SuccessorGenerator<Tag>::prepare_joins()
         for (const auto i : s.joined_schemas)
         {
             const auto& schema = schemas[i];
-            const auto& precondition = schema.precondition;
+            const auto precondition = m_task->static_for_joins(schema.precondition);
             s.keyed_schemas[i] = schema.arity() > 1 && m_task->packs_bindings(i);
-            s.binding_memos[i] = BindingMemo(BindingMemo::patterns_of(schema), schema.arity() > 0);
-            if (auto unjoined = UnjoinedCondition::of(precondition, m_task->get_schema_matchers()[i], m_task->get_num_objects()))
+            s.binding_memos[i] = BindingMemo(BindingMemo::patterns_of(precondition, schema.parameter_domains), schema.arity() > 0);
+            if (auto unjoined = UnjoinedCondition::of(precondition, ConditionMatcher(precondition, schema.parameter_domains, 0, static_atoms), m_task->get_num_objects()))
             {
                 s.unjoined_preconditions[i] = std::move(unjoined);
                 continue;

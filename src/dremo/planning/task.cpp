@@ -66,6 +66,7 @@ TaskBase::TaskBase(std::shared_ptr<dfp::Repository> repository,
     m_static_atom_set(std::make_shared<AtomSet>(*m_atoms)),
     m_static_derived(std::make_shared<const std::vector<bool>>(static_derived_predicates(*m_model))),
     m_static_derived_atoms(std::make_shared<DynamicBitset>()),
+    m_join_static_atom_set(m_static_atom_set),
     m_axiom_strata(std::make_shared<std::vector<std::vector<std::uint32_t>>>()),
     m_stratum_of_axiom(std::make_shared<std::vector<std::uint32_t>>()),
     m_numeric_values(std::make_shared<gtl::flat_hash_map<std::vector<std::uint32_t>, double>>()),
@@ -85,6 +86,22 @@ TaskBase::TaskBase(std::shared_ptr<dfp::Repository> repository,
             m_axiom_strata->resize(std::size_t(s) + 1);
         (*m_axiom_strata)[s].push_back(i);
     }
+    // Derived predicates are numbered past every static predicate the model names.
+    const auto note_static = [&](const ConditionPattern& condition) {
+        for (const auto& literal : condition.literals)
+            if (literal.atom.kind == PredicateKind::Static)
+                m_join_static_base = std::max(m_join_static_base, literal.atom.predicate + 1);
+    };
+    for (const auto& atom : m_model->static_atoms)
+        m_join_static_base = std::max(m_join_static_base, atom.predicate + 1);
+    for (const auto& schema : m_model->schemas)
+    {
+        note_static(schema.precondition);
+        for (const auto& effect : schema.conditional_effects)
+            note_static(effect.condition);
+    }
+    for (const auto& axiom : m_model->axioms)
+        note_static(axiom.body);
     for (const auto& value : m_model->numeric_values)
     {
         std::vector<std::uint32_t> key { value.function };
@@ -103,11 +120,26 @@ TaskBase::TaskBase(const TaskBase& other, int) :
     m_static_atom_set(other.m_static_atom_set),
     m_static_derived(other.m_static_derived),
     m_static_derived_atoms(other.m_static_derived_atoms),
+    m_join_static_registry(other.m_join_static_registry),
+    m_join_static_atom_set(other.m_join_static_atom_set),
+    m_join_static_base(other.m_join_static_base),
     m_axiom_strata(other.m_axiom_strata),
     m_stratum_of_axiom(other.m_stratum_of_axiom),
     m_numeric_values(other.m_numeric_values),
     m_use_mutex(other.m_use_mutex)
 {
+}
+
+ConditionPattern TaskBase::static_for_joins(const ConditionPattern& condition) const
+{
+    auto result = condition;
+    for (auto& literal : result.literals)
+        if (literal.atom.kind == PredicateKind::Derived && is_static_derived(literal.atom.predicate))
+        {
+            literal.atom.kind = PredicateKind::Static;
+            literal.atom.predicate += m_join_static_base;
+        }
+    return result;
 }
 
 void TaskBase::mark_predicates_actions_read_from_states(std::vector<bool>& fluent, std::vector<bool>& derived) const
@@ -252,6 +284,19 @@ void Task<LiftedTag>::derive_static_atoms()
                     }
             }
         }
+    if (m_static_derived_atoms->none())
+        return;
+    // Joins read them as static atoms, in a registry of their own: the task's registry
+    // would make records of static predicates the domain does not have.
+    m_join_static_registry = std::make_shared<AtomRegistry>();
+    m_join_static_atom_set = std::make_shared<AtomSet>(*m_join_static_registry);
+    for (const auto& atom : m_model->static_atoms)
+        m_join_static_atom_set->add(PredicateKind::Static, m_join_static_registry->intern(PredicateKind::Static, atom.predicate, atom.objects));
+    m_static_derived_atoms->for_each([&](std::size_t atom) {
+        const auto a = static_cast<std::uint32_t>(atom);
+        m_join_static_atom_set->add(PredicateKind::Static,
+                                    m_join_static_registry->intern(PredicateKind::Static, m_atoms->predicate(PredicateKind::Derived, a) + m_join_static_base, m_atoms->objects(PredicateKind::Derived, a)));
+    });
 }
 
 DynamicBitset Task<LiftedTag>::get_initial_fluent_positions() const

@@ -133,6 +133,13 @@ public:
     bool is_static_derived(std::uint32_t predicate) const noexcept { return predicate < m_static_derived->size() && (*m_static_derived)[predicate]; }
     /// The atoms of those predicates, derived once: true in every state.
     const DynamicBitset& get_static_derived_atoms() const noexcept { return *m_static_derived_atoms; }
+    /// The static atoms joins read: the task's, and the atoms of the derived predicates
+    /// static atoms decide as static atoms of predicates numbered past the task's, in a
+    /// registry of their own (see static_for_joins).
+    const AtomSet& get_join_static_atom_set() const noexcept { return *m_join_static_atom_set; }
+    /// The condition with its literals of derived predicates static atoms decide written
+    /// as literals of static predicates of the join static atoms.
+    ConditionPattern static_for_joins(const ConditionPattern& condition) const;
     /// Marks the predicates of the fluent and derived literals of preconditions and
     /// effect conditions, except the derived predicates static atoms decide.
     void mark_predicates_actions_read_from_states(std::vector<bool>& fluent, std::vector<bool>& derived) const;
@@ -170,6 +177,9 @@ protected:
     std::shared_ptr<AtomSet> m_static_atom_set;
     std::shared_ptr<const std::vector<bool>> m_static_derived;
     std::shared_ptr<DynamicBitset> m_static_derived_atoms;
+    std::shared_ptr<AtomRegistry> m_join_static_registry;
+    std::shared_ptr<AtomSet> m_join_static_atom_set;
+    std::uint32_t m_join_static_base = 0;  ///< static predicate of derived predicate 0 in joins
     std::shared_ptr<std::vector<std::vector<std::uint32_t>>> m_axiom_strata;
     std::shared_ptr<std::vector<std::uint32_t>> m_stratum_of_axiom;
     std::shared_ptr<gtl::flat_hash_map<std::vector<std::uint32_t>, double>> m_numeric_values;  // key: function, then objects
