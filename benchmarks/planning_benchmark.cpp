@@ -1,5 +1,6 @@
 // Breadth-first expansion of the reachable state space of ground and lifted
-// tasks: states per second and bytes per state, then a table of all problems.
+// tasks: states per second, bytes per state and the time to set up a successor
+// generator with its initial state, then a table of all problems.
 // Usage: planning_benchmark [data-dir] [folder/problem[:max-states] ...]
 // The expansion stops once max-states states exist (gripper with 20 balls has
 // about 243 million). Small problems are expanded repeatedly, each time in a
@@ -36,6 +37,7 @@ struct Figures
     double states_per_second = 0.0;
     double bytes_per_state = 0.0;
     double fluent_bytes = 0.0;
+    double setup_seconds = 0.0;  ///< axiom evaluator, state repository, successor generator and initial state
 };
 
 struct Row
@@ -54,18 +56,21 @@ Figures expand_all(const char* label, const std::shared_ptr<dp::Task<Tag>>& task
     int runs = 0;
     std::uint64_t num_transitions = 0;
     std::uint32_t expanded = 0;
+    double best_setup = 1e300;
     // At least three runs unless one run takes long.
     while (total_seconds < min_seconds || (runs < 3 && total_seconds < 1.0))
     {
+        const auto setup_start = Clock::now();
         auto context = std::make_shared<quon::ExecutionContext>();
         auto evaluator = std::make_shared<dp::AxiomEvaluator<Tag>>(0, task, context);
         auto states = std::make_shared<dp::StateRepository<Tag>>(0, task, evaluator);
         dp::SuccessorGenerator<Tag> generator(0, task, context, states);
+        states->get_initial_state_index();
+        best_setup = std::min(best_setup, seconds_since(setup_start));
 
         const auto start = Clock::now();
         std::vector<dp::Transition> transitions;
         num_transitions = 0;
-        states->get_initial_state_index();
         // States are numbered in creation order, so visiting them by index is a breadth-first expansion.
         std::uint32_t s = 0;
         for (; s < states->size() && states->size() < max_states; ++s)
@@ -84,7 +89,8 @@ Figures expand_all(const char* label, const std::shared_ptr<dp::Task<Tag>>& task
     }
     // The fastest run: other processes on the machine only ever slow a run down.
     figures.states_per_second = best_states_per_second;
-    std::printf("  %-7s %9u states (%u expanded) %10llu transitions, %3d run(s) in %7.3f s | %10.0f states/s | %6.1f bytes/state (%.0f bytes of fluent bits)\n",
+    figures.setup_seconds = best_setup;
+    std::printf("  %-7s %9u states (%u expanded) %10llu transitions, %3d run(s) in %7.3f s | %10.0f states/s | %6.1f bytes/state (%.0f bytes of fluent bits) | set-up %.0f us\n",
                 label,
                 figures.states,
                 expanded,
@@ -93,7 +99,8 @@ Figures expand_all(const char* label, const std::shared_ptr<dp::Task<Tag>>& task
                 total_seconds,
                 figures.states_per_second,
                 figures.bytes_per_state,
-                figures.fluent_bytes);
+                figures.fluent_bytes,
+                figures.setup_seconds * 1e6);
     return figures;
 }
 
@@ -117,7 +124,10 @@ int main(int argc, char** argv)
                                         "lights/bench-1",   "elevators/bench-1",     "pieces/bench-1",
                                         "ground-trucks/bench-1", "petri-alignment/bench-1", "tetris/bench-1", "nomystery/bench-1",
                                         "pathways/bench-1", "rovers/bench-1",       "schedule/bench-1", "assembly/bench-1",
-                                        "sokoban/bench-1",  "folding/bench-1" };
+                                        "sokoban/bench-1",  "folding/bench-1",
+                                        "folding-passes/bench-1", "sliding-robots/bench-1:200000", "card-runs/bench-1:200000",
+                                        "farm-rounds/bench-1:200000", "string-programs/bench-1:200000", "settlements/bench-1:200000",
+                                        "network-data/bench-1:200000", "reactions/bench-1" };
     if (argc > 2)
         problems.assign(argv + 2, argv + argc);
 
@@ -159,11 +169,12 @@ int main(int argc, char** argv)
         }
     }
 
-    std::printf("\nratio = ground states/s / lifted states/s; bytes/state count storage and index, by capacity\n\n");
-    std::printf("| problem | states | ground states/s | lifted states/s | ratio | ground bytes/state | lifted bytes/state | fluent bits (bytes) |\n");
-    std::printf("| --- | ---: | ---: | ---: | ---: | ---: | ---: | ---: |\n");
+    std::printf("\nratio = ground states/s / lifted states/s; bytes/state count storage and index, by capacity; set-up = successor\n"
+                "generator, state repository, axiom evaluator and initial state of a task already read (and ground)\n\n");
+    std::printf("| problem | states | ground states/s | lifted states/s | ratio | ground bytes/state | lifted bytes/state | fluent bits (bytes) | ground set-up (us) | lifted set-up (us) |\n");
+    std::printf("| --- | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: |\n");
     for (const auto& row : rows)
-        std::printf("| %s | %s | %s | %s | %.2f | %.1f | %.1f | %.0f |\n",
+        std::printf("| %s | %s | %s | %s | %.2f | %.1f | %.1f | %.0f | %.0f | %.0f |\n",
                     row.problem.c_str(),
                     with_thousands(row.ground.states).c_str(),
                     with_thousands(row.ground.states_per_second).c_str(),
@@ -171,6 +182,8 @@ int main(int argc, char** argv)
                     row.ground.states_per_second / row.lifted.states_per_second,
                     row.ground.bytes_per_state,
                     row.lifted.bytes_per_state,
-                    row.ground.fluent_bytes);
+                    row.ground.fluent_bytes,
+                    row.ground.setup_seconds * 1e6,
+                    row.lifted.setup_seconds * 1e6);
     return 0;
 }

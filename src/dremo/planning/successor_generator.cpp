@@ -675,6 +675,12 @@ struct SuccessorGenerator<Tag>::Scratch
 
     /// The bindings of the schemas whose static atoms admit few, matched by a tree as
     /// ground actions are; per item, its action once made. The other schemas are joined.
+    /// The tree is built once the generator has expanded `states_before_tree` states: a
+    /// task of a few states is joined throughout and pays nothing for it.
+    static constexpr std::uint64_t states_before_tree = 64;
+    bool tree_built = false;
+    std::vector<char> join_prepared;
+    std::vector<ConditionPattern> join_preconditions;
     BindingTree tree;
     std::vector<std::uint32_t> items;
     std::vector<const ActionData*> tree_actions;
@@ -709,15 +715,11 @@ SuccessorGenerator<Tag>::SuccessorGenerator(unsigned int number,
     m_scratch = std::make_unique<Scratch>(m_task->get_atoms());
     if constexpr (std::is_same_v<Tag, LiftedTag>)
     {
-        // Schemas whose static atoms admit few bindings are matched by the tree, the others joined.
+        // Every schema is joined until the tree is built (build_tree).
         auto& s = *m_scratch;
-        const auto& schemas = m_task->get_model().schemas;
-        const auto in_tree = s.tree.build(*m_task, std::vector<char>(schemas.size(), 1));
-        s.tree_actions.assign(s.tree.num_items(), nullptr);
-        for (std::uint32_t i = 0; i < in_tree.size(); ++i)
-            if (!in_tree[i])
-                s.joined_schemas.push_back(i);
-        prepare_joins();
+        s.joined_schemas.resize(m_task->get_model().schemas.size());
+        std::iota(s.joined_schemas.begin(), s.joined_schemas.end(), 0U);
+        prepare_atom_set();
     }
     if constexpr (std::is_same_v<Tag, GroundTag>)
         m_scratch->compile_ground_effects(*m_task);
@@ -761,38 +763,43 @@ SuccessorGenerator<Tag>::SuccessorGenerator(unsigned int number,
 }
 
 template<typename Tag>
-void SuccessorGenerator<Tag>::prepare_joins()
+void SuccessorGenerator<Tag>::build_tree()
 {
     if constexpr (std::is_same_v<Tag, LiftedTag>)
     {
         auto& s = *m_scratch;
-        const auto& model = m_task->get_model();
-        const auto& schemas = model.schemas;
-        // Literals of the derived predicates static atoms decide are static in joins.
-        const auto& static_atoms = m_task->get_join_static_atom_set();
-        // The atom set groups only what joins read: the preconditions of joined schemas and
-        // the conditions of effects. An empty mark list would mean "group all"; a predicate
-        // number no atom has marks "none". Small states are cheaper to intersect with masks
-        // than to regroup for every state.
+        s.tree_built = true;
+        const auto in_tree = s.tree.build(*m_task, std::vector<char>(m_task->get_model().schemas.size(), 1));
+        s.tree_actions.assign(s.tree.num_items(), nullptr);
+        std::erase_if(s.joined_schemas, [&](std::uint32_t i) { return in_tree[i] != 0; });
+    }
+}
+
+template<typename Tag>
+void SuccessorGenerator<Tag>::prepare_atom_set()
+{
+    if constexpr (std::is_same_v<Tag, LiftedTag>)
+    {
+        auto& s = *m_scratch;
+        const auto& schemas = m_task->get_model().schemas;
+        // The atom set groups only what joins may read: preconditions and effect conditions.
+        // An empty mark list would mean "group all"; a predicate number no atom has marks
+        // "none". Small states are cheaper to intersect with masks than to regroup for
+        // every state.
         std::vector<bool> fluent_read, derived_read;
-        for (const auto i : s.joined_schemas)
-            AtomSet::mark_predicates(m_task->static_for_joins(schemas[i].precondition), fluent_read, derived_read);
         for (const auto& schema : schemas)
+        {
+            AtomSet::mark_predicates(m_task->static_for_joins(schema.precondition), fluent_read, derived_read);
             for (const auto& effect : schema.conditional_effects)
                 AtomSet::mark_predicates(effect.condition, fluent_read, derived_read);
+        }
         fluent_read.resize(fluent_read.size() + 1, false);
         derived_read.resize(derived_read.size() + 1, false);
         s.atoms.group_only(PredicateKind::Fluent, std::move(fluent_read));
         s.atoms.group_only(PredicateKind::Derived, std::move(derived_read));
         s.atoms.use_masks(PredicateKind::Fluent, max_masked_blocks);
         s.atoms.use_masks(PredicateKind::Derived, max_masked_blocks);
-        for (const auto& matchers : m_task->get_effect_matchers())
-        {
-            auto& filters = s.effect_filters.emplace_back();
-            for (const auto& matcher : matchers)
-                filters.push_back(matcher.add_filters(s.atoms));
-        }
-
+        s.effect_filters.resize(schemas.size());
         s.moved_literals.resize(schemas.size());
         s.joined_literals.resize(schemas.size());
         s.precondition_tests.resize(schemas.size());
@@ -801,112 +808,128 @@ void SuccessorGenerator<Tag>::prepare_joins()
         s.keyed_schemas.resize(schemas.size(), 0);
         s.joined_predicates.resize(schemas.size());
         s.unjoined_preconditions.resize(schemas.size());
+        s.join_prepared.resize(schemas.size(), 0);
+        s.join_preconditions.resize(schemas.size());
         for (std::uint32_t i = 0; i < schemas.size(); ++i)
             s.binding_memos.emplace_back(std::vector<BindingMemo::Pattern> {}, false);
-        for (const auto i : s.joined_schemas)
+    }
+}
+
+template<typename Tag>
+void SuccessorGenerator<Tag>::prepare_join(std::uint32_t i)
+{
+    if constexpr (std::is_same_v<Tag, LiftedTag>)
+    {
+        auto& s = *m_scratch;
+        s.join_prepared[i] = 1;
+        const auto& model = m_task->get_model();
+        // Literals of the derived predicates static atoms decide are static in joins.
+        const auto& static_atoms = m_task->get_join_static_atom_set();
+        const auto& schema = m_task->get_model().schemas[i];
+        // Kept: the tests of unjoined conditions point into it.
+        const auto& precondition = s.join_preconditions[i] = m_task->static_for_joins(schema.precondition);
+        s.keyed_schemas[i] = schema.arity() > 1 && m_task->packs_bindings(i);
+        s.binding_memos[i] = BindingMemo(BindingMemo::patterns_of(precondition, schema.parameter_domains), schema.arity() > 0);
+        // A condition that joins nothing enumerates the domains its static literals narrowed.
+        ConditionMatcher whole(precondition, schema.parameter_domains, 0, static_atoms);
+        if (auto unjoined = UnjoinedCondition::of(precondition, whole, m_task->get_num_objects()))
         {
-            const auto& schema = schemas[i];
-            const auto precondition = m_task->static_for_joins(schema.precondition);
-            s.keyed_schemas[i] = schema.arity() > 1 && m_task->packs_bindings(i);
-            s.binding_memos[i] = BindingMemo(BindingMemo::patterns_of(precondition, schema.parameter_domains), schema.arity() > 0);
-            if (auto unjoined = UnjoinedCondition::of(precondition, ConditionMatcher(precondition, schema.parameter_domains, 0, static_atoms), m_task->get_num_objects()))
-            {
-                s.unjoined_preconditions[i] = std::move(unjoined);
-                continue;
-            }
-            auto has_variables = [](const LiteralPattern& literal) {
-                return std::any_of(literal.atom.terms.begin(), literal.atom.terms.end(), [](const Term& t) { return t.is_variable; });
-            };
-            // Literals without parameters, and negative ones, are tested by their atoms
-            // rather than joined: before the join, and on each binding it passes.
-            auto split = [&](bool move_negative) {
-                ConditionPattern moved;
-                ConditionPattern joined { {}, precondition.equalities };
-                for (const auto& literal : precondition.literals)
-                {
-                    const bool dynamic = literal.atom.kind != PredicateKind::Static;
-                    const bool move = dynamic && (!has_variables(literal) || (move_negative && !literal.polarity));
-                    (move ? moved : joined).literals.push_back(literal);
-                }
-                return std::pair(std::move(moved), std::move(joined));
-            };
-            // The join starts from the fluent literal of which the initial state holds the
-            // smallest share of the atoms it can match: where a cursor or a robot is.
-            const auto rarest = [&](const ConditionPattern& condition) -> std::optional<std::uint32_t> {
-                std::optional<std::uint32_t> best;
-                double best_share = 2.0;
-                for (std::uint32_t j = 0; j < condition.literals.size(); ++j)
-                {
-                    const auto& literal = condition.literals[j];
-                    if (!literal.polarity || literal.atom.kind != PredicateKind::Fluent || !has_variables(literal))
-                        continue;
-                    double possible = 1.0;
-                    std::vector<std::uint32_t> seen;
-                    for (const auto& t : literal.atom.terms)
-                        if (t.is_variable && std::find(seen.begin(), seen.end(), t.value) == seen.end())
-                        {
-                            seen.push_back(t.value);
-                            possible *= double(std::max<std::size_t>(schema.parameter_domains[t.value].size(), 1));
-                        }
-                    std::size_t initially = 0;
-                    for (const auto& atom : model.initial_fluent_atoms)
-                        if (atom.predicate == literal.atom.predicate && atom.objects.size() == literal.atom.terms.size())
-                        {
-                            bool admitted = true;
-                            for (std::size_t k = 0; k < atom.objects.size() && admitted; ++k)
-                            {
-                                const auto& t = literal.atom.terms[k];
-                                const auto& domain = schema.parameter_domains[t.value];
-                                admitted = t.is_variable ? std::binary_search(domain.begin(), domain.end(), atom.objects[k]) : t.value == atom.objects[k];
-                            }
-                            initially += admitted ? 1 : 0;
-                        }
-                    if (const auto share = double(initially) / possible; share < best_share)
-                    {
-                        best_share = share;
-                        best = j;
-                    }
-                }
-                return best;
-            };
-            auto [moved, joined] = split(true);
-            ConditionMatcher matcher(joined, schema.parameter_domains, 0, static_atoms, rarest(joined), true);
-            if (!moved.literals.empty() && matcher.num_join_steps() > 1)
-            {
-                // Negative literals prune a longer join early: they stay in it.
-                std::tie(moved, joined) = split(false);
-                matcher = ConditionMatcher(joined, schema.parameter_domains, 0, static_atoms, rarest(joined), true);
-            }
-            matcher.order_static_groups_by_binding();
-            s.schema_filters[i] = matcher.add_filters(s.atoms);
-            // A state without atoms of a predicate the join reads skips the schema; the first
-            // step finds an empty predicate at once by itself.
-            const auto first = matcher.first_join_literal();
-            auto& predicates = s.joined_predicates[i];
-            for (std::uint32_t j = 0; j < joined.literals.size(); ++j)
-            {
-                const auto& literal = joined.literals[j];
-                const auto kind = literal.atom.kind;
-                const std::pair key(kind, literal.atom.predicate);
-                const bool read_first = first && joined.literals[*first].atom.kind == kind && joined.literals[*first].atom.predicate == key.second;
-                if (!literal.polarity || kind == PredicateKind::Static || read_first || std::find(predicates.begin(), predicates.end(), key) != predicates.end())
-                    continue;
-                predicates.push_back(key);
-                auto& seen = s.seen_in[std::size_t(kind)];
-                if (literal.atom.predicate >= seen.size())
-                {
-                    seen.resize(std::size_t(literal.atom.predicate) + 1, ~std::uint64_t(0));
-                    s.has_atoms[std::size_t(kind)].resize(seen.size(), 0);
-                }
-            }
-            s.joins[i] = std::move(matcher);
-            if (!moved.literals.empty())
-            {
-                s.moved_literals[i] = std::move(moved);
-                s.precondition_tests[i] = UnjoinedCondition::literals_of(s.moved_literals[i], m_task->get_num_objects());
-            }
-            s.joined_literals[i] = std::move(joined);
+            s.unjoined_preconditions[i] = std::move(unjoined);
+            s.joins[i] = std::move(whole);
+            return;
         }
+        auto has_variables = [](const LiteralPattern& literal) {
+            return std::any_of(literal.atom.terms.begin(), literal.atom.terms.end(), [](const Term& t) { return t.is_variable; });
+        };
+        // Literals without parameters, and negative ones, are tested by their atoms
+        // rather than joined: before the join, and on each binding it passes.
+        auto split = [&](bool move_negative) {
+            ConditionPattern moved;
+            ConditionPattern joined { {}, precondition.equalities };
+            for (const auto& literal : precondition.literals)
+            {
+                const bool dynamic = literal.atom.kind != PredicateKind::Static;
+                const bool move = dynamic && (!has_variables(literal) || (move_negative && !literal.polarity));
+                (move ? moved : joined).literals.push_back(literal);
+            }
+            return std::pair(std::move(moved), std::move(joined));
+        };
+        // The join starts from the fluent literal of which the initial state holds the
+        // smallest share of the atoms it can match: where a cursor or a robot is.
+        const auto rarest = [&](const ConditionPattern& condition) -> std::optional<std::uint32_t> {
+            std::optional<std::uint32_t> best;
+            double best_share = 2.0;
+            for (std::uint32_t j = 0; j < condition.literals.size(); ++j)
+            {
+                const auto& literal = condition.literals[j];
+                if (!literal.polarity || literal.atom.kind != PredicateKind::Fluent || !has_variables(literal))
+                    continue;
+                double possible = 1.0;
+                std::vector<std::uint32_t> seen;
+                for (const auto& t : literal.atom.terms)
+                    if (t.is_variable && std::find(seen.begin(), seen.end(), t.value) == seen.end())
+                    {
+                        seen.push_back(t.value);
+                        possible *= double(std::max<std::size_t>(schema.parameter_domains[t.value].size(), 1));
+                    }
+                std::size_t initially = 0;
+                for (const auto& atom : model.initial_fluent_atoms)
+                    if (atom.predicate == literal.atom.predicate && atom.objects.size() == literal.atom.terms.size())
+                    {
+                        bool admitted = true;
+                        for (std::size_t k = 0; k < atom.objects.size() && admitted; ++k)
+                        {
+                            const auto& t = literal.atom.terms[k];
+                            const auto& domain = schema.parameter_domains[t.value];
+                            admitted = t.is_variable ? std::binary_search(domain.begin(), domain.end(), atom.objects[k]) : t.value == atom.objects[k];
+                        }
+                        initially += admitted ? 1 : 0;
+                    }
+                if (const auto share = double(initially) / possible; share < best_share)
+                {
+                    best_share = share;
+                    best = j;
+                }
+            }
+            return best;
+        };
+        auto [moved, joined] = split(true);
+        ConditionMatcher matcher(joined, schema.parameter_domains, 0, static_atoms, rarest(joined), true);
+        if (!moved.literals.empty() && matcher.num_join_steps() > 1)
+        {
+            // Negative literals prune a longer join early: they stay in it.
+            std::tie(moved, joined) = split(false);
+            matcher = ConditionMatcher(joined, schema.parameter_domains, 0, static_atoms, rarest(joined), true);
+        }
+        matcher.order_static_groups_by_binding();
+        s.schema_filters[i] = matcher.add_filters(s.atoms);
+        // A state without atoms of a predicate the join reads skips the schema; the first
+        // step finds an empty predicate at once by itself.
+        const auto first = matcher.first_join_literal();
+        auto& predicates = s.joined_predicates[i];
+        for (std::uint32_t j = 0; j < joined.literals.size(); ++j)
+        {
+            const auto& literal = joined.literals[j];
+            const auto kind = literal.atom.kind;
+            const std::pair key(kind, literal.atom.predicate);
+            const bool read_first = first && joined.literals[*first].atom.kind == kind && joined.literals[*first].atom.predicate == key.second;
+            if (!literal.polarity || kind == PredicateKind::Static || read_first || std::find(predicates.begin(), predicates.end(), key) != predicates.end())
+                continue;
+            predicates.push_back(key);
+            auto& seen = s.seen_in[std::size_t(kind)];
+            if (literal.atom.predicate >= seen.size())
+            {
+                seen.resize(std::size_t(literal.atom.predicate) + 1, ~std::uint64_t(0));
+                s.has_atoms[std::size_t(kind)].resize(seen.size(), 0);
+            }
+        }
+        s.joins[i] = std::move(matcher);
+        if (!moved.literals.empty())
+        {
+            s.moved_literals[i] = std::move(moved);
+            s.precondition_tests[i] = UnjoinedCondition::literals_of(s.moved_literals[i], m_task->get_num_objects());
+        }
+        s.joined_literals[i] = std::move(joined);
     }
 }
 
@@ -1033,7 +1056,8 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
     auto& task = *m_task;
     s.load_source(repository, state, task.get_static_derived_atoms().blocks());
     const auto& model = task.get_model();
-    ++s.expansion;
+    if (++s.expansion >= Scratch::states_before_tree && !s.tree_built)
+        build_tree();
     // Joins and the conditional effects left to them read the state as an atom set, set
     // when first needed: a state whose schemas the tree decides needs none.
     bool atoms_assigned = false;
@@ -1100,6 +1124,9 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
                 continue;
             }
             assign_atoms();
+            if (s.effect_filters[schema].empty())
+                for (const auto& matcher : effect_matchers)
+                    s.effect_filters[schema].push_back(matcher.add_filters(s.atoms));
             effect_matchers[e].match(s.atoms, binding, false, s.effect_filters[schema][e], fire);
         }
         for (const auto v : action.add)
@@ -1134,6 +1161,8 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
         }
         ++next_joined;
         const auto schema = joined;
+        if (!s.join_prepared[schema])
+            prepare_join(schema);
         assign_atoms();
         const auto arity = model.schemas[schema].arity();
         auto& memo = s.binding_memos[schema];

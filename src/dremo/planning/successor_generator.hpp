@@ -49,8 +49,12 @@ public:
 private:
     struct Scratch;
 
-    /// Prepares the joins of the lifted schemas the tree does not take.
-    void prepare_joins();
+    /// Sets up the atom set that lifted joins read.
+    void prepare_atom_set();
+    /// Prepares a lifted schema's join, at its first use.
+    void prepare_join(std::uint32_t schema);
+    /// Puts the lifted schemas whose static atoms admit few bindings into the tree.
+    void build_tree();
 
     unsigned int m_number;
     std::shared_ptr<Task<Tag>> m_task;

@@ -65,7 +65,19 @@ def explore(generator):
     return states, transitions
 
 
+def warmed(generator, expansions=256):
+    """The generator after expanding its initial state many times: a lifted generator
+    that has expanded enough states matches the schemas that fit its tree through it."""
+    start = generator.get_initial_node()
+    for _ in range(expansions):
+        generator.get_labeled_successor_nodes(start)
+    return generator
+
+
 def explore_lifted_and_ground(make_task):
     """explore() of a lifted task from `make_task` and of the grounding of another one:
-    ((lifted states, lifted transitions), (ground states, ground transitions))."""
-    return explore(make_context(make_task())[2]), explore(make_context(pydremo.ground(make_task()))[2])
+    ((lifted states, lifted transitions), (ground states, ground transitions)). The lifted
+    task is explored twice, by a fresh generator and by a warmed one, which must agree."""
+    lifted = explore(make_context(make_task())[2])
+    assert explore(warmed(make_context(make_task())[2])) == lifted, "a warmed lifted generator differs from a fresh one"
+    return lifted, explore(make_context(pydremo.ground(make_task()))[2])
