@@ -2,9 +2,12 @@
 
 #include "dremo/planning/interrupt.hpp"
 
+#include "common/hash.hpp"
+
 #include <algorithm>
 #include <bit>
 #include <numeric>
+#include <ranges>
 
 namespace dremo::planning {
 
@@ -21,12 +24,59 @@ std::uint32_t BindingTree::key_of(PredicateKind kind, std::uint32_t predicate, s
     return keys.back();
 }
 
+bool BindingList::insert(std::span<const std::uint32_t> binding)
+{
+    if (m_count == 0)
+        m_arity = binding.size();
+    if (2 * (m_count + 1) > m_slots.size())
+    {
+        m_slots.assign(std::max<std::size_t>(16, 2 * m_slots.size()), 0);
+        for (std::uint32_t i = 0; i < m_count; ++i)
+            place(i);
+    }
+    const auto mask = m_slots.size() - 1;
+    for (auto slot = hash(binding) & mask; m_slots[slot] != 0; slot = (slot + 1) & mask)
+        if (std::ranges::equal(at(m_slots[slot] - 1), binding))
+            return false;
+    m_objects.insert(m_objects.end(), binding.begin(), binding.end());
+    place(static_cast<std::uint32_t>(m_count++));
+    return true;
+}
+
+std::uint64_t BindingList::hash(std::span<const std::uint32_t> binding) const noexcept
+{
+    std::uint64_t seed = binding.size();
+    for (const auto o : binding)
+        quon::hash_combine(seed, o);
+    return seed ^ (seed >> 29);
+}
+
+void BindingList::place(std::uint32_t index)
+{
+    const auto mask = m_slots.size() - 1;
+    auto slot = hash(at(index)) & mask;
+    while (m_slots[slot] != 0)
+        slot = (slot + 1) & mask;
+    m_slots[slot] = index + 1;
+}
+
 namespace {
 
-/// The numbers of distinct bindings (of `arity` objects each, one after another) in
-/// lexicographic order: sorted as words where their objects' bits fit in one.
-std::vector<std::uint32_t> sorted_bindings(const std::vector<std::uint32_t>& bindings, std::uint32_t arity, std::size_t count, std::uint32_t num_objects)
+/// The objects of `terms` under `binding`, in `out`.
+std::span<const std::uint32_t> fill_objects(std::vector<std::uint32_t>& out, const std::vector<Term>& terms, std::span<const std::uint32_t> binding)
 {
+    out.resize(terms.size());
+    for (std::size_t i = 0; i < terms.size(); ++i)
+        out[i] = terms[i].is_variable ? binding[terms[i].value] : terms[i].value;
+    return out;
+}
+
+/// The numbers of a list's bindings in lexicographic order: sorted as words where their
+/// objects' bits fit in one.
+std::vector<std::uint32_t> sorted_bindings(const BindingList& list, std::uint32_t arity, std::uint32_t num_objects)
+{
+    const auto& bindings = list.objects();
+    const auto count = list.size();
     std::vector<std::uint32_t> order;
     order.reserve(count);
     const auto bits = std::max<std::uint32_t>(1, static_cast<std::uint32_t>(std::bit_width(num_objects)));
@@ -100,15 +150,176 @@ std::size_t binding_bound(const SchemaModel& schema, const ConditionPattern& pre
 
 }
 
-std::vector<char> BindingTree::build(const TaskBase& task, const std::vector<char>& wanted)
+namespace {
+
+/// The matchers of a condition that start from each of its positive fluent and derived
+/// literals, made when first wanted; `whole` where some such literal has no parameters
+/// (or a matcher would not start from it), so that the condition is matched whole.
+struct DeltaJoin
+{
+    struct Start
+    {
+        PredicateKind kind;
+        std::uint32_t predicate;
+        ConditionMatcher matcher;
+    };
+    bool prepared = false;
+    bool whole = false;
+    std::vector<Start> starts;
+
+    void prepare(const ConditionPattern& condition, const std::vector<std::vector<std::uint32_t>>& domains, const AtomSet& static_atoms)
+    {
+        if (prepared)
+            return;
+        prepared = true;
+        for (std::uint32_t j = 0; j < condition.literals.size() && !whole; ++j)
+        {
+            const auto& literal = condition.literals[j];
+            if (!literal.polarity || literal.atom.kind == PredicateKind::Static)
+                continue;
+            ConditionMatcher matcher(condition, domains, 0, static_atoms, j);
+            if (matcher.first_join_literal() != j)
+                whole = true;
+            else
+                starts.push_back({ literal.atom.kind, literal.atom.predicate, std::move(matcher) });
+        }
+        if (whole)
+            starts.clear();
+    }
+};
+
+}
+
+bool BindingTree::reachable_bindings(const Task<LiftedTag>& task, std::vector<BindingList>& bindings) const
+{
+    // Relaxed reachability (no negative conditions, no deletes) in a registry of the tree's
+    // own, so that the task's atoms keep the numbers states give them: each round matches
+    // everything against the atoms reached so far, until a round adds nothing.
+    const auto& model = task.get_model();
+    AtomRegistry atoms;
+    AtomSet reached(atoms);
+    for (const auto& atom : model.initial_fluent_atoms)
+        reached.add(PredicateKind::Fluent, atoms.intern(PredicateKind::Fluent, atom.predicate, atom.objects));
+    std::vector<BindingList> axiom_bindings(model.axioms.size());
+    bindings.assign(model.schemas.size(), {});
+    std::size_t total = 0;
+    struct TooMany
+    {
+    };
+    std::vector<std::pair<PredicateKind, std::uint32_t>> produced;
+    std::vector<std::uint32_t> objects;
+    const auto instantiate = [&](const AtomPattern& pattern, std::span<const std::uint32_t> binding) {
+        produced.emplace_back(pattern.kind, atoms.intern(pattern.kind, pattern.predicate, fill_objects(objects, pattern.terms, binding)));
+    };
+    // Semi-naive: after the first round a condition can hold under a new binding only
+    // through an atom the round before added, so each of its positive literals is joined
+    // first from those atoms of its predicate alone.
+    std::array<std::vector<std::vector<std::uint32_t>>, num_predicate_kinds> added;  // per kind and predicate, the round before
+    std::vector<DeltaJoin> schema_joins(model.schemas.size()), axiom_joins(model.axioms.size());
+    const auto grown = [&](const ConditionPattern& condition) {
+        return std::any_of(condition.literals.begin(), condition.literals.end(), [&](const LiteralPattern& l) {
+            const auto& a = added[std::size_t(l.atom.kind)];
+            return l.polarity && l.atom.kind != PredicateKind::Static && l.atom.predicate < a.size() && !a[l.atom.predicate].empty();
+        });
+    };
+    const auto match_new = [&](DeltaJoin& join, const ConditionPattern& condition, const std::vector<std::vector<std::uint32_t>>& domains,
+                               const ConditionMatcher& whole, bool first_round, auto&& emit) {
+        if (first_round)
+        {
+            whole.match(reached, {}, true, emit);
+            return;
+        }
+        if (!grown(condition))
+            return;
+        join.prepare(condition, domains, task.get_static_atom_set());
+        if (join.whole)
+        {
+            whole.match(reached, {}, true, emit);
+            return;
+        }
+        for (const auto& start : join.starts)
+        {
+            const auto& a = added[std::size_t(start.kind)];
+            if (start.predicate < a.size() && !a[start.predicate].empty())
+                start.matcher.match_from(reached, a[start.predicate], emit, true);
+        }
+    };
+    try
+    {
+        for (bool first_round = true;; first_round = false)
+        {
+            poll_interrupt();
+            produced.clear();
+            for (std::uint32_t i = 0; i < model.schemas.size(); ++i)
+            {
+                const auto& schema = model.schemas[i];
+                auto& found = bindings[i];
+                const auto known = found.size();
+                match_new(schema_joins[i], schema.precondition, schema.parameter_domains, task.get_schema_matchers()[i], first_round,
+                          [&](std::span<const std::uint32_t> binding) {
+                              if (!found.insert(binding))
+                                  return;
+                              if (++total > max_items)
+                                  throw TooMany {};
+                              for (const auto& effect : schema.add_effects)
+                                  instantiate(effect, binding);
+                          });
+                for (std::uint32_t e = 0; e < schema.conditional_effects.size(); ++e)
+                {
+                    // Old bindings can fire an effect anew only if its condition read new atoms.
+                    const auto first = first_round || grown(schema.conditional_effects[e].condition) ? 0 : known;
+                    for (std::size_t b = first; b < found.size(); ++b)
+                        task.get_effect_matchers()[i][e].match(reached, found.at(b), true, [&](std::span<const std::uint32_t> full) {
+                            for (const auto& add : schema.conditional_effects[e].add_effects)
+                                instantiate(add, full);
+                        });
+                }
+            }
+            for (std::uint32_t x = 0; x < model.axioms.size(); ++x)
+                match_new(axiom_joins[x], model.axioms[x].body, model.axioms[x].parameter_domains, task.get_axiom_matchers()[x], first_round,
+                          [&](std::span<const std::uint32_t> binding) {
+                              if (axiom_bindings[x].insert(binding))
+                                  instantiate(model.axioms[x].head, binding);
+                          });
+            for (auto& by_predicate : added)
+                for (auto& atoms_of : by_predicate)
+                    atoms_of.clear();
+            bool changed = false;
+            for (const auto& [kind, atom] : produced)
+                if (!reached.contains(kind, atom))
+                {
+                    reached.add(kind, atom);
+                    changed = true;
+                    auto& a = added[std::size_t(kind)];
+                    const auto predicate = atoms.predicate(kind, atom);
+                    if (predicate >= a.size())
+                        a.resize(std::size_t(predicate) + 1);
+                    a[predicate].push_back(atom);
+                }
+            if (!changed)
+                break;
+        }
+    }
+    catch (const TooMany&)
+    {
+        return false;
+    }
+    return true;
+}
+
+std::vector<char> BindingTree::build(const Task<LiftedTag>& task)
 {
     const auto& model = task.get_model();
     const auto& static_atoms = task.get_join_static_atom_set();
     std::vector<char> taken(model.schemas.size(), 0);
-    const AtomSet no_atoms(task.get_atoms());
     m_binding_offsets.assign(1, 0);
     m_condition_offsets.assign(1, 0);
-    std::vector<std::uint32_t> bindings;
+    // The bindings that relaxed reachability finds, when they are few enough; otherwise
+    // those that static atoms admit, of the schemas that admit few.
+    std::vector<BindingList> reachable;
+    const bool all_reachable = reachable_bindings(task, reachable);
+    const AtomSet no_atoms(task.get_atoms());
+    BindingList admitted;
     for (std::uint32_t i = 0; i < model.schemas.size(); ++i)
     {
         m_first_item.push_back(static_cast<std::uint32_t>(m_schema_of.size()));
@@ -120,46 +331,60 @@ std::vector<char> BindingTree::build(const TaskBase& task, const std::vector<cha
         const bool parameters_only = std::all_of(literals.begin(), literals.end(), [&](const LiteralPattern& l) {
             return std::all_of(l.atom.terms.begin(), l.atom.terms.end(), [&](const Term& t) { return !t.is_variable || t.value < arity; });
         });
-        if (!wanted[i] || !parameters_only || m_schema_of.size() >= max_items)
+        if (!parameters_only)
             continue;
-        const auto cap = std::min(max_schema_bindings, max_items - m_schema_of.size());
-        if (binding_bound(schema, precondition, static_atoms, cap) > cap)
-            continue;
-        ConditionPattern static_part { {}, precondition.equalities };
-        for (const auto& literal : literals)
-            if (literal.atom.kind == PredicateKind::Static)
-                static_part.literals.push_back(literal);
-        // Enumerated up to the cap: a join of static atoms costs about what it emits.
-        bindings.clear();
-        std::size_t num_bindings = 0;
-        struct TooMany
+        const BindingList* bindings = nullptr;
+        if (all_reachable)
+            bindings = &reachable[i];
+        else
         {
-        };
-        try
-        {
-            ConditionMatcher matcher(static_part, schema.parameter_domains, 0, static_atoms, std::nullopt, true);
-            matcher.order_static_groups_by_binding();
-            matcher.match(no_atoms, {}, false, [&](std::span<const std::uint32_t> binding) {
-                    if (num_bindings == cap)
+            if (m_schema_of.size() >= max_items)
+                continue;
+            const auto cap = std::min(max_schema_bindings, max_items - m_schema_of.size());
+            if (binding_bound(schema, precondition, static_atoms, cap) > cap)
+                continue;
+            ConditionPattern static_part { {}, precondition.equalities };
+            for (const auto& literal : literals)
+                if (literal.atom.kind == PredicateKind::Static)
+                    static_part.literals.push_back(literal);
+            // Enumerated up to the cap: a join of static atoms costs about what it emits.
+            admitted = {};
+            struct TooMany
+            {
+            };
+            try
+            {
+                ConditionMatcher matcher(static_part, schema.parameter_domains, 0, static_atoms, std::nullopt, true);
+                matcher.match(no_atoms, {}, false, [&](std::span<const std::uint32_t> binding) {
+                    if (admitted.size() == cap)
                         throw TooMany {};
-                    bindings.insert(bindings.end(), binding.begin(), binding.end());
-                    ++num_bindings;
+                    admitted.insert(binding);
                 });
+            }
+            catch (const TooMany&)
+            {
+                continue;
+            }
+            poll_interrupt();
+            bindings = &admitted;
         }
-        catch (const TooMany&)
-        {
-            continue;
-        }
-        poll_interrupt();
-        const auto binding_of = [&](std::uint32_t b) { return std::span<const std::uint32_t>(bindings.data() + std::size_t(b) * arity, arity); };
-        const auto order = sorted_bindings(bindings, arity, num_bindings, model.num_objects);
         taken[i] = 1;
-        for (const auto b : order)
+        // Relaxed reachability reads the literals of derived predicates static atoms decide
+        // as derived ones, and passes negative ones: they are decided here.
+        std::vector<const LiteralPattern*> decided;
+        for (std::size_t j = 0; j < literals.size(); ++j)
+            if (literals[j].atom.kind == PredicateKind::Static && schema.precondition.literals[j].atom.kind == PredicateKind::Derived)
+                decided.push_back(&literals[j]);
+        for (const auto b : sorted_bindings(*bindings, arity, model.num_objects))
         {
-            const auto binding = binding_of(b);
+            const auto binding = bindings->at(b);
+            if (all_reachable && std::any_of(decided.begin(), decided.end(), [&](const LiteralPattern* l) {
+                    return static_atoms.contains(PredicateKind::Static, l->atom.predicate, fill_objects(m_objects, l->atom.terms, binding)) != l->polarity;
+                }))
+                continue;
             for (const auto& literal : literals)
                 if (literal.atom.kind != PredicateKind::Static)
-                    m_conditions.emplace_back(key_of(literal.atom.kind, literal.atom.predicate, objects_of(literal.atom.terms, binding)), literal.polarity);
+                    m_conditions.emplace_back(key_of(literal.atom.kind, literal.atom.predicate, fill_objects(m_objects, literal.atom.terms, binding)), literal.polarity);
             m_schema_of.push_back(i);
             m_bindings.insert(m_bindings.end(), binding.begin(), binding.end());
             m_binding_offsets.push_back(static_cast<std::uint32_t>(m_bindings.size()));

@@ -11,6 +11,27 @@
 
 namespace dremo::planning {
 
+/// Distinct bindings of one arity, one after another in the order first inserted.
+class BindingList
+{
+public:
+    /// False when the binding is in the list already.
+    bool insert(std::span<const std::uint32_t> binding);
+    std::size_t size() const noexcept { return m_count; }
+    std::span<const std::uint32_t> at(std::size_t i) const noexcept { return { m_objects.data() + i * m_arity, m_arity }; }
+    /// The objects of all bindings, binding after binding.
+    const std::vector<std::uint32_t>& objects() const noexcept { return m_objects; }
+
+private:
+    std::uint64_t hash(std::span<const std::uint32_t> binding) const noexcept;
+    void place(std::uint32_t index);
+
+    std::size_t m_arity = 0;
+    std::size_t m_count = 0;
+    std::vector<std::uint32_t> m_objects;
+    std::vector<std::uint32_t> m_slots;  ///< open addressing: index + 1, or 0 when free
+};
+
 /// The bindings of the schemas whose static literals and equalities admit few, each
 /// the item of a match tree whose condition is the binding's fluent and derived
 /// literals: a state yields its applicable (schema, binding) pairs as a ground task
@@ -26,11 +47,14 @@ class BindingTree
 {
 public:
     static constexpr std::size_t max_schema_bindings = std::size_t(1) << 15;
-    static constexpr std::size_t max_items = std::size_t(1) << 15;
+    static constexpr std::size_t max_items = std::size_t(1) << 16;
 
-    /// Takes the schemas `wanted` marks whose bindings fit; per schema, whether taken.
-    /// Literals of the derived predicates static atoms decide count as static ones.
-    std::vector<char> build(const TaskBase& task, const std::vector<char>& wanted);
+    /// Takes every schema's bindings that relaxed reachability finds, if they are at
+    /// most `max_items`; otherwise the bindings static literals admit of the schemas
+    /// that admit at most `max_schema_bindings`, up to `max_items` in all. Literals of
+    /// the derived predicates static atoms decide count as static ones. Per schema,
+    /// whether taken.
+    std::vector<char> build(const Task<LiftedTag>& task);
 
     bool empty() const noexcept { return m_schema_of.empty(); }
     std::size_t num_items() const noexcept { return m_schema_of.size(); }
@@ -57,6 +81,8 @@ public:
 private:
     static constexpr std::uint32_t none = 0xFFFFFFFF;
 
+    /// The bindings of each schema that relaxed reachability finds; false past `max_items`.
+    bool reachable_bindings(const Task<LiftedTag>& task, std::vector<BindingList>& bindings) const;
     /// Numbers the propositions from the registry as it is now, and makes the tree.
     void make_tree(const AtomRegistry& registry);
     /// Notes the atoms the registry numbered since the last call.
@@ -81,6 +107,7 @@ private:
     std::vector<std::uint32_t> m_key_predicate;
     std::vector<std::uint32_t> m_key_local;
     std::vector<std::uint32_t> m_key_atom;
+    std::vector<std::uint32_t> m_objects;  ///< scratch
     std::vector<double> m_key_rank;  ///< the share of its predicate's atoms the initial state holds
     std::array<std::size_t, num_predicate_kinds> m_num_synced {};
 

@@ -262,10 +262,10 @@ public:
     /// its literal's predicate) instead of all true atoms: a fixpoint passes
     /// the atoms new since its last round.
     template<typename Emit>
-    void match_from(const AtomSet& atoms, std::span<const std::uint32_t> first_atoms, Emit&& emit) const
+    void match_from(const AtomSet& atoms, std::span<const std::uint32_t> first_atoms, Emit&& emit, bool relaxed = false) const
     {
         if (!m_join_order.empty())
-            match_with_first_atoms(atoms, {}, false, {}, &first_atoms, emit);
+            match_with_first_atoms(atoms, {}, relaxed, {}, &first_atoms, emit);
     }
 
 private:

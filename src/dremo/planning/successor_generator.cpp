@@ -673,12 +673,9 @@ struct SuccessorGenerator<Tag>::Scratch
         return true;
     }
 
-    /// The bindings of the schemas whose static atoms admit few, matched by a tree as
-    /// ground actions are; per item, its action once made. The other schemas are joined.
-    /// The tree is built once the generator has expanded `states_before_tree` states: a
-    /// task of a few states is joined throughout and pays nothing for it.
-    static constexpr std::uint64_t states_before_tree = 64;
-    bool tree_built = false;
+    /// The bindings the tree takes (BindingTree::build), matched as ground actions are;
+    /// per item, its action once made. The other schemas are joined, each prepared at its
+    /// first use.
     std::vector<char> join_prepared;
     std::vector<ConditionPattern> join_preconditions;
     BindingTree tree;
@@ -715,11 +712,12 @@ SuccessorGenerator<Tag>::SuccessorGenerator(unsigned int number,
     m_scratch = std::make_unique<Scratch>(m_task->get_atoms());
     if constexpr (std::is_same_v<Tag, LiftedTag>)
     {
-        // Every schema is joined until the tree is built (build_tree).
+        // The schemas the tree does not take are joined.
         auto& s = *m_scratch;
         s.joined_schemas.resize(m_task->get_model().schemas.size());
         std::iota(s.joined_schemas.begin(), s.joined_schemas.end(), 0U);
         prepare_atom_set();
+        build_tree();
     }
     if constexpr (std::is_same_v<Tag, GroundTag>)
         m_scratch->compile_ground_effects(*m_task);
@@ -768,8 +766,7 @@ void SuccessorGenerator<Tag>::build_tree()
     if constexpr (std::is_same_v<Tag, LiftedTag>)
     {
         auto& s = *m_scratch;
-        s.tree_built = true;
-        const auto in_tree = s.tree.build(*m_task, std::vector<char>(m_task->get_model().schemas.size(), 1));
+        const auto in_tree = s.tree.build(*m_task);
         s.tree_actions.assign(s.tree.num_items(), nullptr);
         std::erase_if(s.joined_schemas, [&](std::uint32_t i) { return in_tree[i] != 0; });
     }
@@ -1056,8 +1053,7 @@ void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Tran
     auto& task = *m_task;
     s.load_source(repository, state, task.get_static_derived_atoms().blocks());
     const auto& model = task.get_model();
-    if (++s.expansion >= Scratch::states_before_tree && !s.tree_built)
-        build_tree();
+    ++s.expansion;
     // Joins and the conditional effects left to them read the state as an atom set, set
     // when first needed: a state whose schemas the tree decides needs none.
     bool atoms_assigned = false;

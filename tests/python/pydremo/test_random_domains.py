@@ -16,7 +16,7 @@ import pytest
 import pydremo
 
 sys.path.insert(0, str(pathlib.Path(__file__).parent))
-from planning_helpers import explore_lifted_and_ground
+from planning_helpers import explore, explore_lifted_and_ground, make_context
 
 PREDICATES = {  # name: (kind, argument types)
     "s1": ("static", ["a", "a"]),
@@ -132,3 +132,35 @@ def test_random_domains_agree_ground_and_lifted(first_seed, num_a):
         num_states += len(lifted[0])
     # The domains do reach states beyond the initial one.
     assert num_states > 300
+
+
+# Relaxed reachability reaches every binding of this schema (it ignores the negative
+# precondition) but no state applies it: with it, a lifted generator has more reachable
+# bindings than it instantiates, and matches the domain's schemas as it does then.
+NEVER_APPLICABLE = """(:action never :parameters (?v ?w ?x ?y - c)
+    :precondition (and (not (halted)) (c1 ?v) (c1 ?w) (c1 ?x) (c1 ?y)) :effect (and (not (c1 ?v))))"""
+
+
+# Makes `c1` and `halted` fluent in both domains compared, and applies in no state either.
+TOUCH = """(:action touch :parameters (?v - c) :precondition (and (not (halted))) :effect (and (not (c1 ?v)) (not (halted))))"""
+
+
+def with_type_c(domain_text):
+    return (domain_text.replace("(:types a b)", "(:types a b c)").replace("(:predicates", "(:predicates (c1 ?v - c) (halted)")[:-1]
+            + TOUCH + ")")
+
+
+@pytest.mark.parametrize("first_seed", [0, 100])
+def test_random_domains_agree_when_lifted_generators_join(first_seed):
+    for seed in range(first_seed, first_seed + 20):
+        writer = DomainWriter(seed, 3)
+        domain_text = writer.domain()
+        problem = writer.problem()
+        # 20 objects of type c: some 160,000 bindings of `never` are relaxed reachable.
+        cs = " ".join("c%d" % i for i in range(20))
+        problem = problem.replace("(:init", "(:objects %s - c) (:init (halted) %s" % (cs, " ".join("(c1 c%d)" % i for i in range(20))))
+        with_never = pydremo.PlanningDomain.from_text(with_type_c(domain_text)[:-1] + NEVER_APPLICABLE + ")")
+        without = pydremo.PlanningDomain.from_text(with_type_c(domain_text))
+        lifted = explore(make_context(pydremo.LiftedTask.from_text(with_never, problem))[2])
+        ground = explore(make_context(pydremo.ground(pydremo.LiftedTask.from_text(without, problem)))[2])
+        assert lifted == ground, "seed %d:\n%s\n%s" % (seed, domain_text, problem)
