@@ -115,15 +115,22 @@ std::pair<std::uint32_t, bool> StateRepository<Tag>::get_or_create_state(std::sp
 template<typename Tag>
 std::pair<std::uint32_t, bool> StateRepository<Tag>::get_or_create_packed(std::span<const std::uint64_t> fluent)
 {
-    m_padded.resize(m_width);
-    for (std::size_t b = 0; b < m_width; ++b)
-        m_padded[b] = b < fluent.size() ? fluent[b] : 0;
-    if (m_width > 0)
-        m_padded.back() &= m_last_block_mask;
+    // Blocks of the state's width with no bits past its variables are read as they are
+    // (successor generation makes them so); others are padded or trimmed first.
+    std::span<const std::uint64_t> blocks = fluent;
+    if (fluent.size() != m_width || (m_width > 0 && (fluent.back() & ~m_last_block_mask) != 0))
+    {
+        m_padded.resize(m_width);
+        for (std::size_t b = 0; b < m_width; ++b)
+            m_padded[b] = b < fluent.size() ? fluent[b] : 0;
+        if (m_width > 0)
+            m_padded.back() &= m_last_block_mask;
+        blocks = m_padded;
+    }
     const auto matches = [&](std::uint32_t i) {
         const auto* state = packed_state(i);
         for (std::size_t b = 0; b < m_width; ++b)
-            if (packed_block(state, b) != m_padded[b])
+            if (packed_block(state, b) != blocks[b])
                 return false;
         return true;
     };
@@ -145,9 +152,9 @@ std::pair<std::uint32_t, bool> StateRepository<Tag>::get_or_create_packed(std::s
         // Whole words, the last one spilling into the bytes of the next state, which is not made yet.
         auto* state = bytes.data() + offset_in_segment(index);
         for (std::size_t b = 0; b < m_width; ++b)
-            std::memcpy(state + b * sizeof(std::uint64_t), &m_padded[b], sizeof(std::uint64_t));
+            std::memcpy(state + b * sizeof(std::uint64_t), &blocks[b], sizeof(std::uint64_t));
     };
-    const auto result = m_table.find_or_push_back(quon::hash_blocks(m_padded), matches, store);
+    const auto result = m_table.find_or_push_back(quon::hash_blocks(blocks), matches, store);
     m_size += result.second ? 1 : 0;
     return result;
 }

@@ -1003,7 +1003,7 @@ void SuccessorGenerator<GroundTag>::expand(std::uint32_t state, std::vector<Tran
     for (const auto c : s.candidates)
     {
         const auto& action = actions[c];
-        s.successor = s.source;
+        copy_blocks(s.successor, s.source);
         if (action.conditional_effects.empty())
         {
             for (const auto v : action.del)
