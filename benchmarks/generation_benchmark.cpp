@@ -8,7 +8,7 @@
 // Usage: generation_benchmark [problem file] [largest bound (default 10)] [seconds per run (default 120)]
 
 #include "dremo/formalism/planning_domain.hpp"
-#include "dremo/planning/search.hpp"
+#include "dremo/planning/search/search.hpp"
 #include "velka/kr/dl/cnf_grammar/generate.hpp"
 #include "velka/kr/dl/cnf_grammar/translate.hpp"
 #include "velka/kr/dl/grammar/planning_domain.hpp"

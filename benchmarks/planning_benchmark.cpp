@@ -10,7 +10,7 @@
 // them made by grounding.
 
 #include "dremo/formalism/planning_domain.hpp"
-#include "dremo/planning/search.hpp"
+#include "dremo/planning/search/search.hpp"
 
 #include <algorithm>
 #include <chrono>

@@ -10,7 +10,7 @@
 // state space is the same.
 
 #include "dremo/formalism/planning_domain.hpp"
-#include "dremo/planning/search.hpp"
+#include "dremo/planning/search/search.hpp"
 #include "velka/kr/dl/domain_name_resolver.hpp"
 #include "velka/kr/dl/parser/builder.hpp"
 #include "velka/kr/dl/semantics/evaluate.hpp"

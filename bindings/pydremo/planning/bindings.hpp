@@ -3,7 +3,7 @@
 // Shared helpers of the planning bindings.
 
 #include "dremo/formalism/planning_domain.hpp"
-#include "dremo/planning/search.hpp"
+#include "dremo/planning/search/search.hpp"
 #include "use_locks.hpp"
 
 #include <nanobind/nanobind.h>

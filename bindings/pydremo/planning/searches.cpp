@@ -1,5 +1,5 @@
 #include "bindings.hpp"
-#include "dremo/planning/serialized.hpp"
+#include "dremo/planning/search/serialized.hpp"
 #include "max_time.hpp"
 #include "use_locks.hpp"
 

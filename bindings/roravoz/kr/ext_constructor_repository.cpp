@@ -1,5 +1,5 @@
 #include "dremo/formalism/planning_domain.hpp"
-#include "dremo/planning/task.hpp"
+#include "dremo/planning/tasks/task.hpp"
 #include "kr/ext.hpp"
 #include "velka/kr/dl/constructor_repository.hpp"
 

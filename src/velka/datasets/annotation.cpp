@@ -1,4 +1,4 @@
-#include "dremo/planning/goal_strategy.hpp"
+#include "dremo/planning/search/goal_strategy.hpp"
 #include "dremo/planning/interrupt.hpp"
 #include "velka/datasets/state_graph.hpp"
 

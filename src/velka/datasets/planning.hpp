@@ -2,9 +2,9 @@
 
 // The planning library's state and ground-action views as the state-graph labels hold them.
 
-#include "dremo/planning/search_nodes.hpp"
-#include "dremo/planning/search_status.hpp"
-#include "dremo/planning/state_repository.hpp"
+#include "dremo/planning/states/search_nodes.hpp"
+#include "dremo/planning/search/search_status.hpp"
+#include "dremo/planning/states/state_repository.hpp"
 
 namespace velka::datasets {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "dremo/planning/axiom_evaluator.hpp"
+#include "dremo/planning/axioms/axiom_evaluator.hpp"
 #include "dremo/planning/execution_context.hpp"
-#include "dremo/planning/state_repository.hpp"
-#include "dremo/planning/successor_generator.hpp"
-#include "dremo/planning/task.hpp"
+#include "dremo/planning/states/state_repository.hpp"
+#include "dremo/planning/successors/successor_generator.hpp"
+#include "dremo/planning/tasks/task.hpp"
 #include "dremo/planning/use_lock.hpp"
 
 #include <atomic>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dremo/formalism/planning_domain.hpp"
-#include "dremo/planning/task.hpp"
+#include "dremo/planning/tasks/task.hpp"
 
 #include <memory>
 #include <string>

@@ -1,5 +1,5 @@
 #include "dremo/formalism/planning_domain.hpp"
-#include "dremo/planning/action_cost.hpp"
+#include "dremo/planning/tasks/action_cost.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "dremo/formalism/planning_domain.hpp"
-#include "dremo/planning/dynamic_bitset.hpp"
-#include "dremo/planning/lifted_axiom_program.hpp"
-#include "dremo/planning/match_tree.hpp"
-#include "dremo/planning/search.hpp"
-#include "dremo/planning/serialized.hpp"
+#include "dremo/planning/matching/dynamic_bitset.hpp"
+#include "dremo/planning/axioms/lifted_axiom_program.hpp"
+#include "dremo/planning/matching/match_tree.hpp"
+#include "dremo/planning/search/search.hpp"
+#include "dremo/planning/search/serialized.hpp"
 
 #include "../kr/run_with_stack.hpp"
 

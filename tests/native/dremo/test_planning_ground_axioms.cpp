@@ -4,7 +4,7 @@
 // reader's buffer that holds only them never passes for the whole set.
 #include "data_tasks.hpp"
 #include "../test_names.hpp"
-#include "dremo/planning/search.hpp"
+#include "dremo/planning/search/search.hpp"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // are read, and also for states a search forgets before anyone read them.
 #include "data_tasks.hpp"
 #include "../test_names.hpp"
-#include "dremo/planning/search.hpp"
+#include "dremo/planning/search/search.hpp"
 
 #include <gtest/gtest.h>
 

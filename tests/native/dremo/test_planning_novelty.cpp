@@ -4,8 +4,8 @@
 // that test prunes.
 #include "data_tasks.hpp"
 #include "../test_names.hpp"
-#include "dremo/planning/novelty.hpp"
-#include "dremo/planning/search.hpp"
+#include "dremo/planning/search/novelty.hpp"
+#include "dremo/planning/search/search.hpp"
 
 #include <gtest/gtest.h>
 

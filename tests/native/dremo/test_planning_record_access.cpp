@@ -1,7 +1,7 @@
 #include "data_tasks.hpp"
 #include "dremo/formalism/planning_domain.hpp"
-#include "dremo/planning/record_access.hpp"
-#include "dremo/planning/successor_generator.hpp"
+#include "dremo/planning/tasks/record_access.hpp"
+#include "dremo/planning/successors/successor_generator.hpp"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // breadth-first searches over its states.
 
 #include "dremo/formalism/planning_domain.hpp"
-#include "dremo/planning/search.hpp"
+#include "dremo/planning/search/search.hpp"
 #include "velka/kr/ps/base/evaluation.hpp"
 #include "velka/kr/ps/base/parser.hpp"
 #include "velka/kr/ps/base/text.hpp"

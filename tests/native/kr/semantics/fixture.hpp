@@ -4,7 +4,7 @@
 // repository over its domain, and evaluation of constructor texts over its states.
 
 #include "dremo/formalism/planning_domain.hpp"
-#include "dremo/planning/search.hpp"
+#include "dremo/planning/search/search.hpp"
 #include "velka/kr/dl/domain_name_resolver.hpp"
 #include "velka/kr/dl/parser/builder.hpp"
 #include "velka/kr/dl/semantics/evaluate.hpp"

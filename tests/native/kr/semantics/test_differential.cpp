@@ -2,7 +2,7 @@
 // evaluator over sets that reads the states and goals through the planning library's
 // record views and compares predicates by name.
 
-#include "dremo/planning/record_access.hpp"
+#include "dremo/planning/tasks/record_access.hpp"
 #include "fixture.hpp"
 #include "random_constructors.hpp"
 

@@ -26,7 +26,7 @@
 // kept feature's syntactic complexity is at most the bound. With no states every
 // signature is empty, so at most one feature per category is kept.
 
-#include "dremo/planning/state_repository.hpp"
+#include "dremo/planning/states/state_repository.hpp"
 #include "velka/kr/dl/cnf_grammar/repository.hpp"
 #include "velka/kr/dl/constructor_repository.hpp"
 

@@ -4,9 +4,9 @@
 // the DenotationRepository that interns results. StateFacts is what evaluation reads of
 // the state: the object count, its static, fluent and derived atoms, and its task's goal.
 
-#include "dremo/planning/atom_registry.hpp"
-#include "dremo/planning/state_repository.hpp"
-#include "dremo/planning/task.hpp"
+#include "dremo/planning/tasks/atom_registry.hpp"
+#include "dremo/planning/states/state_repository.hpp"
+#include "dremo/planning/tasks/task.hpp"
 #include "velka/kr/dl/semantics/builder.hpp"
 #include "velka/kr/dl/semantics/denotation_repository.hpp"
 #include "velka/kr/dl/semantics/task_level_denotations.hpp"

@@ -13,8 +13,8 @@
 // each) are tested a block of 64 positions at a time. Nothing is interned.
 
 #include "common/flat_hash.hpp"
-#include "dremo/planning/atom_registry.hpp"
-#include "dremo/planning/state_repository.hpp"
+#include "dremo/planning/tasks/atom_registry.hpp"
+#include "dremo/planning/states/state_repository.hpp"
 #include "velka/kr/dl/semantics/bitset_span.hpp"
 #include "velka/kr/dl/semantics/evaluate.hpp"
 #include "velka/kr/dl/semantics/kind_evaluation.hpp"

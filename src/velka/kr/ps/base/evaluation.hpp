@@ -9,7 +9,7 @@
 // denotation repository. Effects evaluate the target first, then the source.
 
 #include "common/flat_hash.hpp"
-#include "dremo/planning/goal_strategy.hpp"
+#include "dremo/planning/search/goal_strategy.hpp"
 #include "velka/kr/dl/semantics/evaluate.hpp"
 #include "velka/kr/dl/semantics/uncovered_rows.hpp"
 #include "velka/kr/ps/base/accessors.hpp"

@@ -4,7 +4,7 @@
 // record what they learn as a proof graph: one vertex per state met, one edge per rule
 // step that a sketch rule accepts.
 
-#include "dremo/planning/serialized.hpp"
+#include "dremo/planning/search/serialized.hpp"
 #include "velka/datasets/state_graph_labels.hpp"
 #include "velka/datasets/task_search_context.hpp"
 #include "velka/graphs/find_cycle.hpp"

@@ -9,7 +9,7 @@
 // what the records say (a callee's entry memory state) is read by the caller and
 // handed in, so these frames need nothing else of the module repository.
 
-#include "dremo/planning/state_repository.hpp"
+#include "dremo/planning/states/state_repository.hpp"
 #include "velka/kr/dl/semantics/builder.hpp"
 #include "velka/kr/dl/semantics/denotation_repository.hpp"
 #include "velka/kr/ps/ext/execution/dl_evaluation_context.hpp"

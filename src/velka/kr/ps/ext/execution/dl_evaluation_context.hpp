@@ -5,7 +5,7 @@
 // the registers and argument bindings of the running module. Made for one evaluation or
 // one transition test; changing it never changes the execution state it was made from.
 
-#include "dremo/planning/state_repository.hpp"
+#include "dremo/planning/states/state_repository.hpp"
 #include "velka/kr/dl/semantics/builder.hpp"
 #include "velka/kr/dl/semantics/denotation_repository.hpp"
 #include "velka/kr/ps/ext/execution/registers.hpp"

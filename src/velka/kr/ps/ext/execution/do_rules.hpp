@@ -2,7 +2,7 @@
 // Do rules: when its conditions hold, a do rule takes the first planning successor whose
 // action is of its schema with each object in the concept of its position; with no such
 // successor the current module ends.
-#include "dremo/planning/search_nodes.hpp"
+#include "dremo/planning/states/search_nodes.hpp"
 #include "velka/kr/ps/ext/execution/rule_scan.hpp"
 #include "velka/kr/ps/ext/execution/step_outcomes.hpp"
 

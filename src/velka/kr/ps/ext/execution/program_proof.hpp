@@ -4,7 +4,7 @@
 // between them as its edges. An execution state is a vertex by its planning state, its
 // current module, memory state (reached by a load or not) and registers; call stacks and
 // argument bindings take no part.
-#include "dremo/planning/goal_strategy.hpp"
+#include "dremo/planning/search/goal_strategy.hpp"
 #include "dremo/planning/interrupt.hpp"
 #include "velka/datasets/state_graph_labels.hpp"
 #include "velka/datasets/task_search_context.hpp"

@@ -4,8 +4,8 @@
 // step; when none of those does either, a sketch sub-search looks further ahead, and
 // when that reaches no accepted state the current module ends. Load rules are not part
 // of the step: they are the internal moves made before it.
-#include "dremo/planning/search_status.hpp"
-#include "dremo/planning/successor_generator.hpp"
+#include "dremo/planning/search/search_status.hpp"
+#include "dremo/planning/successors/successor_generator.hpp"
 #include "velka/kr/ps/ext/execution/call_rules.hpp"
 #include "velka/kr/ps/ext/execution/do_rules.hpp"
 #include "velka/kr/ps/ext/execution/load_rules.hpp"

@@ -3,7 +3,7 @@
 // hold at the execution state's planning state and its effects relate the candidate to
 // it. One step takes the first planning successor the rule accepts; a rule without
 // effects moves the memory state alone.
-#include "dremo/planning/search_nodes.hpp"
+#include "dremo/planning/states/search_nodes.hpp"
 #include "velka/kr/ps/ext/execution/rule_scan.hpp"
 #include "velka/kr/ps/ext/execution/step_outcomes.hpp"
 

@@ -2,7 +2,7 @@
 // The sketch sub-search of a program step: an iterated-width search from the current
 // planning state whose goal test accepts the first reached state, other than the start,
 // that a sketch rule of the current memory state accepts.
-#include "dremo/planning/search.hpp"
+#include "dremo/planning/search/search.hpp"
 #include "velka/kr/ps/ext/execution/program_step.hpp"
 
 #include <limits>

@@ -2,7 +2,7 @@
 // What applying rules gives: the statuses of a step and of a whole proof, the successors
 // a proof step collects (each owning its execution state), the result of a step taken in
 // place, and the answer of one rule applied in place.
-#include "dremo/planning/search_nodes.hpp"
+#include "dremo/planning/states/search_nodes.hpp"
 #include "velka/datasets/state_graph_labels.hpp"
 #include "velka/kr/ps/ext/execution/execution_state.hpp"
 

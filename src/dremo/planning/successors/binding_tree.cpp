@@ -1,0 +1,536 @@
+#include "dremo/planning/successors/binding_tree.hpp"
+
+#include "dremo/planning/interrupt.hpp"
+
+#include "common/hash.hpp"
+
+#include <algorithm>
+#include <bit>
+#include <numeric>
+#include <ranges>
+
+namespace dremo::planning {
+
+std::uint32_t BindingTree::key_of(PredicateKind kind, std::uint32_t predicate, std::span<const std::uint32_t> objects)
+{
+    const auto local = m_key_atoms.intern(kind, predicate, objects);
+    auto& keys = m_key_of_local[std::size_t(kind)];
+    if (local < keys.size())
+        return keys[local];
+    keys.push_back(static_cast<std::uint32_t>(m_key_kind.size()));
+    m_key_kind.push_back(kind);
+    m_key_predicate.push_back(predicate);
+    m_key_local.push_back(local);
+    return keys.back();
+}
+
+bool BindingList::insert(std::span<const std::uint32_t> binding)
+{
+    if (m_count == 0)
+        m_arity = binding.size();
+    if (2 * (m_count + 1) > m_slots.size())
+    {
+        m_slots.assign(std::max<std::size_t>(16, 2 * m_slots.size()), 0);
+        for (std::uint32_t i = 0; i < m_count; ++i)
+            place(i);
+    }
+    const auto mask = m_slots.size() - 1;
+    for (auto slot = hash(binding) & mask; m_slots[slot] != 0; slot = (slot + 1) & mask)
+        if (std::ranges::equal(at(m_slots[slot] - 1), binding))
+            return false;
+    m_objects.insert(m_objects.end(), binding.begin(), binding.end());
+    place(static_cast<std::uint32_t>(m_count++));
+    return true;
+}
+
+std::uint64_t BindingList::hash(std::span<const std::uint32_t> binding) const noexcept
+{
+    std::uint64_t seed = binding.size();
+    for (const auto o : binding)
+        quon::hash_combine(seed, o);
+    return seed ^ (seed >> 29);
+}
+
+void BindingList::place(std::uint32_t index)
+{
+    const auto mask = m_slots.size() - 1;
+    auto slot = hash(at(index)) & mask;
+    while (m_slots[slot] != 0)
+        slot = (slot + 1) & mask;
+    m_slots[slot] = index + 1;
+}
+
+namespace {
+
+/// The objects of `terms` under `binding`, in `out`.
+std::span<const std::uint32_t> fill_objects(std::vector<std::uint32_t>& out, const std::vector<Term>& terms, std::span<const std::uint32_t> binding)
+{
+    out.resize(terms.size());
+    for (std::size_t i = 0; i < terms.size(); ++i)
+        out[i] = terms[i].is_variable ? binding[terms[i].value] : terms[i].value;
+    return out;
+}
+
+/// The numbers of a list's bindings in lexicographic order: sorted as words where their
+/// objects' bits fit in one.
+std::vector<std::uint32_t> sorted_bindings(const BindingList& list, std::uint32_t arity, std::uint32_t num_objects)
+{
+    const auto& bindings = list.objects();
+    const auto count = list.size();
+    std::vector<std::uint32_t> order;
+    order.reserve(count);
+    const auto bits = std::max<std::uint32_t>(1, static_cast<std::uint32_t>(std::bit_width(num_objects)));
+    if (std::size_t(arity) * bits <= 64)
+    {
+        std::vector<std::pair<std::uint64_t, std::uint32_t>> keys(count);
+        for (std::uint32_t b = 0; b < count; ++b)
+        {
+            std::uint64_t key = 0;
+            for (std::uint32_t i = 0; i < arity; ++i)
+                key = (key << bits) | bindings[std::size_t(b) * arity + i];
+            keys[b] = { key, b };
+        }
+        if (!std::is_sorted(keys.begin(), keys.end()))
+            std::sort(keys.begin(), keys.end());
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            if (i == 0 || keys[i].first != keys[i - 1].first)
+                order.push_back(keys[i].second);
+        return order;
+    }
+    order.resize(count);
+    std::iota(order.begin(), order.end(), 0U);
+    const auto less = [&](std::uint32_t a, std::uint32_t b) {
+        return std::lexicographical_compare(bindings.begin() + std::ptrdiff_t(a) * arity, bindings.begin() + std::ptrdiff_t(a + 1) * arity,
+                                            bindings.begin() + std::ptrdiff_t(b) * arity, bindings.begin() + std::ptrdiff_t(b + 1) * arity);
+    };
+    std::sort(order.begin(), order.end(), less);
+    order.erase(std::unique(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) { return !less(a, b) && !less(b, a); }), order.end());
+    return order;
+}
+
+/// An upper bound on the bindings of a schema's parameters that its static literals
+/// admit (past `cap`, any number above it): each of a set of literals over disjoint
+/// parameters admits at most its atoms, each other parameter at most its domain.
+std::size_t binding_bound(const SchemaModel& schema, const ConditionPattern& precondition, const AtomSet& static_atoms, std::size_t cap)
+{
+    std::vector<std::pair<double, std::uint32_t>> literals;  // (share of the combinations it admits, literal)
+    const auto& all = precondition.literals;
+    for (std::uint32_t j = 0; j < all.size(); ++j)
+    {
+        const auto& literal = all[j];
+        if (!literal.polarity || literal.atom.kind != PredicateKind::Static)
+            continue;
+        double combinations = 1.0;
+        for (const auto& t : literal.atom.terms)
+            if (t.is_variable)
+                combinations *= double(std::max<std::size_t>(schema.parameter_domains[t.value].size(), 1));
+        const auto atoms = static_atoms.atoms_of(PredicateKind::Static, literal.atom.predicate).size();
+        literals.emplace_back(double(atoms) / combinations, j);
+    }
+    std::sort(literals.begin(), literals.end());
+    std::vector<bool> covered(schema.arity(), false);
+    double bound = 1.0;
+    for (const auto& [share, j] : literals)
+    {
+        const auto& terms = all[j].atom.terms;
+        if (std::any_of(terms.begin(), terms.end(), [&](const Term& t) { return t.is_variable && covered[t.value]; }))
+            continue;
+        if (std::none_of(terms.begin(), terms.end(), [](const Term& t) { return t.is_variable; }))
+            continue;
+        for (const auto& t : terms)
+            if (t.is_variable)
+                covered[t.value] = true;
+        bound *= double(static_atoms.atoms_of(PredicateKind::Static, all[j].atom.predicate).size());
+    }
+    for (std::uint32_t v = 0; v < schema.arity(); ++v)
+        if (!covered[v])
+            bound *= double(schema.parameter_domains[v].size());
+    return bound > double(cap) ? cap + 1 : static_cast<std::size_t>(bound);
+}
+
+}
+
+namespace {
+
+/// The matchers of a condition that start from each of its positive fluent and derived
+/// literals, made when first wanted; `whole` where some such literal has no parameters
+/// (or a matcher would not start from it), so that the condition is matched whole.
+struct DeltaJoin
+{
+    struct Start
+    {
+        PredicateKind kind;
+        std::uint32_t predicate;
+        ConditionMatcher matcher;
+    };
+    bool prepared = false;
+    bool whole = false;
+    std::vector<Start> starts;
+
+    void prepare(const ConditionPattern& condition, const std::vector<std::vector<std::uint32_t>>& domains, const AtomSet& static_atoms)
+    {
+        if (prepared)
+            return;
+        prepared = true;
+        for (std::uint32_t j = 0; j < condition.literals.size() && !whole; ++j)
+        {
+            const auto& literal = condition.literals[j];
+            if (!literal.polarity || literal.atom.kind == PredicateKind::Static)
+                continue;
+            ConditionMatcher matcher(condition, domains, 0, static_atoms, j);
+            if (matcher.first_join_literal() != j)
+                whole = true;
+            else
+                starts.push_back({ literal.atom.kind, literal.atom.predicate, std::move(matcher) });
+        }
+        if (whole)
+            starts.clear();
+    }
+};
+
+}
+
+bool BindingTree::reachable_bindings(const Task<LiftedTag>& task, std::vector<BindingList>& bindings) const
+{
+    // Relaxed reachability (no negative conditions, no deletes) in a registry of the tree's
+    // own, so that the task's atoms keep the numbers states give them: each round matches
+    // everything against the atoms reached so far, until a round adds nothing.
+    const auto& model = task.get_model();
+    AtomRegistry atoms;
+    AtomSet reached(atoms);
+    for (const auto& atom : model.initial_fluent_atoms)
+        reached.add(PredicateKind::Fluent, atoms.intern(PredicateKind::Fluent, atom.predicate, atom.objects));
+    std::vector<BindingList> axiom_bindings(model.axioms.size());
+    bindings.assign(model.schemas.size(), {});
+    std::size_t total = 0;
+    struct TooMany
+    {
+    };
+    std::vector<std::pair<PredicateKind, std::uint32_t>> produced;
+    std::vector<std::uint32_t> objects;
+    const auto instantiate = [&](const AtomPattern& pattern, std::span<const std::uint32_t> binding) {
+        produced.emplace_back(pattern.kind, atoms.intern(pattern.kind, pattern.predicate, fill_objects(objects, pattern.terms, binding)));
+    };
+    // Semi-naive: after the first round a condition can hold under a new binding only
+    // through an atom the round before added, so each of its positive literals is joined
+    // first from those atoms of its predicate alone.
+    std::array<std::vector<std::vector<std::uint32_t>>, num_predicate_kinds> added;  // per kind and predicate, the round before
+    std::vector<DeltaJoin> schema_joins(model.schemas.size()), axiom_joins(model.axioms.size());
+    const auto grown = [&](const ConditionPattern& condition) {
+        return std::any_of(condition.literals.begin(), condition.literals.end(), [&](const LiteralPattern& l) {
+            const auto& a = added[std::size_t(l.atom.kind)];
+            return l.polarity && l.atom.kind != PredicateKind::Static && l.atom.predicate < a.size() && !a[l.atom.predicate].empty();
+        });
+    };
+    const auto match_new = [&](DeltaJoin& join, const ConditionPattern& condition, const std::vector<std::vector<std::uint32_t>>& domains,
+                               const ConditionMatcher& whole, bool first_round, auto&& emit) {
+        if (first_round)
+        {
+            whole.match(reached, {}, true, emit);
+            return;
+        }
+        if (!grown(condition))
+            return;
+        join.prepare(condition, domains, task.get_static_atom_set());
+        if (join.whole)
+        {
+            whole.match(reached, {}, true, emit);
+            return;
+        }
+        for (const auto& start : join.starts)
+        {
+            const auto& a = added[std::size_t(start.kind)];
+            if (start.predicate < a.size() && !a[start.predicate].empty())
+                start.matcher.match_from(reached, a[start.predicate], emit, true);
+        }
+    };
+    try
+    {
+        for (bool first_round = true;; first_round = false)
+        {
+            poll_interrupt();
+            produced.clear();
+            for (std::uint32_t i = 0; i < model.schemas.size(); ++i)
+            {
+                const auto& schema = model.schemas[i];
+                auto& found = bindings[i];
+                const auto known = found.size();
+                match_new(schema_joins[i], schema.precondition, schema.parameter_domains, task.get_schema_matchers()[i], first_round,
+                          [&](std::span<const std::uint32_t> binding) {
+                              if (!found.insert(binding))
+                                  return;
+                              if (++total > max_items)
+                                  throw TooMany {};
+                              for (const auto& effect : schema.add_effects)
+                                  instantiate(effect, binding);
+                          });
+                for (std::uint32_t e = 0; e < schema.conditional_effects.size(); ++e)
+                {
+                    // Old bindings can fire an effect anew only if its condition read new atoms.
+                    const auto first = first_round || grown(schema.conditional_effects[e].condition) ? 0 : known;
+                    for (std::size_t b = first; b < found.size(); ++b)
+                        task.get_effect_matchers()[i][e].match(reached, found.at(b), true, [&](std::span<const std::uint32_t> full) {
+                            for (const auto& add : schema.conditional_effects[e].add_effects)
+                                instantiate(add, full);
+                        });
+                }
+            }
+            for (std::uint32_t x = 0; x < model.axioms.size(); ++x)
+                match_new(axiom_joins[x], model.axioms[x].body, model.axioms[x].parameter_domains, task.get_axiom_matchers()[x], first_round,
+                          [&](std::span<const std::uint32_t> binding) {
+                              if (axiom_bindings[x].insert(binding))
+                                  instantiate(model.axioms[x].head, binding);
+                          });
+            for (auto& by_predicate : added)
+                for (auto& atoms_of : by_predicate)
+                    atoms_of.clear();
+            bool changed = false;
+            for (const auto& [kind, atom] : produced)
+                if (!reached.contains(kind, atom))
+                {
+                    reached.add(kind, atom);
+                    changed = true;
+                    auto& a = added[std::size_t(kind)];
+                    const auto predicate = atoms.predicate(kind, atom);
+                    if (predicate >= a.size())
+                        a.resize(std::size_t(predicate) + 1);
+                    a[predicate].push_back(atom);
+                }
+            if (!changed)
+                break;
+        }
+    }
+    catch (const TooMany&)
+    {
+        return false;
+    }
+    return true;
+}
+
+std::vector<char> BindingTree::build(const Task<LiftedTag>& task)
+{
+    const auto& model = task.get_model();
+    const auto& static_atoms = task.get_join_static_atom_set();
+    std::vector<char> taken(model.schemas.size(), 0);
+    m_binding_offsets.assign(1, 0);
+    m_condition_offsets.assign(1, 0);
+    // The bindings that relaxed reachability finds, when they are few enough; otherwise
+    // those that static atoms admit, of the schemas that admit few.
+    std::vector<BindingList> reachable;
+    const bool all_reachable = reachable_bindings(task, reachable);
+    const AtomSet no_atoms(task.get_atoms());
+    BindingList admitted;
+    for (std::uint32_t i = 0; i < model.schemas.size(); ++i)
+    {
+        m_first_item.push_back(static_cast<std::uint32_t>(m_schema_of.size()));
+        const auto& schema = model.schemas[i];
+        const auto arity = schema.arity();
+        // Literals of derived predicates static atoms decide are static here.
+        const auto precondition = task.static_for_joins(schema.precondition);
+        const auto& literals = precondition.literals;
+        const bool parameters_only = std::all_of(literals.begin(), literals.end(), [&](const LiteralPattern& l) {
+            return std::all_of(l.atom.terms.begin(), l.atom.terms.end(), [&](const Term& t) { return !t.is_variable || t.value < arity; });
+        });
+        if (!parameters_only)
+            continue;
+        const BindingList* bindings = nullptr;
+        if (all_reachable)
+            bindings = &reachable[i];
+        else
+        {
+            if (m_schema_of.size() >= max_items)
+                continue;
+            const auto cap = std::min(max_schema_bindings, max_items - m_schema_of.size());
+            if (binding_bound(schema, precondition, static_atoms, cap) > cap)
+                continue;
+            ConditionPattern static_part { {}, precondition.equalities };
+            for (const auto& literal : literals)
+                if (literal.atom.kind == PredicateKind::Static)
+                    static_part.literals.push_back(literal);
+            // Enumerated up to the cap: a join of static atoms costs about what it emits.
+            admitted = {};
+            struct TooMany
+            {
+            };
+            try
+            {
+                ConditionMatcher matcher(static_part, schema.parameter_domains, 0, static_atoms, std::nullopt, true);
+                matcher.match(no_atoms, {}, false, [&](std::span<const std::uint32_t> binding) {
+                    if (admitted.size() == cap)
+                        throw TooMany {};
+                    admitted.insert(binding);
+                });
+            }
+            catch (const TooMany&)
+            {
+                continue;
+            }
+            poll_interrupt();
+            bindings = &admitted;
+        }
+        taken[i] = 1;
+        // Relaxed reachability reads the literals of derived predicates static atoms decide
+        // as derived ones, and passes negative ones: they are decided here.
+        std::vector<const LiteralPattern*> decided;
+        for (std::size_t j = 0; j < literals.size(); ++j)
+            if (literals[j].atom.kind == PredicateKind::Static && schema.precondition.literals[j].atom.kind == PredicateKind::Derived)
+                decided.push_back(&literals[j]);
+        for (const auto b : sorted_bindings(*bindings, arity, model.num_objects))
+        {
+            const auto binding = bindings->at(b);
+            if (all_reachable && std::any_of(decided.begin(), decided.end(), [&](const LiteralPattern* l) {
+                    return static_atoms.contains(PredicateKind::Static, l->atom.predicate, fill_objects(m_objects, l->atom.terms, binding)) != l->polarity;
+                }))
+                continue;
+            for (const auto& literal : literals)
+                if (literal.atom.kind != PredicateKind::Static)
+                    m_conditions.emplace_back(key_of(literal.atom.kind, literal.atom.predicate, fill_objects(m_objects, literal.atom.terms, binding)), literal.polarity);
+            m_schema_of.push_back(i);
+            m_bindings.insert(m_bindings.end(), binding.begin(), binding.end());
+            m_binding_offsets.push_back(static_cast<std::uint32_t>(m_bindings.size()));
+            m_condition_offsets.push_back(static_cast<std::uint32_t>(m_conditions.size()));
+        }
+    }
+    m_first_item.push_back(static_cast<std::uint32_t>(m_schema_of.size()));
+    if (m_schema_of.empty())
+        return taken;
+
+    // A state seldom holds an atom of a predicate of which the initial state holds a small
+    // share (where a robot or a cursor is, rather than which cells are free): the tree
+    // tests those first. Derived atoms, which the initial state does not list, last.
+    std::vector<std::uint32_t> initially_true, named;
+    for (const auto& atom : model.initial_fluent_atoms)
+    {
+        if (atom.predicate >= initially_true.size())
+            initially_true.resize(std::size_t(atom.predicate) + 1, 0);
+        ++initially_true[atom.predicate];
+    }
+    for (std::uint32_t key = 0; key < m_key_kind.size(); ++key)
+        if (m_key_kind[key] == PredicateKind::Fluent)
+        {
+            if (m_key_predicate[key] >= named.size())
+                named.resize(std::size_t(m_key_predicate[key]) + 1, 0);
+            ++named[m_key_predicate[key]];
+        }
+    for (std::uint32_t key = 0; key < m_key_kind.size(); ++key)
+    {
+        const auto p = m_key_predicate[key];
+        m_key_rank.push_back(m_key_kind[key] == PredicateKind::Derived ? 2.0 : double(p < initially_true.size() ? initially_true[p] : 0) / named[p]);
+    }
+    m_key_atom.assign(m_key_kind.size(), none);
+    make_tree(task.get_atoms());
+    return taken;
+}
+
+void BindingTree::make_tree(const AtomRegistry& registry)
+{
+    std::size_t fluent_bound = 0, derived_bound = 0;
+    std::size_t num_numbered = 0;
+    for (std::uint32_t k = 0; k < m_key_kind.size(); ++k)
+    {
+        if (m_key_atom[k] == none)
+            if (const auto atom = registry.find(m_key_kind[k], m_key_predicate[k], m_key_atoms.objects(m_key_kind[k], m_key_local[k])))
+                m_key_atom[k] = *atom;
+        if (m_key_atom[k] == none)
+            continue;
+        ++num_numbered;
+        auto& bound = m_key_kind[k] == PredicateKind::Fluent ? fluent_bound : derived_bound;
+        bound = std::max<std::size_t>(bound, std::size_t(m_key_atom[k]) + 1);
+    }
+    for (const auto kind : { PredicateKind::Fluent, PredicateKind::Derived })
+        m_num_synced[std::size_t(kind)] = registry.registration_order(kind).size();
+    const auto round = [](std::size_t n) { return (n + 63) / 64 * 64; };
+    m_derived_base = round(fluent_bound);
+    m_late_base = m_derived_base + round(derived_bound);
+    m_late_of_key.assign(m_key_kind.size(), none);
+    m_num_late = 0;
+    std::vector<std::uint32_t> proposition_of(m_key_kind.size());
+    for (std::uint32_t k = 0; k < m_key_kind.size(); ++k)
+    {
+        if (m_key_atom[k] == none)
+        {
+            m_late_of_key[k] = static_cast<std::uint32_t>(m_num_late++);
+            proposition_of[k] = static_cast<std::uint32_t>(m_late_base + m_late_of_key[k]);
+        }
+        else
+            proposition_of[k] = static_cast<std::uint32_t>((m_key_kind[k] == PredicateKind::Fluent ? 0 : m_derived_base) + m_key_atom[k]);
+    }
+    m_late_numbered.clear();
+    m_numbered_when_made = num_numbered;
+    m_late_words.assign((m_num_late + 63) / 64, 0);
+
+    // Propositions in test order: by rank, then by number.
+    const auto num_propositions = m_late_base + m_num_late;
+    std::vector<std::pair<double, std::uint32_t>> order;  // (rank, proposition)
+    order.reserve(m_key_kind.size());
+    for (std::uint32_t k = 0; k < m_key_kind.size(); ++k)
+        order.emplace_back(m_key_rank[k], proposition_of[k]);
+    std::sort(order.begin(), order.end());
+    std::vector<std::uint32_t> rank(num_propositions, 0);
+    for (std::uint32_t r = 0; r < order.size(); ++r)
+        rank[order[r].second] = r;
+    std::vector<std::pair<std::uint32_t, bool>> tests;
+    tests.reserve(m_conditions.size());
+    for (const auto& [key, value] : m_conditions)
+        tests.emplace_back(proposition_of[key], value);
+    m_tree = MatchTree(m_condition_offsets, std::move(tests), rank);
+}
+
+void BindingTree::sync(const AtomRegistry& registry)
+{
+    for (const auto kind : { PredicateKind::Fluent, PredicateKind::Derived })
+    {
+        const auto order = registry.registration_order(kind);
+        auto& synced = m_num_synced[std::size_t(kind)];
+        for (; synced < order.size(); ++synced)
+        {
+            const auto atom = order[synced];
+            const auto local = m_key_atoms.find(kind, registry.predicate(kind, atom), registry.objects(kind, atom));
+            if (!local)
+                continue;
+            const auto key = m_key_of_local[std::size_t(kind)][*local];
+            if (m_key_atom[key] != none)
+                continue;
+            m_key_atom[key] = atom;
+            m_late_numbered.emplace_back(m_late_of_key[key], kind, atom);
+        }
+    }
+    // Each state pays for the late atoms: past a share of the others, they get their numbers.
+    if (m_late_numbered.size() > 32 + m_numbered_when_made / 4)
+        make_tree(registry);
+}
+
+void BindingTree::select(const AtomRegistry& registry, std::span<const std::uint64_t> fluent_blocks, std::span<const std::uint64_t> derived_blocks, std::vector<std::uint32_t>& items)
+{
+    items.clear();
+    if (m_schema_of.empty())
+        return;
+    for (const auto kind : { PredicateKind::Fluent, PredicateKind::Derived })
+        if (m_num_synced[std::size_t(kind)] != registry.registration_order(kind).size()) [[unlikely]]
+        {
+            sync(registry);
+            break;
+        }
+    if (!m_late_numbered.empty())
+    {
+        std::fill(m_late_words.begin(), m_late_words.end(), 0);
+        for (const auto& [place, kind, atom] : m_late_numbered)
+            if (test_bit(kind == PredicateKind::Fluent ? fluent_blocks : derived_blocks, atom))
+                m_late_words[place / 64] |= std::uint64_t(1) << (place % 64);
+    }
+    const auto block = [](std::span<const std::uint64_t> blocks, std::size_t b) { return b < blocks.size() ? blocks[b] : std::uint64_t(0); };
+    const auto derived_word = m_derived_base / 64;
+    const auto late_word = m_late_base / 64;
+    const auto word = [&](std::size_t w) -> std::uint64_t {
+        if (w < derived_word)
+            return block(fluent_blocks, w);
+        if (w < late_word)
+            return block(derived_blocks, w - derived_word);
+        return block(m_late_words, w - late_word);
+    };
+    const auto holds = [&](std::uint32_t p) { return ((word(p / 64) >> (p % 64)) & 1) != 0; };
+    m_tree.collect(holds, word, items);
+    std::sort(items.begin(), items.end());
+}
+
+}

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "dremo/planning/matching/match_tree.hpp"
+#include "dremo/planning/tasks/task.hpp"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <tuple>
+#include <vector>
+
+namespace dremo::planning {
+
+/// Distinct bindings of one arity, one after another in the order first inserted.
+class BindingList
+{
+public:
+    /// False when the binding is in the list already.
+    bool insert(std::span<const std::uint32_t> binding);
+    std::size_t size() const noexcept { return m_count; }
+    std::span<const std::uint32_t> at(std::size_t i) const noexcept { return { m_objects.data() + i * m_arity, m_arity }; }
+    /// The objects of all bindings, binding after binding.
+    const std::vector<std::uint32_t>& objects() const noexcept { return m_objects; }
+
+private:
+    std::uint64_t hash(std::span<const std::uint32_t> binding) const noexcept;
+    void place(std::uint32_t index);
+
+    std::size_t m_arity = 0;
+    std::size_t m_count = 0;
+    std::vector<std::uint32_t> m_objects;
+    std::vector<std::uint32_t> m_slots;  ///< open addressing: index + 1, or 0 when free
+};
+
+/// The bindings of the schemas whose static literals and equalities admit few, each
+/// the item of a match tree whose condition is the binding's fluent and derived
+/// literals: a state yields its applicable (schema, binding) pairs as a ground task
+/// yields its actions, without a join. Items are numbered by schema, then binding.
+///
+/// The tree's propositions are the registry's atom numbers (fluent atoms, then derived
+/// atoms past them), so that it reads a state's blocks as they are. An atom that the
+/// registry had not numbered when the tree was made (no state held it) has a
+/// proposition of its own past those; once the registry numbers it, each state sets
+/// that proposition from the atom's bit, and when such atoms add up the tree is made
+/// again with their numbers.
+class BindingTree
+{
+public:
+    static constexpr std::size_t max_schema_bindings = std::size_t(1) << 15;
+    static constexpr std::size_t max_items = std::size_t(1) << 16;
+
+    /// Takes every schema's bindings that relaxed reachability finds, if they are at
+    /// most `max_items`; otherwise the bindings static literals admit of the schemas
+    /// that admit at most `max_schema_bindings`, up to `max_items` in all. Literals of
+    /// the derived predicates static atoms decide count as static ones. Per schema,
+    /// whether taken.
+    std::vector<char> build(const Task<LiftedTag>& task);
+
+    bool empty() const noexcept { return m_schema_of.empty(); }
+    std::size_t num_items() const noexcept { return m_schema_of.size(); }
+    std::uint32_t schema_of(std::uint32_t item) const noexcept { return m_schema_of[item]; }
+    std::span<const std::uint32_t> binding_of(std::uint32_t item) const noexcept
+    {
+        return { m_bindings.data() + m_binding_offsets[item], m_binding_offsets[item + 1] - m_binding_offsets[item] };
+    }
+    /// The items of a schema among ascending items, from `cursor` on (past the items of
+    /// earlier schemas), which it leaves past the schema's items.
+    std::span<const std::uint32_t> items_of(std::uint32_t schema, std::span<const std::uint32_t> items, std::size_t& cursor) const noexcept
+    {
+        while (cursor < items.size() && items[cursor] < m_first_item[schema])
+            ++cursor;
+        const auto first = cursor;
+        while (cursor < items.size() && items[cursor] < m_first_item[schema + 1])
+            ++cursor;
+        return items.subspan(first, cursor - first);
+    }
+
+    /// Replaces `items` by the items whose conditions hold in a state, ascending.
+    void select(const AtomRegistry& registry, std::span<const std::uint64_t> fluent_blocks, std::span<const std::uint64_t> derived_blocks, std::vector<std::uint32_t>& items);
+
+private:
+    static constexpr std::uint32_t none = 0xFFFFFFFF;
+
+    /// The bindings of each schema that relaxed reachability finds; false past `max_items`.
+    bool reachable_bindings(const Task<LiftedTag>& task, std::vector<BindingList>& bindings) const;
+    /// Numbers the propositions from the registry as it is now, and makes the tree.
+    void make_tree(const AtomRegistry& registry);
+    /// Notes the atoms the registry numbered since the last call.
+    void sync(const AtomRegistry& registry);
+
+    std::vector<std::uint32_t> m_schema_of;  ///< per item
+    std::vector<std::uint32_t> m_first_item;  ///< per schema, and one past the last
+    std::vector<std::uint32_t> m_binding_offsets;
+    std::vector<std::uint32_t> m_bindings;
+
+    /// The key of an atom conditions name, made at its first mention.
+    std::uint32_t key_of(PredicateKind kind, std::uint32_t predicate, std::span<const std::uint32_t> objects);
+
+    /// Per item, its condition as (atom key, value) pairs, from m_condition_offsets[item].
+    std::vector<std::uint32_t> m_condition_offsets;
+    std::vector<std::pair<std::uint32_t, bool>> m_conditions;
+    /// The atoms conditions name, numbered per kind in a registry of their own; per key,
+    /// its kind, predicate, own number and the task registry's number (or none).
+    AtomRegistry m_key_atoms;
+    std::array<std::vector<std::uint32_t>, num_predicate_kinds> m_key_of_local;
+    std::vector<PredicateKind> m_key_kind;
+    std::vector<std::uint32_t> m_key_predicate;
+    std::vector<std::uint32_t> m_key_local;
+    std::vector<std::uint32_t> m_key_atom;
+    std::vector<std::uint32_t> m_objects;  ///< scratch
+    std::vector<double> m_key_rank;  ///< the share of its predicate's atoms the initial state holds
+    std::array<std::size_t, num_predicate_kinds> m_num_synced {};
+
+    MatchTree m_tree;
+    bool m_made = false;
+    std::size_t m_derived_base = 0;  ///< proposition of derived atom 0
+    std::size_t m_late_base = 0;     ///< proposition of the first atom numbered after the tree was made
+    std::vector<std::uint32_t> m_late_of_key;  ///< per key without a number when the tree was made: its place past m_late_base
+    std::size_t m_num_late = 0;
+    /// The late atoms numbered since the tree was made: (place, kind, number).
+    std::vector<std::tuple<std::uint32_t, PredicateKind, std::uint32_t>> m_late_numbered;
+    std::size_t m_numbered_when_made = 0;
+    std::vector<std::uint64_t> m_late_words;
+};
+
+}
