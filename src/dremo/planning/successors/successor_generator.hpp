@@ -3,19 +3,17 @@
 #include "dremo/planning/execution_context.hpp"
 #include "dremo/planning/states/search_nodes.hpp"
 #include "dremo/planning/states/state_repository.hpp"
+#include "dremo/planning/successors/transition.hpp"
 #include "dremo/planning/tasks/task.hpp"
 
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace dremo::planning {
 
-/// One applicable ground action and the state it leads to.
-struct Transition
-{
-    const ActionData* action;
-    std::uint32_t successor;
-};
+class GroundExpansion;
+class LiftedExpansion;
 
 /// Produces the transitions of states in a fixed order: ground tasks in ground
 /// action index order, lifted tasks by schema, then by binding (lexicographic).
@@ -47,26 +45,14 @@ public:
     const std::shared_ptr<StateRepository<Tag>>& get_state_repository() const noexcept { return m_state_repository; }
 
 private:
-    struct Scratch;
-
-    /// Sets up the atom set that lifted joins read.
-    void prepare_atom_set();
-    /// Prepares a lifted schema's join, at its first use.
-    void prepare_join(std::uint32_t schema);
-    /// Puts the lifted schemas whose static atoms admit few bindings into the tree.
-    void build_tree();
+    using Expansion = std::conditional_t<std::is_same_v<Tag, GroundTag>, GroundExpansion, LiftedExpansion>;
 
     unsigned int m_number;
     std::shared_ptr<Task<Tag>> m_task;
     std::shared_ptr<quon::ExecutionContext> m_execution_context;
     std::shared_ptr<StateRepository<Tag>> m_state_repository;
-    std::unique_ptr<Scratch> m_scratch;
+    std::unique_ptr<Expansion> m_expansion;
 };
-
-template<>
-void SuccessorGenerator<GroundTag>::expand(std::uint32_t state, std::vector<Transition>& out);
-template<>
-void SuccessorGenerator<LiftedTag>::expand(std::uint32_t state, std::vector<Transition>& out);
 
 extern template class SuccessorGenerator<GroundTag>;
 extern template class SuccessorGenerator<LiftedTag>;

@@ -1,0 +1,86 @@
+#include "dremo/planning/successors/lifted_expansion.hpp"
+
+#include <numeric>
+
+namespace dremo::planning {
+
+LiftedExpansion::LiftedExpansion(const Task<LiftedTag>& task) : m_joins(task), m_effects(task), m_atoms(task.get_atoms())
+{
+    const auto& schemas = task.get_model().schemas;
+    const auto in_tree = m_tree.build(task);
+    m_tree_actions.assign(m_tree.num_items(), nullptr);
+    for (std::uint32_t i = 0; i < in_tree.size(); ++i)
+        if (!in_tree[i])
+            m_joined_schemas.push_back(i);
+    // The atom set groups only what joins may read: preconditions and effect conditions.
+    // An empty mark list would mean "group all"; a predicate number no atom has marks "none".
+    std::vector<bool> fluent_read, derived_read;
+    for (const auto& schema : schemas)
+    {
+        AtomSet::mark_predicates(task.static_for_joins(schema.precondition), fluent_read, derived_read);
+        for (const auto& effect : schema.conditional_effects)
+            AtomSet::mark_predicates(effect.condition, fluent_read, derived_read);
+    }
+    fluent_read.resize(fluent_read.size() + 1, false);
+    derived_read.resize(derived_read.size() + 1, false);
+    m_atoms.group_only(PredicateKind::Fluent, std::move(fluent_read));
+    m_atoms.group_only(PredicateKind::Derived, std::move(derived_read));
+    m_atoms.use_masks(PredicateKind::Fluent, max_masked_blocks);
+    m_atoms.use_masks(PredicateKind::Derived, max_masked_blocks);
+}
+
+void LiftedExpansion::expand(Task<LiftedTag>& task, StateRepository<LiftedTag>& repository, std::uint32_t state, std::vector<Transition>& out)
+{
+    out.clear();
+    m_source.load(repository, state, task.get_static_derived_atoms().blocks());
+    ++m_expansion;
+    // The atom set is set from the state when first needed: a state whose schemas the
+    // tree decides, with effects that join nothing, needs none.
+    bool atoms_assigned = false;
+    const auto assign_atoms = [&] {
+        if (atoms_assigned)
+            return;
+        atoms_assigned = true;
+        m_atoms.assign(PredicateKind::Fluent, m_source.fluent);
+        // Without axioms no state has derived atoms.
+        if (!task.get_model().axioms.empty())
+            m_atoms.assign(PredicateKind::Derived, m_source.derived);
+    };
+    const auto apply = [&](std::uint32_t schema, std::span<const std::uint32_t> binding, const ActionData& action) {
+        m_effects.successor_of(task, schema, binding, action, m_source, m_successor, m_atoms, assign_atoms);
+        out.push_back(Transition { &action, repository.get_or_create_state(m_successor).first });
+    };
+
+    m_tree.select(task.get_atoms(), m_source.fluent, m_source.derived, m_items);
+    std::size_t cursor = 0;
+    std::size_t next_joined = 0;
+    constexpr auto none = ~std::uint32_t(0);
+    while (true)
+    {
+        // The schemas in order: the next one the tree yields items of, or the next joined one.
+        const auto from_tree = cursor < m_items.size() ? m_tree.schema_of(m_items[cursor]) : none;
+        const auto joined = next_joined < m_joined_schemas.size() ? m_joined_schemas[next_joined] : none;
+        if (from_tree == none && joined == none)
+            break;
+        if (from_tree < joined)
+        {
+            for (; cursor < m_items.size() && m_tree.schema_of(m_items[cursor]) == from_tree; ++cursor)
+            {
+                const auto item = m_items[cursor];
+                const auto binding = m_tree.binding_of(item);
+                auto& action = m_tree_actions[item];
+                if (!action)
+                    action = &task.get_or_create_action(from_tree, binding);
+                apply(from_tree, binding, *action);
+            }
+            continue;
+        }
+        ++next_joined;
+        assign_atoms();
+        m_joins.for_each_binding(task, joined, m_atoms, m_source, m_expansion, [&](std::span<const std::uint32_t> binding) {
+            apply(joined, binding, task.get_or_create_action(joined, binding));
+        });
+    }
+}
+
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "dremo/planning/states/state_repository.hpp"
+#include "dremo/planning/successors/binding_tree.hpp"
+#include "dremo/planning/successors/lifted_effects.hpp"
+#include "dremo/planning/successors/schema_joins.hpp"
+#include "dremo/planning/successors/state_blocks.hpp"
+#include "dremo/planning/successors/transition.hpp"
+#include "dremo/planning/tasks/task.hpp"
+
+#include <cstdint>
+#include <vector>
+
+namespace dremo::planning {
+
+/// The successors of a lifted task's states, by schema and then by binding: the
+/// bindings the tree takes (BindingTree::build) are matched as a ground task's actions
+/// are, the other schemas are joined (SchemaJoins), and each action's successor is made
+/// by LiftedEffects. Ground actions are made, and recorded in the task, when first
+/// produced.
+class LiftedExpansion
+{
+public:
+    explicit LiftedExpansion(const Task<LiftedTag>& task);
+
+    /// Replaces `out` by the transitions of a state of the repository.
+    void expand(Task<LiftedTag>& task, StateRepository<LiftedTag>& repository, std::uint32_t state, std::vector<Transition>& out);
+
+private:
+    /// Joins and the effects left to them read the state as an atom set, kept with masks
+    /// while the atoms fit in this many blocks: small states are cheaper to intersect with
+    /// masks than to regroup for every state.
+    static constexpr std::size_t max_masked_blocks = 64;
+
+    BindingTree m_tree;
+    std::vector<std::uint32_t> m_items;
+    std::vector<const ActionData*> m_tree_actions;  ///< per item, its action once made
+    std::vector<std::uint32_t> m_joined_schemas;    ///< the schemas the tree does not take, ascending
+    SchemaJoins m_joins;
+    LiftedEffects m_effects;
+    AtomSet m_atoms;
+    SourceState m_source;
+    std::vector<std::uint64_t> m_successor;
+    std::uint64_t m_expansion = 0;
+};
+
+}

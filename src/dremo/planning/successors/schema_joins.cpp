@@ -1,0 +1,157 @@
+#include "dremo/planning/successors/schema_joins.hpp"
+
+#include <algorithm>
+
+namespace dremo::planning {
+
+SchemaJoins::SchemaJoins(const Task<LiftedTag>& task)
+{
+    const auto n = task.get_model().schemas.size();
+    m_prepared.assign(n, 0);
+    m_preconditions.resize(n);
+    m_moved.resize(n);
+    m_joined.resize(n);
+    m_tests.resize(n);
+    m_joins.resize(n);
+    m_filters.resize(n);
+    m_keyed.assign(n, 0);
+    m_predicates.resize(n);
+    m_unjoined.resize(n);
+    for (std::size_t i = 0; i < n; ++i)
+        m_memos.emplace_back(std::vector<BindingMemo::Pattern> {}, false);
+}
+
+void SchemaJoins::prepare(const Task<LiftedTag>& task, std::uint32_t i, AtomSet& atoms)
+{
+    m_prepared[i] = 1;
+    const auto& model = task.get_model();
+    // Literals of the derived predicates static atoms decide are static in joins.
+    const auto& static_atoms = task.get_join_static_atom_set();
+    const auto& schema = task.get_model().schemas[i];
+    // Kept: the tests of unjoined conditions point into it.
+    const auto& precondition = m_preconditions[i] = task.static_for_joins(schema.precondition);
+    m_keyed[i] = schema.arity() > 1 && task.packs_bindings(i);
+    m_memos[i] = BindingMemo(BindingMemo::patterns_of(precondition, schema.parameter_domains), schema.arity() > 0);
+    // A condition that joins nothing enumerates the domains its static literals narrowed.
+    ConditionMatcher whole(precondition, schema.parameter_domains, 0, static_atoms);
+    if (auto unjoined = UnjoinedCondition::of(precondition, whole, task.get_num_objects()))
+    {
+        m_unjoined[i] = std::move(unjoined);
+        m_joins[i] = std::move(whole);
+        return;
+    }
+    auto has_variables = [](const LiteralPattern& literal) {
+        return std::any_of(literal.atom.terms.begin(), literal.atom.terms.end(), [](const Term& t) { return t.is_variable; });
+    };
+    // Literals without parameters, and negative ones, are tested by their atoms
+    // rather than joined: before the join, and on each binding it passes.
+    auto split = [&](bool move_negative) {
+        ConditionPattern moved;
+        ConditionPattern joined { {}, precondition.equalities };
+        for (const auto& literal : precondition.literals)
+        {
+            const bool dynamic = literal.atom.kind != PredicateKind::Static;
+            const bool move = dynamic && (!has_variables(literal) || (move_negative && !literal.polarity));
+            (move ? moved : joined).literals.push_back(literal);
+        }
+        return std::pair(std::move(moved), std::move(joined));
+    };
+    // The join starts from the fluent literal of which the initial state holds the
+    // smallest share of the atoms it can match: where a cursor or a robot is.
+    const auto rarest = [&](const ConditionPattern& condition) -> std::optional<std::uint32_t> {
+        std::optional<std::uint32_t> best;
+        double best_share = 2.0;
+        for (std::uint32_t j = 0; j < condition.literals.size(); ++j)
+        {
+            const auto& literal = condition.literals[j];
+            if (!literal.polarity || literal.atom.kind != PredicateKind::Fluent || !has_variables(literal))
+                continue;
+            double possible = 1.0;
+            std::vector<std::uint32_t> seen;
+            for (const auto& t : literal.atom.terms)
+                if (t.is_variable && std::find(seen.begin(), seen.end(), t.value) == seen.end())
+                {
+                    seen.push_back(t.value);
+                    possible *= double(std::max<std::size_t>(schema.parameter_domains[t.value].size(), 1));
+                }
+            std::size_t initially = 0;
+            for (const auto& atom : model.initial_fluent_atoms)
+                if (atom.predicate == literal.atom.predicate && atom.objects.size() == literal.atom.terms.size())
+                {
+                    bool admitted = true;
+                    for (std::size_t k = 0; k < atom.objects.size() && admitted; ++k)
+                    {
+                        const auto& t = literal.atom.terms[k];
+                        const auto& domain = schema.parameter_domains[t.value];
+                        admitted = t.is_variable ? std::binary_search(domain.begin(), domain.end(), atom.objects[k]) : t.value == atom.objects[k];
+                    }
+                    initially += admitted ? 1 : 0;
+                }
+            if (const auto share = double(initially) / possible; share < best_share)
+            {
+                best_share = share;
+                best = j;
+            }
+        }
+        return best;
+    };
+    auto [moved, joined] = split(true);
+    ConditionMatcher matcher(joined, schema.parameter_domains, 0, static_atoms, rarest(joined), true);
+    if (!moved.literals.empty() && matcher.num_join_steps() > 1)
+    {
+        // Negative literals prune a longer join early: they stay in it.
+        std::tie(moved, joined) = split(false);
+        matcher = ConditionMatcher(joined, schema.parameter_domains, 0, static_atoms, rarest(joined), true);
+    }
+    matcher.order_static_groups_by_binding();
+    m_filters[i] = matcher.add_filters(atoms);
+    // A state without atoms of a predicate the join reads skips the schema; the first
+    // step finds an empty predicate at once by itself.
+    const auto first = matcher.first_join_literal();
+    auto& predicates = m_predicates[i];
+    for (std::uint32_t j = 0; j < joined.literals.size(); ++j)
+    {
+        const auto& literal = joined.literals[j];
+        const auto kind = literal.atom.kind;
+        const std::pair key(kind, literal.atom.predicate);
+        const bool read_first = first && joined.literals[*first].atom.kind == kind && joined.literals[*first].atom.predicate == key.second;
+        if (!literal.polarity || kind == PredicateKind::Static || read_first || std::find(predicates.begin(), predicates.end(), key) != predicates.end())
+            continue;
+        predicates.push_back(key);
+        auto& seen = m_seen_in[std::size_t(kind)];
+        if (literal.atom.predicate >= seen.size())
+        {
+            seen.resize(std::size_t(literal.atom.predicate) + 1, ~std::uint64_t(0));
+            m_has_atoms[std::size_t(kind)].resize(seen.size(), 0);
+        }
+    }
+    m_joins[i] = std::move(matcher);
+    if (!moved.literals.empty())
+    {
+        m_moved[i] = std::move(moved);
+        m_tests[i] = UnjoinedCondition::literals_of(m_moved[i], task.get_num_objects());
+    }
+    m_joined[i] = std::move(joined);
+}
+
+void SchemaJoins::settle_atoms_of(const AtomSet& atoms, PredicateKind kind, std::uint32_t predicate)
+{
+    const auto k = std::size_t(kind);
+    m_seen_in[k][predicate] = m_expansion;
+    bool any = false;
+    if (atoms.masked(kind))
+    {
+        if (const auto* mask = atoms.predicate_mask(kind, predicate))
+        {
+            const auto& truth = atoms.truth(kind).blocks();
+            const auto n = std::min(truth.size(), atoms.mask_width(kind));
+            for (std::size_t b = 0; b < n && !any; ++b)
+                any = (truth[b] & mask[b]) != 0;
+        }
+    }
+    else
+        any = !atoms.atoms_of(kind, predicate).empty();
+    m_has_atoms[k][predicate] = any;
+}
+
+}
