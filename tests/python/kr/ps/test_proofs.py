@@ -296,6 +296,18 @@ def test_limits_stop_the_proof_with_their_status():
 
 
 @pytest.mark.parametrize("tag", ["ground", "lifted"])
+@pytest.mark.parametrize("procedure", ["prove", "find"])
+def test_a_context_without_its_members_is_refused(tag, procedure):
+    problem = Problem("gripper", "p01.pddl")
+    sketch = problem.named(Spec.GRIPPER_MELVANE_ET_AL_AAAI2021)
+    empty = datasets.GroundTaskSearchContext() if tag == "ground" else datasets.LiftedTaskSearchContext()
+    with pytest.raises(ValueError, match="has no task"):
+        getattr(base, f"{procedure}_{tag}_solution")(empty, sketch, options(tag, 1))
+    # A complete context still works.
+    assert getattr(base, f"{procedure}_{tag}_solution")(problem.context(tag), sketch, options(tag, 2)).status == Status.SUCCESS
+
+
+@pytest.mark.parametrize("tag", ["ground", "lifted"])
 def test_keyboard_interrupt_stops_a_proof_that_released_the_interpreter_lock(tag, assert_interrupted):
     # The proof of 20-ball gripper runs far longer than this test; the procedure releases the
     # interpreter lock, so the signal handler can only run through the procedure's own polling.

@@ -197,6 +197,20 @@ def test_blocks_program_proof_edges_carry_rules_and_transitions():
         assert type(label).__str__ is object.__str__ and type(label).__repr__ is object.__repr__
 
 
+def test_a_transition_copied_out_of_a_program_proof_outlives_everything_else():
+    import gc
+
+    blocks = Blocks("p02.pddl")
+    results = ext.prove_lifted_solution(blocks.context("lifted"), blocks.program(), options("lifted"))
+    graph = results.graph
+    transitions = [graph.get_edge_property(e).state_transition for e in graph.get_edge_indices()]
+    transitions = [t for t in transitions if t is not None]
+    expected = [str(t.action) for t in transitions]
+    del blocks, results, graph
+    gc.collect()
+    assert [str(t.action) for t in transitions] == expected and all(t.cost >= 0 for t in transitions)
+
+
 @pytest.mark.parametrize("procedure", [prove, find], ids=["prove", "find"])
 def test_keyboard_interrupt_stops_a_procedure_that_released_the_interpreter_lock(procedure, assert_interrupted, instances):
     # The rule's effect never holds (the number of objects stays), so its width-2 sub-search

@@ -61,7 +61,9 @@ ModuleProgramStepSuccessor<Tag> sub_search_successor(const EvaluationContext<Tag
             copy.set_memory_state(get_target(accepted->second));
             ModuleProgramStepSuccessor<Tag> successor { ModuleProgramStepStatus::ADVANCED, std::move(copy), std::nullopt, accepted->first, std::move(outcome.plan) };
             if (!successor.labeled_nodes.empty())
-                successor.state_transition = velka::datasets::StateGraphEdgeLabel { successor.labeled_nodes.front().get_label(), double(successor.labeled_nodes.size()) };
+                successor.state_transition = velka::datasets::StateGraphEdgeLabel { successor.labeled_nodes.front().get_label(),
+                                                                                    double(successor.labeled_nodes.size()),
+                                                                                    transition_owner(successor.labeled_nodes.front()) };
             return successor;
         }
     }
@@ -169,7 +171,7 @@ ModuleProgramStepResult<Tag> find_step(dremo::planning::SuccessorGenerator<Tag>&
                 if (labeled_node.get_node().get_state().get_index() == state_after)
                 {
                     result.labeled_nodes.push_back(labeled_node);
-                    result.state_transition = velka::datasets::StateGraphEdgeLabel { labeled_node.get_label(), 1.0 };
+                    result.state_transition = velka::datasets::StateGraphEdgeLabel { labeled_node.get_label(), 1.0, detail::transition_owner(labeled_node) };
                     break;
                 }
             }

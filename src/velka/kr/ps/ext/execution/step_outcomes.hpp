@@ -73,6 +73,14 @@ enum class RuleAnswer : std::uint8_t
 };
 
 namespace detail {
+/// What keeps a transition's ground action readable: the state repository of the state it
+/// leads to, which holds the task and with it the formalism repository of the action.
+template<typename Tag>
+std::shared_ptr<const void> transition_owner(const dremo::planning::LabeledNode<Tag>& labeled_node)
+{
+    return labeled_node.get_node().get_state().get_state_repository();
+}
+
 /// The successor of a rule that moved the planning state to `node`'s state.
 template<typename Tag>
 ModuleProgramStepSuccessor<Tag> advanced_by(const EvaluationContext<Tag>& context,
@@ -86,7 +94,7 @@ ModuleProgramStepSuccessor<Tag> advanced_by(const EvaluationContext<Tag>& contex
     const double cost = labeled_node.get_node().get_state().get_index() == context.get_state().get_index() ? 0.0 : 1.0;
     return { ModuleProgramStepStatus::ADVANCED,
              std::move(successor_context),
-             velka::datasets::StateGraphEdgeLabel { labeled_node.get_label(), cost },
+             velka::datasets::StateGraphEdgeLabel { labeled_node.get_label(), cost, transition_owner(labeled_node) },
              rule_variant,
              { labeled_node } };
 }
