@@ -9,12 +9,25 @@ import sys
 import time
 
 
+def peak_mb():
+    """The process's peak resident memory in MB. Linux keeps ru_maxrss across exec, so a child started by a
+    large parent would report the parent's peak; the VmHWM line of /proc/self/status is the process's own."""
+    try:
+        with open("/proc/self/status") as status:
+            for line in status:
+                if line.startswith("VmHWM:"):
+                    return int(line.split()[1]) / 1024
+    except OSError:
+        pass
+    return resource.getrusage(resource.RUSAGE_SELF).ru_maxrss / 1024
+
+
 def measure(run):
     """Runs `run()` (which returns a dict of figures), adding seconds and the process's peak memory in MB."""
     start = time.perf_counter()
     figures = run()
     figures["seconds"] = time.perf_counter() - start
-    figures["peak_mb"] = resource.getrusage(resource.RUSAGE_SELF).ru_maxrss / 1024
+    figures["peak_mb"] = peak_mb()
     return figures
 
 

@@ -53,16 +53,19 @@ std::optional<std::uint32_t> PatternAtoms::find_missing(const AtomRegistry& regi
 
 std::optional<UnjoinedCondition> UnjoinedCondition::of(const ConditionPattern& condition, const ConditionMatcher& matcher, std::uint32_t num_objects)
 {
-    const bool unjoined = matcher.is_statically_satisfiable() && !matcher.first_join_literal() && condition.equalities.empty()
-                          && std::all_of(condition.literals.begin(), condition.literals.end(), [](const LiteralPattern& literal) {
-                                 const auto& terms = literal.atom.terms;
-                                 const auto variables = std::count_if(terms.begin(), terms.end(), [](const Term& t) { return t.is_variable; });
-                                 // Static literals without parameters are decided, and unary ones narrowed the domains.
-                                 return literal.atom.kind == PredicateKind::Static ? variables == 0 || terms.size() == 1 : !literal.polarity || variables == 0;
-                             });
-    if (!unjoined)
+    if (!may_join_nothing(condition) || !matcher.is_statically_satisfiable() || matcher.first_join_literal())
         return std::nullopt;
     return literals_of(condition, num_objects);
+}
+
+bool UnjoinedCondition::may_join_nothing(const ConditionPattern& condition)
+{
+    return condition.equalities.empty() && std::all_of(condition.literals.begin(), condition.literals.end(), [](const LiteralPattern& literal) {
+               const auto& terms = literal.atom.terms;
+               const auto variables = std::count_if(terms.begin(), terms.end(), [](const Term& t) { return t.is_variable; });
+               // Static literals without parameters are decided, and unary ones narrowed the domains.
+               return literal.atom.kind == PredicateKind::Static ? variables == 0 || terms.size() == 1 : !literal.polarity || variables == 0;
+           });
 }
 
 UnjoinedCondition UnjoinedCondition::literals_of(const ConditionPattern& condition, std::uint32_t num_objects)

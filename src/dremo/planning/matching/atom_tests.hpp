@@ -86,6 +86,10 @@ class UnjoinedCondition
 public:
     /// The condition as such, if it is one; `matcher` is its matcher (no parameters given).
     static std::optional<UnjoinedCondition> of(const ConditionPattern& condition, const ConditionMatcher& matcher, std::uint32_t num_objects);
+    /// What `of` asks of the condition's literals alone: no equalities, and no literal a join
+    /// would read (a static one over two or more parameters, a positive fluent or derived
+    /// one with parameters). False rules the condition out without a matcher.
+    static bool may_join_nothing(const ConditionPattern& condition);
     /// The fluent and derived literals of a condition, to be tested under bindings of all their variables.
     static UnjoinedCondition literals_of(const ConditionPattern& condition, std::uint32_t num_objects);
 

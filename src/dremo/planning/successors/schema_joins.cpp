@@ -33,12 +33,15 @@ void SchemaJoins::prepare(const Task<LiftedTag>& task, std::uint32_t i, AtomSet&
     m_keyed[i] = schema.arity() > 1 && task.packs_bindings(i);
     m_memos[i] = BindingMemo(BindingMemo::patterns_of(precondition, schema.parameter_domains), schema.arity() > 0);
     // A condition that joins nothing enumerates the domains its static literals narrowed.
-    ConditionMatcher whole(precondition, schema.parameter_domains, 0, static_atoms);
-    if (auto unjoined = UnjoinedCondition::of(precondition, whole, task.get_num_objects()))
+    if (UnjoinedCondition::may_join_nothing(precondition))
     {
-        m_unjoined[i] = std::move(unjoined);
-        m_joins[i] = std::move(whole);
-        return;
+        ConditionMatcher whole(precondition, schema.parameter_domains, 0, static_atoms);
+        if (auto unjoined = UnjoinedCondition::of(precondition, whole, task.get_num_objects()))
+        {
+            m_unjoined[i] = std::move(unjoined);
+            m_joins[i] = std::move(whole);
+            return;
+        }
     }
     auto has_variables = [](const LiteralPattern& literal) {
         return std::any_of(literal.atom.terms.begin(), literal.atom.terms.end(), [](const Term& t) { return t.is_variable; });
@@ -58,6 +61,17 @@ void SchemaJoins::prepare(const Task<LiftedTag>& task, std::uint32_t i, AtomSet&
     };
     // The join starts from the fluent literal of which the initial state holds the
     // smallest share of the atoms it can match: where a cursor or a robot is.
+    if (m_initial_of_predicate.empty())
+    {
+        m_initial_of_predicate.resize(1);
+        for (std::uint32_t k = 0; k < model.initial_fluent_atoms.size(); ++k)
+        {
+            const auto predicate = model.initial_fluent_atoms[k].predicate;
+            if (predicate >= m_initial_of_predicate.size())
+                m_initial_of_predicate.resize(std::size_t(predicate) + 1);
+            m_initial_of_predicate[predicate].push_back(k);
+        }
+    }
     const auto rarest = [&](const ConditionPattern& condition) -> std::optional<std::uint32_t> {
         std::optional<std::uint32_t> best;
         double best_share = 2.0;
@@ -75,8 +89,10 @@ void SchemaJoins::prepare(const Task<LiftedTag>& task, std::uint32_t i, AtomSet&
                     possible *= double(std::max<std::size_t>(schema.parameter_domains[t.value].size(), 1));
                 }
             std::size_t initially = 0;
-            for (const auto& atom : model.initial_fluent_atoms)
-                if (atom.predicate == literal.atom.predicate && atom.objects.size() == literal.atom.terms.size())
+            static const std::vector<std::uint32_t> none;
+            const auto predicate = literal.atom.predicate;
+            for (const auto k : predicate < m_initial_of_predicate.size() ? m_initial_of_predicate[predicate] : none)
+                if (const auto& atom = model.initial_fluent_atoms[k]; atom.objects.size() == literal.atom.terms.size())
                 {
                     bool admitted = true;
                     for (std::size_t k = 0; k < atom.objects.size() && admitted; ++k)
