@@ -222,8 +222,11 @@ bool BindingTree::reachable_bindings(const Task<LiftedTag>& task, std::vector<Bi
             return l.polarity && l.atom.kind != PredicateKind::Static && l.atom.predicate < a.size() && !a[l.atom.predicate].empty();
         });
     };
+    // A condition of few bindings is matched whole again, for less than the matchers of a
+    // semi-naive join cost to make (one per literal).
+    constexpr std::size_t rematched_bindings = 256;
     const auto match_new = [&](DeltaJoin& join, const ConditionPattern& condition, const std::vector<std::vector<std::uint32_t>>& domains,
-                               const ConditionMatcher& whole, bool first_round, auto&& emit) {
+                               const ConditionMatcher& whole, bool first_round, std::size_t known, auto&& emit) {
         if (first_round)
         {
             whole.match(reached, {}, true, emit);
@@ -231,6 +234,11 @@ bool BindingTree::reachable_bindings(const Task<LiftedTag>& task, std::vector<Bi
         }
         if (!grown(condition))
             return;
+        if (!join.prepared && known < rematched_bindings)
+        {
+            whole.match(reached, {}, true, emit);
+            return;
+        }
         join.prepare(condition, domains, task.get_static_atom_set());
         if (join.whole)
         {
@@ -255,7 +263,7 @@ bool BindingTree::reachable_bindings(const Task<LiftedTag>& task, std::vector<Bi
                 const auto& schema = model.schemas[i];
                 auto& found = bindings[i];
                 const auto known = found.size();
-                match_new(schema_joins[i], schema.precondition, schema.parameter_domains, task.get_schema_matchers()[i], first_round,
+                match_new(schema_joins[i], schema.precondition, schema.parameter_domains, task.get_schema_matchers()[i], first_round, known,
                           [&](std::span<const std::uint32_t> binding) {
                               if (!found.insert(binding))
                                   return;
@@ -277,7 +285,7 @@ bool BindingTree::reachable_bindings(const Task<LiftedTag>& task, std::vector<Bi
             }
             for (std::uint32_t x = 0; x < model.axioms.size(); ++x)
                 match_new(axiom_joins[x], model.axioms[x].body, model.axioms[x].parameter_domains, task.get_axiom_matchers()[x], first_round,
-                          [&](std::span<const std::uint32_t> binding) {
+                          axiom_bindings[x].size(), [&](std::span<const std::uint32_t> binding) {
                               if (axiom_bindings[x].insert(binding))
                                   instantiate(model.axioms[x].head, binding);
                           });

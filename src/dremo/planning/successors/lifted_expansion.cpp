@@ -7,8 +7,11 @@ namespace dremo::planning {
 LiftedExpansion::LiftedExpansion(const Task<LiftedTag>& task) : m_joins(task), m_effects(task), m_atoms(task.get_atoms())
 {
     const auto& schemas = task.get_model().schemas;
-    m_joined_schemas.resize(schemas.size());
-    std::iota(m_joined_schemas.begin(), m_joined_schemas.end(), 0U);
+    const auto in_tree = m_tree.build(task);
+    m_tree_actions.assign(m_tree.num_items(), nullptr);
+    for (std::uint32_t i = 0; i < in_tree.size(); ++i)
+        if (!in_tree[i])
+            m_joined_schemas.push_back(i);
     // The atom set groups only what joins may read: preconditions and effect conditions.
     // An empty mark list would mean "group all"; a predicate number no atom has marks "none".
     std::vector<bool> fluent_read, derived_read;
@@ -26,20 +29,11 @@ LiftedExpansion::LiftedExpansion(const Task<LiftedTag>& task) : m_joins(task), m
     m_atoms.use_masks(PredicateKind::Derived, max_masked_blocks);
 }
 
-void LiftedExpansion::build_tree(const Task<LiftedTag>& task)
-{
-    m_tree_built = true;
-    const auto in_tree = m_tree.build(task);
-    m_tree_actions.assign(m_tree.num_items(), nullptr);
-    std::erase_if(m_joined_schemas, [&](std::uint32_t i) { return in_tree[i] != 0; });
-}
-
 void LiftedExpansion::expand(Task<LiftedTag>& task, StateRepository<LiftedTag>& repository, std::uint32_t state, std::vector<Transition>& out)
 {
     out.clear();
     m_source.load(repository, state, task.get_static_derived_atoms().blocks());
-    if (++m_expansion >= states_before_tree && !m_tree_built)
-        build_tree(task);
+    ++m_expansion;
     // The atom set is set from the state when first needed: a state whose schemas the
     // tree decides, with effects that join nothing, needs none.
     bool atoms_assigned = false;
@@ -57,9 +51,7 @@ void LiftedExpansion::expand(Task<LiftedTag>& task, StateRepository<LiftedTag>& 
         out.push_back(Transition { &action, repository.get_or_create_state(m_successor).first });
     };
 
-    m_items.clear();
-    if (m_tree_built)
-        m_tree.select(task.get_atoms(), m_source.fluent, m_source.derived, m_items);
+    m_tree.select(task.get_atoms(), m_source.fluent, m_source.derived, m_items);
     std::size_t cursor = 0;
     std::size_t next_joined = 0;
     constexpr auto none = ~std::uint32_t(0);

@@ -31,18 +31,11 @@ private:
     /// while the atoms fit in this many blocks: small states are cheaper to intersect with
     /// masks than to regroup for every state.
     static constexpr std::size_t max_masked_blocks = 64;
-    /// The tree is made once the generator has expanded this many states: a task of a few
-    /// states is joined throughout and pays nothing for it.
-    static constexpr std::uint64_t states_before_tree = 64;
-
-    /// Makes the tree and leaves the schemas it does not take to the joins.
-    void build_tree(const Task<LiftedTag>& task);
 
     BindingTree m_tree;
     std::vector<std::uint32_t> m_items;
     std::vector<const ActionData*> m_tree_actions;  ///< per item, its action once made
-    std::vector<std::uint32_t> m_joined_schemas;    ///< the schemas the tree does not take (all before it is made), ascending
-    bool m_tree_built = false;
+    std::vector<std::uint32_t> m_joined_schemas;    ///< the schemas the tree does not take, ascending
     SchemaJoins m_joins;
     LiftedEffects m_effects;
     AtomSet m_atoms;
