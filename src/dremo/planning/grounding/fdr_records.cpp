@@ -55,11 +55,16 @@ void record_fdr_task(dfp::Repository& repository, const Task<LiftedTag>& lifted,
         fdr.ground_actions.push_back(action.index);
     const auto& model = lifted.get_model();
     for (std::uint32_t axiom_position = 0; axiom_position < model.axioms.size(); ++axiom_position)
-        for (const auto& binding : reachable.axiom_bindings[axiom_position].list)
+    {
+        const auto& bindings = reachable.axiom_bindings[axiom_position];
+        for (std::size_t b = 0; b < bindings.size(); ++b)
         {
             poll_interrupt();
-            fdr.ground_axioms.push_back(dfp::get_or_create_ground_axiom(repository, dfp::AxiomIndex { model.axioms[axiom_position].index }, binding).index);
+            const auto binding = bindings.at(b);
+            fdr.ground_axioms.push_back(
+                dfp::get_or_create_ground_axiom(repository, dfp::AxiomIndex { model.axioms[axiom_position].index }, { binding.begin(), binding.end() }).index);
         }
+    }
     parts.fdr_task = repository.get_or_create(std::move(fdr)).first.index;
 }
 

@@ -96,7 +96,7 @@ FluentVariables number_fluent_variables(const Task<LiftedTag>& lifted, const Ato
     return result;
 }
 
-void instantiate_actions(Task<LiftedTag>& lifted, ReachableBindings& reachable, const FluentVariables& variables, GroundTaskParts& parts)
+void instantiate_actions(Task<LiftedTag>& lifted, const ReachableBindings& reachable, const FluentVariables& variables, GroundTaskParts& parts)
 {
     const auto& model = lifted.get_model();
     const PositionResolver resolver(lifted, reachable.reached, variables);
@@ -105,14 +105,14 @@ void instantiate_actions(Task<LiftedTag>& lifted, ReachableBindings& reachable, 
     for (std::uint32_t schema_position = 0; schema_position < model.schemas.size(); ++schema_position)
     {
         const auto& schema = model.schemas[schema_position];
-        auto& bindings = reachable.action_bindings[schema_position].list;
-        std::sort(bindings.begin(), bindings.end());
-        for (const auto& binding : bindings)
+        const auto& bindings = reachable.action_bindings[schema_position];
+        for (const auto b : sorted_bindings(bindings, schema.arity(), model.num_objects))
         {
             poll_interrupt();
+            const auto binding = bindings.at(b);
             ActionData action;
             action.schema = schema_position;
-            action.binding = binding;
+            action.binding.assign(binding.begin(), binding.end());
             if (!resolver.write_condition(schema.precondition, binding, action.precondition))
                 continue;
             resolver.write_effects(schema.add_effects, binding, action.add);
@@ -134,7 +134,7 @@ void instantiate_actions(Task<LiftedTag>& lifted, ReachableBindings& reachable, 
             }
             action.cost = lifted.evaluate_cost(schema, binding);
             action.index = formalism::planning::GroundActionIndex {
-                lifted.record_ground_action(schema.index, binding, static_cast<std::uint32_t>(parts.actions.size()))
+                lifted.record_ground_action(schema.index, action.binding, static_cast<std::uint32_t>(parts.actions.size()))
             };
             parts.actions.push_back(std::move(action));
         }
@@ -149,9 +149,11 @@ void instantiate_axioms(Task<LiftedTag>& lifted, const ReachableBindings& reacha
     parts.ground_axiom_strata.resize(lifted.get_axiom_strata().size());
     for (std::uint32_t axiom_position = 0; axiom_position < model.axioms.size(); ++axiom_position)
     {
-        for (const auto& binding : reachable.axiom_bindings[axiom_position].list)
+        const auto& bindings = reachable.axiom_bindings[axiom_position];
+        for (std::size_t b = 0; b < bindings.size(); ++b)
         {
             poll_interrupt();
+            const auto binding = bindings.at(b);
             AxiomData axiom;
             axiom.axiom = axiom_position;
             if (!resolver.write_condition(model.axioms[axiom_position].body, binding, axiom.body))

@@ -25,8 +25,8 @@ struct FluentVariables
 FluentVariables number_fluent_variables(const Task<LiftedTag>& lifted, const AtomSet& reached);
 
 /// Ground actions in ascending formalism index; actions and axioms whose positive
-/// conditions can never hold are left out. Sorts each schema's bindings.
-void instantiate_actions(Task<LiftedTag>& lifted, ReachableBindings& reachable, const FluentVariables& variables, GroundTaskParts& parts);
+/// conditions can never hold are left out. Each schema's actions are made in binding order.
+void instantiate_actions(Task<LiftedTag>& lifted, const ReachableBindings& reachable, const FluentVariables& variables, GroundTaskParts& parts);
 void instantiate_axioms(Task<LiftedTag>& lifted, const ReachableBindings& reachable, const FluentVariables& variables, GroundTaskParts& parts);
 void instantiate_goal_and_initial_state(const Task<LiftedTag>& lifted, const FluentVariables& variables, GroundTaskParts& parts);
 

@@ -2,8 +2,6 @@
 
 #include "dremo/planning/interrupt.hpp"
 
-#include "common/hash.hpp"
-
 #include <algorithm>
 #include <bit>
 #include <numeric>
@@ -24,42 +22,6 @@ std::uint32_t BindingTree::key_of(PredicateKind kind, std::uint32_t predicate, s
     return keys.back();
 }
 
-bool BindingList::insert(std::span<const std::uint32_t> binding)
-{
-    if (m_count == 0)
-        m_arity = binding.size();
-    if (2 * (m_count + 1) > m_slots.size())
-    {
-        m_slots.assign(std::max<std::size_t>(16, 2 * m_slots.size()), 0);
-        for (std::uint32_t i = 0; i < m_count; ++i)
-            place(i);
-    }
-    const auto mask = m_slots.size() - 1;
-    for (auto slot = hash(binding) & mask; m_slots[slot] != 0; slot = (slot + 1) & mask)
-        if (std::ranges::equal(at(m_slots[slot] - 1), binding))
-            return false;
-    m_objects.insert(m_objects.end(), binding.begin(), binding.end());
-    place(static_cast<std::uint32_t>(m_count++));
-    return true;
-}
-
-std::uint64_t BindingList::hash(std::span<const std::uint32_t> binding) const noexcept
-{
-    std::uint64_t seed = binding.size();
-    for (const auto o : binding)
-        quon::hash_combine(seed, o);
-    return seed ^ (seed >> 29);
-}
-
-void BindingList::place(std::uint32_t index)
-{
-    const auto mask = m_slots.size() - 1;
-    auto slot = hash(at(index)) & mask;
-    while (m_slots[slot] != 0)
-        slot = (slot + 1) & mask;
-    m_slots[slot] = index + 1;
-}
-
 namespace {
 
 /// The objects of `terms` under `binding`, in `out`.
@@ -69,43 +31,6 @@ std::span<const std::uint32_t> fill_objects(std::vector<std::uint32_t>& out, con
     for (std::size_t i = 0; i < terms.size(); ++i)
         out[i] = terms[i].is_variable ? binding[terms[i].value] : terms[i].value;
     return out;
-}
-
-/// The numbers of a list's bindings in lexicographic order: sorted as words where their
-/// objects' bits fit in one.
-std::vector<std::uint32_t> sorted_bindings(const BindingList& list, std::uint32_t arity, std::uint32_t num_objects)
-{
-    const auto& bindings = list.objects();
-    const auto count = list.size();
-    std::vector<std::uint32_t> order;
-    order.reserve(count);
-    const auto bits = std::max<std::uint32_t>(1, static_cast<std::uint32_t>(std::bit_width(num_objects)));
-    if (std::size_t(arity) * bits <= 64)
-    {
-        std::vector<std::pair<std::uint64_t, std::uint32_t>> keys(count);
-        for (std::uint32_t b = 0; b < count; ++b)
-        {
-            std::uint64_t key = 0;
-            for (std::uint32_t i = 0; i < arity; ++i)
-                key = (key << bits) | bindings[std::size_t(b) * arity + i];
-            keys[b] = { key, b };
-        }
-        if (!std::is_sorted(keys.begin(), keys.end()))
-            std::sort(keys.begin(), keys.end());
-        for (std::size_t i = 0; i < keys.size(); ++i)
-            if (i == 0 || keys[i].first != keys[i - 1].first)
-                order.push_back(keys[i].second);
-        return order;
-    }
-    order.resize(count);
-    std::iota(order.begin(), order.end(), 0U);
-    const auto less = [&](std::uint32_t a, std::uint32_t b) {
-        return std::lexicographical_compare(bindings.begin() + std::ptrdiff_t(a) * arity, bindings.begin() + std::ptrdiff_t(a + 1) * arity,
-                                            bindings.begin() + std::ptrdiff_t(b) * arity, bindings.begin() + std::ptrdiff_t(b + 1) * arity);
-    };
-    std::sort(order.begin(), order.end(), less);
-    order.erase(std::unique(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) { return !less(a, b) && !less(b, a); }), order.end());
-    return order;
 }
 
 /// An upper bound on the bindings of a schema's parameters that its static literals

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dremo/planning/grounding/relaxed_reachability.hpp"
 #include "dremo/planning/matching/match_tree.hpp"
 #include "dremo/planning/tasks/task.hpp"
 
@@ -10,27 +11,6 @@
 #include <vector>
 
 namespace dremo::planning {
-
-/// Distinct bindings of one arity, one after another in the order first inserted.
-class BindingList
-{
-public:
-    /// False when the binding is in the list already.
-    bool insert(std::span<const std::uint32_t> binding);
-    std::size_t size() const noexcept { return m_count; }
-    std::span<const std::uint32_t> at(std::size_t i) const noexcept { return { m_objects.data() + i * m_arity, m_arity }; }
-    /// The objects of all bindings, binding after binding.
-    const std::vector<std::uint32_t>& objects() const noexcept { return m_objects; }
-
-private:
-    std::uint64_t hash(std::span<const std::uint32_t> binding) const noexcept;
-    void place(std::uint32_t index);
-
-    std::size_t m_arity = 0;
-    std::size_t m_count = 0;
-    std::vector<std::uint32_t> m_objects;
-    std::vector<std::uint32_t> m_slots;  ///< open addressing: index + 1, or 0 when free
-};
 
 /// The bindings of the schemas whose static literals and equalities admit few, each
 /// the item of a match tree whose condition is the binding's fluent and derived
