@@ -22,10 +22,7 @@ void PatternAtoms::allocate_table()
 
 std::span<const std::uint32_t> PatternAtoms::objects_of(std::span<const std::uint32_t> binding)
 {
-    m_objects.clear();
-    for (const auto& t : m_pattern->terms)
-        m_objects.push_back(t.is_variable ? binding[t.value] : t.value);
-    return m_objects;
+    return planning::objects_of(m_pattern->terms, binding, m_objects);
 }
 
 

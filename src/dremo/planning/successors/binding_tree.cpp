@@ -24,15 +24,6 @@ std::uint32_t BindingTree::key_of(PredicateKind kind, std::uint32_t predicate, s
 
 namespace {
 
-/// The objects of `terms` under `binding`, in `out`.
-std::span<const std::uint32_t> fill_objects(std::vector<std::uint32_t>& out, const std::vector<Term>& terms, std::span<const std::uint32_t> binding)
-{
-    out.resize(terms.size());
-    for (std::size_t i = 0; i < terms.size(); ++i)
-        out[i] = terms[i].is_variable ? binding[terms[i].value] : terms[i].value;
-    return out;
-}
-
 /// An upper bound on the bindings of a schema's parameters that its static literals
 /// admit (past `cap`, any number above it): each of a set of literals over disjoint
 /// parameters admits at most its atoms, each other parameter at most its domain.
@@ -134,7 +125,7 @@ bool BindingTree::reachable_bindings(const Task<LiftedTag>& task, std::vector<Bi
     std::vector<std::pair<PredicateKind, std::uint32_t>> produced;
     std::vector<std::uint32_t> objects;
     const auto instantiate = [&](const AtomPattern& pattern, std::span<const std::uint32_t> binding) {
-        produced.emplace_back(pattern.kind, atoms.intern(pattern.kind, pattern.predicate, fill_objects(objects, pattern.terms, binding)));
+        produced.emplace_back(pattern.kind, atoms.intern(pattern.kind, pattern.predicate, objects_of(pattern.terms, binding, objects)));
     };
     // Semi-naive: after the first round a condition can hold under a new binding only
     // through an atom the round before added, so each of its positive literals is joined
@@ -312,12 +303,12 @@ std::vector<char> BindingTree::build(const Task<LiftedTag>& task)
         {
             const auto binding = bindings->at(b);
             if (all_reachable && std::any_of(decided.begin(), decided.end(), [&](const LiteralPattern* l) {
-                    return static_atoms.contains(PredicateKind::Static, l->atom.predicate, fill_objects(m_objects, l->atom.terms, binding)) != l->polarity;
+                    return static_atoms.contains(PredicateKind::Static, l->atom.predicate, objects_of(l->atom.terms, binding, m_objects)) != l->polarity;
                 }))
                 continue;
             for (const auto& literal : literals)
                 if (literal.atom.kind != PredicateKind::Static)
-                    m_conditions.emplace_back(key_of(literal.atom.kind, literal.atom.predicate, fill_objects(m_objects, literal.atom.terms, binding)), literal.polarity);
+                    m_conditions.emplace_back(key_of(literal.atom.kind, literal.atom.predicate, objects_of(literal.atom.terms, binding, m_objects)), literal.polarity);
             m_schema_of.push_back(i);
             m_bindings.insert(m_bindings.end(), binding.begin(), binding.end());
             m_binding_offsets.push_back(static_cast<std::uint32_t>(m_bindings.size()));

@@ -31,13 +31,22 @@ struct Term
     friend bool operator==(const Term&, const Term&) = default;
 };
 
-/// The objects of `terms` under `binding` (one object per parameter position).
+/// The objects of `terms` under `binding` (one object per parameter position), in `out`,
+/// which callers keep between calls.
+inline std::span<const std::uint32_t> objects_of(const std::vector<Term>& terms, std::span<const std::uint32_t> binding, std::vector<std::uint32_t>& out)
+{
+    out.clear();
+    for (const auto& term : terms)
+        out.push_back(term.is_variable ? binding[term.value] : term.value);
+    return out;
+}
+
+/// The same, as a vector of its own.
 inline std::vector<std::uint32_t> objects_of(const std::vector<Term>& terms, std::span<const std::uint32_t> binding)
 {
     std::vector<std::uint32_t> result;
     result.reserve(terms.size());
-    for (const auto& term : terms)
-        result.push_back(term.is_variable ? binding[term.value] : term.value);
+    objects_of(terms, binding, result);
     return result;
 }
 
