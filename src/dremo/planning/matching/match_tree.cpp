@@ -5,6 +5,15 @@
 
 namespace dremo::planning {
 
+std::vector<std::uint32_t> ranks_by_key(std::vector<std::pair<double, std::uint32_t>> keyed, std::size_t num_propositions)
+{
+    std::sort(keyed.begin(), keyed.end());
+    std::vector<std::uint32_t> rank(num_propositions, 0);
+    for (std::uint32_t r = 0; r < keyed.size(); ++r)
+        rank[keyed[r].second] = r;
+    return rank;
+}
+
 MatchTree::MatchTree(const std::vector<Condition>& conditions, std::span<const std::uint32_t> rank)
 {
     std::vector<std::uint32_t> offsets { 0 };

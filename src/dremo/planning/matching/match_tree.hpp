@@ -9,6 +9,10 @@
 
 namespace dremo::planning {
 
+/// The ranks of propositions for a tree's test order from (key, proposition) pairs: the
+/// lower key first, then the lower number. Propositions not listed rank 0.
+std::vector<std::uint32_t> ranks_by_key(std::vector<std::pair<double, std::uint32_t>> keyed, std::size_t num_propositions);
+
 /// Decision tree over propositions that yields the items whose conditions hold,
 /// without looking at the other items. A condition is a list of (proposition,
 /// required value). The tree tests propositions in the order of their `rank`

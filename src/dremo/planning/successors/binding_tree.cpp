@@ -389,10 +389,7 @@ void BindingTree::make_tree(const AtomRegistry& registry)
     order.reserve(m_key_kind.size());
     for (std::uint32_t k = 0; k < m_key_kind.size(); ++k)
         order.emplace_back(m_key_rank[k], proposition_of[k]);
-    std::sort(order.begin(), order.end());
-    std::vector<std::uint32_t> rank(num_propositions, 0);
-    for (std::uint32_t r = 0; r < order.size(); ++r)
-        rank[order[r].second] = r;
+    const auto rank = ranks_by_key(std::move(order), num_propositions);
     std::vector<std::pair<std::uint32_t, bool>> tests;
     tests.reserve(m_conditions.size());
     for (const auto& [key, value] : m_conditions)

@@ -476,11 +476,7 @@ std::vector<std::uint32_t> Task<GroundTag>::rank_by_initial_share(std::uint32_t 
         }
         order.emplace_back(share, p);
     }
-    std::sort(order.begin(), order.end());
-    std::vector<std::uint32_t> rank(num_propositions);
-    for (std::uint32_t r = 0; r < order.size(); ++r)
-        rank[order[r].second] = r;
-    return rank;
+    return ranks_by_key(std::move(order), num_propositions);
 }
 
 const ActionData* Task<GroundTag>::find_action(dfp::GroundActionIndex index) const
