@@ -322,13 +322,7 @@ std::vector<char> BindingTree::build(const Task<LiftedTag>& task)
     // A state seldom holds an atom of a predicate of which the initial state holds a small
     // share (where a robot or a cursor is, rather than which cells are free): the tree
     // tests those first. Derived atoms, which the initial state does not list, last.
-    std::vector<std::uint32_t> initially_true, named;
-    for (const auto& atom : model.initial_fluent_atoms)
-    {
-        if (atom.predicate >= initially_true.size())
-            initially_true.resize(std::size_t(atom.predicate) + 1, 0);
-        ++initially_true[atom.predicate];
-    }
+    std::vector<std::uint32_t> named;
     for (std::uint32_t key = 0; key < m_key_kind.size(); ++key)
         if (m_key_kind[key] == PredicateKind::Fluent)
         {
@@ -339,7 +333,7 @@ std::vector<char> BindingTree::build(const Task<LiftedTag>& task)
     for (std::uint32_t key = 0; key < m_key_kind.size(); ++key)
     {
         const auto p = m_key_predicate[key];
-        m_key_rank.push_back(m_key_kind[key] == PredicateKind::Derived ? 2.0 : double(p < initially_true.size() ? initially_true[p] : 0) / named[p]);
+        m_key_rank.push_back(m_key_kind[key] == PredicateKind::Derived ? 2.0 : double(task.get_initial_atoms_of(p).size()) / named[p]);
     }
     m_key_atom.assign(m_key_kind.size(), none);
     make_tree(task.get_atoms());

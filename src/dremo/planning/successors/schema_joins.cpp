@@ -61,17 +61,6 @@ void SchemaJoins::prepare(const Task<LiftedTag>& task, std::uint32_t i, AtomSet&
     };
     // The join starts from the fluent literal of which the initial state holds the
     // smallest share of the atoms it can match: where a cursor or a robot is.
-    if (m_initial_of_predicate.empty())
-    {
-        m_initial_of_predicate.resize(1);
-        for (std::uint32_t k = 0; k < model.initial_fluent_atoms.size(); ++k)
-        {
-            const auto predicate = model.initial_fluent_atoms[k].predicate;
-            if (predicate >= m_initial_of_predicate.size())
-                m_initial_of_predicate.resize(std::size_t(predicate) + 1);
-            m_initial_of_predicate[predicate].push_back(k);
-        }
-    }
     const auto rarest = [&](const ConditionPattern& condition) -> std::optional<std::uint32_t> {
         std::optional<std::uint32_t> best;
         double best_share = 2.0;
@@ -89,9 +78,7 @@ void SchemaJoins::prepare(const Task<LiftedTag>& task, std::uint32_t i, AtomSet&
                     possible *= double(std::max<std::size_t>(schema.parameter_domains[t.value].size(), 1));
                 }
             std::size_t initially = 0;
-            static const std::vector<std::uint32_t> none;
-            const auto predicate = literal.atom.predicate;
-            for (const auto k : predicate < m_initial_of_predicate.size() ? m_initial_of_predicate[predicate] : none)
+            for (const auto k : task.get_initial_atoms_of(literal.atom.predicate))
                 if (const auto& atom = model.initial_fluent_atoms[k]; atom.objects.size() == literal.atom.terms.size())
                 {
                     bool admitted = true;

@@ -192,9 +192,6 @@ private:
     std::vector<std::optional<UnjoinedCondition>> m_unjoined;
     std::vector<BindingMemo> m_memos;
     std::size_t m_memo_budget = std::size_t(32) << 20;  ///< bytes the memos of one generator may hold
-    /// Per fluent predicate, the positions of its atoms among the initial state's, listed at
-    /// the first preparation: where a join starts is judged by the initial state.
-    std::vector<std::vector<std::uint32_t>> m_initial_of_predicate;
 
     /// Per kind and predicate: whether the state has atoms of it, settled in expansion `m_seen_in`.
     std::array<std::vector<std::uint64_t>, num_predicate_kinds> m_seen_in;

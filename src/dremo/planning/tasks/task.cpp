@@ -235,8 +235,14 @@ void Task<LiftedTag>::initialize()
         }
     }
 
-    for (const auto& atom : model.initial_fluent_atoms)
+    for (std::uint32_t k = 0; k < model.initial_fluent_atoms.size(); ++k)
+    {
+        const auto& atom = model.initial_fluent_atoms[k];
         m_initial_fluent.push_back(m_atoms->intern(PredicateKind::Fluent, atom.predicate, atom.objects));
+        if (atom.predicate >= m_initial_of_predicate.size())
+            m_initial_of_predicate.resize(std::size_t(atom.predicate) + 1);
+        m_initial_of_predicate[atom.predicate].push_back(k);
+    }
 
     bool static_holds = true;
     for (const auto& literal : model.goal)

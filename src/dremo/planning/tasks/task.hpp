@@ -202,6 +202,11 @@ public:
 
     const GoalData& get_goal() const noexcept { return m_goal; }
     DynamicBitset get_initial_fluent_positions() const;
+    /// The positions among the model's initial fluent atoms of the atoms of a predicate.
+    std::span<const std::uint32_t> get_initial_atoms_of(std::uint32_t predicate) const noexcept
+    {
+        return predicate < m_initial_of_predicate.size() ? std::span<const std::uint32_t>(m_initial_of_predicate[predicate]) : std::span<const std::uint32_t>();
+    }
     std::uint32_t get_num_fluent_positions() const noexcept { return m_atoms->index_bound(PredicateKind::Fluent); }
 
     /// The ground action of a schema under a binding, made (and recorded in the
@@ -258,6 +263,7 @@ private:
     std::vector<std::vector<ConditionMatcher>> m_effect_matchers;
     GoalData m_goal;
     std::vector<std::uint32_t> m_initial_fluent;
+    std::vector<std::vector<std::uint32_t>> m_initial_of_predicate;
 
     /// get_or_create_action past the action tables.
     const ActionData& make_action(std::uint32_t schema, std::span<const std::uint32_t> binding);
