@@ -31,12 +31,16 @@ bool BindingList::insert(std::span<const std::uint32_t> binding)
     return true;
 }
 
+// Slots are chosen by the low bits, and bindings are runs of small object numbers that
+// differ in a few places: every object is folded in through a full multiplication, so
+// each one reaches all bits (a combine of shifts and adds leaves neighbours in a few
+// low bits, and the probe runs grow with the list).
 std::uint64_t BindingList::hash(std::span<const std::uint32_t> binding) const noexcept
 {
-    std::uint64_t seed = binding.size();
-    for (const auto o : binding)
-        quon::hash_combine(seed, o);
-    return seed ^ (seed >> 29);
+    std::uint64_t h = binding.size();
+    for (std::size_t i = 0; i < binding.size(); ++i)
+        h = quon::hash_block(h ^ binding[i], i);
+    return h;
 }
 
 void BindingList::place(std::uint32_t index)
