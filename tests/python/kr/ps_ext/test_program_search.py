@@ -180,6 +180,39 @@ def test_procedures_take_no_none_and_default_the_omitted_options(tag):
         ext.find_lifted_solution(context=blocks.context("lifted"), program=program, options=None)
 
 
+@pytest.mark.parametrize("tag", ["ground", "lifted"])
+@pytest.mark.parametrize(
+    "member, refused",
+    [
+        ("successor_generator", "successor generator"),
+        ("state_repository", "state repository"),
+        ("axiom_evaluator", "axiom evaluator"),
+    ],
+)
+def test_a_context_with_a_member_of_another_task_is_refused(tag, member, refused):
+    # p02's successor generator in a context of p01 would run the program on p02's states.
+    blocks, other = Blocks("p01.pddl"), Blocks("p02.pddl")
+    context, program = blocks.context(tag), blocks.program()
+    expected = summary(prove(tag, context, program, options(tag)))
+    own = getattr(context, member)
+    setattr(context, member, getattr(other.context(tag), member))
+    message = rf"^The task search context's {refused} belongs to another task than the context's task\.$"
+    for procedure in (prove, find):
+        with pytest.raises(ValueError, match=message):
+            procedure(tag, context, program, options(tag))
+    setattr(context, member, own)
+    assert summary(prove(tag, context, program, options(tag))) == expected
+
+
+@pytest.mark.parametrize("tag", ["ground", "lifted"])
+def test_a_context_without_its_members_is_refused(tag):
+    blocks = Blocks("p01.pddl")
+    empty = datasets.GroundTaskSearchContext() if tag == "ground" else datasets.LiftedTaskSearchContext()
+    for procedure in (prove, find):
+        with pytest.raises(ValueError, match=r"^The task search context has no task\.$"):
+            procedure(tag, empty, blocks.program(), options(tag))
+
+
 def test_blocks_program_proof_edges_carry_rules_and_transitions():
     blocks = Blocks("p02.pddl")
     results = ext.prove_lifted_solution(blocks.context("lifted"), blocks.program(), options("lifted"))

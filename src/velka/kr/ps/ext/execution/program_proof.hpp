@@ -274,8 +274,10 @@ namespace detail {
 template<typename Tag>
 dremo::planning::SuccessorGenerator<Tag>& checked_successor_generator(const std::shared_ptr<datasets::TaskSearchContext<Tag>>& search_context)
 {
-    if (!search_context || !search_context->successor_generator || !search_context->task)
-        throw std::invalid_argument("The task search context has no task or successor generator.");
+    if (!search_context)
+        throw std::invalid_argument("The task search context has no task.");
+    // A member made for another task would run the program on that task's states.
+    search_context->check_complete();
     return *search_context->successor_generator;
 }
 }
