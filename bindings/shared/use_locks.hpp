@@ -5,6 +5,7 @@
 // interrupts, and a Python thread holding it would block every other one.
 
 #include "dremo/planning/use_lock.hpp"
+#include "interpreter_lock.hpp"
 
 #include <nanobind/nanobind.h>
 
@@ -19,7 +20,7 @@ inline void lock_families(dremo::planning::UseLocks& locks, const std::vector<dr
 {
     if (locks.try_lock(mutexes))
         return;
-    nanobind::gil_scoped_release release;
+    ReleasedInterpreter release;
     locks.lock(mutexes);
 }
 
@@ -35,7 +36,7 @@ void lock_families_of(dremo::planning::UseLocks& locks, const States&... states)
 template<typename Holder, typename... Args>
 void emplace_without_interpreter(std::optional<Holder>& holder, Args&&... args)
 {
-    nanobind::gil_scoped_release release;
+    ReleasedInterpreter release;
     holder.emplace(std::forward<Args>(args)...);
 }
 
@@ -45,7 +46,7 @@ auto call_without_interpreter(Call&& call)
 {
     std::optional<decltype(call())> result;
     {
-        nanobind::gil_scoped_release release;
+        ReleasedInterpreter release;
         result.emplace(call());
     }
     return std::move(*result);
