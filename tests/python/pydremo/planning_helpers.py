@@ -1,7 +1,9 @@
 """Small helpers shared by the planning tests: loading data/ problems and
 walking state spaces through the public API."""
 
+import contextlib
 import json
+import os
 import pathlib
 
 import pydremo
@@ -65,9 +67,26 @@ def explore(generator):
     return states, transitions
 
 
+@contextlib.contextmanager
+def binding_tree_at_once():
+    """Lifted tasks whose first generator is made inside make their binding tree with it,
+    instead of once their joins have taken long enough to pay for it."""
+    os.environ["DREMO_BINDING_TREE"] = "eager"
+    try:
+        yield
+    finally:
+        del os.environ["DREMO_BINDING_TREE"]
+
+
+def make_context_with_tree(task):
+    """make_context of a lifted task whose generators match through the binding tree from the first state."""
+    with binding_tree_at_once():
+        return make_context(task)
+
+
 def warmed(generator, expansions=256):
     """The generator after expanding its initial state many times: a lifted generator
-    that has expanded enough states matches the schemas that fit its tree through it."""
+    whose joins have taken long enough matches the schemas that fit its task's tree through it."""
     start = generator.get_initial_node()
     for _ in range(expansions):
         generator.get_labeled_successor_nodes(start)
@@ -77,7 +96,9 @@ def warmed(generator, expansions=256):
 def explore_lifted_and_ground(make_task):
     """explore() of a lifted task from `make_task` and of the grounding of another one:
     ((lifted states, lifted transitions), (ground states, ground transitions)). The lifted
-    task is explored twice, by a fresh generator and by a warmed one, which must agree."""
+    task is explored three times, by a fresh generator, by a warmed one and by one whose
+    task made its binding tree at once, which must agree."""
     lifted = explore(make_context(make_task())[2])
     assert explore(warmed(make_context(make_task())[2])) == lifted, "a warmed lifted generator differs from a fresh one"
+    assert explore(make_context_with_tree(make_task())[2]) == lifted, "a lifted generator with its binding tree differs from a fresh one"
     return lifted, explore(make_context(pydremo.ground(make_task()))[2])

@@ -11,7 +11,7 @@ import pytest
 import pydremo
 
 sys.path.insert(0, str(pathlib.Path(__file__).parent))
-from planning_helpers import explore, explore_lifted_and_ground, load_lifted, make_context, problem_facts, small_problems
+from planning_helpers import explore, explore_lifted_and_ground, load_lifted, make_context, make_context_with_tree, problem_facts, small_problems
 
 
 @pytest.mark.parametrize("domain, problem", small_problems())
@@ -37,6 +37,11 @@ def test_successors_come_in_schema_then_binding_order(domain, problem):
     ground_states, ground_transitions = explore(make_context(pydremo.ground(load_lifted(domain, problem)))[2])
     assert lifted_states == ground_states
     assert lifted_transitions == ground_transitions
+    # Matched through the binding tree from the first state on, not only once joins paid
+    # for it; a second generator of the task uses the tree the first one made.
+    task = load_lifted(domain, problem)
+    assert explore(make_context_with_tree(task)[2]) == (ground_states, ground_transitions)
+    assert explore(make_context(task)[2]) == (ground_states, ground_transitions)
 
 
 def atom_args(text):

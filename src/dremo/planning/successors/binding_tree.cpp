@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <bit>
 #include <numeric>
+#include <cstdlib>
 #include <ranges>
+#include <string_view>
 
 namespace dremo::planning {
 
@@ -106,35 +108,134 @@ struct DeltaJoin
 
 }
 
-bool BindingTree::reachable_bindings(const Task<LiftedTag>& task, std::vector<BindingList>& bindings) const
+/// Relaxed reachability (no negative conditions, no deletes) in a registry of the tree's
+/// own, so that the task's atoms keep the numbers states give them: each round matches
+/// every condition against the atoms reached so far, until a round adds nothing.
+/// Semi-naive: after the first round a condition can hold under a new binding only
+/// through an atom the round before added, so each of its positive literals is joined
+/// first from those atoms of its predicate alone.
+struct BindingTree::Reachability
 {
-    // Relaxed reachability (no negative conditions, no deletes) in a registry of the tree's
-    // own, so that the task's atoms keep the numbers states give them: each round matches
-    // everything against the atoms reached so far, until a round adds nothing.
-    const auto& model = task.get_model();
-    AtomRegistry atoms;
-    AtomSet reached(atoms);
-    for (const auto& atom : model.initial_fluent_atoms)
-        reached.add(PredicateKind::Fluent, atoms.intern(PredicateKind::Fluent, atom.predicate, atom.objects));
-    std::vector<BindingList> axiom_bindings(model.axioms.size());
-    bindings.assign(model.schemas.size(), {});
-    std::size_t total = 0;
-    struct TooMany
+    explicit Reachability(const TaskModel& model) :
+        reached(atoms),
+        bindings(model.schemas.size()),
+        axiom_bindings(model.axioms.size()),
+        schema_joins(model.schemas.size()),
+        axiom_joins(model.axioms.size())
     {
-    };
-    std::vector<std::pair<PredicateKind, std::uint32_t>> produced;
+        for (const auto& atom : model.initial_fluent_atoms)
+            reached.add(PredicateKind::Fluent, atoms.intern(PredicateKind::Fluent, atom.predicate, atom.objects));
+    }
+    Reachability(const Reachability&) = delete;
+    Reachability& operator=(const Reachability&) = delete;
+
+    AtomRegistry atoms;
+    AtomSet reached;
+    std::vector<BindingList> bindings;  ///< per schema
+    std::vector<BindingList> axiom_bindings;
+    std::size_t total = 0;
+    bool too_many = false;
+    std::vector<std::pair<PredicateKind, std::uint32_t>> produced;  ///< this round
     std::vector<std::uint32_t> objects;
+    std::array<std::vector<std::vector<std::uint32_t>>, num_predicate_kinds> added;  ///< per kind and predicate, the round before
+    std::vector<DeltaJoin> schema_joins, axiom_joins;
+    bool first_round = true;
+    std::size_t next = 0;  ///< the next condition of the round: schemas, then axioms
+};
+
+BindingTree::BindingTree() = default;
+BindingTree::~BindingTree() = default;
+
+void BindingTree::restart()
+{
+    m_reachability.reset();
+    m_phase = Phase::Reachability;
+    m_next = 0;
+    m_all_reachable = false;
+    m_taken.clear();
+    m_schema_of.clear();
+    m_first_item.clear();
+    m_binding_offsets.clear();
+    m_bindings.clear();
+    m_condition_offsets.clear();
+    m_conditions.clear();
+    m_key_atoms = AtomRegistry();
+    for (auto& keys : m_key_of_local)
+        keys.clear();
+    m_key_kind.clear();
+    m_key_predicate.clear();
+    m_key_local.clear();
+    m_key_atom.clear();
+    m_key_rank.clear();
+    m_actions.clear();
+}
+
+bool BindingTree::build_until(const Task<LiftedTag>& task, Clock::time_point deadline)
+{
+    try
+    {
+        while (m_phase != Phase::Made)
+        {
+            poll_interrupt();
+            switch (m_phase)
+            {
+                case Phase::Reachability:
+                    if (reachability_step(task))
+                    {
+                        m_phase = Phase::Items;
+                        m_next = 0;
+                        m_taken.assign(task.get_model().schemas.size(), 0);
+                        m_binding_offsets.assign(1, 0);
+                        m_condition_offsets.assign(1, 0);
+                    }
+                    break;
+                case Phase::Items:
+                    items_step(task);
+                    if (++m_next == task.get_model().schemas.size())
+                    {
+                        m_first_item.push_back(static_cast<std::uint32_t>(m_schema_of.size()));
+                        m_reachability.reset();
+                        m_phase = Phase::Tree;
+                    }
+                    break;
+                case Phase::Tree:
+                    tree_step(task);
+                    m_phase = Phase::Made;
+                    break;
+                case Phase::Made: break;
+            }
+            if (m_phase != Phase::Made && Clock::now() >= deadline)
+                return false;
+        }
+    }
+    catch (...)
+    {
+        // A step cut short leaves bindings without their atoms.
+        restart();
+        throw;
+    }
+    return true;
+}
+
+bool BindingTree::reachability_step(const Task<LiftedTag>& task)
+{
+    const auto& model = task.get_model();
+    if (!m_reachability)
+    {
+        m_reachability = std::make_unique<Reachability>(model);
+        if (model.schemas.empty() && model.axioms.empty())
+        {
+            m_all_reachable = true;
+            return true;
+        }
+    }
+    auto& r = *m_reachability;
     const auto instantiate = [&](const AtomPattern& pattern, std::span<const std::uint32_t> binding) {
-        produced.emplace_back(pattern.kind, atoms.intern(pattern.kind, pattern.predicate, objects_of(pattern.terms, binding, objects)));
+        r.produced.emplace_back(pattern.kind, r.atoms.intern(pattern.kind, pattern.predicate, objects_of(pattern.terms, binding, r.objects)));
     };
-    // Semi-naive: after the first round a condition can hold under a new binding only
-    // through an atom the round before added, so each of its positive literals is joined
-    // first from those atoms of its predicate alone.
-    std::array<std::vector<std::vector<std::uint32_t>>, num_predicate_kinds> added;  // per kind and predicate, the round before
-    std::vector<DeltaJoin> schema_joins(model.schemas.size()), axiom_joins(model.axioms.size());
     const auto grown = [&](const ConditionPattern& condition) {
         return std::any_of(condition.literals.begin(), condition.literals.end(), [&](const LiteralPattern& l) {
-            const auto& a = added[std::size_t(l.atom.kind)];
+            const auto& a = r.added[std::size_t(l.atom.kind)];
             return l.polarity && l.atom.kind != PredicateKind::Static && l.atom.predicate < a.size() && !a[l.atom.predicate].empty();
         });
     };
@@ -142,182 +243,181 @@ bool BindingTree::reachable_bindings(const Task<LiftedTag>& task, std::vector<Bi
     // semi-naive join cost to make (one per literal).
     constexpr std::size_t rematched_bindings = 256;
     const auto match_new = [&](DeltaJoin& join, const ConditionPattern& condition, const std::vector<std::vector<std::uint32_t>>& domains,
-                               const ConditionMatcher& whole, bool first_round, std::size_t known, auto&& emit) {
-        if (first_round)
+                               const ConditionMatcher& whole, std::size_t known, auto&& emit) {
+        if (r.first_round || (grown(condition) && !join.prepared && known < rematched_bindings))
         {
-            whole.match(reached, {}, true, emit);
+            whole.match(r.reached, {}, true, emit);
             return;
         }
         if (!grown(condition))
             return;
-        if (!join.prepared && known < rematched_bindings)
-        {
-            whole.match(reached, {}, true, emit);
-            return;
-        }
         join.prepare(condition, domains, task.get_static_atom_set());
         if (join.whole)
         {
-            whole.match(reached, {}, true, emit);
+            whole.match(r.reached, {}, true, emit);
             return;
         }
         for (const auto& start : join.starts)
         {
-            const auto& a = added[std::size_t(start.kind)];
+            const auto& a = r.added[std::size_t(start.kind)];
             if (start.predicate < a.size() && !a[start.predicate].empty())
-                start.matcher.match_from(reached, a[start.predicate], emit, true);
+                start.matcher.match_from(r.reached, a[start.predicate], emit, true);
         }
     };
+    struct TooMany
+    {
+    };
+    const auto num_schemas = model.schemas.size();
     try
     {
-        for (bool first_round = true;; first_round = false)
+        if (r.next < num_schemas)
         {
-            poll_interrupt();
-            produced.clear();
-            for (std::uint32_t i = 0; i < model.schemas.size(); ++i)
+            const auto i = r.next;
+            const auto& schema = model.schemas[i];
+            auto& found = r.bindings[i];
+            const auto known = found.size();
+            match_new(r.schema_joins[i], schema.precondition, schema.parameter_domains, task.get_schema_matchers()[i], known,
+                      [&](std::span<const std::uint32_t> binding) {
+                          if (!found.insert(binding))
+                              return;
+                          if (++r.total > max_items)
+                              throw TooMany {};
+                          for (const auto& effect : schema.add_effects)
+                              instantiate(effect, binding);
+                      });
+            for (std::uint32_t e = 0; e < schema.conditional_effects.size(); ++e)
             {
-                const auto& schema = model.schemas[i];
-                auto& found = bindings[i];
-                const auto known = found.size();
-                match_new(schema_joins[i], schema.precondition, schema.parameter_domains, task.get_schema_matchers()[i], first_round, known,
-                          [&](std::span<const std::uint32_t> binding) {
-                              if (!found.insert(binding))
-                                  return;
-                              if (++total > max_items)
-                                  throw TooMany {};
-                              for (const auto& effect : schema.add_effects)
-                                  instantiate(effect, binding);
-                          });
-                for (std::uint32_t e = 0; e < schema.conditional_effects.size(); ++e)
-                {
-                    // Old bindings can fire an effect anew only if its condition read new atoms.
-                    const auto first = first_round || grown(schema.conditional_effects[e].condition) ? 0 : known;
-                    for (std::size_t b = first; b < found.size(); ++b)
-                        task.get_effect_matchers()[i][e].match(reached, found.at(b), true, [&](std::span<const std::uint32_t> full) {
-                            for (const auto& add : schema.conditional_effects[e].add_effects)
-                                instantiate(add, full);
-                        });
-                }
+                // Old bindings can fire an effect anew only if its condition read new atoms.
+                const auto first = r.first_round || grown(schema.conditional_effects[e].condition) ? 0 : known;
+                for (std::size_t b = first; b < found.size(); ++b)
+                    task.get_effect_matchers()[i][e].match(r.reached, found.at(b), true, [&](std::span<const std::uint32_t> full) {
+                        for (const auto& add : schema.conditional_effects[e].add_effects)
+                            instantiate(add, full);
+                    });
             }
-            for (std::uint32_t x = 0; x < model.axioms.size(); ++x)
-                match_new(axiom_joins[x], model.axioms[x].body, model.axioms[x].parameter_domains, task.get_axiom_matchers()[x], first_round,
-                          axiom_bindings[x].size(), [&](std::span<const std::uint32_t> binding) {
-                              if (axiom_bindings[x].insert(binding))
-                                  instantiate(model.axioms[x].head, binding);
-                          });
-            for (auto& by_predicate : added)
-                for (auto& atoms_of : by_predicate)
-                    atoms_of.clear();
-            bool changed = false;
-            for (const auto& [kind, atom] : produced)
-                if (!reached.contains(kind, atom))
-                {
-                    reached.add(kind, atom);
-                    changed = true;
-                    auto& a = added[std::size_t(kind)];
-                    const auto predicate = atoms.predicate(kind, atom);
-                    if (predicate >= a.size())
-                        a.resize(std::size_t(predicate) + 1);
-                    a[predicate].push_back(atom);
-                }
-            if (!changed)
-                break;
         }
+        else if (const auto x = r.next - num_schemas; x < model.axioms.size())
+            match_new(r.axiom_joins[x], model.axioms[x].body, model.axioms[x].parameter_domains, task.get_axiom_matchers()[x], r.axiom_bindings[x].size(),
+                      [&](std::span<const std::uint32_t> binding) {
+                          if (r.axiom_bindings[x].insert(binding))
+                              instantiate(model.axioms[x].head, binding);
+                      });
     }
     catch (const TooMany&)
     {
-        return false;
+        m_all_reachable = false;
+        return true;
     }
+    if (++r.next < num_schemas + model.axioms.size())
+        return false;
+
+    // The end of a round: what it produced is reached, and the next round starts from it.
+    r.next = 0;
+    r.first_round = false;
+    for (auto& by_predicate : r.added)
+        for (auto& atoms_of : by_predicate)
+            atoms_of.clear();
+    bool changed = false;
+    for (const auto& [kind, atom] : r.produced)
+        if (!r.reached.contains(kind, atom))
+        {
+            r.reached.add(kind, atom);
+            changed = true;
+            auto& a = r.added[std::size_t(kind)];
+            const auto predicate = r.atoms.predicate(kind, atom);
+            if (predicate >= a.size())
+                a.resize(std::size_t(predicate) + 1);
+            a[predicate].push_back(atom);
+        }
+    r.produced.clear();
+    if (changed)
+        return false;
+    m_all_reachable = true;
     return true;
 }
 
-std::vector<char> BindingTree::build(const Task<LiftedTag>& task)
+void BindingTree::items_step(const Task<LiftedTag>& task)
 {
     const auto& model = task.get_model();
     const auto& static_atoms = task.get_join_static_atom_set();
-    std::vector<char> taken(model.schemas.size(), 0);
-    m_binding_offsets.assign(1, 0);
-    m_condition_offsets.assign(1, 0);
+    const auto i = static_cast<std::uint32_t>(m_next);
+    m_first_item.push_back(static_cast<std::uint32_t>(m_schema_of.size()));
+    const auto& schema = model.schemas[i];
+    const auto arity = schema.arity();
+    // Literals of derived predicates static atoms decide are static here.
+    const auto precondition = task.static_for_joins(schema.precondition);
+    const auto& literals = precondition.literals;
+    const bool parameters_only = std::all_of(literals.begin(), literals.end(), [&](const LiteralPattern& l) {
+        return std::all_of(l.atom.terms.begin(), l.atom.terms.end(), [&](const Term& t) { return !t.is_variable || t.value < arity; });
+    });
+    if (!parameters_only)
+        return;
     // The bindings that relaxed reachability finds, when they are few enough; otherwise
     // those that static atoms admit, of the schemas that admit few.
-    std::vector<BindingList> reachable;
-    const bool all_reachable = reachable_bindings(task, reachable);
-    const AtomSet no_atoms(task.get_atoms());
+    const BindingList* bindings = nullptr;
     BindingList admitted;
-    for (std::uint32_t i = 0; i < model.schemas.size(); ++i)
+    if (m_all_reachable)
+        bindings = &m_reachability->bindings[i];
+    else
     {
-        m_first_item.push_back(static_cast<std::uint32_t>(m_schema_of.size()));
-        const auto& schema = model.schemas[i];
-        const auto arity = schema.arity();
-        // Literals of derived predicates static atoms decide are static here.
-        const auto precondition = task.static_for_joins(schema.precondition);
-        const auto& literals = precondition.literals;
-        const bool parameters_only = std::all_of(literals.begin(), literals.end(), [&](const LiteralPattern& l) {
-            return std::all_of(l.atom.terms.begin(), l.atom.terms.end(), [&](const Term& t) { return !t.is_variable || t.value < arity; });
-        });
-        if (!parameters_only)
-            continue;
-        const BindingList* bindings = nullptr;
-        if (all_reachable)
-            bindings = &reachable[i];
-        else
+        if (m_schema_of.size() >= max_items)
+            return;
+        const auto cap = std::min(max_schema_bindings, max_items - m_schema_of.size());
+        if (binding_bound(schema, precondition, static_atoms, cap) > cap)
+            return;
+        ConditionPattern static_part { {}, precondition.equalities };
+        for (const auto& literal : literals)
+            if (literal.atom.kind == PredicateKind::Static)
+                static_part.literals.push_back(literal);
+        // Enumerated up to the cap: a join of static atoms costs about what it emits.
+        struct TooMany
         {
-            if (m_schema_of.size() >= max_items)
-                continue;
-            const auto cap = std::min(max_schema_bindings, max_items - m_schema_of.size());
-            if (binding_bound(schema, precondition, static_atoms, cap) > cap)
-                continue;
-            ConditionPattern static_part { {}, precondition.equalities };
-            for (const auto& literal : literals)
-                if (literal.atom.kind == PredicateKind::Static)
-                    static_part.literals.push_back(literal);
-            // Enumerated up to the cap: a join of static atoms costs about what it emits.
-            admitted = {};
-            struct TooMany
-            {
-            };
-            try
-            {
-                ConditionMatcher matcher(static_part, schema.parameter_domains, 0, static_atoms, std::nullopt, true);
-                matcher.match(no_atoms, {}, false, [&](std::span<const std::uint32_t> binding) {
-                    if (admitted.size() == cap)
-                        throw TooMany {};
-                    admitted.insert(binding);
-                });
-            }
-            catch (const TooMany&)
-            {
-                continue;
-            }
-            poll_interrupt();
-            bindings = &admitted;
-        }
-        taken[i] = 1;
-        // Relaxed reachability reads the literals of derived predicates static atoms decide
-        // as derived ones, and passes negative ones: they are decided here.
-        std::vector<const LiteralPattern*> decided;
-        for (std::size_t j = 0; j < literals.size(); ++j)
-            if (literals[j].atom.kind == PredicateKind::Static && schema.precondition.literals[j].atom.kind == PredicateKind::Derived)
-                decided.push_back(&literals[j]);
-        for (const auto b : sorted_bindings(*bindings, arity, model.num_objects))
+        };
+        try
         {
-            const auto binding = bindings->at(b);
-            if (all_reachable && std::any_of(decided.begin(), decided.end(), [&](const LiteralPattern* l) {
-                    return static_atoms.contains(PredicateKind::Static, l->atom.predicate, objects_of(l->atom.terms, binding, m_objects)) != l->polarity;
-                }))
-                continue;
-            for (const auto& literal : literals)
-                if (literal.atom.kind != PredicateKind::Static)
-                    m_conditions.emplace_back(key_of(literal.atom.kind, literal.atom.predicate, objects_of(literal.atom.terms, binding, m_objects)), literal.polarity);
-            m_schema_of.push_back(i);
-            m_bindings.insert(m_bindings.end(), binding.begin(), binding.end());
-            m_binding_offsets.push_back(static_cast<std::uint32_t>(m_bindings.size()));
-            m_condition_offsets.push_back(static_cast<std::uint32_t>(m_conditions.size()));
+            const AtomSet no_atoms(task.get_atoms());
+            ConditionMatcher matcher(static_part, schema.parameter_domains, 0, static_atoms, std::nullopt, true);
+            matcher.match(no_atoms, {}, false, [&](std::span<const std::uint32_t> binding) {
+                if (admitted.size() == cap)
+                    throw TooMany {};
+                admitted.insert(binding);
+            });
         }
+        catch (const TooMany&)
+        {
+            return;
+        }
+        bindings = &admitted;
     }
-    m_first_item.push_back(static_cast<std::uint32_t>(m_schema_of.size()));
+    m_taken[i] = 1;
+    // Relaxed reachability reads the literals of derived predicates static atoms decide
+    // as derived ones, and passes negative ones: they are decided here.
+    std::vector<const LiteralPattern*> decided;
+    for (std::size_t j = 0; j < literals.size(); ++j)
+        if (literals[j].atom.kind == PredicateKind::Static && schema.precondition.literals[j].atom.kind == PredicateKind::Derived)
+            decided.push_back(&literals[j]);
+    for (const auto b : sorted_bindings(*bindings, arity, model.num_objects))
+    {
+        const auto binding = bindings->at(b);
+        if (m_all_reachable && std::any_of(decided.begin(), decided.end(), [&](const LiteralPattern* l) {
+                return static_atoms.contains(PredicateKind::Static, l->atom.predicate, objects_of(l->atom.terms, binding, m_objects)) != l->polarity;
+            }))
+            continue;
+        for (const auto& literal : literals)
+            if (literal.atom.kind != PredicateKind::Static)
+                m_conditions.emplace_back(key_of(literal.atom.kind, literal.atom.predicate, objects_of(literal.atom.terms, binding, m_objects)), literal.polarity);
+        m_schema_of.push_back(i);
+        m_bindings.insert(m_bindings.end(), binding.begin(), binding.end());
+        m_binding_offsets.push_back(static_cast<std::uint32_t>(m_bindings.size()));
+        m_condition_offsets.push_back(static_cast<std::uint32_t>(m_conditions.size()));
+    }
+}
+
+void BindingTree::tree_step(const Task<LiftedTag>& task)
+{
+    m_actions.assign(m_schema_of.size(), nullptr);
     if (m_schema_of.empty())
-        return taken;
+        return;
 
     // A state seldom holds an atom of a predicate of which the initial state holds a small
     // share (where a robot or a cursor is, rather than which cells are free): the tree
@@ -337,7 +437,6 @@ std::vector<char> BindingTree::build(const Task<LiftedTag>& task)
     }
     m_key_atom.assign(m_key_kind.size(), none);
     make_tree(task.get_atoms());
-    return taken;
 }
 
 void BindingTree::make_tree(const AtomRegistry& registry)
@@ -446,6 +545,44 @@ void BindingTree::select(const AtomRegistry& registry, std::span<const std::uint
     const auto holds = [&](std::uint32_t p) { return ((word(p / 64) >> (p % 64)) & 1) != 0; };
     m_tree.collect(holds, word, items);
     std::sort(items.begin(), items.end());
+}
+
+}
+
+namespace dremo::planning {
+
+SharedBindingTree::SharedBindingTree(const Task<LiftedTag>& task)
+{
+    m_joined_schemas.resize(task.get_model().schemas.size());
+    std::iota(m_joined_schemas.begin(), m_joined_schemas.end(), 0U);
+    if (const char* when = std::getenv("DREMO_BINDING_TREE"); when && std::string_view(when) == "eager")
+    {
+        m_tree.build_until(task, BindingTree::Clock::time_point::max());
+        note_made();
+    }
+}
+
+void SharedBindingTree::note_made()
+{
+    m_joined_schemas.clear();
+    for (std::uint32_t i = 0; i < m_tree.taken().size(); ++i)
+        if (!m_tree.taken()[i])
+            m_joined_schemas.push_back(i);
+}
+
+void SharedBindingTree::after_joins(const Task<LiftedTag>& task, BindingTree::Clock::duration joined)
+{
+    m_joined += joined;
+    if (m_joined < joins_before_building)
+        return;
+    const auto budget = std::chrono::duration_cast<BindingTree::Clock::duration>(m_joined * building_share) - m_building;
+    if (budget <= BindingTree::Clock::duration::zero())
+        return;
+    const auto start = BindingTree::Clock::now();
+    const bool made = m_tree.build_until(task, start + budget);
+    m_building += BindingTree::Clock::now() - start;
+    if (made)
+        note_made();
 }
 
 }

@@ -5,7 +5,9 @@
 #include "dremo/planning/tasks/task.hpp"
 
 #include <array>
+#include <chrono>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <tuple>
 #include <vector>
@@ -29,12 +31,24 @@ public:
     static constexpr std::size_t max_schema_bindings = std::size_t(1) << 15;
     static constexpr std::size_t max_items = std::size_t(1) << 16;
 
-    /// Takes every schema's bindings that relaxed reachability finds, if they are at
-    /// most `max_items`; otherwise the bindings static literals admit of the schemas
-    /// that admit at most `max_schema_bindings`, up to `max_items` in all. Literals of
-    /// the derived predicates static atoms decide count as static ones. Per schema,
-    /// whether taken.
-    std::vector<char> build(const Task<LiftedTag>& task);
+    using Clock = std::chrono::steady_clock;
+
+    BindingTree();
+    ~BindingTree();
+    BindingTree(const BindingTree&) = delete;
+    BindingTree& operator=(const BindingTree&) = delete;
+
+    /// Makes the tree in steps, until it is made or `deadline` has passed (a step takes
+    /// at most about what matching one condition against the atoms reached so far takes);
+    /// true once made. The tree takes every schema's bindings that relaxed reachability
+    /// finds, if they are at most `max_items`; otherwise the bindings static literals admit
+    /// of the schemas that admit at most `max_schema_bindings`, up to `max_items` in all.
+    /// Literals of the derived predicates static atoms decide count as static ones. An
+    /// exception (an interrupt) leaves the tree to be made again from the start.
+    bool build_until(const Task<LiftedTag>& task, Clock::time_point deadline);
+    bool made() const noexcept { return m_phase == Phase::Made; }
+    /// Once made: per schema, whether the tree takes it.
+    const std::vector<char>& taken() const noexcept { return m_taken; }
 
     bool empty() const noexcept { return m_schema_of.empty(); }
     std::size_t num_items() const noexcept { return m_schema_of.size(); }
@@ -58,11 +72,34 @@ public:
     /// Replaces `items` by the items whose conditions hold in a state, ascending.
     void select(const AtomRegistry& registry, std::span<const std::uint64_t> fluent_blocks, std::span<const std::uint64_t> derived_blocks, std::vector<std::uint32_t>& items);
 
+    /// The ground action of an item, made at its first use and then remembered.
+    const ActionData& action_of(Task<LiftedTag>& task, std::uint32_t item)
+    {
+        auto& action = m_actions[item];
+        if (!action)
+            action = &task.get_or_create_action(m_schema_of[item], binding_of(item));
+        return *action;
+    }
+
 private:
     static constexpr std::uint32_t none = 0xFFFFFFFF;
 
-    /// The bindings of each schema that relaxed reachability finds; false past `max_items`.
-    bool reachable_bindings(const Task<LiftedTag>& task, std::vector<BindingList>& bindings) const;
+    enum class Phase
+    {
+        Reachability,  ///< relaxed reachability, one condition a step
+        Items,         ///< the items of one schema a step
+        Tree,
+        Made
+    };
+    struct Reachability;
+
+    /// One step of relaxed reachability; true when it is done.
+    bool reachability_step(const Task<LiftedTag>& task);
+    /// Takes the bindings of schema `m_next` as items, if the tree takes the schema.
+    void items_step(const Task<LiftedTag>& task);
+    /// Ranks the propositions and makes the tree.
+    void tree_step(const Task<LiftedTag>& task);
+    void restart();
     /// Numbers the propositions from the registry as it is now, and makes the tree.
     void make_tree(const AtomRegistry& registry);
     /// Notes the atoms the registry numbered since the last call.
@@ -92,7 +129,12 @@ private:
     std::array<std::size_t, num_predicate_kinds> m_num_synced {};
 
     MatchTree m_tree;
-    bool m_made = false;
+    Phase m_phase = Phase::Reachability;
+    std::unique_ptr<Reachability> m_reachability;
+    bool m_all_reachable = false;
+    std::size_t m_next = 0;  ///< the next schema of the items phase
+    std::vector<char> m_taken;
+    std::vector<const ActionData*> m_actions;  ///< per item, its action once made
     std::size_t m_derived_base = 0;  ///< proposition of derived atom 0
     std::size_t m_late_base = 0;     ///< proposition of the first atom numbered after the tree was made
     std::vector<std::uint32_t> m_late_of_key;  ///< per key without a number when the tree was made: its place past m_late_base
@@ -101,6 +143,44 @@ private:
     std::vector<std::tuple<std::uint32_t, PredicateKind, std::uint32_t>> m_late_numbered;
     std::size_t m_numbered_when_made = 0;
     std::vector<std::uint64_t> m_late_words;
+};
+
+/// What the lifted successor generators of one task share (Task<LiftedTag> holds it): the
+/// binding tree, and what decides when to make it. Until the tree is made, generators join
+/// every schema; the tree is made in steps, each paid from the time joins have taken, so
+/// that a task searched briefly never pays for a tree, and one searched long gets it early.
+/// Used by one generator at a time, as the task is.
+class SharedBindingTree
+{
+public:
+    /// The tree, once made; nullptr before.
+    BindingTree* tree() noexcept { return m_tree.made() ? &m_tree : nullptr; }
+    /// The schemas generators join, ascending: every schema until the tree is made.
+    std::span<const std::uint32_t> joined_schemas() const noexcept { return m_joined_schemas; }
+
+    /// Counts the time a generator took to join a state's schemas, and spends a share of it
+    /// on the next steps of making the tree.
+    void after_joins(const Task<LiftedTag>& task, BindingTree::Clock::duration joined);
+
+    /// With the environment variable DREMO_BINDING_TREE=eager (read when the first
+    /// generator of a task is made), the tree is made with that generator: tests and
+    /// measurements of the tree itself use it.
+    explicit SharedBindingTree(const Task<LiftedTag>& task);
+
+private:
+    /// Joins pay for nothing until they have taken this long, so that a few states cost
+    /// what their joins cost.
+    static constexpr auto joins_before_building = std::chrono::milliseconds(1);
+    /// The tree's steps take at most this share of the time joins have taken.
+    static constexpr double building_share = 0.2;
+
+    /// The schemas the tree does not take, once it is made.
+    void note_made();
+
+    BindingTree m_tree;
+    std::vector<std::uint32_t> m_joined_schemas;
+    BindingTree::Clock::duration m_joined {};
+    BindingTree::Clock::duration m_building {};
 };
 
 }

@@ -4,14 +4,13 @@
 
 namespace dremo::planning {
 
-LiftedExpansion::LiftedExpansion(const Task<LiftedTag>& task) : m_joins(task), m_effects(task), m_atoms(task.get_atoms())
+LiftedExpansion::LiftedExpansion(Task<LiftedTag>& task) : m_joins(task), m_effects(task), m_atoms(task.get_atoms())
 {
     const auto& schemas = task.get_model().schemas;
-    const auto in_tree = m_tree.build(task);
-    m_tree_actions.assign(m_tree.num_items(), nullptr);
-    for (std::uint32_t i = 0; i < in_tree.size(); ++i)
-        if (!in_tree[i])
-            m_joined_schemas.push_back(i);
+    auto& shared = task.get_shared_binding_tree();
+    if (!shared)
+        shared = std::make_shared<SharedBindingTree>(task);
+    m_shared = shared;
     // The atom set groups only what joins may read: preconditions and effect conditions.
     // An empty mark list would mean "group all"; a predicate number no atom has marks "none".
     std::vector<bool> fluent_read, derived_read;
@@ -51,27 +50,30 @@ void LiftedExpansion::expand(Task<LiftedTag>& task, StateRepository<LiftedTag>& 
         out.push_back(Transition { &action, repository.get_or_create_state(m_successor).first });
     };
 
-    m_tree.select(task.get_atoms(), m_source.fluent, m_source.derived, m_items);
+    auto* tree = m_shared->tree();
+    if (tree)
+        tree->select(task.get_atoms(), m_source.fluent, m_source.derived, m_items);
+    else
+        m_items.clear();
+    // Joins are timed until the tree is made: they pay for making it.
+    const auto joins_start = tree ? BindingTree::Clock::time_point() : BindingTree::Clock::now();
+    const auto joined_schemas = m_shared->joined_schemas();
     std::size_t cursor = 0;
     std::size_t next_joined = 0;
     constexpr auto none = ~std::uint32_t(0);
     while (true)
     {
         // The schemas in order: the next one the tree yields items of, or the next joined one.
-        const auto from_tree = cursor < m_items.size() ? m_tree.schema_of(m_items[cursor]) : none;
-        const auto joined = next_joined < m_joined_schemas.size() ? m_joined_schemas[next_joined] : none;
+        const auto from_tree = cursor < m_items.size() ? tree->schema_of(m_items[cursor]) : none;
+        const auto joined = next_joined < joined_schemas.size() ? joined_schemas[next_joined] : none;
         if (from_tree == none && joined == none)
             break;
         if (from_tree < joined)
         {
-            for (; cursor < m_items.size() && m_tree.schema_of(m_items[cursor]) == from_tree; ++cursor)
+            for (; cursor < m_items.size() && tree->schema_of(m_items[cursor]) == from_tree; ++cursor)
             {
                 const auto item = m_items[cursor];
-                const auto binding = m_tree.binding_of(item);
-                auto& action = m_tree_actions[item];
-                if (!action)
-                    action = &task.get_or_create_action(from_tree, binding);
-                apply(from_tree, binding, *action);
+                apply(from_tree, tree->binding_of(item), tree->action_of(task, item));
             }
             continue;
         }
@@ -81,6 +83,8 @@ void LiftedExpansion::expand(Task<LiftedTag>& task, StateRepository<LiftedTag>& 
             apply(joined, binding, task.get_or_create_action(joined, binding));
         });
     }
+    if (!tree)
+        m_shared->after_joins(task, BindingTree::Clock::now() - joins_start);
 }
 
 }

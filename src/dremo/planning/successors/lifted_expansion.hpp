@@ -9,19 +9,20 @@
 #include "dremo/planning/tasks/task.hpp"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace dremo::planning {
 
-/// The successors of a lifted task's states, by schema and then by binding: the
-/// bindings the tree takes (BindingTree::build) are matched as a ground task's actions
-/// are, the other schemas are joined (SchemaJoins), and each action's successor is made
-/// by LiftedEffects. Ground actions are made, and recorded in the task, when first
-/// produced.
+/// The successors of a lifted task's states, by schema and then by binding: once the
+/// task's binding tree is made (SharedBindingTree), the bindings it takes are matched as a
+/// ground task's actions are; the other schemas are joined (SchemaJoins); each action's
+/// successor is made by LiftedEffects. Ground actions are made, and recorded in the task,
+/// when first produced.
 class LiftedExpansion
 {
 public:
-    explicit LiftedExpansion(const Task<LiftedTag>& task);
+    explicit LiftedExpansion(Task<LiftedTag>& task);
 
     /// Replaces `out` by the transitions of a state of the repository.
     void expand(Task<LiftedTag>& task, StateRepository<LiftedTag>& repository, std::uint32_t state, std::vector<Transition>& out);
@@ -32,10 +33,8 @@ private:
     /// masks than to regroup for every state.
     static constexpr std::size_t max_masked_blocks = 64;
 
-    BindingTree m_tree;
+    std::shared_ptr<SharedBindingTree> m_shared;
     std::vector<std::uint32_t> m_items;
-    std::vector<const ActionData*> m_tree_actions;  ///< per item, its action once made
-    std::vector<std::uint32_t> m_joined_schemas;    ///< the schemas the tree does not take, ascending
     SchemaJoins m_joins;
     LiftedEffects m_effects;
     AtomSet m_atoms;

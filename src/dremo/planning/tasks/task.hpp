@@ -32,6 +32,8 @@ namespace dremo::planning {
 struct GroundTag {};
 struct LiftedTag {};
 
+class SharedBindingTree;
+
 template<typename Tag>
 class Task;
 
@@ -253,6 +255,9 @@ public:
     }
     std::uint32_t instantiate(const AtomPattern& pattern, std::span<const std::uint32_t> binding);
 
+    /// What the task's lifted successor generators share, made by the first of them.
+    std::shared_ptr<SharedBindingTree>& get_shared_binding_tree() noexcept { return m_shared_binding_tree; }
+
 private:
     void initialize();
     /// Derives the atoms of the derived predicates static atoms decide.
@@ -264,6 +269,7 @@ private:
     GoalData m_goal;
     std::vector<std::uint32_t> m_initial_fluent;
     std::vector<std::vector<std::uint32_t>> m_initial_of_predicate;
+    std::shared_ptr<SharedBindingTree> m_shared_binding_tree;
 
     /// get_or_create_action past the action tables.
     const ActionData& make_action(std::uint32_t schema, std::span<const std::uint32_t> binding);
