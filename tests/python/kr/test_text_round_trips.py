@@ -153,7 +153,7 @@ MARKED = [
     # A rule without alternatives, and rules that only name each other, need their category named.
     ("((numerical N ()))", listing("(numerical N ())")),
     ("((boolean B ()) (role R ()))", listing("(role R ())", "(boolean B ())")),
-    ("((concept X (Y)) (concept Y (X or Y)))", listing("(concept X (Y))", "(concept Y (X or Y))")),
+    ("((concept X (Y)) (concept Y (X or Y)))", listing("(concept X (Y))", "(Y (X or Y))")),
     # n_count reads concepts and roles alike, so its argument does not tell.
     ("((numerical N (n_count C)) (concept C ()))", listing("(concept C ())", "(N (n_count C))")),
     # A constructor alternative, a use as a concept or role argument, or a rule of a told non-terminal tells.
@@ -173,6 +173,43 @@ def test_grammar_listing_names_the_categories_the_text_cannot_tell(toy, descript
     grammar = kr.dl.base.parse_grammar(description, domain.get_domain(), repository)
     assert str(grammar) == expected
     assert kr.dl.base.parse_grammar(str(grammar), domain.get_domain(), repository) == grammar
+
+
+CATEGORY_WORDS = ("concept", "role", "boolean", "numerical")
+
+# (description, the heads of the listing's rules that name their category, in listing order). Rules that derive
+# each other's non-terminals share a category, so one marker tells the whole group: it goes on the group's first
+# rule in listing order (concept rules first, then role, boolean and numerical rules, each in stored order).
+GROUPS = [
+    ("((concept A (B)) (B (C)) (C ()))", ["A"]),
+    ("((concept A (A)))", ["A"]),
+    # Cycles: the first rule stored carries the marker, wherever the description put it.
+    ("((concept A (B)) (concept B (C)) (concept C (A)))", ["A"]),
+    ("((C (A)) (role A (B)) (B (C or A)))", ["C"]),
+    # Several rules of one non-terminal, and chains joined into one group by a later rule.
+    ("((concept A ()) (A (B)) (B (A)))", ["A"]),
+    ("((concept A (B)) (concept C (D)) (D (B)) (B ()))", ["A"]),
+    # Separate groups of one category and of different categories; concept rules are listed first.
+    ("((concept A (B)) (B ()) (concept C (D)) (D ()))", ["A", "C"]),
+    ("((role R (S)) (S ()) (numerical N (M)) (M (N)) (concept A (B)) (B ()) (boolean P ()))", ["A", "R", "P", "N"]),
+    # One use as a concept or role argument, anywhere, tells a whole group; n_count reads either and tells nothing.
+    ("((A (B)) (B (C)) (C ()) (D (c_not C)))", []),
+    ("((A (B)) (B ()) (R (S)) (S ()) (numerical N (n_distance B S A)))", []),
+    ("((concept A (B)) (B ()) (numerical N (n_count B)))", ["A"]),
+    ("((concept A (B)) (B ()) (role R (S)) (S ()) (boolean P (b_nonempty (r_restriction R (c_top)))))", ["A"]),
+]
+
+
+@pytest.mark.parametrize("description, marked", GROUPS)
+def test_grammar_listing_names_each_untold_group_once_and_reads_back(toy, description, marked):
+    domain = toy[0]
+    repository = grammar_flavour.ConstructorRepositoryFactory().create(domain)
+    grammar = kr.dl.base.parse_grammar(description, domain.get_domain(), repository)
+    text = str(grammar)
+    named = [line.split()[1] for line in text.splitlines()[1:-1] if line.split()[0][1:] in CATEGORY_WORDS]
+    assert named == marked
+    again = kr.dl.base.parse_grammar(text, domain.get_domain(), repository)
+    assert again == grammar and str(again) == text
 
 
 # Keywords and the number of constructor arguments each takes, for turning a generated feature's prefix text

@@ -50,7 +50,7 @@ const RoundTrip round_trips[] = {
     { "NestingAndNonTerminals",
       "((C (c_bot or c_and C (c_top) or D)) (D (c_not (c_and (c_top) (c_top)))))",
       listing({ "(C (c_bot or c_and C (c_top) or D))", "(D (c_not (c_and (c_top) (c_top))))" }) },
-    { "CategoryMarkersOnlyWhereTheTextCannotTell", "((concept C (D)) (D ()))", listing({ "(concept C (D))", "(concept D ())" }) },
+    { "CategoryMarkersOnlyWhereTheTextCannotTell", "((concept C (D)) (D ()))", listing({ "(concept C (D))", "(D ())" }) },
     { "CategoryToldByAnArgument", "((concept C (D)) (D ()) (concept E (c_not D)))", listing({ "(C (D))", "(D ())", "(E (c_not D))" }) },
     { "RulesPrintByCategoryInStoredOrder",
       "((N (n_count R)) (B (b_nonempty C)) (R (r_universal)) (C (c_top)) (R (r_inverse R)))",

@@ -84,6 +84,11 @@ MALFORMED = [
     ('((C (c_nominal "kitchen")))', 'line 1, column 16: the planning domain has no object "kitchen"'),
     ("((C (c_not X)))", "line 1, column 12: no rule defines the non-terminal 'X'"),
     ("((X (Y)) (Y ()))", "line 1, column 3: cannot tell whether the non-terminal 'X'"),
+    ("((A (B)) (B (A)))", "line 1, column 3: cannot tell whether the non-terminal 'A'"),
+    # One category word tells a whole group of rules deriving each other, so every other word or use must agree.
+    ("((concept A (B)) (role B ()))", "line 1, column 14: the concept 'A' cannot derive the role 'B'"),
+    ("((concept A (B)) (B ()) (R (r_inverse B)))",
+     "line 1, column 39: the non-terminal 'B' is used as a role here but is a concept at line 1, column 11"),
     ("((C (c_top)) (R (r_universal or C)))", "line 1, column 33: the role 'R' cannot derive the concept 'C'"),
     ("((D (c_some C C)) (C (c_top)))",
      "line 1, column 13: the non-terminal 'C' is used as a role here but is a concept at line 1, column 23"),

@@ -56,10 +56,11 @@ namespace {
 
 using AnyArgument = language::index_variant_of_t<per_category_t<ConstructorOrNonTerminal>>;
 
-/// Which non-terminals of a grammar a listing without category markers leaves
-/// undecided, inferring as the reader does: a rule that derives a constructor, and a
-/// non-terminal standing as a concept or role argument, decide a category; rules that
-/// derive each other's non-terminals share theirs.
+/// Which rules of a grammar need a category marker for the listing to read back,
+/// inferring as the reader does: a rule that derives a constructor, and a non-terminal
+/// standing as a concept or role argument, decide a category; rules that derive each
+/// other's non-terminals share theirs, so one marker tells a whole group. Groups left
+/// undecided get one marker each, on the first of their rules asked about.
 class UntoldCategories
 {
 public:
@@ -114,10 +115,16 @@ public:
                 m_told[root(i)] = true;
     }
 
+    /// Whether the rule of `non_terminal`, printed next, names its category; the rules
+    /// of its group printed after it are then told by this one.
     template<typename C>
-    bool untold(quon::Index<NonTerminal<Family, C>> non_terminal)
+    bool names_category(quon::Index<NonTerminal<Family, C>> non_terminal)
     {
-        return !m_told[root(id(non_terminal))];
+        const auto group = root(id(non_terminal));
+        if (m_told[group])
+            return false;
+        m_told[group] = true;
+        return true;
     }
 
 private:
@@ -188,7 +195,7 @@ std::string format_grammar(const ConstructorRepository& repository, quon::Index<
                             for (const auto rule : grammar.rules<C>())
                             {
                                 out += "    ";
-                                out += format_derivation_rule<C>(repository, rule, untold.untold(repository.get<DerivationRule<Family, C>>(rule).non_terminal));
+                                out += format_derivation_rule<C>(repository, rule, untold.names_category(repository.get<DerivationRule<Family, C>>(rule).non_terminal));
                                 out += '\n';
                             }
                         });

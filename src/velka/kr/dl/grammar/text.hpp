@@ -94,8 +94,10 @@ std::string format_derivation_rule(const ConstructorRepository& repository, quon
 }
 
 /// The grammar listing: "(\n", one line "    rule\n" per rule (concept rules, then role,
-/// boolean and numerical rules, each in stored order), then ")\n". A rule names its
-/// category where the reader could not infer it from the rest of the listing.
+/// boolean and numerical rules, each in stored order), then ")\n". Rules that derive each
+/// other's non-terminals form a group of one category; where the rest of the listing
+/// cannot tell a group's category, its first rule names it and the reader infers the
+/// others from that one.
 std::string format_grammar(const ConstructorRepository& repository, quon::Index<GrammarTag<Family>> index);
 
 inline std::string to_text(const GrammarView& view) { return format_grammar(view.get_repository(), view.get_index()); }
