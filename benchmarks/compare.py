@@ -57,8 +57,8 @@ SHARED_COPIES = {"agricola-opt18-strips": 50, "assembly": 30, "data-network-opt1
 SECOND_CONTEXT = {"farm-rounds/bench-1": 80}  # and the first problem of --shared, 80 copies
 GROUND_DATA = {"blocks4/bench-7": 150, "pieces/bench-1": 25, "folding-passes/bench-1": 4, "farm-rounds/bench-1": 1}
 GROUND_SHARED = {"agricola-opt18-strips": 1, "assembly": 50}  # folders of --shared
-# Whole state spaces: each goal here cannot hold, so the search expands every reachable state.
-# The goal of each and the number of reachable states (data/facts.json).
+# Whole state spaces: each problem's goal is replaced by one that cannot hold, so the search expands every
+# reachable state; the row checks their number (data/facts.json).
 BRFS = {
     "blocks4/bench-7": ("(and (on a b) (on b a))", 65_990),
     "miconic/bench-8": ("(and (lift-at f0) (lift-at f1))", 52_488),
