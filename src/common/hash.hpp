@@ -46,6 +46,18 @@ inline std::uint64_t hash_blocks(std::span<const std::uint64_t> blocks) noexcept
     return hash_blocks(blocks.size(), [blocks](std::size_t i) { return blocks[i]; });
 }
 
+/// A seed (a predicate, a schema, a length) and a run of small numbers (object numbers),
+/// each folded in through a full multiplication: keys that differ in one object in one
+/// place differ in every bit. A combine of shifts and adds maps many such keys of small
+/// numbers to one hash, and hash tables then compare their keys one by one.
+inline std::uint64_t hash_small_numbers(std::uint64_t seed, std::span<const std::uint32_t> numbers) noexcept
+{
+    auto h = hash_block(seed, numbers.size());
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        h = hash_block(h ^ numbers[i], i);
+    return h;
+}
+
 template<typename T>
 struct Hash;
 

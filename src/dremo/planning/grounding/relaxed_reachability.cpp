@@ -31,16 +31,10 @@ bool BindingList::insert(std::span<const std::uint32_t> binding)
     return true;
 }
 
-// Slots are chosen by the low bits, and bindings are runs of small object numbers that
-// differ in a few places: every object is folded in through a full multiplication, so
-// each one reaches all bits (a combine of shifts and adds leaves neighbours in a few
-// low bits, and the probe runs grow with the list).
 std::uint64_t BindingList::hash(std::span<const std::uint32_t> binding) const noexcept
 {
-    std::uint64_t h = binding.size();
-    for (std::size_t i = 0; i < binding.size(); ++i)
-        h = quon::hash_block(h ^ binding[i], i);
-    return h;
+    // Slots are chosen by the low bits, which every object must reach.
+    return quon::hash_small_numbers(0, binding);
 }
 
 void BindingList::place(std::uint32_t index)

@@ -148,7 +148,8 @@ private:
 /// What the lifted successor generators of one task share (Task<LiftedTag> holds it): the
 /// binding tree, and what decides when to make it. Until the tree is made, generators join
 /// every schema; the tree is made in steps, each paid from the time joins have taken, so
-/// that a task searched briefly never pays for a tree, and one searched long gets it early.
+/// that a task searched briefly never pays for a tree (which can cost as much as tens of
+/// thousands of states' joins), and one searched long gets it early.
 /// Used by one generator at a time, as the task is.
 class SharedBindingTree
 {
@@ -171,8 +172,10 @@ private:
     /// Joins pay for nothing until they have taken this long, so that a few states cost
     /// what their joins cost.
     static constexpr auto joins_before_building = std::chrono::milliseconds(1);
-    /// The tree's steps take at most this share of the time joins have taken.
-    static constexpr double building_share = 0.2;
+    /// The tree's steps take at most this share of the time joins have taken: a search
+    /// that stops before the tree is made costs at most this much more than its joins, and
+    /// a long one has the tree once its joins have taken twice what the tree costs.
+    static constexpr double building_share = 0.5;
 
     /// The schemas the tree does not take, once it is made.
     void note_made();

@@ -90,10 +90,7 @@ private:
         std::uint64_t operator()(const Key& k) const noexcept { return of(k.predicate, k.objects); }
         static std::uint64_t of(std::uint32_t predicate, std::span<const std::uint32_t> objects) noexcept
         {
-            std::uint64_t seed = predicate;
-            for (const auto o : objects)
-                quon::hash_combine(seed, o);
-            return seed;
+            return quon::hash_small_numbers(predicate, objects);
         }
     };
     struct Table

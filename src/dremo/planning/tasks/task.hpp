@@ -282,13 +282,7 @@ private:
     };
     struct BindingKeyHash
     {
-        std::uint64_t operator()(const BindingKey& k) const noexcept
-        {
-            std::uint64_t seed = k.schema;
-            for (const auto o : k.objects)
-                quon::hash_combine(seed, o);
-            return seed;
-        }
+        std::uint64_t operator()(const BindingKey& k) const noexcept { return quon::hash_small_numbers(k.schema, k.objects); }
     };
     /// Per schema whose bindings are not too many: the actions made so far in a table
     /// indexed by the positions of the binding's objects in their parameters'
