@@ -6,8 +6,9 @@
 // about 243 million). Small problems are expanded repeatedly, each time in a
 // fresh state repository of the same task, until the runs add up to a
 // measurable time, and the fastest run counts: the first run of a lifted task
-// makes its ground actions, later runs find them made, as a ground task finds
-// them made by grounding.
+// makes its ground actions and, once its joins have paid for it, its binding
+// tree; later runs find them made, as a ground task finds its actions made by
+// grounding.
 
 #include "dremo/formalism/planning_domain.hpp"
 #include "dremo/planning/search/search.hpp"

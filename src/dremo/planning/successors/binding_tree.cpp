@@ -575,7 +575,7 @@ void SharedBindingTree::after_joins(const Task<LiftedTag>& task, BindingTree::Cl
     m_joined += joined;
     if (m_joined < joins_before_building)
         return;
-    const auto budget = std::chrono::duration_cast<BindingTree::Clock::duration>(m_joined * building_share) - m_building;
+    const auto budget = std::chrono::duration_cast<BindingTree::Clock::duration>((m_joined - joins_before_building) * building_share) - m_building;
     if (budget <= BindingTree::Clock::duration::zero())
         return;
     const auto start = BindingTree::Clock::now();

@@ -171,10 +171,11 @@ public:
 private:
     /// Joins pay for nothing until they have taken this long, so that a few states cost
     /// what their joins cost.
-    static constexpr auto joins_before_building = std::chrono::milliseconds(1);
-    /// The tree's steps take at most this share of the time joins have taken: a search
-    /// that stops before the tree is made costs at most this much more than its joins, and
-    /// a long one has the tree once its joins have taken twice what the tree costs.
+    static constexpr auto joins_before_building = std::chrono::milliseconds(2);
+    /// The tree's steps take at most this share of the time joins have taken past that: a
+    /// search that stops before the tree is made costs at most this much more than its
+    /// joins, and a long one has the tree once its joins have taken twice what the tree
+    /// costs.
     static constexpr double building_share = 0.5;
 
     /// The schemas the tree does not take, once it is made.
