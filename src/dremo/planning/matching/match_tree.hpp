@@ -47,7 +47,14 @@ public:
         collect([&word](std::uint32_t p) { return ((word(p / 64) >> (p % 64)) & 1) != 0; }, word, out);
     }
 
+    /// What collecting costs on a state given as `collect(words, ...)` takes it, in steps:
+    /// the nodes it visits and the words its fans read. Items yielded are not counted (any
+    /// test order yields the same).
+    std::size_t cost(std::span<const std::uint64_t> words) const;
+
     std::size_t num_nodes() const noexcept { return m_nodes.size(); }
+    /// The tests of the conditions the tree was made from, counting repeats.
+    std::size_t num_tests() const noexcept { return m_num_tests; }
 
 private:
     static constexpr std::int32_t none = -1;
@@ -111,6 +118,7 @@ private:
     void make_fans();
 
     std::int32_t m_root = 0;
+    std::size_t m_num_tests = 0;
     std::vector<Node> m_nodes;
     std::vector<std::uint32_t> m_items;
     std::vector<FanGroup> m_groups;
