@@ -2,6 +2,7 @@
 
 #include "dremo/planning/grounding/relaxed_reachability.hpp"
 #include "dremo/planning/matching/match_tree.hpp"
+#include "dremo/planning/matching/match_tree_tuner.hpp"
 #include "dremo/planning/tasks/task.hpp"
 
 #include <array>
@@ -67,6 +68,8 @@ private:
     void make_tree(const AtomRegistry& registry);
     /// Notes the atoms the registry numbered since the last call.
     void sync(const AtomRegistry& registry);
+    /// Makes the tree again if the tuner finds a cheaper test order, which later trees keep.
+    void retune();
 
     std::vector<std::uint32_t> m_schema_of;  ///< per item
     std::vector<std::uint32_t> m_first_item;  ///< per schema, and one past the last
@@ -92,6 +95,8 @@ private:
     std::array<std::size_t, num_predicate_kinds> m_num_synced {};
 
     MatchTree m_tree;
+    MatchTreeTuner m_tuner;
+    std::vector<std::uint32_t> m_proposition_of;  ///< per key, in the tree
     bool m_made = false;
     std::size_t m_derived_base = 0;  ///< proposition of derived atom 0
     std::size_t m_late_base = 0;     ///< proposition of the first atom numbered after the tree was made
