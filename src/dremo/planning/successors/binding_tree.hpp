@@ -91,7 +91,9 @@ private:
     std::vector<std::uint32_t> m_key_local;
     std::vector<std::uint32_t> m_key_atom;
     std::vector<std::uint32_t> m_objects;  ///< scratch
-    std::vector<double> m_key_rank;  ///< the share of its predicate's atoms the initial state holds
+    /// Per key, its place in the test order: the share of its predicate's atoms the initial
+    /// state holds, until the tuner finds a cheaper order.
+    std::vector<double> m_key_rank;
     std::array<std::size_t, num_predicate_kinds> m_num_synced {};
 
     MatchTree m_tree;
