@@ -15,13 +15,6 @@ GroundExpansion::GroundExpansion(const Task<GroundTag>& task)
                 for (const auto a : *atoms)
                     derived_bound = std::max<std::size_t>(derived_bound, std::size_t(a) + 1);
     m_derived_blocks = DynamicBitset::num_blocks_for(derived_bound);
-    // The tree's propositions: the variables, then the derived atoms preconditions read.
-    std::size_t read_derived = 0;
-    for (const auto& action : task.get_actions())
-        for (const auto* atoms : { &action.precondition.positive_derived, &action.precondition.negative_derived })
-            for (const auto a : *atoms)
-                read_derived = std::max<std::size_t>(read_derived, std::size_t(a) + 1);
-    m_tree_words = DynamicBitset::num_blocks_for(num_variables + read_derived);
     const auto derived_position = [&](std::uint32_t a) { return static_cast<std::uint32_t>(m_fluent_blocks * 64 + a); };
     const auto position = [](std::size_t size) { return static_cast<std::uint32_t>(size); };
     auto& items = m_effect_items;
@@ -84,7 +77,7 @@ void GroundExpansion::expand(const Task<GroundTag>& task, StateRepository<Ground
     };
     const auto& tree = m_own_tree ? m_tree : task.get_action_match_tree();
     tree.collect([&](std::uint32_t p) { return p < num_variables ? fluent_holds(p) : derived_holds(p - num_variables); }, word, m_candidates);
-    m_tuner.observe(word, m_tree_words);
+    m_tuner.observe(word, DynamicBitset::num_blocks_for(tree.num_propositions()));
     if (m_tuner.due(tree)) [[unlikely]]
         retune(task, tree);
     std::sort(m_candidates.begin(), m_candidates.end());

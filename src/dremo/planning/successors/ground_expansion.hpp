@@ -32,7 +32,6 @@ private:
     MatchTreeTuner m_tuner;
     MatchTree m_tree;
     bool m_own_tree = false;  ///< m_tree replaces the task's
-    std::size_t m_tree_words = 0;  ///< words of the tree's propositions in a state
 
     /// The conditional effects of each action (from an offset), each as one run of
     /// numbers: its condition's positive tests, its negated tests, its deletes and its
