@@ -187,7 +187,7 @@ TEST(PlanningMatchTree, TunedTreesYieldTheSameItemsOnStatesTheSampleLacked)
         }
         MatchTreeTuner tuner;
         int retunes = 0, changes = 0;
-        for (std::size_t seen = 0; seen < 100000; ++seen)
+        for (std::size_t seen = 0; seen < 300000; ++seen)
         {
             const auto& state = sample[seen % sample.size()];
             tuner.observe([&](std::size_t w) { return state[w]; }, num_words);
@@ -201,7 +201,7 @@ TEST(PlanningMatchTree, TunedTreesYieldTheSameItemsOnStatesTheSampleLacked)
                 tree = std::move(choice->tree);
             }
         }
-        EXPECT_EQ(retunes, 2) << shape.name;  // a bounded number of times, however long the search
+        EXPECT_EQ(retunes, 3) << shape.name;  // a bounded number of times, however long the search
         EXPECT_GE(changes, 1) << shape.name;
 
         std::mt19937 random(9);

@@ -16,9 +16,9 @@ namespace dremo::planning {
 /// of the words); once a sample is full and the collections so far have cost more than
 /// making a few trees would, `due` says so, and `retune` makes trees under candidate
 /// orders and measures each (MatchTree::cost) on the sampled states against the current
-/// tree, keeping the cheapest. The candidates: the tests a sampled state passes least
-/// often first, and by number. It retunes a bounded number of times, each later sample
-/// spread over more states.
+/// tree, keeping the cheapest. The candidates: the tests most items share first (then
+/// those sampled states pass least often), and by number. It retunes a bounded number of
+/// times, each later sample spread over more states.
 class MatchTreeTuner
 {
 public:
@@ -46,7 +46,7 @@ public:
 
     /// Whether a sample is full and the collections so far have cost enough that trying
     /// other orders is worth making their trees.
-    bool due(const MatchTree& current) { return m_full && m_seen >= m_due_at && (m_current_cost != 0 || measure(current)); }
+    bool due(const MatchTree& current) { return m_full && m_seen >= m_due_at && (m_measured || measure(current)); }
 
     /// Makes the candidates' trees over the conditions `current` was made from (item i's
     /// tests are tests[offsets[i] .. offsets[i + 1]), propositions below
@@ -61,11 +61,11 @@ public:
     void restart();
 
 private:
-    static constexpr std::size_t num_rounds = 2;
+    static constexpr std::size_t num_rounds = 3;
     static constexpr std::size_t max_sample_words = std::size_t(1) << 20;
-    /// Every state at first, then one in 32: the first sample sees where the search starts,
-    /// the second a wider stretch of it.
-    static constexpr std::size_t stride(std::size_t round) { return round == 0 ? 1 : 32; }
+    /// Every state at first, then one in 16, then one in 256: the first sample sees where the
+    /// search starts, the later ones wider stretches of it, as the states it reaches drift.
+    static constexpr std::size_t stride(std::size_t round) { return round == 0 ? 1 : (round == 1 ? 16 : 256); }
     /// 256 states, fewer (not below 32) where a state has many words.
     static std::size_t sample_size(std::size_t num_words)
     {
@@ -73,10 +73,11 @@ private:
         return fits < 32 ? 32 : (fits > 256 ? 256 : fits);
     }
     std::size_t num_samples() const { return m_sample_offsets.size() - 1; }
-    /// Measures the current tree on the full sample and sets when retuning pays; whether it does now.
+    /// Measures the current tree on the first eighth of the sample and sets when retuning
+    /// pays; whether it does now.
     bool measure(const MatchTree& current);
-    /// Collecting with `tree` on every sampled state, in steps.
-    std::size_t sample_cost(const MatchTree& tree) const;
+    /// Collecting with `tree` on every sampled state, in steps; once past `bound`, some number past it.
+    std::size_t sample_cost(const MatchTree& tree, std::size_t bound = ~std::size_t(0)) const;
 
     std::size_t m_round = 0;
     std::size_t m_until_sample = 1;
@@ -84,8 +85,8 @@ private:
     std::uint64_t m_seen = 0;
     std::vector<std::uint64_t> m_words;
     std::vector<std::size_t> m_sample_offsets { 0 };  ///< per sampled state, where its words start; then the end
-    std::size_t m_current_cost = 0;  ///< of the current tree on the full sample, once measured
-    std::uint64_t m_due_at = 0;      ///< states seen before retuning pays, once measured
+    bool m_measured = false;
+    std::uint64_t m_due_at = 0;  ///< states seen before retuning pays, once measured
 };
 
 }
