@@ -2,6 +2,7 @@
 #include "dremo/planning/matching/dynamic_bitset.hpp"
 #include "dremo/planning/axioms/lifted_axiom_program.hpp"
 #include "dremo/planning/matching/match_tree.hpp"
+#include "dremo/planning/matching/match_tree_tuner.hpp"
 #include "dremo/planning/search/search.hpp"
 #include "dremo/planning/search/serialized.hpp"
 
@@ -140,6 +141,74 @@ TEST(PlanningMatchTree, RunsOfSingleTestsYieldExactlyTheItemsWhoseConditionsHold
             if (trial % 5 == 0)
                 words.resize(words.size() - 2);
             auto holds = [&](std::uint32_t p) { return p / 64 < words.size() && ((words[p / 64] >> (p % 64)) & 1) != 0; };
+            std::vector<std::uint32_t> found;
+            tree.collect(words, found);
+            std::sort(found.begin(), found.end());
+            std::vector<std::uint32_t> expected;
+            for (std::uint32_t i = 0; i < shape.conditions.size(); ++i)
+                if (std::all_of(shape.conditions[i].begin(), shape.conditions[i].end(), [&](const auto& pv) { return holds(pv.first) == pv.second; }))
+                    expected.push_back(i);
+            ASSERT_EQ(found, expected) << shape.name << " trial " << trial;
+        }
+    }
+}
+
+TEST(PlanningMatchTree, TunedTreesYieldTheSameItemsOnStatesTheSampleLacked)
+{
+    for (const auto& shape : match_tree_shapes())
+    {
+        std::vector<std::uint32_t> offsets { 0 };
+        std::vector<std::pair<std::uint32_t, bool>> tests;
+        for (const auto& condition : shape.conditions)
+        {
+            tests.insert(tests.end(), condition.begin(), condition.end());
+            offsets.push_back(static_cast<std::uint32_t>(tests.size()));
+        }
+        // The last propositions first: the tuner has an order to find.
+        std::vector<std::uint32_t> reversed(shape.num_propositions);
+        for (std::uint32_t p = 0; p < shape.num_propositions; ++p)
+            reversed[p] = shape.num_propositions - 1 - p;
+        MatchTree tree(offsets, tests, reversed);
+        const auto num_words = shape.num_propositions / 64 + 1;
+        const auto random_state = [&](std::mt19937& random, unsigned density) {
+            std::vector<std::uint64_t> words(num_words, 0);
+            for (std::uint32_t p = 0; p < shape.num_propositions; ++p)
+                if (random() % 8 < density)
+                    words[p / 64] |= std::uint64_t(1) << (p % 64);
+            return words;
+        };
+        // A skewed sample: sparse states, with proposition 0 always held.
+        std::mt19937 sampling(3);
+        std::vector<std::vector<std::uint64_t>> sample;
+        for (int i = 0; i < 16; ++i)
+        {
+            sample.push_back(random_state(sampling, 1));
+            sample.back()[0] |= 1;
+        }
+        MatchTreeTuner tuner;
+        int retunes = 0, changes = 0;
+        for (std::size_t seen = 0; seen < 300000; ++seen)
+        {
+            const auto& state = sample[seen % sample.size()];
+            tuner.observe([&](std::size_t w) { return state[w]; }, num_words);
+            if (!tuner.due(tree))
+                continue;
+            ++retunes;
+            if (auto choice = tuner.retune(tree, offsets, tests, shape.num_propositions))
+            {
+                ++changes;
+                ASSERT_EQ(choice->rank.size(), shape.num_propositions);
+                tree = std::move(choice->tree);
+            }
+        }
+        EXPECT_EQ(retunes, 3) << shape.name;  // a bounded number of times, however long the search
+        EXPECT_GE(changes, 1) << shape.name;
+
+        std::mt19937 random(9);
+        for (int trial = 0; trial < 200; ++trial)
+        {
+            const auto words = random_state(random, 1 + 2 * (trial % 4));
+            const auto holds = [&](std::uint32_t p) { return ((words[p / 64] >> (p % 64)) & 1) != 0; };
             std::vector<std::uint32_t> found;
             tree.collect(words, found);
             std::sort(found.begin(), found.end());

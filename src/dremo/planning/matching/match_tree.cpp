@@ -36,6 +36,9 @@ void MatchTree::build(std::span<const std::uint32_t> offsets, std::vector<std::p
     const auto num_items = offsets.empty() ? 0 : offsets.size() - 1;
     if (num_items == 0)
         return;
+    m_num_tests = tests.size();
+    for (const auto& [p, value] : tests)
+        m_num_propositions = std::max<std::size_t>(m_num_propositions, std::size_t(p) + 1);
     // Each condition in test order; an atom required both true and false reaches no
     // item, and the tree tests it twice.
     const auto rank_of = [rank](std::uint32_t p) { return rank.empty() ? 0 : rank[p]; };
@@ -223,6 +226,45 @@ void MatchTree::make_fans()
         const auto on_any = relinked(m_nodes[n].on_any);
         m_nodes[n].on_any = on_any;
     }
+}
+
+std::size_t MatchTree::cost(std::span<const std::uint64_t> words, std::span<const std::size_t> offsets, std::size_t bound) const
+{
+    if (m_nodes.empty())
+        return 0;
+    std::size_t steps = 0;
+    // The nodes collect_from visits, in another order: on_any links and subtrees alike wait on the stack.
+    std::vector<std::int32_t> stack;
+    for (std::size_t s = 0; s + 1 < offsets.size() && steps < bound; ++s)
+    {
+        const auto state = words.subspan(offsets[s], offsets[s + 1] - offsets[s]);
+        const auto word = [state](std::size_t w) { return w < state.size() ? state[w] : std::uint64_t(0); };
+        stack.assign(1, m_root);
+        while (!stack.empty())
+        {
+            const auto n = stack.back();
+            stack.pop_back();
+            const auto& node = m_nodes[n];
+            ++steps;
+            if (node.on_true != none || node.on_false != none)
+            {
+                const auto next = ((word(node.proposition / 64) >> (node.proposition % 64)) & 1) != 0 ? node.on_true : node.on_false;
+                if (next != none)
+                    stack.push_back(next);
+            }
+            else
+                for (std::uint32_t g = node.first_group; g < node.first_group + node.num_groups; ++g)
+                {
+                    const auto& group = m_groups[g];
+                    ++steps;
+                    for (auto bits = word(group.word) & group.mask; bits != 0; bits &= bits - 1)
+                        stack.push_back(m_fan_children[group.first_child + quon::count_bits(group.mask & ((bits & -bits) - 1))]);
+                }
+            if (node.on_any != none)
+                stack.push_back(node.on_any);
+        }
+    }
+    return steps;
 }
 
 }

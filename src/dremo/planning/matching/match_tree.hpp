@@ -47,7 +47,17 @@ public:
         collect([&word](std::uint32_t p) { return ((word(p / 64) >> (p % 64)) & 1) != 0; }, word, out);
     }
 
+    /// What collecting costs on states given as `collect(words, ...)` takes them, state s in
+    /// words[offsets[s] .. offsets[s + 1]), in steps: the nodes it visits and the words its
+    /// fans read. Items yielded are not counted (any test order yields the same). Stops
+    /// after the state that takes the sum to `bound` or past it.
+    std::size_t cost(std::span<const std::uint64_t> words, std::span<const std::size_t> offsets, std::size_t bound = ~std::size_t(0)) const;
+
     std::size_t num_nodes() const noexcept { return m_nodes.size(); }
+    /// The tests of the conditions the tree was made from, counting repeats.
+    std::size_t num_tests() const noexcept { return m_num_tests; }
+    /// One past the highest proposition the tree tests (0 if none).
+    std::size_t num_propositions() const noexcept { return m_num_propositions; }
 
 private:
     static constexpr std::int32_t none = -1;
@@ -111,6 +121,8 @@ private:
     void make_fans();
 
     std::int32_t m_root = 0;
+    std::size_t m_num_tests = 0;
+    std::size_t m_num_propositions = 0;
     std::vector<Node> m_nodes;
     std::vector<std::uint32_t> m_items;
     std::vector<FanGroup> m_groups;

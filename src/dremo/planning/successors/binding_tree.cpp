@@ -168,6 +168,8 @@ void BindingTree::restart()
     m_key_atom.clear();
     m_key_rank.clear();
     m_actions.clear();
+    m_proposition_of.clear();
+    m_tuner = MatchTreeTuner();
 }
 
 bool BindingTree::build_until(const Task<LiftedTag>& task, Clock::time_point deadline)
@@ -461,7 +463,8 @@ void BindingTree::make_tree(const AtomRegistry& registry)
     m_late_base = m_derived_base + round(derived_bound);
     m_late_of_key.assign(m_key_kind.size(), none);
     m_num_late = 0;
-    std::vector<std::uint32_t> proposition_of(m_key_kind.size());
+    auto& proposition_of = m_proposition_of;
+    proposition_of.assign(m_key_kind.size(), 0);
     for (std::uint32_t k = 0; k < m_key_kind.size(); ++k)
     {
         if (m_key_atom[k] == none)
@@ -488,6 +491,21 @@ void BindingTree::make_tree(const AtomRegistry& registry)
     for (const auto& [key, value] : m_conditions)
         tests.emplace_back(proposition_of[key], value);
     m_tree = MatchTree(m_condition_offsets, std::move(tests), rank);
+    m_tuner.restart();
+}
+
+void BindingTree::retune()
+{
+    std::vector<std::pair<std::uint32_t, bool>> tests;
+    tests.reserve(m_conditions.size());
+    for (const auto& [key, value] : m_conditions)
+        tests.emplace_back(m_proposition_of[key], value);
+    if (auto choice = m_tuner.retune(m_tree, m_condition_offsets, tests, m_late_base + m_num_late))
+    {
+        m_tree = std::move(choice->tree);
+        for (std::uint32_t k = 0; k < m_key_rank.size(); ++k)
+            m_key_rank[k] = choice->rank[m_proposition_of[k]];
+    }
 }
 
 void BindingTree::sync(const AtomRegistry& registry)
@@ -544,6 +562,9 @@ void BindingTree::select(const AtomRegistry& registry, std::span<const std::uint
     };
     const auto holds = [&](std::uint32_t p) { return ((word(p / 64) >> (p % 64)) & 1) != 0; };
     m_tree.collect(holds, word, items);
+    m_tuner.observe(word, (m_late_base + m_num_late + 63) / 64);
+    if (m_tuner.due(m_tree)) [[unlikely]]
+        retune();
     std::sort(items.begin(), items.end());
 }
 

@@ -2,6 +2,7 @@
 
 #include "dremo/planning/grounding/relaxed_reachability.hpp"
 #include "dremo/planning/matching/match_tree.hpp"
+#include "dremo/planning/matching/match_tree_tuner.hpp"
 #include "dremo/planning/tasks/task.hpp"
 
 #include <array>
@@ -104,6 +105,8 @@ private:
     void make_tree(const AtomRegistry& registry);
     /// Notes the atoms the registry numbered since the last call.
     void sync(const AtomRegistry& registry);
+    /// Makes the tree again if the tuner finds a cheaper test order, which later trees keep.
+    void retune();
 
     std::vector<std::uint32_t> m_schema_of;  ///< per item
     std::vector<std::uint32_t> m_first_item;  ///< per schema, and one past the last
@@ -125,10 +128,14 @@ private:
     std::vector<std::uint32_t> m_key_local;
     std::vector<std::uint32_t> m_key_atom;
     std::vector<std::uint32_t> m_objects;  ///< scratch
-    std::vector<double> m_key_rank;  ///< the share of its predicate's atoms the initial state holds
+    /// Per key, its place in the test order: the share of its predicate's atoms the initial
+    /// state holds, until the tuner finds a cheaper order.
+    std::vector<double> m_key_rank;
     std::array<std::size_t, num_predicate_kinds> m_num_synced {};
 
     MatchTree m_tree;
+    MatchTreeTuner m_tuner;
+    std::vector<std::uint32_t> m_proposition_of;  ///< per key, in the tree
     Phase m_phase = Phase::Reachability;
     std::unique_ptr<Reachability> m_reachability;
     bool m_all_reachable = false;

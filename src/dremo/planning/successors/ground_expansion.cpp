@@ -75,9 +75,11 @@ void GroundExpansion::expand(const Task<GroundTag>& task, StateRepository<Ground
         const auto below = d == 0 ? block(m_source.fluent, w) & ((std::uint64_t(1) << derived_shift) - 1) : block(m_source.derived, d - 1) >> (64 - derived_shift);
         return below | (block(m_source.derived, d) << derived_shift);
     };
-    task.get_action_match_tree().collect([&](std::uint32_t p) { return p < num_variables ? fluent_holds(p) : derived_holds(p - num_variables); },
-                                            word,
-                                            m_candidates);
+    const auto& tree = m_own_tree ? m_tree : task.get_action_match_tree();
+    tree.collect([&](std::uint32_t p) { return p < num_variables ? fluent_holds(p) : derived_holds(p - num_variables); }, word, m_candidates);
+    m_tuner.observe(word, DynamicBitset::num_blocks_for(tree.num_propositions()));
+    if (m_tuner.due(tree)) [[unlikely]]
+        retune(task, tree);
     std::sort(m_candidates.begin(), m_candidates.end());
 
     const auto& actions = task.get_actions();
@@ -122,6 +124,18 @@ void GroundExpansion::expand(const Task<GroundTag>& task, StateRepository<Ground
                     successor[items[i] / 64] |= std::uint64_t(1) << (items[i] % 64);
         }
         out.push_back(Transition { &action, repository.get_or_create_state(m_successor).first });
+    }
+}
+
+void GroundExpansion::retune(const Task<GroundTag>& task, const MatchTree& current)
+{
+    std::vector<std::uint32_t> offsets;
+    std::vector<std::pair<std::uint32_t, bool>> tests;
+    const auto num_propositions = task.get_action_conditions(offsets, tests);
+    if (auto choice = m_tuner.retune(current, offsets, tests, num_propositions))
+    {
+        m_tree = std::move(choice->tree);
+        m_own_tree = true;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dremo/planning/matching/match_tree_tuner.hpp"
 #include "dremo/planning/states/state_repository.hpp"
 #include "dremo/planning/successors/state_blocks.hpp"
 #include "dremo/planning/successors/transition.hpp"
@@ -14,7 +15,8 @@ namespace dremo::planning {
 /// match tree finds the applicable actions, and each action's conditional effects are
 /// compiled once into runs of numbers (condition tests, deletes, adds), so that a
 /// successor tests each condition once, deleting as it goes, then adds for the effects
-/// that fired.
+/// that fired. The generator starts from the task's tree and, as its tuner finds one
+/// cheaper on the states it expands, uses a tree of its own with another test order.
 class GroundExpansion
 {
 public:
@@ -24,6 +26,13 @@ public:
     void expand(const Task<GroundTag>& task, StateRepository<GroundTag>& repository, std::uint32_t state, std::vector<Transition>& out);
 
 private:
+    /// Makes the tree again if the tuner finds a cheaper test order.
+    void retune(const Task<GroundTag>& task, const MatchTree& current);
+
+    MatchTreeTuner m_tuner;
+    MatchTree m_tree;
+    bool m_own_tree = false;  ///< m_tree replaces the task's
+
     /// The conditional effects of each action (from an offset), each as one run of
     /// numbers: its condition's positive tests, its negated tests, its deletes and its
     /// adds. Tests are positions in `m_source_bits`.

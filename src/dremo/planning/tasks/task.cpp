@@ -429,27 +429,33 @@ Task<GroundTag>::Task(std::shared_ptr<Task<LiftedTag>> lifted, GroundTaskParts p
     for (std::uint32_t position = 0; position < m_actions.size(); ++position)
         m_action_position.emplace(m_actions[position].index.value, position);
 
-    // Precondition index: fluent variable v is proposition v, derived atom a is proposition V + a.
+    std::vector<std::uint32_t> offsets;
+    std::vector<std::pair<std::uint32_t, bool>> tests;
+    const auto num_propositions = get_action_conditions(offsets, tests);
+    m_match_tree = MatchTree(offsets, std::move(tests), rank_by_initial_share(num_propositions));
+}
+
+std::uint32_t Task<GroundTag>::get_action_conditions(std::vector<std::uint32_t>& offsets, std::vector<std::pair<std::uint32_t, bool>>& tests) const
+{
     const auto num_variables = static_cast<std::uint32_t>(m_variable_atoms.size());
-    std::vector<MatchTree::Condition> conditions;
-    conditions.reserve(m_actions.size());
+    offsets.assign(1, 0);
+    tests.clear();
     std::uint32_t num_propositions = num_variables;
     for (const auto& action : m_actions)
     {
-        MatchTree::Condition condition;
         for (const auto variable : action.precondition.positive_fluent)
-            condition.emplace_back(variable, true);
+            tests.emplace_back(variable, true);
         for (const auto variable : action.precondition.negative_fluent)
-            condition.emplace_back(variable, false);
+            tests.emplace_back(variable, false);
         for (const auto atom : action.precondition.positive_derived)
-            condition.emplace_back(num_variables + atom, true);
+            tests.emplace_back(num_variables + atom, true);
         for (const auto atom : action.precondition.negative_derived)
-            condition.emplace_back(num_variables + atom, false);
-        for (const auto& [p, value] : condition)
-            num_propositions = std::max(num_propositions, p + 1);
-        conditions.push_back(std::move(condition));
+            tests.emplace_back(num_variables + atom, false);
+        for (auto t = offsets.back(); t < tests.size(); ++t)
+            num_propositions = std::max(num_propositions, tests[t].first + 1);
+        offsets.push_back(static_cast<std::uint32_t>(tests.size()));
     }
-    m_match_tree = MatchTree(conditions, rank_by_initial_share(num_propositions));
+    return num_propositions;
 }
 
 std::vector<std::uint32_t> Task<GroundTag>::rank_by_initial_share(std::uint32_t num_propositions) const

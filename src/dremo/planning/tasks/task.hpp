@@ -381,6 +381,10 @@ public:
     /// Reachable derived atoms.
     const std::vector<std::uint32_t>& get_derived_atoms() const noexcept { return m_derived_atoms; }
     const MatchTree& get_action_match_tree() const noexcept { return m_match_tree; }
+    /// The conditions of the match tree: action i's tests are tests[offsets[i] ..
+    /// offsets[i + 1]), where fluent variable v is proposition v and derived atom a is
+    /// proposition V + a (V variables). Returns the number of propositions.
+    std::uint32_t get_action_conditions(std::vector<std::uint32_t>& offsets, std::vector<std::pair<std::uint32_t, bool>>& tests) const;
 
     const GoalData& get_goal() const noexcept { return m_goal; }
     DynamicBitset get_initial_fluent_positions() const { return m_initial; }
