@@ -1,5 +1,7 @@
 #include "dremo/planning/matching/match_tree.hpp"
 
+#include "dremo/planning/interrupt.hpp"
+
 #include <algorithm>
 #include <utility>
 
@@ -98,6 +100,7 @@ void MatchTree::build(std::span<const std::uint32_t> offsets, std::vector<std::p
     std::vector<Pending> pending { { 0, static_cast<std::uint32_t>(entries.size()), none, Link::none, false } };
     while (!pending.empty())
     {
+        poll_interrupt();
         auto current = pending.back();
         pending.pop_back();
         const auto n = static_cast<std::int32_t>(m_nodes.size());
@@ -237,6 +240,7 @@ std::size_t MatchTree::cost(std::span<const std::uint64_t> words, std::span<cons
     std::vector<std::int32_t> stack;
     for (std::size_t s = 0; s + 1 < offsets.size() && steps < bound; ++s)
     {
+        poll_interrupt();
         const auto state = words.subspan(offsets[s], offsets[s + 1] - offsets[s]);
         const auto word = [state](std::size_t w) { return w < state.size() ? state[w] : std::uint64_t(0); };
         stack.assign(1, m_root);

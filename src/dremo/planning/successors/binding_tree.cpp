@@ -540,7 +540,17 @@ void BindingTree::select(const AtomRegistry& registry, std::span<const std::uint
     for (const auto kind : { PredicateKind::Fluent, PredicateKind::Derived })
         if (m_num_synced[std::size_t(kind)] != registry.registration_order(kind).size()) [[unlikely]]
         {
-            sync(registry);
+            try
+            {
+                sync(registry);
+            }
+            catch (...)
+            {
+                // An interrupt while the tree is made again for late atoms leaves their new
+                // numbers beside the old tree: the tree is made over from the start.
+                restart();
+                throw;
+            }
             break;
         }
     if (!m_late_numbered.empty())
@@ -574,8 +584,8 @@ namespace dremo::planning {
 
 SharedBindingTree::SharedBindingTree(const Task<LiftedTag>& task)
 {
-    m_joined_schemas.resize(task.get_model().schemas.size());
-    std::iota(m_joined_schemas.begin(), m_joined_schemas.end(), 0U);
+    m_all_schemas.resize(task.get_model().schemas.size());
+    std::iota(m_all_schemas.begin(), m_all_schemas.end(), 0U);
     if (const char* when = std::getenv("DREMO_BINDING_TREE"); when && std::string_view(when) == "eager")
     {
         m_tree.build_until(task, BindingTree::Clock::time_point::max());

@@ -164,7 +164,7 @@ public:
     /// The tree, once made; nullptr before.
     BindingTree* tree() noexcept { return m_tree.made() ? &m_tree : nullptr; }
     /// The schemas generators join, ascending: every schema until the tree is made.
-    std::span<const std::uint32_t> joined_schemas() const noexcept { return m_joined_schemas; }
+    std::span<const std::uint32_t> joined_schemas() const noexcept { return m_tree.made() ? m_joined_schemas : m_all_schemas; }
 
     /// Counts the time a generator took to join a state's schemas, and spends a share of it
     /// on the next steps of making the tree.
@@ -189,7 +189,8 @@ private:
     void note_made();
 
     BindingTree m_tree;
-    std::vector<std::uint32_t> m_joined_schemas;
+    std::vector<std::uint32_t> m_all_schemas;
+    std::vector<std::uint32_t> m_joined_schemas;  ///< those the tree does not take, once made
     BindingTree::Clock::duration m_joined {};
     BindingTree::Clock::duration m_building {};
 };
