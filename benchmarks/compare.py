@@ -230,14 +230,19 @@ def sketch_rows():
                     return getattr(base, f"find_{k}_solution"), context, sketch, options
 
                 def measure(objects):
-                    find, context, sketch, options = objects
-                    found = find(context, sketch, options)
-                    if found.status.name != "SUCCESS":
-                        raise RuntimeError(f"find ended {found.status.name}")
-                    return found.graph.get_num_vertices()
+                    return successful_find(objects).graph.get_num_vertices()
                 label = "blocks3ops" if domain_name == "blocks3" else domain_name
                 rows.append(Row(f"sketch find {label} {size} {kind}", prepare, measure, copies))
     return rows
+
+
+def successful_find(objects):
+    """Runs find(context, sketch or program, options); its results, or an error unless it succeeded."""
+    find, context, policy, options = objects
+    found = find(context, policy, options)
+    if found.status.name != "SUCCESS":
+        raise RuntimeError(f"find ended {found.status.name}")
+    return found
 
 
 def program_rows():
@@ -260,11 +265,7 @@ def program_rows():
             return getattr(ext, f"find_{k}_solution"), context, program, options
 
         def measure(objects):
-            find, context, program, options = objects
-            found = find(context, program, options)
-            if found.status.name != "SUCCESS":
-                raise RuntimeError(f"find ended {found.status.name}")
-            return found.plan.get_length()
+            return successful_find(objects).plan.get_length()
         rows.append(Row(f"program find blocks 40 {kind}", prepare, measure))
     return rows
 

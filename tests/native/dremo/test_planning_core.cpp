@@ -84,6 +84,17 @@ struct MatchTreeShape
 
 // Many items, each testing its own proposition after a few shared ones: long runs of
 // single tests, across word boundaries, with shorter runs and negative tests mixed in.
+/// The items whose conditions hold, by testing every condition.
+template<typename Holds>
+std::vector<std::uint32_t> items_holding(const MatchTreeShape& shape, const Holds& holds)
+{
+    std::vector<std::uint32_t> items;
+    for (std::uint32_t i = 0; i < shape.conditions.size(); ++i)
+        if (std::all_of(shape.conditions[i].begin(), shape.conditions[i].end(), [&](const auto& pv) { return holds(pv.first) == pv.second; }))
+            items.push_back(i);
+    return items;
+}
+
 std::vector<MatchTreeShape> match_tree_shapes()
 {
     std::vector<MatchTreeShape> shapes;
@@ -144,11 +155,7 @@ TEST(PlanningMatchTree, RunsOfSingleTestsYieldExactlyTheItemsWhoseConditionsHold
             std::vector<std::uint32_t> found;
             tree.collect(words, found);
             std::sort(found.begin(), found.end());
-            std::vector<std::uint32_t> expected;
-            for (std::uint32_t i = 0; i < shape.conditions.size(); ++i)
-                if (std::all_of(shape.conditions[i].begin(), shape.conditions[i].end(), [&](const auto& pv) { return holds(pv.first) == pv.second; }))
-                    expected.push_back(i);
-            ASSERT_EQ(found, expected) << shape.name << " trial " << trial;
+            ASSERT_EQ(found, items_holding(shape, holds)) << shape.name << " trial " << trial;
         }
     }
 }
@@ -212,11 +219,7 @@ TEST(PlanningMatchTree, TunedTreesYieldTheSameItemsOnStatesTheSampleLacked)
             std::vector<std::uint32_t> found;
             tree.collect(words, found);
             std::sort(found.begin(), found.end());
-            std::vector<std::uint32_t> expected;
-            for (std::uint32_t i = 0; i < shape.conditions.size(); ++i)
-                if (std::all_of(shape.conditions[i].begin(), shape.conditions[i].end(), [&](const auto& pv) { return holds(pv.first) == pv.second; }))
-                    expected.push_back(i);
-            ASSERT_EQ(found, expected) << shape.name << " trial " << trial;
+            ASSERT_EQ(found, items_holding(shape, holds)) << shape.name << " trial " << trial;
         }
     }
 }
