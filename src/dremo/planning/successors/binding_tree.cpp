@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <bit>
-#include <numeric>
 #include <cstdlib>
+#include <numeric>
 #include <ranges>
 #include <string_view>
 
@@ -134,7 +134,6 @@ struct BindingTree::Reachability
     std::vector<BindingList> bindings;  ///< per schema
     std::vector<BindingList> axiom_bindings;
     std::size_t total = 0;
-    bool too_many = false;
     std::vector<std::pair<PredicateKind, std::uint32_t>> produced;  ///< this round
     std::vector<std::uint32_t> objects;
     std::array<std::vector<std::vector<std::uint32_t>>, num_predicate_kinds> added;  ///< per kind and predicate, the round before
@@ -486,20 +485,22 @@ void BindingTree::make_tree(const AtomRegistry& registry)
     for (std::uint32_t k = 0; k < m_key_kind.size(); ++k)
         order.emplace_back(m_key_rank[k], proposition_of[k]);
     const auto rank = ranks_by_key(std::move(order), num_propositions);
-    std::vector<std::pair<std::uint32_t, bool>> tests;
-    tests.reserve(m_conditions.size());
-    for (const auto& [key, value] : m_conditions)
-        tests.emplace_back(proposition_of[key], value);
-    m_tree = MatchTree(m_condition_offsets, std::move(tests), rank);
+    m_tree = MatchTree(m_condition_offsets, proposition_tests(), rank);
     m_tuner.restart();
 }
 
-void BindingTree::retune()
+std::vector<std::pair<std::uint32_t, bool>> BindingTree::proposition_tests() const
 {
     std::vector<std::pair<std::uint32_t, bool>> tests;
     tests.reserve(m_conditions.size());
     for (const auto& [key, value] : m_conditions)
         tests.emplace_back(m_proposition_of[key], value);
+    return tests;
+}
+
+void BindingTree::retune()
+{
+    const auto tests = proposition_tests();
     if (auto choice = m_tuner.retune(m_tree, m_condition_offsets, tests, m_late_base + m_num_late))
     {
         m_tree = std::move(choice->tree);

@@ -107,6 +107,8 @@ private:
     void sync(const AtomRegistry& registry);
     /// Makes the tree again if the tuner finds a cheaper test order, which later trees keep.
     void retune();
+    /// The items' conditions as (proposition, value) tests, under the current numbering.
+    std::vector<std::pair<std::uint32_t, bool>> proposition_tests() const;
 
     std::vector<std::uint32_t> m_schema_of;  ///< per item
     std::vector<std::uint32_t> m_first_item;  ///< per schema, and one past the last
