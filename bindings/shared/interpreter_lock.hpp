@@ -1,28 +1,32 @@
 #pragma once
 
-// Releasing and taking back the interpreter lock in native calls that may still run when
-// the interpreter shuts down. Once it is finalizing, CPython ends a thread that asks for the
-// lock by unwinding it from inside the request (or, in newer versions, by blocking it for
-// good); an unwind that meets a native frame which may not throw (a destructor, a noexcept
-// function) aborts the whole process. A daemon thread in a long call must instead end as a
-// pure-Python daemon thread does: it stops where it is, touches nothing, and the process
-// exits around it.
+// Releasing the interpreter lock for native work, and taking it back, in calls that may
+// still run when the interpreter shuts down. Once it is finalizing, CPython ends a thread
+// that asks for the lock by unwinding it from inside the request (or, in newer versions,
+// by blocking it for good); an unwind that meets a native frame which may not throw aborts
+// the whole process, and a thread that asks after finalization has ended crashes.
+//
+// So a thread that released the lock passes the process-wide gate of dremo/planning/
+// interrupt.hpp before it asks for the lock again. Python runs the atexit handlers on the
+// thread that will finalize, holding the lock, before finalization starts; the handler
+// registered here closes the gate, lets through the threads that entered it before, and
+// waits until they hold the lock. From then on every other thread that comes back stops
+// where it is, as a pure-Python daemon thread does, and the process exits around it; the
+// finalizing thread itself (running a __del__ that calls the library, say) passes as
+// before. A thread stops holding none of the library's locks, so the finalizing thread
+// never waits for it: a call is unwound up to where it released the interpreter lock (by
+// dremo::planning::HostClosed from its next interrupt poll) before its thread stops.
+
+#include "dremo/planning/interrupt.hpp"
 
 #include <nanobind/nanobind.h>
 
 #include <chrono>
+#include <optional>
 #include <thread>
+#include <type_traits>
 
 namespace roravoz::shared {
-
-inline bool interpreter_finalizing() noexcept
-{
-#if PY_VERSION_HEX >= 0x030D0000
-    return Py_IsFinalizing() != 0;
-#else
-    return _Py_IsFinalizing() != 0;
-#endif
-}
 
 /// Blocks the calling thread until the process exits. It holds no interpreter state, and
 /// whatever it holds stays alive, so the rest of the shutdown cannot read freed memory.
@@ -32,30 +36,82 @@ inline bool interpreter_finalizing() noexcept
         std::this_thread::sleep_for(std::chrono::hours(1));
 }
 
-/// A thread that does not hold the interpreter lock is about to ask for it: during
-/// shutdown it parks instead, since the request would end it by an unwind.
-inline void park_if_finalizing() noexcept
+/// Takes the interpreter lock back for a thread that released it, or parks the thread when
+/// the interpreter is shutting down; `drop` first releases what the thread still holds.
+template<typename Drop>
+void take_back_interpreter(PyThreadState* state, Drop&& drop) noexcept
 {
-    if (interpreter_finalizing() && !PyGILState_Check())
+    if (!dremo::planning::host_gate::enter())
+    {
+        drop();
         park_until_exit();
+    }
+    PyEval_RestoreThread(state);
+    dremo::planning::host_gate::leave();
 }
 
-/// Releases the interpreter lock for a scope (nanobind::gil_scoped_release), and takes it
-/// back at the end unless the interpreter is shutting down by then.
-class ReleasedInterpreter
+struct HoldNothing
 {
-public:
-    ReleasedInterpreter() noexcept : m_state(PyEval_SaveThread()) {}
-    ReleasedInterpreter(const ReleasedInterpreter&) = delete;
-    ReleasedInterpreter& operator=(const ReleasedInterpreter&) = delete;
-    ~ReleasedInterpreter()
-    {
-        park_if_finalizing();
-        PyEval_RestoreThread(m_state);
-    }
-
-private:
-    PyThreadState* m_state;
+    void operator()() const noexcept {}
 };
+
+/// Runs `body` without the interpreter lock and returns what it returns, holding the lock
+/// again. During shutdown the thread does not come back: it parks once `body` has been
+/// unwound, or, when `body` has returned, after `drop` has released what `body` left held
+/// for the caller (a lock, say). `body` must not touch Python objects.
+template<typename Body, typename Drop = HoldNothing>
+auto without_interpreter(Body&& body, Drop&& drop = {})
+{
+    using Result = decltype(body());
+    PyThreadState* const state = PyEval_SaveThread();
+    std::optional<std::conditional_t<std::is_void_v<Result>, bool, Result>> result;
+    try
+    {
+        const dremo::planning::WithoutHostLock mark;
+        if constexpr (std::is_void_v<Result>)
+        {
+            body();
+            result.emplace(true);
+        }
+        else
+            result.emplace(body());
+    }
+    catch (const dremo::planning::HostClosed&)
+    {
+        park_until_exit();
+    }
+    catch (...)
+    {
+        take_back_interpreter(state, HoldNothing {});
+        throw;
+    }
+    take_back_interpreter(state, drop);
+    if constexpr (!std::is_void_v<Result>)
+        return std::move(*result);
+}
+
+/// The atexit handler of the extensions (both register it; closing twice is harmless).
+inline void close_interpreter_gate()
+{
+    namespace nb = nanobind;
+    // Library objects that daemon threads still hold at exit are not leaked by a
+    // reference-counting fault: without daemon threads, a report stays a fault worth seeing.
+    const auto threading = nb::module_::import_("threading");
+    const auto current = threading.attr("current_thread")();
+    for (const auto thread : threading.attr("enumerate")())
+        if (!thread.is(current) && nb::cast<bool>(thread.attr("daemon")))
+        {
+            nb::set_leak_warnings(false);
+            break;
+        }
+    PyThreadState* const state = PyEval_SaveThread();
+    dremo::planning::host_gate::close();
+    PyEval_RestoreThread(state);
+}
+
+inline void register_interpreter_gate()
+{
+    nanobind::module_::import_("atexit").attr("register")(nanobind::cpp_function(&close_interpreter_gate));
+}
 
 }

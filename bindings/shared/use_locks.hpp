@@ -20,8 +20,7 @@ inline void lock_families(dremo::planning::UseLocks& locks, const std::vector<dr
 {
     if (locks.try_lock(mutexes))
         return;
-    ReleasedInterpreter release;
-    locks.lock(mutexes);
+    without_interpreter([&] { locks.lock(mutexes); }, [&] { locks.unlock(); });
 }
 
 /// Takes the families of the states' tasks: evaluating over a state reads its repository
@@ -36,20 +35,7 @@ void lock_families_of(dremo::planning::UseLocks& locks, const States&... states)
 template<typename Holder, typename... Args>
 void emplace_without_interpreter(std::optional<Holder>& holder, Args&&... args)
 {
-    ReleasedInterpreter release;
-    holder.emplace(std::forward<Args>(args)...);
-}
-
-/// Runs `call` without the interpreter lock and hands back its result.
-template<typename Call>
-auto call_without_interpreter(Call&& call)
-{
-    std::optional<decltype(call())> result;
-    {
-        ReleasedInterpreter release;
-        result.emplace(call());
-    }
-    return std::move(*result);
+    without_interpreter([&] { holder.emplace(std::forward<Args>(args)...); }, [&] { holder.reset(); });
 }
 
 }

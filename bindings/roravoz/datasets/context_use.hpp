@@ -12,18 +12,28 @@
 
 namespace roravoz::bindings::datasets {
 
-/// `ReleaseInterpreter`: the call itself runs without the interpreter lock too. A missing
-/// context is left for the call to refuse.
+/// `ReleaseInterpreter`: the call itself runs without the interpreter lock too, and the
+/// context is held only inside that stretch, so that a thread stopped there at shutdown
+/// holds nothing another thread could wait for. A missing context is left for the call
+/// to refuse.
 template<bool ReleaseInterpreter, typename Tag, typename Call>
 auto call_holding_context(const std::shared_ptr<velka::datasets::TaskSearchContext<Tag>>& context, Call&& call)
 {
-    std::optional<velka::datasets::TaskSearchContextUse<Tag>> use;
-    if (context)
-        roravoz::shared::emplace_without_interpreter(use, *context);
+    using Use = velka::datasets::TaskSearchContextUse<Tag>;
     if constexpr (ReleaseInterpreter)
-        return roravoz::shared::call_without_interpreter(call);
+        return roravoz::shared::without_interpreter([&] {
+            std::optional<Use> use;
+            if (context)
+                use.emplace(*context);
+            return call();
+        });
     else
+    {
+        std::optional<Use> use;
+        if (context)
+            roravoz::shared::emplace_without_interpreter(use, *context);
         return call();
+    }
 }
 
 }

@@ -2,6 +2,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <mutex>
+#include <thread>
 
 namespace dremo::planning {
 
@@ -14,6 +18,65 @@ std::atomic<InterruptHook> g_hook { nullptr };
 // call within a small fraction of a second.
 constexpr auto check_interval = std::chrono::milliseconds(20);
 thread_local std::chrono::steady_clock::time_point t_last_check {};
+
+thread_local std::uint32_t t_without_host_lock = 0;
+
+struct HostGate
+{
+    std::mutex mutex;
+    std::condition_variable left;
+    bool closed = false;
+    std::thread::id closer;
+    std::size_t entering = 0;
+};
+
+// Never destroyed: threads that still run native code while the process exits may reach it
+// after static destructors have run.
+HostGate& host_gate_state()
+{
+    static auto* const gate = new HostGate;
+    return *gate;
+}
+
+}
+
+WithoutHostLock::WithoutHostLock() noexcept { ++t_without_host_lock; }
+
+WithoutHostLock::~WithoutHostLock() { --t_without_host_lock; }
+
+bool runs_without_host_lock() noexcept { return t_without_host_lock != 0; }
+
+namespace host_gate {
+
+bool enter() noexcept
+{
+    auto& gate = host_gate_state();
+    const std::lock_guard lock(gate.mutex);
+    if (gate.closed && gate.closer != std::this_thread::get_id())
+        return false;
+    ++gate.entering;
+    return true;
+}
+
+void leave() noexcept
+{
+    auto& gate = host_gate_state();
+    const std::lock_guard lock(gate.mutex);
+    if (--gate.entering == 0)
+        gate.left.notify_all();
+}
+
+void close() noexcept
+{
+    auto& gate = host_gate_state();
+    std::unique_lock lock(gate.mutex);
+    if (!gate.closed)
+    {
+        gate.closed = true;
+        gate.closer = std::this_thread::get_id();
+    }
+    gate.left.wait(lock, [&] { return gate.entering == 0; });
+}
 
 }
 

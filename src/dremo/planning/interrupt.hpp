@@ -47,4 +47,47 @@ private:
     std::uint32_t m_calls = 0;
 };
 
+// Calls that run without the host's lock (the Python interpreter lock) take it back at
+// the end, and to run the hook. A host that shuts down must not be entered again by such a
+// thread: it closes the gate below first, on the thread that shuts it down, and the other
+// threads stay out for good. The state is process-wide, so that every extension loaded
+// over this library passes one gate.
+
+/// Marks the calling thread as running without the host's lock while it lives (nested
+/// marks count), so that a poll knows whether the hook must take the lock first.
+class WithoutHostLock
+{
+public:
+    WithoutHostLock() noexcept;
+    ~WithoutHostLock();
+    WithoutHostLock(const WithoutHostLock&) = delete;
+    WithoutHostLock& operator=(const WithoutHostLock&) = delete;
+};
+
+bool runs_without_host_lock() noexcept;
+
+/// Thrown by the hook of a thread that runs without the host's lock once the gate is
+/// closed to it: it unwinds the call, freeing whatever the call holds, up to where the
+/// thread released the lock, and the thread stops there. Not a std::exception, so that no
+/// handler of ordinary errors takes it for one.
+struct HostClosed
+{
+};
+
+namespace host_gate {
+
+/// The calling thread is about to take the host's lock back: true, and the thread counts
+/// as entering until it calls leave(); false once the gate is closed, unless the calling
+/// thread closed it.
+bool enter() noexcept;
+
+/// The entering thread holds the host's lock again (or is done with it).
+void leave() noexcept;
+
+/// Closes the gate to every thread but the calling one, then waits until the threads that
+/// entered before have left. The caller must not hold the host's lock meanwhile.
+void close() noexcept;
+
+}
+
 }
