@@ -19,8 +19,9 @@ void bind_limits(nb::class_<Options>& c)
 {
     c.def_rw("max_num_states", &Options::max_num_states, "Most states the search may reach.");
     roravoz::shared::def_max_time(c, &Options::max_time, "Time limit of the search: a datetime.timedelta, a float of seconds, or None.");
-    c.def_rw("start_node", &Options::start_node, nb::arg("value").none(), "Where the search starts; the initial node when None.")
-        .def_rw("goal_strategy", &Options::goal_strategy, nb::arg("value").none(), "The goal test; the task's goal when None.");
+    c.def_rw("start_node", &Options::start_node, nb::arg("value").none(),
+             "Where the search starts, a node of the search's successor generator; the initial node when None.")
+        .def_rw("goal_strategy", &Options::goal_strategy, nb::arg("value").none(), "The goal test, made for the search's task; the task's goal when None.");
 }
 
 /// A search grows the generator's state repository and, for lifted tasks, the task's

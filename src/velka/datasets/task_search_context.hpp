@@ -2,6 +2,7 @@
 
 #include "dremo/planning/axioms/axiom_evaluator.hpp"
 #include "dremo/planning/execution_context.hpp"
+#include "dremo/planning/search/search.hpp"
 #include "dremo/planning/states/state_repository.hpp"
 #include "dremo/planning/successors/successor_generator.hpp"
 #include "dremo/planning/tasks/task.hpp"
@@ -153,6 +154,21 @@ private:
     const TaskSearchContext<Tag>& m_context;
     dremo::planning::UseLocks m_locks;
 };
+
+/// What a procedure does first with the context it is given: refuses a missing context, an
+/// incomplete one or one with a member of another task (check_complete), and a start node
+/// or goal strategy in any of the search options records given with it that is not of
+/// this context (dremo::planning::check_search_inputs), whether or not the procedure reads
+/// that record's start node or strategy. Throws std::invalid_argument.
+template<typename Tag, typename... SearchOptions>
+TaskSearchContext<Tag>& check_procedure_context(const std::shared_ptr<TaskSearchContext<Tag>>& context, const SearchOptions&... options)
+{
+    if (!context)
+        throw std::invalid_argument("The task search context is missing.");
+    context->check_complete();
+    (dremo::planning::check_search_inputs(options, *context->task, *context->successor_generator), ...);
+    return *context;
+}
 
 template<typename Tag>
 std::shared_ptr<TaskSearchContext<Tag>> create_task_search_context(std::shared_ptr<dremo::planning::Task<Tag>> task,

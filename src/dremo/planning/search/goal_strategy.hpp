@@ -27,6 +27,9 @@ public:
     {
         return [this, source](const StateView<Tag>& target) { return test_dynamic_goal(source, target); };
     }
+    /// The task whose goal the strategy reads by proposition number, if it reads one: a
+    /// search of another task refuses the strategy (check_goal_strategy).
+    virtual const Task<Tag>* get_task() const noexcept { return nullptr; }
 };
 
 /// A state with everything a goal test reads.
@@ -75,6 +78,7 @@ public:
 
     bool test_static_goal(const Task<Tag>& task) override;
     bool test_dynamic_goal(const StateView<Tag>& source, const StateView<Tag>& target) override;
+    const Task<Tag>* get_task() const noexcept override { return m_task.get(); }
 
 private:
     std::shared_ptr<Task<Tag>> m_task;
@@ -105,6 +109,7 @@ public:
     bool test_static_goal(const Task<Tag>& task) override;
     bool test_dynamic_goal(const StateView<Tag>& source, const StateView<Tag>& target) override;
     std::function<bool(const StateView<Tag>&)> bind_source(const StateView<Tag>& source) override;
+    const Task<Tag>* get_task() const noexcept override { return m_task.get(); }
 
 private:
     /// Number of the goal's literals that hold in the state.

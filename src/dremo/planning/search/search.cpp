@@ -222,14 +222,11 @@ std::uint32_t keep_only_path(StateRepository<Tag>& states,
     return parent;
 }
 
+/// The given start node (checked by check_search_inputs), or the initial node.
 template<typename Tag>
 Node<Tag> start_of(const std::optional<Node<Tag>>& start, SuccessorGenerator<Tag>& generator)
 {
-    if (!start)
-        return generator.get_initial_node();
-    if (start->get_state().get_state_repository() != generator.get_state_repository())
-        throw std::invalid_argument("The start node's state belongs to another state repository than the successor generator's.");
-    return *start;
+    return start ? *start : generator.get_initial_node();
 }
 
 }
@@ -251,6 +248,7 @@ Solver<Tag>::Solver(std::shared_ptr<Task<Tag>> task, std::shared_ptr<SuccessorGe
 template<typename Tag>
 SearchResult<Tag> Solver<Tag>::find_solution()
 {
+    check_search_inputs(*this);
     auto& generator = *m_successor_generator;
     const auto start = start_of(m_options.start_node, generator);
     auto* handler = m_options.event_handler.get();
@@ -304,6 +302,8 @@ template<typename Tag>
 SearchResult<Tag> find_solution(brfs::Solver<Tag>& solver, std::uint32_t max_arity, const Options<Tag>& options, Workspace& workspace)
 {
     auto& generator = *solver.get_successor_generator();
+    check_search_inputs(solver);
+    check_search_inputs(options, *solver.get_task(), generator);
     auto& states = *generator.get_state_repository();
     const auto start = start_of(options.start_node, generator);
     auto* handler = options.event_handler.get();

@@ -16,6 +16,9 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -320,6 +323,52 @@ private:
     Options<Tag> m_options;
 };
 
+}
+
+/// Throws std::invalid_argument unless the node's state is one of the generator's state
+/// repository. A search reads the node by its state's number, which in another repository
+/// (another task's, or that of another context of the same task) names another state or none.
+template<typename Tag>
+void check_start_node(const Node<Tag>& start, const SuccessorGenerator<Tag>& generator)
+{
+    if (start.get_state().get_state_repository() != generator.get_state_repository())
+        throw std::invalid_argument("The start node's state belongs to another state repository than the successor generator's.");
+}
+
+/// Throws std::invalid_argument when the strategy reads the goal of another task object than
+/// `task`: it would read the search's states by that task's proposition numbers. `role` is
+/// the strategy's option ("goal strategy", "subgoal strategy").
+template<typename Tag>
+void check_goal_strategy(const GoalStrategy<Tag>& strategy, const Task<Tag>& task, std::string_view role)
+{
+    if (const auto* own = strategy.get_task(); own && own != &task)
+        throw std::invalid_argument("The " + std::string(role) + " belongs to another task than the search's task.");
+}
+
+/// Checks what an options record of a search (breadth-first, iterated-width or serialized)
+/// gives the search to start from and to stop at: its start node against the successor
+/// generator, its goal and subgoal strategies against the task. Every search checks the
+/// records it is given this way, including those whose start node or strategy it replaces,
+/// so that an input of another task is refused wherever it is put.
+template<typename Tag, typename Options>
+void check_search_inputs(const Options& options, const Task<Tag>& task, const SuccessorGenerator<Tag>& generator)
+{
+    if (options.start_node)
+        check_start_node(*options.start_node, generator);
+    if constexpr (requires { options.subgoal_strategy; })
+    {
+        if (options.subgoal_strategy)
+            check_goal_strategy(*options.subgoal_strategy, task, "subgoal strategy");
+    }
+    if (options.goal_strategy)
+        check_goal_strategy(*options.goal_strategy, task, "goal strategy");
+}
+
+/// check_search_inputs for a breadth-first solver's own options.
+template<typename Tag>
+void check_search_inputs(const brfs::Solver<Tag>& solver)
+{
+    check_search_inputs(solver.get_options(), *solver.get_task(), *solver.get_successor_generator());
 }
 
 extern template class brfs::Solver<GroundTag>;

@@ -190,7 +190,9 @@ inline double quantize12(double x) noexcept
 /// positions), EXHAUSTED (a sub-search stopped at its own start short of the goal, or
 /// the budget is spent), FAILED (a sub-search solved without plan), or the failing
 /// sub-search's own status. Throws std::invalid_argument before any event when a
-/// strategy is missing, or when no start node is given and no sub-search may run.
+/// strategy is missing, when a start node or strategy of these options or of the solver's
+/// belongs to another task or state repository (check_search_inputs), or when no start
+/// node is given and no sub-search may run.
 template<typename Tag>
 SearchResult<Tag> find_solution(iw::Solver<Tag>& solver, const Options<Tag, iw::Solver<Tag>>& options)
 {
@@ -199,6 +201,13 @@ SearchResult<Tag> find_solution(iw::Solver<Tag>& solver, const Options<Tag, iw::
         throw std::invalid_argument("serialized::find_solution(...): subgoal strategy is required.");
     if (!options.goal_strategy)
         throw std::invalid_argument("serialized::find_solution(...): goal strategy is required.");
+    // The start node is goal-tested, or taken as the plan, before a sub-search could refuse it.
+    const auto& base_solver = solver.get_brfs_solver();
+    const auto& task = *base_solver.get_task();
+    const auto& generator = *base_solver.get_successor_generator();
+    check_search_inputs(base_solver);
+    check_search_inputs(solver.get_options(), task, generator);
+    check_search_inputs(options, task, generator);
     auto& goal = *options.goal_strategy;
     const auto& given_start = options.start_node ? options.start_node : solver.get_options().start_node;
 

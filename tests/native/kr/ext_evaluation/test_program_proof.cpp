@@ -10,6 +10,7 @@
 #include <chrono>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 
 namespace ext_evaluation_test {
@@ -305,6 +306,26 @@ TYPED_TEST(ProgramProof, LimitsOfTheSubSearchesStopTheProcedureWithItsGraph)
             EXPECT_GE(results.graph->get_num_vertices(), 3u);
             EXPECT_TRUE(results.graph->get_vertex_property(0).is_initial);
             EXPECT_FALSE(results.plan);
+        }
+    }
+}
+
+TYPED_TEST(ProgramProof, MissingContextIsRefused)
+{
+    using Tag = TypeParam;
+    Blocks<Tag> blocks("p01.pddl");
+    const auto program = blocks.predefined();
+    for (const bool prove : { true, false })
+    {
+        blocks.search_context = nullptr;
+        try
+        {
+            run_procedure(prove, blocks, program);
+            ADD_FAILURE() << "no exception";
+        }
+        catch (const std::invalid_argument& e)
+        {
+            EXPECT_STREQ(e.what(), "The task search context is missing.");
         }
     }
 }

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -280,6 +281,54 @@ TEST_F(Serialized, FailingSubsearchStatusPassesThrough)
     iw_options.max_num_states = 0xFFFFFFFF;
     result = run(options, 0, iw_options);
     EXPECT_EQ(result.status, dp::SearchStatus::EXHAUSTED);
+}
+
+/// The message of the std::invalid_argument that `call` throws; empty when it throws none.
+template<typename Call>
+std::string invalid_argument_message(Call&& call)
+{
+    try
+    {
+        call();
+    }
+    catch (const std::invalid_argument& e)
+    {
+        return e.what();
+    }
+    return {};
+}
+
+TEST_F(Serialized, StartNodeOrStrategyOfAnotherTaskIsRefusedBeforeAnyEvent)
+{
+    // The same switch read again: another task object, whose states and propositions are
+    // numbered apart from this one's even where the numbers agree.
+    const auto other = Task::from_texts(switch_domain, switch_problem);
+    const auto other_start = dp::Node<G>(other->ground.state(other->ground.states->get_initial_state_index()), 0.0);
+    const auto other_goal = std::make_shared<dp::ConjunctiveGoalStrategy<G>>(other->ground.task);
+    // Without sub-searches the start node was the plan, untested.
+    const dp::serialized::Options<G, dp::iw::Solver<G>> from_other { other_start, nullptr, toggles(), always(), 0 };
+    EXPECT_EQ(invalid_argument_message([&] { run(from_other); }), "The start node's state belongs to another state repository than the successor generator's.");
+    dp::iw::Options<G> iw_options;
+    iw_options.start_node = other_start;
+    EXPECT_EQ(invalid_argument_message([&] { run({ std::nullopt, nullptr, toggles(), always(), 5 }, 0, iw_options); }),
+              "The start node's state belongs to another state repository than the successor generator's.");
+    EXPECT_EQ(invalid_argument_message([&] { run({ std::nullopt, nullptr, toggles(), other_goal, 5 }); }),
+              "The goal strategy belongs to another task than the search's task.");
+    EXPECT_EQ(invalid_argument_message([&] { run({ std::nullopt, nullptr, other_goal, task_goal(), 5 }); }),
+              "The subgoal strategy belongs to another task than the search's task.");
+    EXPECT_EQ(recorder->events, "");
+}
+
+TEST(SketchProcedures, MissingContextIsRefused)
+{
+    const auto task = Task::from_texts(switch_domain, switch_problem);
+    Sketches sketches(task->domain);
+    const auto sketch = sketches.parse("(sketch (:features) (:rules))", task->domain);
+    const std::shared_ptr<velka::datasets::TaskSearchContext<G>> missing;
+    EXPECT_EQ(invalid_argument_message([&] { base::execute_proof(missing, sketch, base::SketchSearchOptions<G> {}); }),
+              "The task search context is missing.");
+    EXPECT_EQ(invalid_argument_message([&] { base::execute_find(missing, sketch, base::SketchSearchOptions<G> {}); }),
+              "The task search context is missing.");
 }
 
 TEST(Quantize12, SnapsToMultiplesOfATrillionth)

@@ -73,8 +73,11 @@ void def_procedure(nb::module_& module, const char* name, Procedure procedure, c
         name,
         [procedure](std::shared_ptr<Context> context, const velka::kr::ps::SketchView& sketch, const Options& options)
         {
+            // Copied while the interpreter lock is held: another thread may assign to the Python options object
+            // meanwhile, after the procedure has checked the start node and strategies it reads.
+            const Options copy = options;
             const ProcedureReadHolds holds(sketch);
-            return datasets::call_holding_context<true>(context, [&] { return procedure(context, sketch, options); });
+            return datasets::call_holding_context<true>(context, [&] { return procedure(context, sketch, copy); });
         },
         nb::arg("context"),
         nb::arg("sketch"),

@@ -165,7 +165,7 @@ template<typename Tag>
 SketchProofResults<Tag> execute_proof(const std::shared_ptr<datasets::TaskSearchContext<Tag>>& context, const SketchView& sketch,
                                       const SketchSearchOptions<Tag>& options)
 {
-    context->check_complete();
+    datasets::check_procedure_context(context, options.brfs_options, options.iw_options, options.siw_options);
     SketchProofResults<Tag> results;
     results.context = context;
     const auto initial = context->successor_generator->get_initial_node();
@@ -217,7 +217,7 @@ template<typename Tag>
 SketchProofResults<Tag> execute_find(const std::shared_ptr<datasets::TaskSearchContext<Tag>>& context, const SketchView& sketch,
                                      const SketchSearchOptions<Tag>& options)
 {
-    context->check_complete();
+    datasets::check_procedure_context(context, options.brfs_options, options.iw_options, options.siw_options);
     dp::iw::Solver<Tag> solver(dp::brfs::Solver<Tag>(context->task, context->successor_generator, options.brfs_options), options.max_arity,
                                options.iw_options);
     auto siw_options = options.siw_options;

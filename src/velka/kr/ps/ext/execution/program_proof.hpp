@@ -272,13 +272,11 @@ private:
 
 namespace detail {
 template<typename Tag>
-dremo::planning::SuccessorGenerator<Tag>& checked_successor_generator(const std::shared_ptr<datasets::TaskSearchContext<Tag>>& search_context)
+dremo::planning::SuccessorGenerator<Tag>& checked_successor_generator(const std::shared_ptr<datasets::TaskSearchContext<Tag>>& search_context,
+                                                                      const ModuleProgramSearchOptions<Tag>& options)
 {
-    if (!search_context)
-        throw std::invalid_argument("The task search context has no task.");
-    // A member made for another task would run the program on that task's states.
-    search_context->check_complete();
-    return *search_context->successor_generator;
+    // A member, start node or goal strategy made for another task would run the program on that task's states.
+    return *datasets::check_procedure_context(search_context, options.brfs_options, options.iw_options).successor_generator;
 }
 }
 
@@ -289,7 +287,7 @@ ModuleProgramProofResults<Tag> prove_module_program(std::shared_ptr<datasets::Ta
                                                     const ModuleProgramView& program,
                                                     const ModuleProgramSearchOptions<Tag>& options)
 {
-    auto& successor_generator = detail::checked_successor_generator(search_context);
+    auto& successor_generator = detail::checked_successor_generator(search_context, options);
     ModuleProgramSearchWorkspace<Tag> workspace(*search_context, program);
     IteratedWidthSketchSubSearch<Tag> sub_search(search_context->task, search_context->successor_generator, options);
     ModuleProgramProofBuilder<Tag> proof(search_context, workspace.initial_node.get_state());
@@ -351,7 +349,7 @@ ModuleProgramProofResults<Tag> find_module_program(std::shared_ptr<datasets::Tas
                                                    const ModuleProgramView& program,
                                                    const ModuleProgramSearchOptions<Tag>& options)
 {
-    auto& successor_generator = detail::checked_successor_generator(search_context);
+    auto& successor_generator = detail::checked_successor_generator(search_context, options);
     ModuleProgramSearchWorkspace<Tag> workspace(*search_context, program);
     IteratedWidthSketchSubSearch<Tag> sub_search(search_context->task, search_context->successor_generator, options);
     ModuleProgramProofBuilder<Tag> proof(search_context, workspace.initial_node.get_state());
