@@ -47,6 +47,15 @@ public:
     /// Literals of the derived predicates static atoms decide count as static ones. An
     /// exception (an interrupt) leaves the tree to be made again from the start.
     bool build_until(const Task<LiftedTag>& task, Clock::time_point deadline);
+    /// What making the tree of a task is expected to cost, from sizes known before making
+    /// it: the number of schemas and axioms, and per schema and axiom the bindings its
+    /// static literals admit (an upper bound on those relaxed reachability finds), times its
+    /// fluent and derived literals and its conditional effects. Calibrated on the problems of data/ and on public
+    /// planning problems (binding_tree_benchmark): half the estimates lie within 1.74 times
+    /// the time taken, 90% within 8.5 times; it errs high far more often than low (2 of 129
+    /// below half), and up to a thousand times high where static literals admit many
+    /// bindings that relaxed reachability never reaches (such a tree waits longer).
+    static Clock::duration expected_cost(const Task<LiftedTag>& task);
     bool made() const noexcept { return m_phase == Phase::Made; }
     /// Once made: per schema, whether the tree takes it.
     const std::vector<char>& taken() const noexcept { return m_taken; }
@@ -154,11 +163,14 @@ private:
     std::vector<std::uint64_t> m_late_words;
 };
 
-/// What the lifted successor generators of one task share (Task<LiftedTag> holds it): the
-/// binding tree, and what decides when to make it. Until the tree is made, generators join
-/// every schema; the tree is made in steps, each paid from the time joins have taken, so
-/// that a task searched briefly never pays for a tree (which can cost as much as tens of
-/// thousands of states' joins), and one searched long gets it early.
+/// What the lifted successor generators of one task share (Task<LiftedTag> makes it with
+/// its first generator): the binding tree, and what decides when to make it. Until the tree
+/// is made, generators join every schema. Joins pay for the tree, as renting pays for
+/// buying: once the expansions that joined have cost `joins_per_expected_cost` times what
+/// the tree is expected to cost (BindingTree::expected_cost, known before the tree is
+/// made), the tree is made. A task of a cheap tree gets it after a few states; a search
+/// that stops before the tree is made costs what its joins cost; a task of a tree of tens
+/// of milliseconds is searched for thousands of states before it pays for one.
 /// Used by one generator at a time, as the task is.
 class SharedBindingTree
 {
@@ -168,31 +180,35 @@ public:
     /// The schemas generators join, ascending: every schema until the tree is made.
     std::span<const std::uint32_t> joined_schemas() const noexcept { return m_tree.made() ? m_joined_schemas : m_all_schemas; }
 
-    /// Counts the time a generator took to join a state's schemas, and spends a share of it
+    /// Counts the time a generator took to expand a state while the tree was not made
+    /// (joins, ground actions and successor states alike), and spends what that has paid
     /// on the next steps of making the tree.
     void after_joins(const Task<LiftedTag>& task, BindingTree::Clock::duration joined);
 
     /// With the environment variable DREMO_BINDING_TREE=eager (read when the first
-    /// generator of a task is made), the tree is made with that generator: tests and
-    /// measurements of the tree itself use it.
+    /// generator of a task is made), the tree is made with that generator, whatever it is
+    /// expected to cost: tests and measurements of the tree itself use it.
     explicit SharedBindingTree(const Task<LiftedTag>& task);
 
 private:
-    /// Joins pay for nothing until they have taken this long, so that a few states cost
-    /// what their joins cost.
-    static constexpr auto joins_before_building = std::chrono::milliseconds(2);
-    /// The tree's steps take at most this share of the time joins have taken past that: a
-    /// search that stops before the tree is made costs at most this much more than its
-    /// joins, and a long one has the tree once its joins have taken twice what the tree
-    /// costs.
+    /// Joins pay this many times the expected cost before the tree is made: the estimate
+    /// is rough, and on small tasks the tree saves little per state over a short search.
+    static constexpr double joins_per_expected_cost = 4.0;
+    /// Once paid for, the tree's steps may take up to this many times its expected cost
+    /// (the estimate is off by up to about that for most tasks), and past that a share of
+    /// the join time since it was paid for.
+    static constexpr double expected_slack = 2.0;
     static constexpr double building_share = 0.5;
 
+    /// Makes the tree in steps until `allowed` time has gone to making it in all.
+    void build(const Task<LiftedTag>& task, BindingTree::Clock::duration allowed);
     /// The schemas the tree does not take, once it is made.
     void note_made();
 
     BindingTree m_tree;
     std::vector<std::uint32_t> m_all_schemas;
     std::vector<std::uint32_t> m_joined_schemas;  ///< those the tree does not take, once made
+    BindingTree::Clock::duration m_expected {};
     BindingTree::Clock::duration m_joined {};
     BindingTree::Clock::duration m_building {};
 };
