@@ -603,7 +603,7 @@ void BindingTree::select(const AtomRegistry& registry, std::span<const std::uint
     const auto holds = [&](std::uint32_t p) { return ((word(p / 64) >> (p % 64)) & 1) != 0; };
     m_tree.collect(holds, word, items);
     m_tuner.observe(word, (m_late_base + m_num_late + 63) / 64);
-    if (m_tuner.due(m_tree)) [[unlikely]]
+    if (m_tuner.measure_and_decide(m_tree)) [[unlikely]]
         retune();
     std::sort(items.begin(), items.end());
 }
