@@ -616,7 +616,11 @@ SharedBindingTree::SharedBindingTree(const Task<LiftedTag>& task) : m_expected(B
 {
     m_all_schemas.resize(task.get_model().schemas.size());
     std::iota(m_all_schemas.begin(), m_all_schemas.end(), 0U);
-    if (const char* when = std::getenv("DREMO_BINDING_TREE"); when && std::string_view(when) == "eager")
+    const bool eager = [] {
+        const char* when = std::getenv("DREMO_BINDING_TREE");
+        return when && std::string_view(when) == "eager";
+    }();
+    if (eager || (m_expected <= at_once_total && m_expected <= at_once_per_schema * m_all_schemas.size()))
         build(task, BindingTree::Clock::duration::max());
 }
 
@@ -655,7 +659,8 @@ void SharedBindingTree::after_joins(const Task<LiftedTag>& task, BindingTree::Cl
     m_joined += joined;
     // Once joins have paid for the tree, it may take its expected cost with slack; past that
     // (the estimate was low), a share of the joins since.
-    const auto paid_at = std::chrono::duration_cast<BindingTree::Clock::duration>(m_expected * joins_per_expected_cost);
+    const auto paid_at = std::min(std::chrono::duration_cast<BindingTree::Clock::duration>(m_expected * joins_per_expected_cost),
+                                  std::chrono::duration_cast<BindingTree::Clock::duration>(joins_ahead + m_expected * joins_per_expected_cost_ahead));
     if (m_joined < paid_at)
         return;
     const auto allowed = std::chrono::duration_cast<BindingTree::Clock::duration>(m_expected * expected_slack + (m_joined - paid_at) * building_share);

@@ -165,12 +165,17 @@ private:
 
 /// What the lifted successor generators of one task share (Task<LiftedTag> makes it with
 /// its first generator): the binding tree, and what decides when to make it. Until the tree
-/// is made, generators join every schema. Joins pay for the tree, as renting pays for
-/// buying: once the expansions that joined have cost `joins_per_expected_cost` times what
-/// the tree is expected to cost (BindingTree::expected_cost, known before the tree is
-/// made), the tree is made. A task of a cheap tree gets it after a few states; a search
-/// that stops before the tree is made costs what its joins cost; a task of a tree of tens
-/// of milliseconds is searched for thousands of states before it pays for one.
+/// is made, generators join every schema, preparing each schema's join on its first use.
+/// BindingTree::expected_cost, known before the tree is made, decides when:
+/// - A tree expected to cost little, in all and per schema, is made with the first
+///   generator: joining a task of many schemas that each admit few bindings costs more in
+///   the first states (preparing every join) than such a tree, and a tree made after them
+///   no longer saves that.
+/// - Otherwise joins pay for the tree, as renting pays for buying: the tree is made once
+///   the expansions that joined have cost some times what it is expected to cost. A search
+///   that stops before costs what its joins cost; a tree that saves little per state (and
+///   is made after the joins were prepared) costs a short search a small share more; a
+///   task of a tree of tens of milliseconds is searched for thousands of states first.
 /// Used by one generator at a time, as the task is.
 class SharedBindingTree
 {
@@ -191,9 +196,19 @@ public:
     explicit SharedBindingTree(const Task<LiftedTag>& task);
 
 private:
-    /// Joins pay this many times the expected cost before the tree is made: the estimate
-    /// is rough, and on small tasks the tree saves little per state over a short search.
-    static constexpr double joins_per_expected_cost = 4.0;
+    /// Made with the first generator when expected to cost at most this in all, and at most
+    /// `at_once_per_schema` per schema (about what preparing a schema's join and joining it
+    /// on the first few states costs).
+    static constexpr auto at_once_total = std::chrono::microseconds(250);
+    static constexpr auto at_once_per_schema = std::chrono::nanoseconds(2500);
+    /// Otherwise joins pay this many times the expected cost before the tree is made, or,
+    /// when that comes first, `joins_ahead` plus `joins_per_expected_cost_ahead` times it.
+    /// Short searches of tasks of cheap trees lose at most an eighth or so to a tree made
+    /// late (the estimate is rough, and such a tree may save little per state); a costly
+    /// tree waits about twice its cost, so a search of some thousands of states has it.
+    static constexpr double joins_per_expected_cost = 8.0;
+    static constexpr auto joins_ahead = std::chrono::milliseconds(2);
+    static constexpr double joins_per_expected_cost_ahead = 2.0;
     /// Once paid for, the tree's steps may take up to this many times its expected cost
     /// (the estimate is off by up to about that for most tasks), and past that a share of
     /// the join time since it was paid for.
