@@ -5,7 +5,7 @@
 
 Each row is one measurement: grounding generated blocks towers; making a lifted successor generator and
 expanding the first 100 states on problems of data/ and of --shared (and a second generator on a task that
-has already been searched); grounding plus ground set-up and the first 100 states; breadth-first search over
+has already been searched; and every state of a few problems of --shared); grounding plus ground set-up and the first 100 states; breadth-first search over
 whole state spaces (the goal replaced by one that cannot hold), ground and lifted; sketch finds on gripper and
 3-operator blocks; a module program find on blocks; feature generation at one bound.
 
@@ -53,7 +53,10 @@ LIFTED_DATA = {"blocks4/bench-7": 200, "blocks-derived/p03": 200, "childsnack/p0
                "settlements/bench-1": 20}
 SHARED_COPIES = {"agricola-opt18-strips": 50, "assembly": 30, "data-network-opt18-strips": 50, "flashfill-sat18-adl": 12,
                  "folding-opt23-adl": 40, "organic-synthesis-opt18-strips": 160, "ricochet-robots-opt23-adl": 40,
-                 "settlers-opt18-adl": 30, "spider-opt18-strips": 20}  # folders of --shared; others: 20
+                 "settlers-opt18-adl": 30, "spider-opt18-strips": 20, "psr-small": 160, "airport": 80}  # folders of --shared; others: 20
+# Whole first searches (set-up and every reachable state) of a task just read, on tasks of a few hundred to a few
+# thousand states: the shared-folder problems, with their number of copies.
+WHOLE_FIRST_SHARED = {"psr-small": 20, "airport": 60}
 SECOND_CONTEXT = {"farm-rounds/bench-1": 80}  # and the first problem of --shared, 80 copies
 GROUND_DATA = {"blocks4/bench-7": 150, "pieces/bench-1": 25, "folding-passes/bench-1": 4, "farm-rounds/bench-1": 1}
 GROUND_SHARED = {"agricola-opt18-strips": 1, "assembly": 50}  # folders of --shared
@@ -162,6 +165,13 @@ def lifted_first_rows(specs, shared):
         return expand_first(*search_objects("lifted", task))
     return [Row(f"lifted set-up + {FIRST_STATES} states {spec}", lambda f=problem_files(spec, shared): read_task(*f),
                 measure, copies) for spec, copies in specs.items()]
+
+
+def whole_first_rows(specs, shared):
+    def measure(task):
+        return expand_first(*search_objects("lifted", task), count=float("inf"))
+    return [Row(f"lifted set-up + every state {spec}", lambda f=problem_files(spec, shared): read_task(*f), measure, copies)
+            for spec, copies in specs.items()]
 
 
 def second_context_rows(specs, shared):
@@ -314,8 +324,11 @@ def all_rows(shared):
     first_shared = {spec: 80 for spec in list(specs)[:1]}
     ground_shared = {spec: GROUND_SHARED[spec.split(":")[1].split("/")[0]] for spec in specs
                      if spec.split(":")[1].split("/")[0] in GROUND_SHARED}
+    whole_shared = {spec: WHOLE_FIRST_SHARED[spec.split(":")[1].split("/")[0]] for spec in specs
+                    if spec.split(":")[1].split("/")[0] in WHOLE_FIRST_SHARED}
     return (grounding_rows()
             + lifted_first_rows(LIFTED_DATA | specs, shared)
+            + whole_first_rows(whole_shared, shared)
             + second_context_rows(SECOND_CONTEXT | first_shared, shared)
             + ground_first_rows(GROUND_DATA | ground_shared, shared)
             + brfs_rows() + sketch_rows() + program_rows() + generation_rows())

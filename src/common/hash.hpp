@@ -46,10 +46,11 @@ inline std::uint64_t hash_blocks(std::span<const std::uint64_t> blocks) noexcept
     return hash_blocks(blocks.size(), [blocks](std::size_t i) { return blocks[i]; });
 }
 
-/// A seed (a predicate, a schema, a length) and a run of small numbers (object numbers),
-/// each folded in through a full multiplication: keys that differ in one object in one
-/// place differ in every bit. A combine of shifts and adds maps many such keys of small
-/// numbers to one hash, and hash tables then compare their keys one by one.
+/// The hash of a seed (a predicate, a schema) and a run of small numbers (object numbers):
+/// the seed and the run's length start it through hash_block; each number in turn is
+/// xored into the hash so far and mixed by hash_block salted by its place (a 128-bit
+/// multiplication whose halves are folded), so that every bit of the hash depends on every
+/// number and on where it stands.
 inline std::uint64_t hash_small_numbers(std::uint64_t seed, std::span<const std::uint32_t> numbers) noexcept
 {
     auto h = hash_block(seed, numbers.size());

@@ -2,6 +2,7 @@
 #include "dremo/planning/matching/dynamic_bitset.hpp"
 #include "dremo/planning/axioms/lifted_axiom_program.hpp"
 #include "dremo/planning/matching/match_tree.hpp"
+#include "dremo/planning/interrupt.hpp"
 #include "dremo/planning/matching/match_tree_tuner.hpp"
 #include "dremo/planning/search/search.hpp"
 #include "dremo/planning/search/serialized.hpp"
@@ -11,7 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <random>
+#include <thread>
 
 using namespace dremo::planning;
 
@@ -198,7 +201,7 @@ TEST(PlanningMatchTree, TunedTreesYieldTheSameItemsOnStatesTheSampleLacked)
         {
             const auto& state = sample[seen % sample.size()];
             tuner.observe([&](std::size_t w) { return state[w]; }, num_words);
-            if (!tuner.due(tree))
+            if (!tuner.measure_and_decide(tree))
                 continue;
             ++retunes;
             if (auto choice = tuner.retune(tree, offsets, tests, shape.num_propositions))
@@ -222,6 +225,67 @@ TEST(PlanningMatchTree, TunedTreesYieldTheSameItemsOnStatesTheSampleLacked)
             ASSERT_EQ(found, items_holding(shape, holds)) << shape.name << " trial " << trial;
         }
     }
+}
+
+TEST(PlanningMatchTree, AnInterruptWhileTheTunerMeasuresLeavesTheSampleToBeMeasuredAgain)
+{
+    // An interrupt hook that throws once, at the first check past the moment it is armed.
+    static bool armed = false;
+    struct Interrupted
+    {
+    };
+    set_interrupt_hook([] {
+        if (armed)
+        {
+            armed = false;
+            throw Interrupted {};
+        }
+    });
+    auto shape = match_tree_shapes().front();
+    const MatchTree tree(shape.conditions);
+    const auto num_words = shape.num_propositions / 64 + 1;
+    std::vector<std::uint64_t> state(num_words, 0);
+    state[0] = 0b0101;  // the robot in room 0, gripper 0 free
+    MatchTreeTuner tuner;
+    std::size_t seen = 0;
+    const auto observe = [&] {
+        tuner.observe([&](std::size_t w) { return state[w]; }, num_words);
+        ++seen;
+    };
+    // Each try: a full sample (far fewer states than retuning this tree waits for), then
+    // measuring it, which polls once per state it measures; polls check for an interrupt
+    // every thousand or so, and not sooner than some milliseconds after the last check.
+    bool threw = false;
+    for (int attempt = 0; attempt < 1000 && !threw; ++attempt)
+    {
+        tuner = MatchTreeTuner();
+        seen = 0;
+        for (int i = 0; i < 256; ++i)
+            observe();
+        std::this_thread::sleep_for(std::chrono::milliseconds(21));
+        armed = true;
+        try
+        {
+            EXPECT_FALSE(tuner.measure_and_decide(tree));
+        }
+        catch (const Interrupted&)
+        {
+            threw = true;
+        }
+        armed = false;
+    }
+    set_interrupt_hook(nullptr);
+    ASSERT_TRUE(threw) << "no interrupt reached the measuring";
+    // The sample is measured now: it is not yet time to retune.
+    EXPECT_FALSE(tuner.measure_and_decide(tree));
+    // And it is once the states seen have cost enough.
+    bool decided = false;
+    while (!decided && seen < 10'000'000)
+    {
+        observe();
+        decided = tuner.measure_and_decide(tree);
+    }
+    EXPECT_TRUE(decided);
 }
 
 TEST(PlanningMatchTree, ConditionsOverManyPropositionsBuildInLittleStack)

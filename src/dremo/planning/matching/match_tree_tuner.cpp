@@ -27,17 +27,19 @@ std::size_t MatchTreeTuner::sample_cost(const MatchTree& tree, std::size_t bound
 
 bool MatchTreeTuner::measure(const MatchTree& current)
 {
-    m_measured = true;
     if (current.num_tests() == 0)
     {
         m_due_at = ~std::uint64_t(0);
+        m_measured = true;
         return false;
     }
-    // When to retune needs only the scale of a collection: a few states tell it.
+    // When to retune needs only the scale of a collection: a few states tell it. Measuring
+    // polls for interrupts: until it is done, the sample stays unmeasured.
     const auto probed = std::max<std::size_t>(num_samples() / 8, 1);
     const auto cost = current.cost(m_words, std::span(m_sample_offsets).first(probed + 1));
     const auto per_state = double(std::max<std::size_t>(cost, 1)) / double(probed);
     m_due_at = static_cast<std::uint64_t>(double(payback * num_candidates * build_steps_per_test * current.num_tests()) / per_state) + 1;
+    m_measured = true;
     return m_seen >= m_due_at;
 }
 

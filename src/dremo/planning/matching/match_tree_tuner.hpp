@@ -44,9 +44,11 @@ public:
         m_full = num_samples() == sample_size(num_words);
     }
 
-    /// Whether a sample is full and the collections so far have cost enough that trying
-    /// other orders is worth making their trees.
-    bool due(const MatchTree& current) { return m_full && m_seen >= m_due_at && (m_measured || measure(current)); }
+    /// Once a sample is full, measures `current` on it (once per sample) to learn when
+    /// retuning pays; true when the collections so far have cost enough that trying other
+    /// orders is worth making their trees. An interrupt while measuring leaves the sample
+    /// unmeasured, to be measured at the next call.
+    bool measure_and_decide(const MatchTree& current) { return m_full && m_seen >= m_due_at && (m_measured || measure(current)); }
 
     /// Makes the candidates' trees over the conditions `current` was made from (item i's
     /// tests are tests[offsets[i] .. offsets[i + 1]), propositions below
@@ -74,7 +76,7 @@ private:
     }
     std::size_t num_samples() const { return m_sample_offsets.size() - 1; }
     /// Measures the current tree on the first eighth of the sample and sets when retuning
-    /// pays; whether it does now.
+    /// pays; whether it does now. Marks the sample measured only once the measure is taken.
     bool measure(const MatchTree& current);
     /// Collecting with `tree` on every sampled state, in steps; once past `bound`, some number past it.
     std::size_t sample_cost(const MatchTree& tree, std::size_t bound = ~std::size_t(0)) const;

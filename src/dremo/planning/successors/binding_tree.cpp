@@ -29,7 +29,7 @@ namespace {
 /// An upper bound on the bindings of a schema's parameters that its static literals
 /// admit (past `cap`, any number above it): each of a set of literals over disjoint
 /// parameters admits at most its atoms, each other parameter at most its domain.
-std::size_t binding_bound(const SchemaModel& schema, const ConditionPattern& precondition, const AtomSet& static_atoms, std::size_t cap)
+std::size_t binding_bound(const std::vector<std::vector<std::uint32_t>>& domains, const ConditionPattern& precondition, const AtomSet& static_atoms, std::size_t cap)
 {
     std::vector<std::pair<double, std::uint32_t>> literals;  // (share of the combinations it admits, literal)
     const auto& all = precondition.literals;
@@ -41,12 +41,12 @@ std::size_t binding_bound(const SchemaModel& schema, const ConditionPattern& pre
         double combinations = 1.0;
         for (const auto& t : literal.atom.terms)
             if (t.is_variable)
-                combinations *= double(std::max<std::size_t>(schema.parameter_domains[t.value].size(), 1));
+                combinations *= double(std::max<std::size_t>(domains[t.value].size(), 1));
         const auto atoms = static_atoms.atoms_of(PredicateKind::Static, literal.atom.predicate).size();
         literals.emplace_back(double(atoms) / combinations, j);
     }
     std::sort(literals.begin(), literals.end());
-    std::vector<bool> covered(schema.arity(), false);
+    std::vector<bool> covered(domains.size(), false);
     double bound = 1.0;
     for (const auto& [share, j] : literals)
     {
@@ -60,9 +60,9 @@ std::size_t binding_bound(const SchemaModel& schema, const ConditionPattern& pre
                 covered[t.value] = true;
         bound *= double(static_atoms.atoms_of(PredicateKind::Static, all[j].atom.predicate).size());
     }
-    for (std::uint32_t v = 0; v < schema.arity(); ++v)
+    for (std::uint32_t v = 0; v < domains.size(); ++v)
         if (!covered[v])
-            bound *= double(schema.parameter_domains[v].size());
+            bound *= double(domains[v].size());
     return bound > double(cap) ? cap + 1 : static_cast<std::size_t>(bound);
 }
 
@@ -141,6 +141,35 @@ struct BindingTree::Reachability
     bool first_round = true;
     std::size_t next = 0;  ///< the next condition of the round: schemas, then axioms
 };
+
+BindingTree::Clock::duration BindingTree::expected_cost(const Task<LiftedTag>& task)
+{
+    const auto& model = task.get_model();
+    const auto& static_atoms = task.get_join_static_atom_set();
+    // Relaxed reachability matches every schema and axiom each round; its bindings, and the
+    // items and tests they become, cost in proportion to their number. Static literals
+    // bound the bindings from above: a schema whose fluent literals keep it from most of
+    // them costs less.
+    double bindings = 0.0, tests = 0.0, axiom_bindings = 0.0, effect_bindings = 0.0;
+    for (const auto& schema : model.schemas)
+    {
+        const auto precondition = task.static_for_joins(schema.precondition);
+        const auto bound = double(binding_bound(schema.parameter_domains, precondition, static_atoms, max_items));
+        const auto literals = std::count_if(precondition.literals.begin(), precondition.literals.end(),
+                                            [](const LiteralPattern& l) { return l.atom.kind != PredicateKind::Static; });
+        bindings += bound;
+        tests += bound * double(literals);
+        effect_bindings += bound * double(schema.conditional_effects.size());
+    }
+    for (const auto& axiom : model.axioms)
+        axiom_bindings += double(binding_bound(axiom.parameter_domains, task.static_for_joins(axiom.body), static_atoms, max_items));
+    // Nanoseconds, fitted to the time making the tree took on the problems of data/ and on
+    // public planning problems; relaxed reachability stops past max_items bindings.
+    const auto cap = double(max_items);
+    const double nanoseconds = 5000.0 + 1500.0 * double(model.schemas.size() + model.axioms.size()) + 200.0 * std::min(bindings, cap)
+                               + 30.0 * std::min(tests, 8 * cap) + 300.0 * std::min(axiom_bindings, cap) + 1000.0 * std::min(effect_bindings, cap);
+    return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::nano>(nanoseconds));
+}
 
 BindingTree::BindingTree() = default;
 BindingTree::~BindingTree() = default;
@@ -364,7 +393,7 @@ void BindingTree::items_step(const Task<LiftedTag>& task)
         if (m_schema_of.size() >= max_items)
             return;
         const auto cap = std::min(max_schema_bindings, max_items - m_schema_of.size());
-        if (binding_bound(schema, precondition, static_atoms, cap) > cap)
+        if (binding_bound(schema.parameter_domains, precondition, static_atoms, cap) > cap)
             return;
         ConditionPattern static_part { {}, precondition.equalities };
         for (const auto& literal : literals)
@@ -574,7 +603,7 @@ void BindingTree::select(const AtomRegistry& registry, std::span<const std::uint
     const auto holds = [&](std::uint32_t p) { return ((word(p / 64) >> (p % 64)) & 1) != 0; };
     m_tree.collect(holds, word, items);
     m_tuner.observe(word, (m_late_base + m_num_late + 63) / 64);
-    if (m_tuner.due(m_tree)) [[unlikely]]
+    if (m_tuner.measure_and_decide(m_tree)) [[unlikely]]
         retune();
     std::sort(items.begin(), items.end());
 }
@@ -583,15 +612,16 @@ void BindingTree::select(const AtomRegistry& registry, std::span<const std::uint
 
 namespace dremo::planning {
 
-SharedBindingTree::SharedBindingTree(const Task<LiftedTag>& task)
+SharedBindingTree::SharedBindingTree(const Task<LiftedTag>& task) : m_expected(BindingTree::expected_cost(task))
 {
     m_all_schemas.resize(task.get_model().schemas.size());
     std::iota(m_all_schemas.begin(), m_all_schemas.end(), 0U);
-    if (const char* when = std::getenv("DREMO_BINDING_TREE"); when && std::string_view(when) == "eager")
-    {
-        m_tree.build_until(task, BindingTree::Clock::time_point::max());
-        note_made();
-    }
+    const bool eager = [] {
+        const char* when = std::getenv("DREMO_BINDING_TREE");
+        return when && std::string_view(when) == "eager";
+    }();
+    if (eager || (m_expected <= at_once_total && m_expected <= at_once_per_schema * m_all_schemas.size()))
+        build(task, BindingTree::Clock::duration::max());
 }
 
 void SharedBindingTree::note_made()
@@ -602,19 +632,39 @@ void SharedBindingTree::note_made()
             m_joined_schemas.push_back(i);
 }
 
-void SharedBindingTree::after_joins(const Task<LiftedTag>& task, BindingTree::Clock::duration joined)
+void SharedBindingTree::build(const Task<LiftedTag>& task, BindingTree::Clock::duration allowed)
 {
-    m_joined += joined;
-    if (m_joined < joins_before_building)
-        return;
-    const auto budget = std::chrono::duration_cast<BindingTree::Clock::duration>((m_joined - joins_before_building) * building_share) - m_building;
-    if (budget <= BindingTree::Clock::duration::zero())
+    if (allowed <= m_building)
         return;
     const auto start = BindingTree::Clock::now();
-    const bool made = m_tree.build_until(task, start + budget);
+    const auto deadline = allowed == BindingTree::Clock::duration::max() ? BindingTree::Clock::time_point::max() : start + (allowed - m_building);
+    bool made = false;
+    try
+    {
+        made = m_tree.build_until(task, deadline);
+    }
+    catch (...)
+    {
+        // The tree starts over (build_until), and so does what it has spent.
+        m_building = {};
+        throw;
+    }
     m_building += BindingTree::Clock::now() - start;
     if (made)
         note_made();
+}
+
+void SharedBindingTree::after_joins(const Task<LiftedTag>& task, BindingTree::Clock::duration joined)
+{
+    m_joined += joined;
+    // Once joins have paid for the tree, it may take its expected cost with slack; past that
+    // (the estimate was low), a share of the joins since.
+    const auto paid_at = std::min(std::chrono::duration_cast<BindingTree::Clock::duration>(m_expected * joins_per_expected_cost),
+                                  std::chrono::duration_cast<BindingTree::Clock::duration>(joins_ahead + m_expected * joins_per_expected_cost_ahead));
+    if (m_joined < paid_at)
+        return;
+    const auto allowed = std::chrono::duration_cast<BindingTree::Clock::duration>(m_expected * expected_slack + (m_joined - paid_at) * building_share);
+    build(task, allowed);
 }
 
 }

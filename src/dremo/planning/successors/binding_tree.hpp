@@ -47,6 +47,15 @@ public:
     /// Literals of the derived predicates static atoms decide count as static ones. An
     /// exception (an interrupt) leaves the tree to be made again from the start.
     bool build_until(const Task<LiftedTag>& task, Clock::time_point deadline);
+    /// What making the tree of a task is expected to cost, from sizes known before making
+    /// it: the number of schemas and axioms, and per schema and axiom the bindings its
+    /// static literals admit (an upper bound on those relaxed reachability finds), times its
+    /// fluent and derived literals and its conditional effects. Calibrated on the problems of data/ and on public
+    /// planning problems (binding_tree_benchmark): half the estimates lie within 1.74 times
+    /// the time taken, 90% within 8.5 times; it errs high far more often than low (2 of 129
+    /// below half), and up to a thousand times high where static literals admit many
+    /// bindings that relaxed reachability never reaches (such a tree waits longer).
+    static Clock::duration expected_cost(const Task<LiftedTag>& task);
     bool made() const noexcept { return m_phase == Phase::Made; }
     /// Once made: per schema, whether the tree takes it.
     const std::vector<char>& taken() const noexcept { return m_taken; }
@@ -154,11 +163,19 @@ private:
     std::vector<std::uint64_t> m_late_words;
 };
 
-/// What the lifted successor generators of one task share (Task<LiftedTag> holds it): the
-/// binding tree, and what decides when to make it. Until the tree is made, generators join
-/// every schema; the tree is made in steps, each paid from the time joins have taken, so
-/// that a task searched briefly never pays for a tree (which can cost as much as tens of
-/// thousands of states' joins), and one searched long gets it early.
+/// What the lifted successor generators of one task share (Task<LiftedTag> makes it with
+/// its first generator): the binding tree, and what decides when to make it. Until the tree
+/// is made, generators join every schema, preparing each schema's join on its first use.
+/// BindingTree::expected_cost, known before the tree is made, decides when:
+/// - A tree expected to cost little, in all and per schema, is made with the first
+///   generator: joining a task of many schemas that each admit few bindings costs more in
+///   the first states (preparing every join) than such a tree, and a tree made after them
+///   no longer saves that.
+/// - Otherwise joins pay for the tree, as renting pays for buying: the tree is made once
+///   the expansions that joined have cost some times what it is expected to cost. A search
+///   that stops before costs what its joins cost; a tree that saves little per state (and
+///   is made after the joins were prepared) costs a short search a small share more; a
+///   task of a tree of tens of milliseconds is searched for thousands of states first.
 /// Used by one generator at a time, as the task is.
 class SharedBindingTree
 {
@@ -168,31 +185,45 @@ public:
     /// The schemas generators join, ascending: every schema until the tree is made.
     std::span<const std::uint32_t> joined_schemas() const noexcept { return m_tree.made() ? m_joined_schemas : m_all_schemas; }
 
-    /// Counts the time a generator took to join a state's schemas, and spends a share of it
+    /// Counts the time a generator took to expand a state while the tree was not made
+    /// (joins, ground actions and successor states alike), and spends what that has paid
     /// on the next steps of making the tree.
     void after_joins(const Task<LiftedTag>& task, BindingTree::Clock::duration joined);
 
     /// With the environment variable DREMO_BINDING_TREE=eager (read when the first
-    /// generator of a task is made), the tree is made with that generator: tests and
-    /// measurements of the tree itself use it.
+    /// generator of a task is made), the tree is made with that generator, whatever it is
+    /// expected to cost: tests and measurements of the tree itself use it.
     explicit SharedBindingTree(const Task<LiftedTag>& task);
 
 private:
-    /// Joins pay for nothing until they have taken this long, so that a few states cost
-    /// what their joins cost.
-    static constexpr auto joins_before_building = std::chrono::milliseconds(2);
-    /// The tree's steps take at most this share of the time joins have taken past that: a
-    /// search that stops before the tree is made costs at most this much more than its
-    /// joins, and a long one has the tree once its joins have taken twice what the tree
-    /// costs.
+    /// Made with the first generator when expected to cost at most this in all, and at most
+    /// `at_once_per_schema` per schema (about what preparing a schema's join and joining it
+    /// on the first few states costs).
+    static constexpr auto at_once_total = std::chrono::microseconds(250);
+    static constexpr auto at_once_per_schema = std::chrono::nanoseconds(2500);
+    /// Otherwise joins pay this many times the expected cost before the tree is made, or,
+    /// when that comes first, `joins_ahead` plus `joins_per_expected_cost_ahead` times it.
+    /// Short searches of tasks of cheap trees lose at most an eighth or so to a tree made
+    /// late (the estimate is rough, and such a tree may save little per state); a costly
+    /// tree waits about twice its cost, so a search of some thousands of states has it.
+    static constexpr double joins_per_expected_cost = 8.0;
+    static constexpr auto joins_ahead = std::chrono::milliseconds(2);
+    static constexpr double joins_per_expected_cost_ahead = 2.0;
+    /// Once paid for, the tree's steps may take up to this many times its expected cost
+    /// (the estimate is off by up to about that for most tasks), and past that a share of
+    /// the join time since it was paid for.
+    static constexpr double expected_slack = 2.0;
     static constexpr double building_share = 0.5;
 
+    /// Makes the tree in steps until `allowed` time has gone to making it in all.
+    void build(const Task<LiftedTag>& task, BindingTree::Clock::duration allowed);
     /// The schemas the tree does not take, once it is made.
     void note_made();
 
     BindingTree m_tree;
     std::vector<std::uint32_t> m_all_schemas;
     std::vector<std::uint32_t> m_joined_schemas;  ///< those the tree does not take, once made
+    BindingTree::Clock::duration m_expected {};
     BindingTree::Clock::duration m_joined {};
     BindingTree::Clock::duration m_building {};
 };

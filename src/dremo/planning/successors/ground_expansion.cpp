@@ -78,7 +78,7 @@ void GroundExpansion::expand(const Task<GroundTag>& task, StateRepository<Ground
     const auto& tree = m_own_tree ? m_tree : task.get_action_match_tree();
     tree.collect([&](std::uint32_t p) { return p < num_variables ? fluent_holds(p) : derived_holds(p - num_variables); }, word, m_candidates);
     m_tuner.observe(word, DynamicBitset::num_blocks_for(tree.num_propositions()));
-    if (m_tuner.due(tree)) [[unlikely]]
+    if (m_tuner.measure_and_decide(tree)) [[unlikely]]
         retune(task, tree);
     std::sort(m_candidates.begin(), m_candidates.end());
 

@@ -1,0 +1,94 @@
+// The binding tree's expected cost against the time making it takes, per problem:
+// the figures BindingTree::expected_cost is calibrated on.
+// Usage: binding_tree_benchmark [DIR ...] (default: data/); each DIR holds a folder per
+// domain with domain.pddl and problems. Every problem of every folder is read once, its
+// tree made at least three times, and the fastest counts.
+
+#include "dremo/formalism/planning_domain.hpp"
+#include "dremo/planning/successors/binding_tree.hpp"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace dp = dremo::planning;
+namespace dfp = dremo::formalism::planning;
+namespace fs = std::filesystem;
+
+namespace {
+
+using Clock = dp::BindingTree::Clock;
+
+double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+std::vector<fs::path> sorted_entries(const fs::path& folder)
+{
+    std::vector<fs::path> entries;
+    for (const auto& entry : fs::directory_iterator(folder))
+        entries.push_back(entry.path());
+    std::sort(entries.begin(), entries.end());
+    return entries;
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+    std::vector<std::string> folders(argv + 1, argv + argc);
+    if (folders.empty())
+        folders.push_back(RORAVOZ_DATA_DIR);
+    std::printf("| problem | items | expected (us) | made in (us) | expected / made |\n| --- | ---: | ---: | ---: | ---: |\n");
+    std::vector<double> ratios;
+    for (const auto& folder : folders)
+        for (const auto& domain_folder : sorted_entries(folder))
+        {
+            if (!fs::exists(domain_folder / "domain.pddl"))
+                continue;
+            const auto domain = dfp::PlanningDomain::from_file((domain_folder / "domain.pddl").string());
+            for (const auto& file : sorted_entries(domain_folder))
+            {
+                if (file.extension() != ".pddl" || file.filename() == "domain.pddl")
+                    continue;
+                const auto problem = dfp::Problem::from_file(domain, file.string());
+                const dp::Task<dp::LiftedTag> task(problem.repository, problem.task.get_index());
+                const auto expected = dp::BindingTree::expected_cost(task);
+                auto best = Clock::duration::max();
+                std::size_t items = 0;
+                Clock::duration total {};
+                for (int run = 0; run < 3 || (run < 20 && total < std::chrono::milliseconds(20)); ++run)
+                {
+                    dp::BindingTree tree;
+                    const auto start = Clock::now();
+                    tree.build_until(task, Clock::time_point::max());
+                    const auto took = Clock::now() - start;
+                    total += took;
+                    best = std::min(best, took);
+                    items = tree.num_items();
+                }
+                const auto ratio = seconds(expected) / seconds(best);
+                ratios.push_back(ratio);
+                std::printf("| %s/%s | %zu | %.0f | %.0f | %.2f |\n", domain_folder.filename().c_str(), file.stem().c_str(), items,
+                            seconds(expected) * 1e6, seconds(best) * 1e6, ratio);
+            }
+        }
+    if (ratios.empty())
+        return 0;
+    // How far off, either way: the factor between expected and made, by quantile.
+    std::vector<double> factors;
+    for (const auto r : ratios)
+        factors.push_back(r >= 1.0 ? r : 1.0 / r);
+    std::sort(factors.begin(), factors.end());
+    const auto quantile = [&](double q) { return factors[std::min(factors.size() - 1, static_cast<std::size_t>(q * double(factors.size())))]; };
+    const auto under = std::count_if(ratios.begin(), ratios.end(), [](double r) { return r < 0.5; });
+    const auto over = std::count_if(ratios.begin(), ratios.end(), [](double r) { return r > 2.0; });
+    std::printf("\n%zu problems; expected within a factor of %.2f of made for half of them, %.2f for 90%%, %.2f at worst; "
+                "%ld under half of made, %ld over twice\n",
+                ratios.size(), quantile(0.5), quantile(0.9), factors.back(), static_cast<long>(under), static_cast<long>(over));
+    return 0;
+}
