@@ -1,6 +1,7 @@
 #include "datasets/datasets.hpp"
 #include "datasets/tags.hpp"
 #include "datasets/task_search_context_caster.hpp"
+#include "use_locks.hpp"
 #include "velka/datasets/task_search_context.hpp"
 
 #include <nanobind/stl/shared_ptr.h>
@@ -8,6 +9,7 @@
 
 #include <stdexcept>
 #include <type_traits>
+#include <vector>
 
 namespace nb = nanobind;
 using namespace nb::literals;
@@ -15,6 +17,21 @@ using namespace nb::literals;
 namespace roravoz::bindings::datasets {
 
 namespace {
+
+/// Runs `make` holding the families of `tasks`: making a context's state repository and
+/// successor generator reads and grows its task's records (the atom registry, the binding
+/// tree its generators share), as a search of the family in another thread may be doing.
+template<typename Task, typename Make>
+auto holding_families_of(const std::vector<std::shared_ptr<Task>>& tasks, Make&& make)
+{
+    std::vector<dremo::planning::UseMutex*> mutexes;
+    for (const auto& task : tasks)
+        if (task)
+            mutexes.push_back(&task->get_use_mutex());
+    dremo::planning::UseLocks locks;
+    roravoz::shared::lock_families(locks, mutexes);
+    return make();
+}
 
 template<typename Tag>
 void bind_task_classes_of(nb::module_& m)
@@ -40,8 +57,12 @@ void bind_task_classes_of(nb::module_& m)
         nb::call_policy<nb::detail::new_returntype_fixup_policy>());
     context_class.def("__init__", [](nb::handle) {});
     context_class
-        .def(nb::new_([](std::shared_ptr<Task> task, std::shared_ptr<quon::ExecutionContext> execution_context)
-                      { return velka::datasets::create_task_search_context<Tag>(std::move(task), std::move(execution_context)); }),
+        .def(nb::new_(
+                 [](std::shared_ptr<Task> task, std::shared_ptr<quon::ExecutionContext> execution_context)
+                 {
+                     return holding_families_of(std::vector { task },
+                                                [&] { return velka::datasets::create_task_search_context<Tag>(std::move(task), std::move(execution_context)); });
+                 }),
              "task"_a,
              "execution_context"_a)
         ;
@@ -67,7 +88,16 @@ void bind_task_classes_of(nb::module_& m)
 
     nb::class_<TaskClassSearchContexts<Tag>>(m, tag_class_name<Tag>("TaskClassSearchContexts").c_str())
         .def(nb::init<>())
-        .def(nb::init<const TaskClass<Tag>&, std::shared_ptr<quon::ExecutionContext>>(), "task_class"_a, "execution_context"_a)
+        .def(
+            "__init__",
+            [](TaskClassSearchContexts<Tag>* self, const TaskClass<Tag>& task_class, std::shared_ptr<quon::ExecutionContext> execution_context)
+            {
+                // A copy: waiting for the families lets other threads run, and change the class's list.
+                const auto tasks = task_class;
+                holding_families_of(tasks.tasks, [&] { return new (self) TaskClassSearchContexts<Tag>(tasks, std::move(execution_context)); });
+            },
+            "task_class"_a,
+            "execution_context"_a)
         .def_rw("contexts", &TaskClassSearchContexts<Tag>::contexts);
 }
 

@@ -45,14 +45,47 @@ TEST(PlanningDynamicBitset, FindsSetBitsAndEndsWithMinusOne)
     EXPECT_EQ(bits, wider);
 }
 
+namespace {
+
+/// An item's condition: (proposition, required value) pairs.
+using Condition = std::vector<std::pair<std::uint32_t, bool>>;
+
+/// Conditions one after another, as MatchTree and MatchTreeTuner take them: item i's
+/// tests are tests[offsets[i] .. offsets[i + 1]).
+struct ConcatenatedConditions
+{
+    std::vector<std::uint32_t> offsets { 0 };
+    std::vector<std::pair<std::uint32_t, bool>> tests;
+};
+
+ConcatenatedConditions concatenate(const std::vector<Condition>& conditions)
+{
+    ConcatenatedConditions result;
+    for (const auto& condition : conditions)
+    {
+        result.tests.insert(result.tests.end(), condition.begin(), condition.end());
+        result.offsets.push_back(static_cast<std::uint32_t>(result.tests.size()));
+    }
+    return result;
+}
+
+/// A tree testing propositions by number.
+MatchTree match_tree_of(const std::vector<Condition>& conditions)
+{
+    auto [offsets, tests] = concatenate(conditions);
+    return MatchTree(offsets, std::move(tests), {});
+}
+
+}
+
 TEST(PlanningMatchTree, YieldsExactlyTheItemsWhoseConditionsHold)
 {
     std::mt19937 random(7);
     constexpr std::uint32_t num_propositions = 12;
-    std::vector<MatchTree::Condition> conditions;
+    std::vector<Condition> conditions;
     for (int i = 0; i < 300; ++i)
     {
-        MatchTree::Condition c;
+        Condition c;
         for (std::uint32_t p = 0; p < num_propositions; ++p)
             if (random() % 4 == 0)
                 c.emplace_back(p, random() % 2 == 0);
@@ -60,7 +93,7 @@ TEST(PlanningMatchTree, YieldsExactlyTheItemsWhoseConditionsHold)
     }
     conditions.push_back({});  // always applicable
     conditions.push_back({ { 2, true }, { 2, false } });  // never applicable
-    const MatchTree tree(conditions);
+    const auto tree = match_tree_of(conditions);
     for (std::uint32_t state = 0; state < (1u << num_propositions); state += 37)
     {
         auto holds = [&](std::uint32_t p) { return ((state >> p) & 1U) != 0; };
@@ -82,7 +115,7 @@ struct MatchTreeShape
 {
     const char* name;
     std::uint32_t num_propositions;
-    std::vector<MatchTree::Condition> conditions;
+    std::vector<Condition> conditions;
 };
 
 // Many items, each testing its own proposition after a few shared ones: long runs of
@@ -125,7 +158,7 @@ std::vector<MatchTreeShape> match_tree_shapes()
                 runs.conditions.push_back({ { p, false } });
             if (p % 23 == 0)
                 runs.conditions.push_back({});
-            MatchTree::Condition c { { p, true } };
+            Condition c { { p, true } };
             for (std::uint32_t q = p + 1; q < 300; ++q)
                 if (random() % 100 == 0)
                     c.emplace_back(q, random() % 2 == 0);
@@ -143,7 +176,7 @@ TEST(PlanningMatchTree, RunsOfSingleTestsYieldExactlyTheItemsWhoseConditionsHold
     std::mt19937 random(5);
     for (const auto& shape : match_tree_shapes())
     {
-        const MatchTree tree(shape.conditions);
+        const auto tree = match_tree_of(shape.conditions);
         for (int trial = 0; trial < 200; ++trial)
         {
             // Dense and sparse states; some with the words of the last propositions left out.
@@ -167,13 +200,7 @@ TEST(PlanningMatchTree, TunedTreesYieldTheSameItemsOnStatesTheSampleLacked)
 {
     for (const auto& shape : match_tree_shapes())
     {
-        std::vector<std::uint32_t> offsets { 0 };
-        std::vector<std::pair<std::uint32_t, bool>> tests;
-        for (const auto& condition : shape.conditions)
-        {
-            tests.insert(tests.end(), condition.begin(), condition.end());
-            offsets.push_back(static_cast<std::uint32_t>(tests.size()));
-        }
+        const auto [offsets, tests] = concatenate(shape.conditions);
         // The last propositions first: the tuner has an order to find.
         std::vector<std::uint32_t> reversed(shape.num_propositions);
         for (std::uint32_t p = 0; p < shape.num_propositions; ++p)
@@ -242,7 +269,7 @@ TEST(PlanningMatchTree, AnInterruptWhileTheTunerMeasuresLeavesTheSampleToBeMeasu
         }
     });
     auto shape = match_tree_shapes().front();
-    const MatchTree tree(shape.conditions);
+    const auto tree = match_tree_of(shape.conditions);
     const auto num_words = shape.num_propositions / 64 + 1;
     std::vector<std::uint64_t> state(num_words, 0);
     state[0] = 0b0101;  // the robot in room 0, gripper 0 free
@@ -293,12 +320,12 @@ TEST(PlanningMatchTree, ConditionsOverManyPropositionsBuildInLittleStack)
     // Each condition tests its own proposition: the path through the tree is as long as
     // there are conditions, which a build that recursed along it could not take.
     constexpr std::uint32_t num_conditions = 5000;
-    std::vector<MatchTree::Condition> conditions;
+    std::vector<Condition> conditions;
     for (std::uint32_t i = 0; i < num_conditions; ++i)
         conditions.push_back({ { i, i % 3 != 0 } });
     std::vector<std::uint32_t> found;
     kr_test::run_with_stack(kr_test::small_stack_bytes, [&] {
-        const MatchTree tree(conditions);
+        const auto tree = match_tree_of(conditions);
         const std::vector<std::uint64_t> words(num_conditions / 64 + 1, 0x5555555555555555);  // the even propositions
         tree.collect(words, found);
     });

@@ -204,11 +204,12 @@ def start_holding(context, call):
 def test_a_held_context_and_program_refuse_every_change_and_call(instances):
     task, prove, repository = long_program_proof(instances)
     context = task.context("lifted")
+    replacement = task.context("lifted").successor_generator
     thread, outcome = start_holding(context, prove)
     try:
         refused = [lambda: prove(context),
                    lambda: datasets.generate_lifted_state_graph_result(context),
-                   lambda: setattr(context, "successor_generator", task.context("lifted").successor_generator),
+                   lambda: setattr(context, "successor_generator", replacement),
                    lambda: programs.parse_module_program(IDLE, task.domain, repository),
                    repository.clear,
                    repository.get_dl_repository().clear]
@@ -229,12 +230,23 @@ def few_states(context):
     return datasets.generate_lifted_state_graph_result(context, options).graph.get_forward_graph().get_num_vertices()
 
 
-def test_waiting_for_another_threads_use_of_the_task_stops_on_ctrl_c(assert_interrupted, instances):
+def contexts_of_a_class(task):
+    task_class = datasets.LiftedTaskClass()
+    task_class.tasks = [task.lifted]
+    return datasets.LiftedTaskClassSearchContexts(task_class, task.execution_context)
+
+
+# Making a context reads and grows the task's records as a call on one does.
+@pytest.mark.parametrize("waiting", ["call", "context", "class contexts"])
+def test_waiting_for_another_threads_use_of_the_task_stops_on_ctrl_c(assert_interrupted, instances, waiting):
     task, prove, _ = long_program_proof(instances)
+    other = task.context("lifted")
+    call = {"call": lambda: prove(other),
+            "context": lambda: task.context("lifted"),
+            "class contexts": lambda: contexts_of_a_class(task)}[waiting]
     thread, outcome = start_holding(task.context("lifted"), prove)
     try:
-        other = task.context("lifted")
-        assert_interrupted(lambda: prove(other), signal_after=0.1, within=0.5)
+        assert_interrupted(call, signal_after=0.1, within=0.5)
     finally:
         thread.join()
     assert outcome["results"].status == programs.ModuleProgramProofStatus.OUT_OF_TIME

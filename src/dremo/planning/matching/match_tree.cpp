@@ -16,18 +16,6 @@ std::vector<std::uint32_t> ranks_by_key(std::vector<std::pair<double, std::uint3
     return rank;
 }
 
-MatchTree::MatchTree(const std::vector<Condition>& conditions, std::span<const std::uint32_t> rank)
-{
-    std::vector<std::uint32_t> offsets { 0 };
-    std::vector<std::pair<std::uint32_t, bool>> tests;
-    for (const auto& condition : conditions)
-    {
-        tests.insert(tests.end(), condition.begin(), condition.end());
-        offsets.push_back(static_cast<std::uint32_t>(tests.size()));
-    }
-    build(offsets, std::move(tests), rank);
-}
-
 MatchTree::MatchTree(std::span<const std::uint32_t> offsets, std::vector<std::pair<std::uint32_t, bool>> tests, std::span<const std::uint32_t> rank)
 {
     build(offsets, std::move(tests), rank);

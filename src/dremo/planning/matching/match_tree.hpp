@@ -21,11 +21,8 @@ std::vector<std::uint32_t> ranks_by_key(std::vector<std::pair<double, std::uint3
 class MatchTree
 {
 public:
-    using Condition = std::vector<std::pair<std::uint32_t, bool>>;
-
     MatchTree() = default;
-    explicit MatchTree(const std::vector<Condition>& conditions, std::span<const std::uint32_t> rank = {});
-    /// The same, with the conditions one after another: item i's tests are tests[offsets[i] .. offsets[i + 1]).
+    /// The conditions one after another: item i's tests are tests[offsets[i] .. offsets[i + 1]).
     MatchTree(std::span<const std::uint32_t> offsets, std::vector<std::pair<std::uint32_t, bool>> tests, std::span<const std::uint32_t> rank);
 
     /// Appends to `out` the items whose conditions hold, in no particular order.

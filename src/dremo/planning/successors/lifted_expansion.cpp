@@ -7,10 +7,7 @@ namespace dremo::planning {
 LiftedExpansion::LiftedExpansion(Task<LiftedTag>& task) : m_joins(task), m_effects(task), m_atoms(task.get_atoms())
 {
     const auto& schemas = task.get_model().schemas;
-    auto& shared = task.get_shared_binding_tree();
-    if (!shared)
-        shared = std::make_shared<SharedBindingTree>(task);
-    m_shared = shared;
+    m_shared = task.shared_binding_tree();
     // The atom set groups only what joins may read: preconditions and effect conditions.
     // An empty mark list would mean "group all"; a predicate number no atom has marks "none".
     std::vector<bool> fluent_read, derived_read;

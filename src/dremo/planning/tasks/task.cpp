@@ -2,6 +2,7 @@
 
 #include "dremo/formalism/stratification.hpp"
 #include "dremo/planning/interrupt.hpp"
+#include "dremo/planning/successors/binding_tree.hpp"
 
 #include <algorithm>
 #include <bit>
@@ -316,6 +317,19 @@ DynamicBitset Task<LiftedTag>::get_initial_fluent_positions() const
 std::uint32_t Task<LiftedTag>::instantiate(const AtomPattern& pattern, std::span<const std::uint32_t> binding)
 {
     return m_atoms->intern(pattern.kind, pattern.predicate, objects_of(pattern.terms, binding));
+}
+
+std::shared_ptr<SharedBindingTree> Task<LiftedTag>::shared_binding_tree()
+{
+    // Made at first use rather than with the task: a task only ever expanded ground never
+    // estimates a tree, and DREMO_BINDING_TREE=eager makes it with the first generator.
+    // Generators are made holding the task's family lock, as every use of the task's records
+    // is (the generator reads the atom registry that the family's searches grow), so no two
+    // calls can find it missing at once and no expansion runs while it is made: it needs no
+    // lock of its own.
+    if (!m_shared_binding_tree)
+        m_shared_binding_tree = std::make_shared<SharedBindingTree>(*this);
+    return m_shared_binding_tree;
 }
 
 const ActionData*& Task<LiftedTag>::ActionTable::entry(std::size_t slot)

@@ -255,8 +255,9 @@ public:
     }
     std::uint32_t instantiate(const AtomPattern& pattern, std::span<const std::uint32_t> binding);
 
-    /// What the task's lifted successor generators share, made by the first of them.
-    std::shared_ptr<SharedBindingTree>& get_shared_binding_tree() noexcept { return m_shared_binding_tree; }
+    /// What the task's lifted successor generators share: made at the first call, when the
+    /// task's first generator is made, and the same for every later one.
+    std::shared_ptr<SharedBindingTree> shared_binding_tree();
 
 private:
     void initialize();
