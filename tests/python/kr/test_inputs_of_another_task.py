@@ -54,28 +54,25 @@ class Problem:
         }
 
 
-def sketch_procedure(name):
+def procedure(module, options_name, policy, name):
+    """A prove or find of `module` on a problem's context, with the given fields set in the option records."""
     def run(tag, problem, records):
-        options = (base.GroundSketchSearchOptions if tag == "ground" else base.LiftedSketchSearchOptions)()
+        options = getattr(module, tag.capitalize() + options_name)()
         options.max_arity = 2
         for record, fields in records.items():
             for field, value in fields.items():
                 setattr(getattr(options, record), field, value)
-        return getattr(base, f"{name}_{tag}_solution")(problem.contexts[tag], problem.sketch(), options)
+        return getattr(module, f"{name}_{tag}_solution")(problem.contexts[tag], policy(problem), options)
 
     return run
+
+
+def sketch_procedure(name):
+    return procedure(base, "SketchSearchOptions", lambda problem: problem.sketch(), name)
 
 
 def program_procedure(name):
-    def run(tag, problem, records):
-        options = (ext.GroundModuleProgramSearchOptions if tag == "ground" else ext.LiftedModuleProgramSearchOptions)()
-        options.max_arity = 2
-        for record, fields in records.items():
-            for field, value in fields.items():
-                setattr(getattr(options, record), field, value)
-        return getattr(ext, f"{name}_{tag}_solution")(problem.contexts[tag], problem.program(), options)
-
-    return run
+    return procedure(ext, "ModuleProgramSearchOptions", lambda problem: problem.program(), name)
 
 
 def planning_search(name, max_arity, classes):
