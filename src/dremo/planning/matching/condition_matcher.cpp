@@ -30,6 +30,11 @@ ConditionMatcher::ConditionMatcher(const ConditionPattern& condition,
     m_static_atoms(&static_atoms)
 {
     std::vector<bool> absorbed(m_literals.size(), false);
+    // The parameters of each literal, listed once: ordering the join reads them per pending literal and step.
+    std::vector<std::vector<std::uint32_t>> literal_variables;
+    literal_variables.reserve(m_literals.size());
+    for (const auto& literal : m_literals)
+        literal_variables.push_back(variables_of(literal.atom.terms));
 
     // Static literals over constants are decided now; unary static literals narrow
     // the domain of their parameter once instead of being joined per state.
@@ -38,7 +43,7 @@ ConditionMatcher::ConditionMatcher(const ConditionPattern& condition,
         const auto& literal = m_literals[i];
         if (literal.atom.kind != PredicateKind::Static)
             continue;
-        const auto vars = variables_of(literal.atom.terms);
+        const auto& vars = literal_variables[i];
         if (vars.empty())
         {
             std::vector<std::uint32_t> objects;
@@ -66,10 +71,7 @@ ConditionMatcher::ConditionMatcher(const ConditionPattern& condition,
         domain.erase(std::unique(domain.begin(), domain.end()), domain.end());
         if (domain.empty())
             m_satisfiable = false;
-        DynamicBitset set;
-        for (const auto o : domain)
-            set.set(o);
-        m_domain_sets.push_back(std::move(set));
+        m_domain_sets.push_back(DynamicBitset::of(domain));
     }
     for (const auto& e : m_equalities)
         if (!e.lhs.is_variable && !e.rhs.is_variable && (e.lhs.value == e.rhs.value) != e.polarity)
@@ -80,6 +82,9 @@ ConditionMatcher::ConditionMatcher(const ConditionPattern& condition,
     std::vector<bool> equality_absorbed(m_equalities.size(), false);
     if (join_static_literals_once && m_satisfiable && !static_atoms.masked(PredicateKind::Static))
         join_static_literals(absorbed, equality_absorbed, static_atoms);
+    // Tables of static bindings join as literals of their own.
+    for (auto i = literal_variables.size(); i < m_literals.size(); ++i)
+        literal_variables.push_back(variables_of(m_literals[i].atom.terms));
     auto static_size = [&](std::uint32_t literal) {
         const auto table = m_literal_bindings[literal];
         return table == no_bindings ? static_atoms.atoms_of(PredicateKind::Static, m_literals[literal].atom.predicate).size() : m_static_bindings[table].size();
@@ -129,6 +134,10 @@ ConditionMatcher::ConditionMatcher(const ConditionPattern& condition,
     for (std::uint32_t i = 0; i < m_literals.size(); ++i)
         if (!absorbed[i] && m_literals[i].polarity)
             pending.push_back(i);
+    // At most a step per literal, and a stage per step and two more: reserved at once, as
+    // steps are large.
+    m_join_order.reserve(pending.size());
+    checks_by_step.reserve(pending.size() + 2);
     checks_by_step.emplace_back();
     while (!pending.empty())
     {
@@ -137,8 +146,8 @@ ConditionMatcher::ConditionMatcher(const ConditionPattern& condition,
         for (std::size_t j = 0; j < pending.size(); ++j)
         {
             const auto& literal = m_literals[pending[j]];
-            const auto vars = variables_of(literal.atom.terms);
             long num_free = 0;
+            const auto& vars = literal_variables[pending[j]];
             for (const auto v : vars)
                 num_free += bound[v] ? 0 : 1;
             long num_known = 0;
@@ -163,7 +172,7 @@ ConditionMatcher::ConditionMatcher(const ConditionPattern& condition,
         const auto index = pending[best];
         pending.erase(pending.begin() + long(best));
         const auto& atom = m_literals[index].atom;
-        const auto vars = variables_of(atom.terms);
+        const auto& vars = literal_variables[index];
         const bool all_bound = std::all_of(vars.begin(), vars.end(), [&](std::uint32_t v) { return bound[v]; });
         if (all_bound)
         {
@@ -171,17 +180,17 @@ ConditionMatcher::ConditionMatcher(const ConditionPattern& condition,
             continue;
         }
         JoinStep step { index, no_bindings, {}, {}, {}, {}, 0 };
-        std::vector<bool> bound_here = bound;
         for (std::uint32_t i = 0; i < atom.terms.size(); ++i)
         {
             const auto& term = atom.terms[i];
             if (!term.is_variable || bound[term.value])
                 step.known_positions.push_back(i);
-            if (term.is_variable && !bound_here[term.value])
+            // A parameter the step binds at an earlier position is compared at the later ones.
+            if (term.is_variable && !bound[term.value]
+                && std::find(step.new_variables.begin(), step.new_variables.end(), term.value) == step.new_variables.end())
             {
                 step.bindings.push_back({ i, term.value });
                 step.new_variables.push_back(term.value);
-                bound_here[term.value] = true;
             }
             else
                 step.comparisons.push_back({ i, term });
@@ -199,35 +208,34 @@ ConditionMatcher::ConditionMatcher(const ConditionPattern& condition,
             m_free_parameters.push_back(p);
     checks_by_step.emplace_back();  // after the free parameters are enumerated
 
-    // Negative literals and equalities run at the first stage that binds all their parameters.
-    auto stage_of = [&](const std::vector<std::uint32_t>& vars) {
-        std::vector<bool> b(m_domains.size(), false);
-        for (std::uint32_t i = 0; i < num_given && i < b.size(); ++i)
-            b[i] = true;
-        auto covered = [&] { return std::all_of(vars.begin(), vars.end(), [&](std::uint32_t v) { return b[v]; }); };
-        if (covered())
-            return std::size_t(0);
-        for (std::size_t s = 0; s < m_join_order.size(); ++s)
-        {
-            for (const auto v : variables_of(m_literals[m_join_order[s].literal].atom.terms))
-                b[v] = true;
-            if (covered())
-                return s + 1;
-        }
-        return m_join_order.size() + 1;
+    // Negative literals and equalities run at the first stage that binds all their parameters:
+    // the given ones before the first step, the others after the step that binds them, and
+    // the free ones after their enumeration.
+    std::vector<std::size_t> bound_at(m_domains.size(), m_join_order.size() + 1);
+    for (std::uint32_t i = 0; i < num_given && i < bound_at.size(); ++i)
+        bound_at[i] = 0;
+    for (std::size_t s = m_join_order.size(); s-- > 0;)
+        for (const auto v : literal_variables[m_join_order[s].literal])
+            bound_at[v] = std::min(bound_at[v], s + 1);
+    auto stage_of = [&](std::span<const std::uint32_t> vars) {
+        std::size_t stage = 0;
+        for (const auto v : vars)
+            stage = std::max(stage, bound_at[v]);
+        return stage;
     };
     for (std::uint32_t i = 0; i < m_literals.size(); ++i)
         if (!absorbed[i] && !m_literals[i].polarity)
-            checks_by_step[stage_of(variables_of(m_literals[i].atom.terms))].push_back(Check { Check::Kind::Literal, i });
+            checks_by_step[stage_of(literal_variables[i])].push_back(Check { Check::Kind::Literal, i });
     for (std::uint32_t i = 0; i < m_equalities.size(); ++i)
     {
         if (equality_absorbed[i])
             continue;
-        std::vector<std::uint32_t> vars;
+        std::uint32_t vars[2];
+        std::size_t num_vars = 0;
         for (const auto* t : { &m_equalities[i].lhs, &m_equalities[i].rhs })
             if (t->is_variable)
-                vars.push_back(t->value);
-        checks_by_step[stage_of(vars)].push_back(Check { Check::Kind::Equality, i });
+                vars[num_vars++] = t->value;
+        checks_by_step[stage_of(std::span<const std::uint32_t>(vars, num_vars))].push_back(Check { Check::Kind::Equality, i });
     }
     m_checks = std::move(checks_by_step);
 

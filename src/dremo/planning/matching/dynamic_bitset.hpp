@@ -2,6 +2,7 @@
 
 #include "common/bits.hpp"
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -36,6 +37,18 @@ public:
     }
 
     static constexpr std::size_t num_blocks_for(std::size_t num_bits) noexcept { return (num_bits + block_bits - 1) / block_bits; }
+
+    /// The set of `positions`, sized once to the largest.
+    static DynamicBitset of(std::span<const std::uint32_t> positions)
+    {
+        std::size_t num_bits = 0;
+        for (const auto p : positions)
+            num_bits = std::max<std::size_t>(num_bits, std::size_t(p) + 1);
+        DynamicBitset set(num_bits);
+        for (const auto p : positions)
+            set.m_blocks[p / block_bits] |= Block(1) << (p % block_bits);
+        return set;
+    }
 
     std::size_t size() const noexcept { return m_num_bits; }
     std::size_t num_blocks() const noexcept { return m_blocks.size(); }

@@ -58,15 +58,10 @@ public:
             for (std::uint32_t i = 0; i < literal.atom.terms.size(); ++i)
             {
                 const auto& term = literal.atom.terms[i];
-                DynamicBitset objects;
                 if (!term.is_variable)
-                    objects.set(term.value);
+                    pattern.atoms.positions.emplace_back(i, DynamicBitset::of(std::span<const std::uint32_t>(&term.value, 1)));
                 else if (term.value < parameter_domains.size())
-                    for (const auto object : parameter_domains[term.value])
-                        objects.set(object);
-                else
-                    continue;
-                pattern.atoms.positions.emplace_back(i, std::move(objects));
+                    pattern.atoms.positions.emplace_back(i, DynamicBitset::of(parameter_domains[term.value]));
             }
         }
         return patterns;

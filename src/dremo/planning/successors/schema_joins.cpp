@@ -61,6 +61,10 @@ void SchemaJoins::prepare(const Task<LiftedTag>& task, std::uint32_t i, AtomSet&
     };
     // The join starts from the fluent literal of which the initial state holds the
     // smallest share of the atoms it can match: where a cursor or a robot is.
+    std::vector<DynamicBitset> domain_sets;
+    domain_sets.reserve(schema.parameter_domains.size());
+    for (const auto& domain : schema.parameter_domains)
+        domain_sets.push_back(DynamicBitset::of(domain));
     const auto rarest = [&](const ConditionPattern& condition) -> std::optional<std::uint32_t> {
         std::optional<std::uint32_t> best;
         double best_share = 2.0;
@@ -69,25 +73,19 @@ void SchemaJoins::prepare(const Task<LiftedTag>& task, std::uint32_t i, AtomSet&
             const auto& literal = condition.literals[j];
             if (!literal.polarity || literal.atom.kind != PredicateKind::Fluent || !has_variables(literal))
                 continue;
+            const auto& terms = literal.atom.terms;
             double possible = 1.0;
-            std::vector<std::uint32_t> seen;
-            for (const auto& t : literal.atom.terms)
-                if (t.is_variable && std::find(seen.begin(), seen.end(), t.value) == seen.end())
-                {
-                    seen.push_back(t.value);
-                    possible *= double(std::max<std::size_t>(schema.parameter_domains[t.value].size(), 1));
-                }
+            for (std::size_t k = 0; k < terms.size(); ++k)
+                if (terms[k].is_variable
+                    && std::none_of(terms.begin(), terms.begin() + long(k), [&](const Term& t) { return t.is_variable && t.value == terms[k].value; }))
+                    possible *= double(std::max<std::size_t>(schema.parameter_domains[terms[k].value].size(), 1));
             std::size_t initially = 0;
-            for (const auto k : task.get_initial_atoms_of(literal.atom.predicate))
-                if (const auto& atom = model.initial_fluent_atoms[k]; atom.objects.size() == literal.atom.terms.size())
+            for (const auto a : task.get_initial_atoms_of(literal.atom.predicate))
+                if (const auto& atom = model.initial_fluent_atoms[a]; atom.objects.size() == terms.size())
                 {
                     bool admitted = true;
-                    for (std::size_t k = 0; k < atom.objects.size() && admitted; ++k)
-                    {
-                        const auto& t = literal.atom.terms[k];
-                        const auto& domain = schema.parameter_domains[t.value];
-                        admitted = t.is_variable ? std::binary_search(domain.begin(), domain.end(), atom.objects[k]) : t.value == atom.objects[k];
-                    }
+                    for (std::size_t k = 0; k < terms.size() && admitted; ++k)
+                        admitted = terms[k].is_variable ? domain_sets[terms[k].value].test(atom.objects[k]) : terms[k].value == atom.objects[k];
                     initially += admitted ? 1 : 0;
                 }
             if (const auto share = double(initially) / possible; share < best_share)
