@@ -44,8 +44,22 @@ void bind_planning_searches(nb::module_& m)
 {
     using GS = GoalStrategy<Tag>;
     nb::class_<GS>(m, tagged<Tag>("GoalStrategy").c_str(), "Decides when a search has reached its goal.")
-        .def("test_static_goal", &GS::test_static_goal, nb::arg("task"))
-        .def("test_dynamic_goal", &GS::test_dynamic_goal, nb::arg("source"), nb::arg("target"));
+        .def(
+            "test_static_goal",
+            [](GS& self, const Task<Tag>& task) {
+                check_goal_strategy_task(self, task);
+                return self.test_static_goal(task);
+            },
+            nb::arg("task"))
+        .def(
+            "test_dynamic_goal",
+            [](GS& self, const StateView<Tag>& source, const StateView<Tag>& target) {
+                check_goal_strategy_state(self, source, "source");
+                check_goal_strategy_state(self, target, "target");
+                return self.test_dynamic_goal(source, target);
+            },
+            nb::arg("source"),
+            nb::arg("target"));
     nb::class_<ConjunctiveGoalStrategy<Tag>, GS>(m, tagged<Tag>("ConjunctiveGoalStrategy").c_str(), "The task's goal holds in the target state.")
         .def(nb::init<std::shared_ptr<Task<Tag>>>(), nb::arg("task"));
     nb::class_<SerializedGoalStrategy<Tag>, GS>(m,

@@ -2,7 +2,8 @@
 refuses one made for another task object (another problem, or the same problem read again),
 ground and lifted, in whichever of its option records it is put, even one whose start node
 or strategy the procedure replaces; a whole context of a problem read again, given its own
-start node and goal strategy, is accepted and gives what the first reading gives."""
+start node and goal strategy, is accepted and gives what the first reading gives. A strategy
+asked directly about another task, or about a state of another task, refuses too."""
 
 import pathlib
 
@@ -149,3 +150,24 @@ def test_a_context_read_again_with_its_own_start_node_and_goal_strategy_is_accep
         given["options"]["subgoal_strategy"] = own["subgoal_strategy"]
     assert outcome(run(tag, again, given)) == expected
     assert expected[0] in ("SearchStatus.SOLVED", "SketchProofStatus.SUCCESS", "ModuleProgramProofStatus.SUCCESS")
+
+
+@pytest.mark.parametrize("tag", TAGS)
+@pytest.mark.parametrize("strategy", ["ConjunctiveGoalStrategy", "SerializedGoalStrategy"])
+@pytest.mark.parametrize("other_file", ["p02.pddl", "p01.pddl"], ids=["other problem", "same problem read again"])
+def test_a_strategy_asked_about_another_task_or_its_states_refuses(strategy, other_file, tag):
+    # A strategy of p02 asked directly about p01, or about a state of p01, read them by
+    # p02's proposition numbers.
+    problem, other = Problem("blocks3", "p01.pddl"), Problem("blocks3", other_file)
+    make = getattr(pydremo, tag.capitalize() + strategy)
+    own, foreign = make(problem.tasks[tag]), make(other.tasks[tag])
+    state = problem.contexts[tag].successor_generator.get_initial_node().get_state()
+    other_state = other.contexts[tag].successor_generator.get_initial_node().get_state()
+    with pytest.raises(ValueError, match=r"^The goal strategy belongs to another task than the given task\.$"):
+        foreign.test_static_goal(problem.tasks[tag])
+    for source, target, role in [(state, state, "source"), (state, other_state, "target")]:
+        with pytest.raises(ValueError, match=rf"^The {role} state belongs to another task than the goal strategy's\.$"):
+            (foreign if role == "source" else own).test_dynamic_goal(source, target)
+    # Each still answers about its own task: the goal can hold, and no initial state is a goal.
+    for asked, task, start in [(own, problem.tasks[tag], state), (foreign, other.tasks[tag], other_state)]:
+        assert (asked.test_static_goal(task), asked.test_dynamic_goal(start, start)) == (True, False)

@@ -345,6 +345,24 @@ void check_goal_strategy(const GoalStrategy<Tag>& strategy, const Task<Tag>& tas
         throw std::invalid_argument("The " + std::string(role) + " belongs to another task than the search's task.");
 }
 
+/// Throws std::invalid_argument when a strategy that reads the goal of a task is asked about
+/// another task, or about a state of another task (a call of the strategy itself, outside a
+/// search): it would read them by its own task's proposition numbers.
+template<typename Tag>
+void check_goal_strategy_task(const GoalStrategy<Tag>& strategy, const Task<Tag>& task)
+{
+    if (const auto* own = strategy.get_task(); own && own != &task)
+        throw std::invalid_argument("The goal strategy belongs to another task than the given task.");
+}
+
+template<typename Tag>
+void check_goal_strategy_state(const GoalStrategy<Tag>& strategy, const StateView<Tag>& state, std::string_view role)
+{
+    const auto* own = strategy.get_task();
+    if (own && (!state.get_state_repository() || state.get_state_repository()->get_task().get() != own))
+        throw std::invalid_argument("The " + std::string(role) + " state belongs to another task than the goal strategy's.");
+}
+
 /// Checks what an options record of a search (breadth-first, iterated-width or serialized)
 /// gives the search to start from and to stop at: its start node against the successor
 /// generator, its goal and subgoal strategies against the task. Every search checks the
