@@ -234,7 +234,8 @@ bool BindingTree::build_until(const Task<LiftedTag>& task, Clock::time_point dea
                     break;
                 case Phase::Made: break;
             }
-            if (m_phase != Phase::Made && Clock::now() >= deadline)
+            // A tree made at once reads no clock: a task of many schemas takes many short steps.
+            if (m_phase != Phase::Made && deadline != Clock::time_point::max() && Clock::now() >= deadline)
                 return false;
         }
     }
