@@ -101,6 +101,13 @@ ConditionMatcher::ConditionMatcher(const ConditionPattern& condition,
                 known.push_back(i);
         if (known.empty() || known.size() == terms.size() || static_size(literal) > max_atoms)
             return false;
+        // The keys, as words where their objects pack into one, else as lists. An admitted
+        // atom's object at a known position is the constant there or lies in its parameter's domain.
+        std::uint32_t bits = 0;
+        for (const auto i : known)
+            bits = std::max<std::uint32_t>(bits, std::bit_width(terms[i].is_variable ? m_domain_sets[terms[i].value].size() : std::size_t(terms[i].value) + 1));
+        const bool packed = std::size_t(bits) * known.size() <= 64;
+        std::vector<std::uint64_t> words;
         std::vector<std::vector<std::uint32_t>> keys;
         for (const auto a : static_atoms_of(literal, static_atoms))
         {
@@ -112,9 +119,22 @@ ConditionMatcher::ConditionMatcher(const ConditionPattern& condition,
                 admitted = terms[i].is_variable ? m_domain_sets[terms[i].value].test(objects[i]) : terms[i].value == objects[i];
             if (!admitted)
                 continue;
+            if (packed)
+            {
+                std::uint64_t word = 0;
+                for (const auto i : known)
+                    word = (word << bits) | objects[i];
+                words.push_back(word);
+                continue;
+            }
             auto& key = keys.emplace_back();
             for (const auto i : known)
                 key.push_back(objects[i]);
+        }
+        if (packed)
+        {
+            std::sort(words.begin(), words.end());
+            return std::adjacent_find(words.begin(), words.end()) == words.end();
         }
         std::sort(keys.begin(), keys.end());
         return std::adjacent_find(keys.begin(), keys.end()) == keys.end();
@@ -495,9 +515,12 @@ void ConditionMatcher::join_static_literals(std::vector<bool>& absorbed, std::ve
     // Literals that share parameters, directly or through others, are joined together.
     std::vector<std::uint32_t> group(candidates.size());
     std::iota(group.begin(), group.end(), 0U);
-    auto shares_parameters = [&](std::uint32_t a, std::uint32_t b) {
-        const auto va = variables_of(m_literals[a].atom.terms);
-        const auto vb = variables_of(m_literals[b].atom.terms);
+    std::vector<std::vector<std::uint32_t>> candidate_variables;
+    for (const auto c : candidates)
+        candidate_variables.push_back(variables_of(m_literals[c].atom.terms));
+    auto shares_parameters = [&](std::size_t a, std::size_t b) {
+        const auto& va = candidate_variables[a];
+        const auto& vb = candidate_variables[b];
         return std::any_of(va.begin(), va.end(), [&](std::uint32_t v) { return std::find(vb.begin(), vb.end(), v) != vb.end(); });
     };
     for (bool changed = true; changed;)
@@ -505,7 +528,7 @@ void ConditionMatcher::join_static_literals(std::vector<bool>& absorbed, std::ve
         changed = false;
         for (std::size_t a = 0; a < candidates.size(); ++a)
             for (std::size_t b = a + 1; b < candidates.size(); ++b)
-                if (group[a] != group[b] && shares_parameters(candidates[a], candidates[b]))
+                if (group[a] != group[b] && shares_parameters(a, b))
                 {
                     const auto low = std::min(group[a], group[b]);
                     group[a] = group[b] = low;
@@ -547,24 +570,63 @@ void ConditionMatcher::join_static_literals(std::vector<bool>& absorbed, std::ve
             literals.erase(literals.begin() + long(best));
         }
 
-        // Rows of whole bindings, `unbound` where a parameter is not bound yet.
+        // Rows of whole bindings, `unbound` where a parameter is not bound yet. Every row binds
+        // the parameters of the literals joined so far, and no other.
         std::vector<std::uint32_t> rows(num_parameters, unbound);
+        std::vector<bool> bound_in_rows(num_parameters, false);
         std::size_t work = 0;
         bool too_large = false;
+        std::vector<std::uint32_t> key_offsets, keyed_atoms;
         for (const auto index : order)
         {
             const auto& terms = m_literals[index].atom.terms;
             const auto& atoms = static_atoms.atoms_of(PredicateKind::Static, m_literals[index].atom.predicate);
+            // The limit counts the pairs of a row and an atom, as if every row read every atom.
+            work += rows.size() / num_parameters * atoms.size();
+            if (work > max_work)
+            {
+                too_large = true;
+                break;
+            }
+            // A row reads only the atoms whose object at a known position (a constant, or a
+            // parameter the rows bind) is the row's: the atoms grouped by that object, in order.
+            std::optional<std::uint32_t> key_position;
+            for (std::uint32_t i = 0; i < terms.size() && !key_position; ++i)
+                if (!terms[i].is_variable || bound_in_rows[terms[i].value])
+                    key_position = i;
+            if (key_position)
+            {
+                std::uint32_t radix = 0;
+                for (const auto a : atoms)
+                    if (const auto objects = registry.objects(PredicateKind::Static, a); objects.size() == terms.size())
+                        radix = std::max(radix, objects[*key_position] + 1);
+                key_offsets.assign(std::size_t(radix) + 1, 0);
+                for (const auto a : atoms)
+                    if (const auto objects = registry.objects(PredicateKind::Static, a); objects.size() == terms.size())
+                        ++key_offsets[objects[*key_position] + 1];
+                for (std::size_t k = 0; k < radix; ++k)
+                    key_offsets[k + 1] += key_offsets[k];
+                keyed_atoms.resize(key_offsets[radix]);
+                auto next = key_offsets;
+                for (const auto a : atoms)
+                    if (const auto objects = registry.objects(PredicateKind::Static, a); objects.size() == terms.size())
+                        keyed_atoms[next[objects[*key_position]]++] = a;
+            }
             std::vector<std::uint32_t> joined;
             std::vector<std::uint32_t> row(num_parameters);
             for (std::size_t r = 0; r < rows.size() && !too_large; r += num_parameters)
-                for (const auto a : atoms)
+            {
+                std::span<const std::uint32_t> read = atoms;
+                if (key_position)
                 {
-                    if (++work > max_work)
-                    {
-                        too_large = true;
-                        break;
-                    }
+                    const auto& term = terms[*key_position];
+                    const auto key = term.is_variable ? rows[r + term.value] : term.value;
+                    read = key + 1 < key_offsets.size()
+                               ? std::span<const std::uint32_t>(keyed_atoms.data() + key_offsets[key], key_offsets[key + 1] - key_offsets[key])
+                               : std::span<const std::uint32_t>();
+                }
+                for (const auto a : read)
+                {
                     const auto objects = registry.objects(PredicateKind::Static, a);
                     if (objects.size() != terms.size())
                         continue;
@@ -589,9 +651,13 @@ void ConditionMatcher::join_static_literals(std::vector<bool>& absorbed, std::ve
                         break;
                     }
                 }
+            }
             if (too_large)
                 break;
             rows = std::move(joined);
+            for (const auto& t : terms)
+                if (t.is_variable)
+                    bound_in_rows[t.value] = true;
         }
         if (too_large)
             continue;
@@ -617,6 +683,7 @@ void ConditionMatcher::join_static_literals(std::vector<bool>& absorbed, std::ve
                 negatives.push_back(i);
         }
         StaticBindings table { static_cast<std::uint32_t>(variables.size()), {} };
+        table.rows.reserve(rows.size() / num_parameters * variables.size());
         std::vector<std::uint32_t> objects;
         for (std::size_t r = 0; r < rows.size(); r += num_parameters)
         {
@@ -636,17 +703,42 @@ void ConditionMatcher::join_static_literals(std::vector<bool>& absorbed, std::ve
                 for (const auto v : variables)
                     table.rows.push_back(row[v]);
         }
-        std::vector<std::uint32_t> sorted(table.size());
-        std::iota(sorted.begin(), sorted.end(), 0U);
-        std::sort(sorted.begin(), sorted.end(), [&](std::uint32_t a, std::uint32_t b) {
-            const auto ra = table.row(a);
-            const auto rb = table.row(b);
-            return std::lexicographical_compare(ra.begin(), ra.end(), rb.begin(), rb.end());
-        });
+        // Sorted and without repeats: rows whose objects pack into a word, first parameter
+        // highest, are sorted as words.
+        std::uint32_t largest = 0;
+        for (const auto o : table.rows)
+            largest = std::max(largest, o);
+        const auto bits = std::uint32_t(std::bit_width(largest));
         std::vector<std::uint32_t> unique_rows;
-        for (std::size_t k = 0; k < sorted.size(); ++k)
-            if (k == 0 || !std::ranges::equal(table.row(sorted[k]), table.row(sorted[k - 1])))
-                unique_rows.insert(unique_rows.end(), table.row(sorted[k]).begin(), table.row(sorted[k]).end());
+        if (std::size_t(bits) * table.arity <= 64)
+        {
+            std::vector<std::uint64_t> packed(table.size());
+            for (std::size_t k = 0; k < packed.size(); ++k)
+                for (const auto o : table.row(std::uint32_t(k)))
+                    packed[k] = bits == 0 ? 0 : (packed[k] << bits) | o;
+            std::sort(packed.begin(), packed.end());
+            packed.erase(std::unique(packed.begin(), packed.end()), packed.end());
+            unique_rows.resize(packed.size() * table.arity);
+            for (std::size_t k = 0; k < packed.size(); ++k)
+                for (std::uint32_t i = table.arity; i-- > 0;)
+                {
+                    unique_rows[k * table.arity + i] = bits == 0 ? 0 : std::uint32_t(packed[k] & ((std::uint64_t(1) << bits) - 1));
+                    packed[k] = bits == 0 ? 0 : packed[k] >> bits;
+                }
+        }
+        else
+        {
+            std::vector<std::uint32_t> sorted(table.size());
+            std::iota(sorted.begin(), sorted.end(), 0U);
+            std::sort(sorted.begin(), sorted.end(), [&](std::uint32_t a, std::uint32_t b) {
+                const auto ra = table.row(a);
+                const auto rb = table.row(b);
+                return std::lexicographical_compare(ra.begin(), ra.end(), rb.begin(), rb.end());
+            });
+            for (std::size_t k = 0; k < sorted.size(); ++k)
+                if (k == 0 || !std::ranges::equal(table.row(sorted[k]), table.row(sorted[k - 1])))
+                    unique_rows.insert(unique_rows.end(), table.row(sorted[k]).begin(), table.row(sorted[k]).end());
+        }
         table.rows = std::move(unique_rows);
         if (table.size() == 0)
             m_satisfiable = false;
