@@ -151,9 +151,10 @@ BindingTree::Clock::duration BindingTree::expected_cost(const Task<LiftedTag>& t
     // bound the bindings from above: a schema whose fluent literals keep it from most of
     // them costs less.
     double bindings = 0.0, tests = 0.0, axiom_bindings = 0.0, effect_bindings = 0.0;
-    for (const auto& schema : model.schemas)
+    for (std::uint32_t i = 0; i < model.schemas.size(); ++i)
     {
-        const auto precondition = task.static_for_joins(schema.precondition);
+        const auto& schema = model.schemas[i];
+        const auto& precondition = task.get_join_precondition(i);
         const auto bound = double(binding_bound(schema.parameter_domains, precondition, static_atoms, max_items));
         const auto literals = std::count_if(precondition.literals.begin(), precondition.literals.end(),
                                             [](const LiteralPattern& l) { return l.atom.kind != PredicateKind::Static; });
@@ -376,7 +377,7 @@ void BindingTree::items_step(const Task<LiftedTag>& task)
     const auto& schema = model.schemas[i];
     const auto arity = schema.arity();
     // Literals of derived predicates static atoms decide are static here.
-    const auto precondition = task.static_for_joins(schema.precondition);
+    const auto& precondition = task.get_join_precondition(i);
     const auto& literals = precondition.literals;
     const bool parameters_only = std::all_of(literals.begin(), literals.end(), [&](const LiteralPattern& l) {
         return std::all_of(l.atom.terms.begin(), l.atom.terms.end(), [&](const Term& t) { return !t.is_variable || t.value < arity; });

@@ -11,9 +11,10 @@ LiftedExpansion::LiftedExpansion(Task<LiftedTag>& task) : m_joins(task), m_effec
     // The atom set groups only what joins may read: preconditions and effect conditions.
     // An empty mark list would mean "group all"; a predicate number no atom has marks "none".
     std::vector<bool> fluent_read, derived_read;
-    for (const auto& schema : schemas)
+    for (std::uint32_t i = 0; i < schemas.size(); ++i)
     {
-        AtomSet::mark_predicates(task.static_for_joins(schema.precondition), fluent_read, derived_read);
+        const auto& schema = schemas[i];
+        AtomSet::mark_predicates(task.get_join_precondition(i), fluent_read, derived_read);
         for (const auto& effect : schema.conditional_effects)
             AtomSet::mark_predicates(effect.condition, fluent_read, derived_read);
     }

@@ -29,7 +29,7 @@ void SchemaJoins::prepare(const Task<LiftedTag>& task, std::uint32_t i, AtomSet&
     const auto& static_atoms = task.get_join_static_atom_set();
     const auto& schema = task.get_model().schemas[i];
     // Kept: the tests of unjoined conditions point into it.
-    const auto& precondition = m_preconditions[i] = task.static_for_joins(schema.precondition);
+    const auto& precondition = m_preconditions[i] = task.get_join_precondition(i);
     m_keyed[i] = schema.arity() > 1 && task.packs_bindings(i);
     m_memos[i] = BindingMemo(BindingMemo::patterns_of(precondition, schema.parameter_domains), schema.arity() > 0);
     // A condition that joins nothing enumerates the domains its static literals narrowed.

@@ -197,6 +197,7 @@ void Task<LiftedTag>::initialize()
     const auto& model = *m_model;
     for (const auto& schema : model.schemas)
     {
+        m_join_preconditions.push_back(static_for_joins(schema.precondition));
         m_schema_matchers.emplace_back(schema.precondition, schema.parameter_domains, 0, *m_static_atom_set);
         auto& effects = m_effect_matchers.emplace_back();
         for (const auto& effect : schema.conditional_effects)

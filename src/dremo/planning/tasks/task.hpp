@@ -199,6 +199,9 @@ public:
 
     const std::vector<ConditionMatcher>& get_schema_matchers() const noexcept { return m_schema_matchers; }
     const std::vector<ConditionMatcher>& get_axiom_matchers() const noexcept { return m_axiom_matchers; }
+    /// A schema's precondition as joins read it (static_for_joins), made once: every
+    /// successor generator's set-up reads it.
+    const ConditionPattern& get_join_precondition(std::uint32_t schema) const noexcept { return m_join_preconditions[schema]; }
     /// Matchers of conditional effects: per schema, per effect, with the schema's parameters given.
     const std::vector<std::vector<ConditionMatcher>>& get_effect_matchers() const noexcept { return m_effect_matchers; }
 
@@ -266,6 +269,7 @@ private:
 
     std::vector<ConditionMatcher> m_schema_matchers;
     std::vector<ConditionMatcher> m_axiom_matchers;
+    std::vector<ConditionPattern> m_join_preconditions;
     std::vector<std::vector<ConditionMatcher>> m_effect_matchers;
     GoalData m_goal;
     std::vector<std::uint32_t> m_initial_fluent;
