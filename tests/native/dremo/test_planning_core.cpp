@@ -732,6 +732,100 @@ INSTANTIATE_TEST_SUITE_P(
                           false }),
     [](const testing::TestParamInfo<StaticOrderCase>& info) { return std::string(info.param.name); });
 
+namespace {
+
+/// Objects numbered from `first`: past 2^16, four of them no longer pack into a word.
+class PlanningStaticTables : public testing::TestWithParam<std::uint32_t>
+{
+};
+
+}
+
+// Static literals that share parameters are joined once into a table of bindings (each row
+// reading only the atoms that agree with an argument it binds, the table sorted as packed
+// words where it fits). On random static relations and conditions (constants, repeated
+// parameters, negative literals, equalities), the bindings must be those of the join per
+// state and of checking every binding of the domains.
+TEST_P(PlanningStaticTables, TablesJoinedOnceGiveEveryBindingThatHolds)
+{
+    constexpr std::uint32_t num_objects = 5;
+    const auto first = GetParam();
+    std::mt19937 random(11);
+    const auto object = [&] { return first + std::uint32_t(random() % num_objects); };
+    for (int round = 0; round < 60; ++round)
+    {
+        AtomRegistry registry;
+        AtomSet statics(registry);
+        // Predicates 0 and 1 binary, 2 ternary; up to 4 parameters.
+        for (std::uint32_t predicate = 0; predicate < 3; ++predicate)
+            for (int i = 0; i < 14; ++i)
+            {
+                std::vector<std::uint32_t> objects { object(), object() };
+                if (predicate == 2)
+                    objects.push_back(object());
+                statics.add(PredicateKind::Static, registry.intern(PredicateKind::Static, predicate, objects));
+            }
+        ConditionPattern condition;
+        const auto term = [&] { return random() % 5 == 0 ? Term::object(object()) : Term::variable(random() % 4); };
+        const auto num_literals = 2 + random() % 3;
+        for (std::uint32_t i = 0; i < num_literals; ++i)
+        {
+            const std::uint32_t predicate = random() % 3;
+            std::vector<Term> terms { term(), term() };
+            if (predicate == 2)
+                terms.push_back(term());
+            condition.literals.push_back(literal(PredicateKind::Static, predicate, std::move(terms), i == 0 || random() % 4 != 0));
+        }
+        if (random() % 2)
+            condition.equalities.push_back(EqualityPattern { Term::variable(random() % 4), Term::variable(random() % 4), random() % 2 == 0 });
+        // Every parameter is named, so that each binding is one of the domains' product.
+        for (std::uint32_t v = 0; v < 4; ++v)
+            condition.literals.push_back(literal(PredicateKind::Static, 0, { Term::variable(v), Term::variable(random() % 4) }));
+        std::vector<std::vector<std::uint32_t>> domains(4);
+        for (std::uint32_t v = 0; v < 4; ++v)
+            for (std::uint32_t o = 0; o < num_objects; ++o)
+                if (v != 3 || o != 2)  // a narrower domain
+                    domains[v].push_back(first + o);
+
+        std::vector<std::vector<std::uint32_t>> expected;
+        std::vector<std::uint32_t> binding(4);
+        const auto value = [&](const Term& t) { return t.is_variable ? binding[t.value] : t.value; };
+        for (const auto a : domains[0])
+            for (const auto b : domains[1])
+                for (const auto c : domains[2])
+                    for (const auto d : domains[3])
+                    {
+                        binding = { a, b, c, d };
+                        bool holds = std::all_of(condition.equalities.begin(), condition.equalities.end(), [&](const EqualityPattern& e) {
+                            return (value(e.lhs) == value(e.rhs)) == e.polarity;
+                        });
+                        for (const auto& l : condition.literals)
+                        {
+                            std::vector<std::uint32_t> objects;
+                            for (const auto& t : l.atom.terms)
+                                objects.push_back(value(t));
+                            holds = holds && statics.contains(PredicateKind::Static, l.atom.predicate, objects) == l.polarity;
+                        }
+                        if (holds)
+                            expected.push_back(binding);
+                    }
+        AtomSet no_atoms(registry);
+        auto bindings_of = [&](bool joined_once) {
+            const ConditionMatcher matcher(condition, domains, 0, statics, std::nullopt, joined_once);
+            std::vector<std::vector<std::uint32_t>> result;
+            matcher.match(no_atoms, {}, false, [&](std::span<const std::uint32_t> b) { result.emplace_back(b.begin(), b.end()); });
+            std::sort(result.begin(), result.end());
+            return result;
+        };
+        EXPECT_EQ(bindings_of(false), expected) << "round " << round;
+        EXPECT_EQ(bindings_of(true), expected) << "round " << round;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Joins, PlanningStaticTables, testing::Values(0u, 70000u), [](const testing::TestParamInfo<std::uint32_t>& info) {
+    return info.param == 0 ? std::string("packed") : std::string("wide_objects");
+});
+
 // The reached states of a run: older states in a map, the run's own in a vector that grows
 // as they come; the first way a state is reached is the one kept, and a new run forgets all.
 TEST(ReachedStates, FirstVisitWinsOnBothSidesAndANewRunForgetsAll)

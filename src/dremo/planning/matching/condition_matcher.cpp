@@ -576,7 +576,7 @@ void ConditionMatcher::join_static_literals(std::vector<bool>& absorbed, std::ve
         std::vector<bool> bound_in_rows(num_parameters, false);
         std::size_t work = 0;
         bool too_large = false;
-        std::vector<std::uint32_t> key_offsets, keyed_atoms;
+        std::vector<std::uint32_t> keyed_atoms, atom_keys;  // by the object at the key position; and those objects
         for (const auto index : order)
         {
             const auto& terms = m_literals[index].atom.terms;
@@ -589,28 +589,24 @@ void ConditionMatcher::join_static_literals(std::vector<bool>& absorbed, std::ve
                 break;
             }
             // A row reads only the atoms whose object at a known position (a constant, or a
-            // parameter the rows bind) is the row's: the atoms grouped by that object, in order.
+            // parameter the rows bind) is the row's: the atoms sorted by that object, keeping
+            // their order within each object.
             std::optional<std::uint32_t> key_position;
             for (std::uint32_t i = 0; i < terms.size() && !key_position; ++i)
                 if (!terms[i].is_variable || bound_in_rows[terms[i].value])
                     key_position = i;
             if (key_position)
             {
-                std::uint32_t radix = 0;
+                keyed_atoms.clear();
                 for (const auto a : atoms)
-                    if (const auto objects = registry.objects(PredicateKind::Static, a); objects.size() == terms.size())
-                        radix = std::max(radix, objects[*key_position] + 1);
-                key_offsets.assign(std::size_t(radix) + 1, 0);
-                for (const auto a : atoms)
-                    if (const auto objects = registry.objects(PredicateKind::Static, a); objects.size() == terms.size())
-                        ++key_offsets[objects[*key_position] + 1];
-                for (std::size_t k = 0; k < radix; ++k)
-                    key_offsets[k + 1] += key_offsets[k];
-                keyed_atoms.resize(key_offsets[radix]);
-                auto next = key_offsets;
-                for (const auto a : atoms)
-                    if (const auto objects = registry.objects(PredicateKind::Static, a); objects.size() == terms.size())
-                        keyed_atoms[next[objects[*key_position]]++] = a;
+                    if (registry.objects(PredicateKind::Static, a).size() == terms.size())
+                        keyed_atoms.push_back(a);
+                std::stable_sort(keyed_atoms.begin(), keyed_atoms.end(), [&](std::uint32_t a, std::uint32_t b) {
+                    return registry.objects(PredicateKind::Static, a)[*key_position] < registry.objects(PredicateKind::Static, b)[*key_position];
+                });
+                atom_keys.clear();
+                for (const auto a : keyed_atoms)
+                    atom_keys.push_back(registry.objects(PredicateKind::Static, a)[*key_position]);
             }
             std::vector<std::uint32_t> joined;
             std::vector<std::uint32_t> row(num_parameters);
@@ -620,10 +616,8 @@ void ConditionMatcher::join_static_literals(std::vector<bool>& absorbed, std::ve
                 if (key_position)
                 {
                     const auto& term = terms[*key_position];
-                    const auto key = term.is_variable ? rows[r + term.value] : term.value;
-                    read = key + 1 < key_offsets.size()
-                               ? std::span<const std::uint32_t>(keyed_atoms.data() + key_offsets[key], key_offsets[key + 1] - key_offsets[key])
-                               : std::span<const std::uint32_t>();
+                    const auto [low, high] = std::equal_range(atom_keys.begin(), atom_keys.end(), term.is_variable ? rows[r + term.value] : term.value);
+                    read = std::span<const std::uint32_t>(keyed_atoms.data() + (low - atom_keys.begin()), std::size_t(high - low));
                 }
                 for (const auto a : read)
                 {
