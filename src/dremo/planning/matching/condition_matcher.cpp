@@ -702,22 +702,22 @@ void ConditionMatcher::join_static_literals(std::vector<bool>& absorbed, std::ve
         std::uint32_t largest = 0;
         for (const auto o : table.rows)
             largest = std::max(largest, o);
-        const auto bits = std::uint32_t(std::bit_width(largest));
+        const auto bits = std::max<std::uint32_t>(1, std::bit_width(largest));
         std::vector<std::uint32_t> unique_rows;
         if (std::size_t(bits) * table.arity <= 64)
         {
             std::vector<std::uint64_t> packed(table.size());
             for (std::size_t k = 0; k < packed.size(); ++k)
                 for (const auto o : table.row(std::uint32_t(k)))
-                    packed[k] = bits == 0 ? 0 : (packed[k] << bits) | o;
+                    packed[k] = (packed[k] << bits) | o;
             std::sort(packed.begin(), packed.end());
             packed.erase(std::unique(packed.begin(), packed.end()), packed.end());
             unique_rows.resize(packed.size() * table.arity);
             for (std::size_t k = 0; k < packed.size(); ++k)
                 for (std::uint32_t i = table.arity; i-- > 0;)
                 {
-                    unique_rows[k * table.arity + i] = bits == 0 ? 0 : std::uint32_t(packed[k] & ((std::uint64_t(1) << bits) - 1));
-                    packed[k] = bits == 0 ? 0 : packed[k] >> bits;
+                    unique_rows[k * table.arity + i] = std::uint32_t(packed[k] & ((std::uint64_t(1) << bits) - 1));
+                    packed[k] >>= bits;
                 }
         }
         else
