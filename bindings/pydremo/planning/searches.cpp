@@ -47,7 +47,7 @@ void bind_planning_searches(nb::module_& m)
         .def(
             "test_static_goal",
             [](GS& self, const Task<Tag>& task) {
-                check_goal_strategy_task(self, task);
+                check_goal_strategy(self, task, "goal strategy", "the given task");
                 return self.test_static_goal(task);
             },
             nb::arg("task"))

@@ -336,25 +336,17 @@ void check_start_node(const Node<Tag>& start, const SuccessorGenerator<Tag>& gen
 }
 
 /// Throws std::invalid_argument when the strategy reads the goal of another task object than
-/// `task`: it would read the search's states by that task's proposition numbers. `role` is
-/// the strategy's option ("goal strategy", "subgoal strategy").
+/// `task`: it would read `task` and its states by that task's proposition numbers. `role` is
+/// the strategy's option ("goal strategy", "subgoal strategy"); `whose` names `task` ("the
+/// search's task", or "the given task" when the strategy itself is asked about it).
 template<typename Tag>
-void check_goal_strategy(const GoalStrategy<Tag>& strategy, const Task<Tag>& task, std::string_view role)
+void check_goal_strategy(const GoalStrategy<Tag>& strategy, const Task<Tag>& task, std::string_view role, std::string_view whose = "the search's task")
 {
     if (const auto* own = strategy.get_task(); own && own != &task)
-        throw std::invalid_argument("The " + std::string(role) + " belongs to another task than the search's task.");
+        throw std::invalid_argument("The " + std::string(role) + " belongs to another task than " + std::string(whose) + ".");
 }
 
-/// Throws std::invalid_argument when a strategy that reads the goal of a task is asked about
-/// another task, or about a state of another task (a call of the strategy itself, outside a
-/// search): it would read them by its own task's proposition numbers.
-template<typename Tag>
-void check_goal_strategy_task(const GoalStrategy<Tag>& strategy, const Task<Tag>& task)
-{
-    if (const auto* own = strategy.get_task(); own && own != &task)
-        throw std::invalid_argument("The goal strategy belongs to another task than the given task.");
-}
-
+/// The same for a state a strategy is asked about directly, outside a search.
 template<typename Tag>
 void check_goal_strategy_state(const GoalStrategy<Tag>& strategy, const StateView<Tag>& state, std::string_view role)
 {
