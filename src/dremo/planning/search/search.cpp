@@ -301,9 +301,15 @@ namespace iw {
 template<typename Tag>
 SearchResult<Tag> find_solution(brfs::Solver<Tag>& solver, std::uint32_t max_arity, const Options<Tag>& options, Workspace& workspace)
 {
-    auto& generator = *solver.get_successor_generator();
     check_search_inputs(solver);
-    check_search_inputs(options, *solver.get_task(), generator);
+    check_search_inputs(options, *solver.get_task(), *solver.get_successor_generator());
+    return find_solution(solver, max_arity, options, workspace, inputs_checked);
+}
+
+template<typename Tag>
+SearchResult<Tag> find_solution(brfs::Solver<Tag>& solver, std::uint32_t max_arity, const Options<Tag>& options, Workspace& workspace, InputsChecked)
+{
+    auto& generator = *solver.get_successor_generator();
     auto& states = *generator.get_state_repository();
     const auto start = start_of(options.start_node, generator);
     auto* handler = options.event_handler.get();
@@ -466,6 +472,8 @@ template SearchResult<GroundTag> find_solution<GroundTag>(brfs::Solver<GroundTag
 template SearchResult<LiftedTag> find_solution<LiftedTag>(brfs::Solver<LiftedTag>&, std::uint32_t, const Options<LiftedTag>&);
 template SearchResult<GroundTag> find_solution<GroundTag>(brfs::Solver<GroundTag>&, std::uint32_t, const Options<GroundTag>&, Workspace&);
 template SearchResult<LiftedTag> find_solution<LiftedTag>(brfs::Solver<LiftedTag>&, std::uint32_t, const Options<LiftedTag>&, Workspace&);
+template SearchResult<GroundTag> find_solution<GroundTag>(brfs::Solver<GroundTag>&, std::uint32_t, const Options<GroundTag>&, Workspace&, InputsChecked);
+template SearchResult<LiftedTag> find_solution<LiftedTag>(brfs::Solver<LiftedTag>&, std::uint32_t, const Options<LiftedTag>&, Workspace&, InputsChecked);
 
 }
 

@@ -36,6 +36,17 @@ struct SearchStatistics
     std::chrono::system_clock::time_point end_time {};
 };
 
+/// Given to a search by a procedure that has checked, once for all the searches it runs,
+/// every options record and solver it runs them with (check_search_inputs), and that gives
+/// each search a start node of the successor generator's states and strategies of the task
+/// or of no task: the search checks none of them again.
+struct InputsChecked
+{
+    explicit InputsChecked() = default;
+};
+
+inline constexpr InputsChecked inputs_checked {};
+
 namespace brfs {
 
 template<typename Tag>
@@ -300,6 +311,9 @@ SearchResult<Tag> find_solution(brfs::Solver<Tag>& solver, std::uint32_t max_ari
 /// The same, with the tables of `workspace`.
 template<typename Tag>
 SearchResult<Tag> find_solution(brfs::Solver<Tag>& solver, std::uint32_t max_arity, const Options<Tag>& options, Workspace& workspace);
+/// The same, for a sub-search of a procedure that has checked its inputs.
+template<typename Tag>
+SearchResult<Tag> find_solution(brfs::Solver<Tag>& solver, std::uint32_t max_arity, const Options<Tag>& options, Workspace& workspace, InputsChecked);
 
 template<typename Tag>
 class Solver
@@ -313,6 +327,7 @@ public:
     SearchResult<Tag> find_solution() { return iw::find_solution(m_brfs_solver, m_max_arity, m_options); }
 
     brfs::Solver<Tag>& get_brfs_solver() noexcept { return m_brfs_solver; }
+    const brfs::Solver<Tag>& get_brfs_solver() const noexcept { return m_brfs_solver; }
     std::uint32_t get_max_arity() const noexcept { return m_max_arity; }
     const Options<Tag>& get_options() const noexcept { return m_options; }
     Options<Tag>& get_options() noexcept { return m_options; }
@@ -359,7 +374,8 @@ void check_goal_strategy_state(const GoalStrategy<Tag>& strategy, const StateVie
 /// gives the search to start from and to stop at: its start node against the successor
 /// generator, its goal and subgoal strategies against the task. Every search checks the
 /// records it is given this way, including those whose start node or strategy it replaces,
-/// so that an input of another task is refused wherever it is put.
+/// so that an input of another task is refused wherever it is put; a procedure that runs
+/// many searches checks its records once and runs them with inputs_checked.
 template<typename Tag, typename Options>
 void check_search_inputs(const Options& options, const Task<Tag>& task, const SuccessorGenerator<Tag>& generator)
 {
@@ -387,5 +403,9 @@ extern template SearchResult<GroundTag> iw::find_solution<GroundTag>(brfs::Solve
 extern template SearchResult<LiftedTag> iw::find_solution<LiftedTag>(brfs::Solver<LiftedTag>&, std::uint32_t, const iw::Options<LiftedTag>&);
 extern template SearchResult<GroundTag> iw::find_solution<GroundTag>(brfs::Solver<GroundTag>&, std::uint32_t, const iw::Options<GroundTag>&, iw::Workspace&);
 extern template SearchResult<LiftedTag> iw::find_solution<LiftedTag>(brfs::Solver<LiftedTag>&, std::uint32_t, const iw::Options<LiftedTag>&, iw::Workspace&);
+extern template SearchResult<GroundTag> iw::find_solution<GroundTag>(brfs::Solver<GroundTag>&, std::uint32_t, const iw::Options<GroundTag>&, iw::Workspace&,
+                                                                     InputsChecked);
+extern template SearchResult<LiftedTag> iw::find_solution<LiftedTag>(brfs::Solver<LiftedTag>&, std::uint32_t, const iw::Options<LiftedTag>&, iw::Workspace&,
+                                                                     InputsChecked);
 
 }

@@ -184,30 +184,44 @@ inline double quantize12(double x) noexcept
     return std::round(x / 1e-12) * 1e-12;
 }
 
-/// Serialized iterated-width search. Statuses: SOLVED (the goal strategy accepts the
-/// end of the joined plan; with max_num_subsearches 0 the start node alone, untested),
-/// LOOP (a subgoal state started an earlier sub-search; `loop` holds the plan
-/// positions), EXHAUSTED (a sub-search stopped at its own start short of the goal, or
-/// the budget is spent), FAILED (a sub-search solved without plan), or the failing
-/// sub-search's own status. Throws std::invalid_argument before any event when a
-/// strategy is missing, when a start node or strategy of these options or of the solver's
-/// belongs to another task or state repository (check_search_inputs), or when no start
-/// node is given and no sub-search may run.
+/// Throws std::invalid_argument when a strategy is missing.
 template<typename Tag>
-SearchResult<Tag> find_solution(iw::Solver<Tag>& solver, const Options<Tag, iw::Solver<Tag>>& options)
+void require_strategies(const Options<Tag, iw::Solver<Tag>>& options)
 {
-    auto handler = options.event_handler ? options.event_handler : std::make_shared<DefaultEventHandler<Tag, iw::Solver<Tag>>>();
     if (!options.subgoal_strategy)
         throw std::invalid_argument("serialized::find_solution(...): subgoal strategy is required.");
     if (!options.goal_strategy)
         throw std::invalid_argument("serialized::find_solution(...): goal strategy is required.");
-    // The start node is goal-tested, or taken as the plan, before a sub-search could refuse it.
+}
+
+/// Throws std::invalid_argument when a strategy is missing, or when a start node or strategy
+/// of these options or of the solver's belongs to another task or state repository
+/// (check_search_inputs).
+template<typename Tag>
+void check_serialized_search_inputs(const iw::Solver<Tag>& solver, const Options<Tag, iw::Solver<Tag>>& options)
+{
+    require_strategies(options);
     const auto& base_solver = solver.get_brfs_solver();
     const auto& task = *base_solver.get_task();
     const auto& generator = *base_solver.get_successor_generator();
     check_search_inputs(base_solver);
     check_search_inputs(solver.get_options(), task, generator);
     check_search_inputs(options, task, generator);
+}
+
+/// Serialized iterated-width search, for a procedure that has checked its inputs: neither it
+/// nor its sub-searches check them again. Statuses: SOLVED (the goal strategy accepts the
+/// end of the joined plan; with max_num_subsearches 0 the start node alone, untested), LOOP
+/// (a subgoal state started an earlier sub-search; `loop` holds the plan positions),
+/// EXHAUSTED (a sub-search stopped at its own start short of the goal, or the budget is
+/// spent), FAILED (a sub-search solved without plan), or the failing sub-search's own
+/// status. Throws std::invalid_argument before any event when a strategy is missing, or when
+/// no start node is given and no sub-search may run.
+template<typename Tag>
+SearchResult<Tag> find_solution(iw::Solver<Tag>& solver, const Options<Tag, iw::Solver<Tag>>& options, InputsChecked)
+{
+    require_strategies(options);
+    auto handler = options.event_handler ? options.event_handler : std::make_shared<DefaultEventHandler<Tag, iw::Solver<Tag>>>();
     auto& goal = *options.goal_strategy;
     const auto& given_start = options.start_node ? options.start_node : solver.get_options().start_node;
 
@@ -265,7 +279,7 @@ SearchResult<Tag> find_solution(iw::Solver<Tag>& solver, const Options<Tag, iw::
         iw_options.goal_strategy = options.subgoal_strategy;
 
         handler->on_start_subsearch(i);
-        auto r = iw::find_solution(brfs_solver, solver.get_max_arity(), iw_options, workspace);
+        auto r = iw::find_solution(brfs_solver, solver.get_max_arity(), iw_options, workspace, inputs_checked);
         if (!plan_start && r.plan)
         {
             plan_start = r.plan->get_start_node();
@@ -348,27 +362,51 @@ SearchResult<Tag> find_solution(iw::Solver<Tag>& solver, const Options<Tag, iw::
     return result;
 }
 
+/// Serialized iterated-width search, as above, with its inputs checked first
+/// (check_serialized_search_inputs), since the start node is goal-tested, or taken as the
+/// plan, before any sub-search runs.
+template<typename Tag>
+SearchResult<Tag> find_solution(iw::Solver<Tag>& solver, const Options<Tag, iw::Solver<Tag>>& options)
+{
+    check_serialized_search_inputs(solver, options);
+    return find_solution(solver, options, inputs_checked);
+}
+
 }
 
 namespace siw {
 
-/// Serialized iterated width: progress towards the task's goal (SerializedGoalStrategy)
-/// as the subgoal and the task's goal as the goal, unless the options give others.
-/// Installs a default iterated-width handler in the solver when it has none, so that
-/// the widths of the sub-searches reach the handler.
+/// The serialized options of a serialized iterated-width search: progress towards the task's
+/// goal (SerializedGoalStrategy) as the subgoal and the task's goal as the goal, unless the
+/// options give others. Installs a default iterated-width handler in the solver when it has
+/// none, so that the widths of the sub-searches reach the handler.
+template<typename Tag>
+serialized::Options<Tag, iw::Solver<Tag>> serialized_search_options(iw::Solver<Tag>& solver, const Options<Tag>& options)
+{
+    serialized::Options<Tag, iw::Solver<Tag>> result;
+    result.start_node = options.start_node;
+    result.event_handler = options.event_handler ? options.event_handler : std::make_shared<DefaultEventHandler<Tag>>();
+    const auto& task = solver.get_brfs_solver().get_task();
+    result.subgoal_strategy = options.subgoal_strategy ? options.subgoal_strategy : std::make_shared<SerializedGoalStrategy<Tag>>(task);
+    result.goal_strategy = options.goal_strategy ? options.goal_strategy : std::make_shared<ConjunctiveGoalStrategy<Tag>>(task);
+    result.max_num_subsearches = options.max_num_subsearches;
+    if (!solver.get_options().event_handler)
+        solver.get_options().event_handler = std::make_shared<iw::DefaultEventHandler<Tag>>();
+    return result;
+}
+
+/// Serialized iterated width with the options above.
 template<typename Tag>
 SearchResult<Tag> find_solution(iw::Solver<Tag>& solver, const Options<Tag>& options)
 {
-    serialized::Options<Tag, iw::Solver<Tag>> serialized_options;
-    serialized_options.start_node = options.start_node;
-    serialized_options.event_handler = options.event_handler ? options.event_handler : std::make_shared<DefaultEventHandler<Tag>>();
-    const auto& task = solver.get_brfs_solver().get_task();
-    serialized_options.subgoal_strategy = options.subgoal_strategy ? options.subgoal_strategy : std::make_shared<SerializedGoalStrategy<Tag>>(task);
-    serialized_options.goal_strategy = options.goal_strategy ? options.goal_strategy : std::make_shared<ConjunctiveGoalStrategy<Tag>>(task);
-    serialized_options.max_num_subsearches = options.max_num_subsearches;
-    if (!solver.get_options().event_handler)
-        solver.get_options().event_handler = std::make_shared<iw::DefaultEventHandler<Tag>>();
-    return serialized::find_solution(solver, serialized_options);
+    return serialized::find_solution(solver, serialized_search_options(solver, options));
+}
+
+/// The same, for a procedure that has checked its inputs.
+template<typename Tag>
+SearchResult<Tag> find_solution(iw::Solver<Tag>& solver, const Options<Tag>& options, InputsChecked)
+{
+    return serialized::find_solution(solver, serialized_search_options(solver, options), inputs_checked);
 }
 
 }

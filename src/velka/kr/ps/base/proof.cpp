@@ -194,7 +194,7 @@ SketchProofResults<Tag> execute_proof(const std::shared_ptr<datasets::TaskSearch
         auto iw_options = options.iw_options;
         iw_options.start_node = node;
         iw_options.goal_strategy = never;
-        const auto status = dp::iw::find_solution(solver, options.max_arity, iw_options, workspace).status;
+        const auto status = dp::iw::find_solution(solver, options.max_arity, iw_options, workspace, dp::inputs_checked).status;
 
         const auto value = static_cast<std::uint32_t>(status);
         if (value == static_cast<std::uint32_t>(dp::SearchStatus::EXHAUSTED) || value > static_cast<std::uint32_t>(dp::SearchStatus::UNSOLVABLE))
@@ -229,7 +229,7 @@ SketchProofResults<Tag> execute_find(const std::shared_ptr<datasets::TaskSearchC
         siw_options.subgoal_strategy = std::make_shared<SketchGoalStrategy<Tag>>(sketch);
     if (!siw_options.goal_strategy)
         siw_options.goal_strategy = std::make_shared<dp::ConjunctiveGoalStrategy<Tag>>(context->task);
-    const auto found = dp::siw::find_solution(solver, siw_options);
+    const auto found = dp::siw::find_solution(solver, siw_options, dp::inputs_checked);
 
     SketchProofResults<Tag> results;
     results.context = context;

@@ -116,6 +116,8 @@ bool accepts_no_state(const ModuleProgramTransitionGoalStrategy<Tag>& goal_strat
 }
 
 /// Runs the iterated-width sub-search from the context's planning state, with the tables of `workspace`.
+/// The procedure checked the options once (check_procedure_context); the start node and goal
+/// strategy the sub-search runs with are made here, of the generator's states and the context.
 template<typename Tag>
 dremo::planning::SearchResult<Tag> sketch_sub_search(const std::shared_ptr<dremo::planning::Task<Tag>>& task,
                                                      const std::shared_ptr<dremo::planning::SuccessorGenerator<Tag>>& successor_generator,
@@ -133,7 +135,7 @@ dremo::planning::SearchResult<Tag> sketch_sub_search(const std::shared_ptr<dremo
     auto iw_options = options.iw_options;
     iw_options.start_node = std::move(start);
     iw_options.goal_strategy = std::move(goal_strategy);
-    return dremo::planning::iw::find_solution(solver, options.max_arity, iw_options, workspace);
+    return dremo::planning::iw::find_solution(solver, options.max_arity, iw_options, workspace, dremo::planning::inputs_checked);
 }
 
 /// The sketch sub-search of the planning library's iterated width, for the program step.
