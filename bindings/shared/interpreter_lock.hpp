@@ -55,26 +55,16 @@ struct HoldNothing
     void operator()() const noexcept {}
 };
 
-/// Runs `body` without the interpreter lock and returns what it returns, holding the lock
-/// again. During shutdown the thread does not come back: it parks once `body` has been
-/// unwound, or, when `body` has returned, after `drop` has released what `body` left held
-/// for the caller (a lock, say). `body` must not touch Python objects.
-template<typename Body, typename Drop = HoldNothing>
-auto without_interpreter(Body&& body, Drop&& drop = {})
+/// Runs `body` with the thread marked as running without the interpreter lock, which it
+/// released as `state`. When the gate unwinds `body`, the thread parks; on any other
+/// exception it takes the lock back and rethrows.
+template<typename Body>
+void run_released(PyThreadState* state, Body&& body)
 {
-    using Result = decltype(body());
-    PyThreadState* const state = PyEval_SaveThread();
-    std::optional<std::conditional_t<std::is_void_v<Result>, bool, Result>> result;
     try
     {
         const dremo::planning::WithoutHostLock mark;
-        if constexpr (std::is_void_v<Result>)
-        {
-            body();
-            result.emplace(true);
-        }
-        else
-            result.emplace(body());
+        body();
     }
     catch (const dremo::planning::HostClosed&)
     {
@@ -85,9 +75,29 @@ auto without_interpreter(Body&& body, Drop&& drop = {})
         take_back_interpreter(state, HoldNothing {});
         throw;
     }
-    take_back_interpreter(state, drop);
-    if constexpr (!std::is_void_v<Result>)
+}
+
+/// Runs `body` without the interpreter lock and returns what it returns, holding the lock
+/// again. During shutdown the thread does not come back: it parks once `body` has been
+/// unwound, or, when `body` has returned, after `drop` has released what `body` left held
+/// for the caller (a lock, say). `body` must not touch Python objects.
+template<typename Body, typename Drop = HoldNothing>
+auto without_interpreter(Body&& body, Drop&& drop = {})
+{
+    using Result = decltype(body());
+    PyThreadState* const state = PyEval_SaveThread();
+    if constexpr (std::is_void_v<Result>)
+    {
+        run_released(state, body);
+        take_back_interpreter(state, drop);
+    }
+    else
+    {
+        std::optional<Result> result;
+        run_released(state, [&] { result.emplace(body()); });
+        take_back_interpreter(state, drop);
         return std::move(*result);
+    }
 }
 
 /// The atexit handler of the extensions (both register it; closing twice is harmless).
