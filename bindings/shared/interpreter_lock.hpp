@@ -8,9 +8,9 @@
 //
 // So a thread that released the lock passes the process-wide gate of dremo/planning/
 // interrupt.hpp before it asks for the lock again. Python runs the atexit handlers on the
-// thread that will finalize, holding the lock, before finalization starts; the handler
-// registered here closes the gate, lets through the threads that entered it before, and
-// waits until they hold the lock. From then on every other thread that comes back stops
+// thread that will finalize, holding the lock, before finalization starts; the last of them
+// closes the gate (interpreter_exit.hpp), lets through the threads that entered it before,
+// and waits until they hold the lock. From then on every other thread that comes back stops
 // where it is, as a pure-Python daemon thread does, and the process exits around it; the
 // finalizing thread itself (running a __del__ that calls the library, say) passes as
 // before. A thread stops holding none of the library's locks, so the finalizing thread
@@ -98,30 +98,6 @@ auto without_interpreter(Body&& body, Drop&& drop = {})
         take_back_interpreter(state, drop);
         return std::move(*result);
     }
-}
-
-/// The atexit handler of the extensions (both register it; closing twice is harmless).
-inline void close_interpreter_gate()
-{
-    namespace nb = nanobind;
-    // Library objects that daemon threads still hold at exit are not leaked by a
-    // reference-counting fault: without daemon threads, a report stays a fault worth seeing.
-    const auto threading = nb::module_::import_("threading");
-    const auto current = threading.attr("current_thread")();
-    for (const auto thread : threading.attr("enumerate")())
-        if (!thread.is(current) && nb::cast<bool>(thread.attr("daemon")))
-        {
-            nb::set_leak_warnings(false);
-            break;
-        }
-    PyThreadState* const state = PyEval_SaveThread();
-    dremo::planning::host_gate::close();
-    PyEval_RestoreThread(state);
-}
-
-inline void register_interpreter_gate()
-{
-    nanobind::module_::import_("atexit").attr("register")(nanobind::cpp_function(&close_interpreter_gate));
 }
 
 }

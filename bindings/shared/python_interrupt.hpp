@@ -8,6 +8,7 @@
 // interpreter_lock.hpp: during shutdown the call is unwound instead.
 
 #include "dremo/planning/interrupt.hpp"
+#include "interpreter_exit.hpp"
 #include "interpreter_lock.hpp"
 
 #include <nanobind/nanobind.h>
@@ -38,7 +39,7 @@ inline void check_python_signals()
 inline void install_python_interrupt_hook()
 {
     dremo::planning::set_interrupt_hook(&check_python_signals);
-    register_interpreter_gate();
+    register_interpreter_exit();
 }
 
 }

@@ -7,6 +7,8 @@
 #include <mutex>
 #include <thread>
 
+#include <pthread.h>
+
 namespace dremo::planning {
 
 namespace {
@@ -30,13 +32,26 @@ struct HostGate
     std::size_t entering = 0;
 };
 
-// Never destroyed: threads that still run native code while the process exits may reach it
-// after static destructors have run.
-HostGate& host_gate_state()
+// A child made by fork() runs only the thread that forked: the threads the parent's gate
+// counts as entering, and any thread that held its mutex, do not exist in it. The child
+// gets a gate of its own, open and counting no thread; the parent's copy is left as it is,
+// since its mutex may be locked for good.
+void renew_gate_in_child() noexcept;
+
+HostGate* make_gate() noexcept
 {
-    static auto* const gate = new HostGate;
-    return *gate;
+    pthread_atfork(nullptr, nullptr, &renew_gate_in_child);
+    return new HostGate;
 }
+
+// Made when the library is loaded, before any thread can use or fork around it. Never
+// destroyed: threads that still run native code while the process exits may reach it after
+// static destructors have run.
+HostGate* g_gate = make_gate();
+
+void renew_gate_in_child() noexcept { g_gate = new HostGate; }
+
+HostGate& host_gate_state() { return *g_gate; }
 
 }
 

@@ -51,7 +51,8 @@ private:
 // the end, and to run the hook. A host that shuts down must not be entered again by such a
 // thread: it closes the gate below first, on the thread that shuts it down, and the other
 // threads stay out for good. The state is process-wide, so that every extension loaded
-// over this library passes one gate.
+// over this library passes one gate. A child made by fork() starts with a gate of its own,
+// open and counting no entering thread.
 
 /// Marks the calling thread as running without the host's lock while it lives (nested
 /// marks count), so that a poll knows whether the hook must take the lock first.

@@ -1,11 +1,16 @@
-"""Daemon threads inside calls that release the interpreter lock when the interpreter exits:
-the process ends as it does around pure-Python daemon threads, with Python's own exit
-status, whether the main thread ends, calls sys.exit, raises or is stopped by Ctrl-C inside
-a call of its own; a call made during teardown on the thread that finalizes still runs.
-Each case runs in child processes. Exits race with threads that take the interpreter lock
-back, so every case runs its child many times."""
+"""Threads inside calls that release the interpreter lock when the interpreter exits: the
+process ends as it does around pure-Python daemon threads, with Python's own exit status,
+whether the main thread ends, calls sys.exit, raises or is stopped by Ctrl-C inside a call of
+its own; a call made during teardown on the thread that finalizes still runs. The threads
+keep running while the atexit handlers run, whatever the order of the handlers and the
+import, so that a handler can wait for them; Ctrl-C in the last handlers does not let them
+run into finalization; a child forked while they run exits; the objects they hold are not
+reported as leaked. Each case runs in child processes. Exits race with threads that take the
+interpreter lock back, so every case runs its child many times."""
 
 import concurrent.futures
+import importlib.util
+import os
 import pathlib
 import signal
 import subprocess
@@ -16,15 +21,25 @@ import pytest
 
 DATA = pathlib.Path(__file__).resolve().parents[3] / "data"
 
-SETUP = textwrap.dedent(
+STDLIB = textwrap.dedent(
     """
     import os, random, signal, sys, threading, time
+
+    data = sys.argv[1]
+    """
+)
+
+LIBRARY = textwrap.dedent(
+    """
     import pydremo
     from roravoz import datasets, kr
 
-    data = sys.argv[1]
     sketches, programs = kr.ps.base, kr.ps.ext
+    """
+)
 
+HELPERS = textwrap.dedent(
+    """
     def contexts(domain_dir, problem):
         domain = pydremo.PlanningDomain.from_file(data + "/" + domain_dir + "/domain.pddl")
         lifted = pydremo.LiftedTask.from_file(domain, data + "/" + domain_dir + "/" + problem)
@@ -67,6 +82,8 @@ SETUP = textwrap.dedent(
     """
 )
 
+SETUP = STDLIB + LIBRARY + HELPERS
+
 # The main thread ends in one of four ways while daemon threads loop short calls; Ctrl-C
 # reaches it inside a long call of its own.
 ENDINGS = SETUP + textwrap.dedent(
@@ -89,9 +106,17 @@ ENDINGS = SETUP + textwrap.dedent(
 ENDING_STATUS = {"end": 0, "exit": 3, "raise": 1, "interrupt": -signal.SIGINT}
 
 
-def run_children(script, args, runs):
+def run_children(script, args, runs, flags=(), env=None):
+    """Runs the script in `runs` children; a child that has not exited within 30 seconds is
+    killed and given the status "hang"."""
+
     def run(_):
-        return subprocess.run([sys.executable, "-c", script, str(DATA), *args], capture_output=True, text=True, timeout=30)
+        command = [sys.executable, *flags, "-c", script, str(DATA), *args]
+        try:
+            return subprocess.run(command, capture_output=True, text=True, timeout=30, env=env)
+        except subprocess.TimeoutExpired as expired:
+            output = [text.decode(errors="replace") if isinstance(text, bytes) else text or "" for text in (expired.stdout, expired.stderr)]
+            return subprocess.CompletedProcess(command, "hang", *output)
 
     with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
         return list(pool.map(run, range(runs)))
@@ -141,3 +166,200 @@ FINALIZER = SETUP + textwrap.dedent(
 def test_a_call_made_during_teardown_on_the_finalizing_thread_runs(daemons_per_call):
     for done in run_children(FINALIZER, [str(daemons_per_call)], 8):
         assert outcome(done) == (0, "calls made during teardown\n", []), done.stderr[-3000:]
+
+
+# A handler registered before the library is imported (with atexit, or by weakref.finalize,
+# whose one atexit handler comes with its first finalizer) waits for a daemon thread that
+# loops sketch proofs: it stops the thread and joins it, takes the lock the thread holds
+# around each proof, or runs a last proof in a helper thread and joins that. Under python -S,
+# which runs no start-up hooks, the handler is registered after the import.
+WAITING_HANDLER = STDLIB + textwrap.dedent(
+    """
+    how, registration, when = sys.argv[2:5]
+    stop, lock = threading.Event(), threading.Lock()
+
+    def handler():
+        if how == "join":
+            stop.set()
+            worker.join()
+        elif how == "lock":
+            lock.acquire()
+        else:
+            helper = threading.Thread(target=last_proof)
+            helper.start()
+            helper.join()
+        print("the handler is done", flush=True)
+
+    class Owner:
+        pass
+
+    def register():
+        global owner
+        if registration == "atexit":
+            import atexit
+            atexit.register(handler)
+        else:
+            import weakref
+            owner = Owner()
+            weakref.finalize(owner, handler)
+
+    if when == "before":
+        register()
+    """
+) + LIBRARY + HELPERS + textwrap.dedent(
+    """
+    if when == "after":
+        register()
+    proof, last_proof = sketch_call("prove", "lifted", "p03.pddl"), sketch_call("prove", "ground", "p02.pddl")
+    started = threading.Event()
+
+    def loop():
+        started.set()
+        while not stop.is_set():
+            with lock:
+                proof()
+            # Python's locks are not fair: a thread waiting for this one gets it in the pause,
+            # which is short beside a proof.
+            time.sleep(0.001)
+
+    worker = threading.Thread(target=loop, daemon=True)
+    worker.start()
+    started.wait()
+    time.sleep(random.uniform(0.0, 0.05))
+    """
+)
+
+# Under python -S the packages are found through PYTHONPATH, whose .pth files Python does not run.
+WITHOUT_SITE = {"flags": ["-S"], "env": {**os.environ, "PYTHONPATH": str(pathlib.Path(importlib.util.find_spec("pydremo").origin).parents[1])}}
+
+
+@pytest.mark.parametrize(
+    "how, registration, when, interpreter",
+    [(how, registration, "before", {}) for how in ("join", "lock", "helper") for registration in ("atexit", "finalize")]
+    + [(how, "atexit", "after", WITHOUT_SITE) for how in ("join", "lock", "helper")],
+)
+def test_an_atexit_handler_gets_back_a_thread_that_is_inside_calls(how, registration, when, interpreter):
+    for done in run_children(WAITING_HANDLER, [how, registration, when], 4, **interpreter):
+        assert outcome(done) == (0, "the handler is done\n", []), done.stderr[-3000:]
+
+
+# Children forked while daemon threads loop calls, and take the interpreter lock back around
+# the fork, end with sys.exit: at once, or after a call of their own on a task of their own.
+# The parent kills a child that has not exited within five seconds.
+FORKS = SETUP + textwrap.dedent(
+    """
+    child = sys.argv[2]
+    own_call = sketch_call("prove", "ground", "p01.pddl")
+    start_daemons(short_calls(), 1)
+    statuses = set()
+    for _ in range(int(sys.argv[3])):
+        time.sleep(random.uniform(0.0, 0.01))
+        pid = os.fork()
+        if pid == 0:
+            if child == "calls":
+                own_call()
+            sys.exit(0)
+        for _ in range(500):
+            done, status = os.waitpid(pid, os.WNOHANG)
+            if done:
+                statuses.add(str(os.waitstatus_to_exitcode(status)))
+                break
+            time.sleep(0.01)
+        else:
+            os.kill(pid, signal.SIGKILL)
+            os.waitpid(pid, 0)
+            statuses.add("hang")
+    print("children:", *sorted(statuses), flush=True)
+    """
+)
+
+
+@pytest.mark.parametrize("child", ["exits", "calls"])
+def test_a_child_forked_while_threads_are_inside_calls_exits(child):
+    for done in run_children(FORKS, [child, "10"], 3):
+        assert outcome(done) == (0, "children: 0\n", []), done.stderr[-3000:]
+
+
+# KeyboardInterrupt is pending when an atexit handler starts. With start-up hooks, the
+# handlers that raise it run just before the one that closes the gate when registered before
+# the import, and first when registered after it; under python -S, registered after the
+# import, they run just before the one that closes the gate. Daemon threads loop sketch and
+# program calls, or, when the process imports pydremo alone, searches that keep the
+# interpreter lock.
+INTERRUPTED_CLOSE = STDLIB + textwrap.dedent(
+    """
+    import atexit
+    modules, when = sys.argv[2:4]
+
+    def interrupt_the_next_handler():
+        # Handlers run last registered first: the alarm goes off while sum keeps the interpreter
+        # in native code, and KeyboardInterrupt is pending when the next handler starts.
+        signal.signal(signal.SIGALRM, signal.default_int_handler)
+        atexit.register(sum, range(10**7))
+        atexit.register(signal.setitimer, signal.ITIMER_REAL, 0.001)
+
+    if when == "before":
+        interrupt_the_next_handler()
+    import pydremo
+    if modules == "roravoz":
+        from roravoz import datasets, kr
+        sketches, programs = kr.ps.base, kr.ps.ext
+    """
+) + HELPERS + textwrap.dedent(
+    """
+    def search_call():
+        domain = pydremo.PlanningDomain.from_file(data + "/blocks4/domain.pddl")
+        task = pydremo.LiftedTask.from_file(domain, data + "/blocks4/p02.pddl")
+        context = pydremo.ExecutionContext()
+        states = pydremo.LiftedStateRepository(0, task, pydremo.LiftedAxiomEvaluator(0, task, context))
+        generator = pydremo.LiftedSuccessorGenerator(0, task, context, states)
+        return lambda: pydremo.find_solution_brfs(task, generator)
+
+    start_daemons(short_calls() if modules == "roravoz" else [search_call() for _ in range(4)], 1)
+    if when == "after":
+        interrupt_the_next_handler()
+    time.sleep(random.uniform(0.0, 0.05))
+    print("main thread ends", flush=True)
+    """
+)
+
+
+@pytest.mark.parametrize(
+    "modules, when, interpreter",
+    [(modules, when, {}) for modules in ("pydremo", "roravoz") for when in ("before", "after")]
+    + [(modules, "after", WITHOUT_SITE) for modules in ("pydremo", "roravoz")],
+)
+def test_ctrl_c_in_the_last_atexit_handlers_leaves_the_gate_closed(modules, when, interpreter):
+    for done in run_children(INTERRUPTED_CLOSE, [modules, when], 6, **interpreter):
+        assert outcome(done) == (0, "main thread ends\n", []), done.stderr[-3000:]
+
+
+# Threads that Python does not stop at exit hold library objects in their calls: threads
+# started with _thread, and non-daemon threads whose join at exit Ctrl-C ends. The process
+# exits around them, and does not report their objects as leaked.
+LEFT_RUNNING = SETUP + textwrap.dedent(
+    """
+    import _thread
+
+    def loop(call):
+        while True:
+            call()
+
+    for call in short_calls():
+        if sys.argv[2] == "_thread":
+            _thread.start_new_thread(loop, (call,))
+        else:
+            threading.Thread(target=loop, args=(call,)).start()
+    time.sleep(random.uniform(0.0, 0.05))
+    if sys.argv[2] == "abandoned":
+        signal.signal(signal.SIGALRM, signal.default_int_handler)
+        signal.setitimer(signal.ITIMER_REAL, 0.2)
+    print("main thread ends", flush=True)
+    """
+)
+
+
+@pytest.mark.parametrize("threads", ["_thread", "abandoned"])
+def test_threads_left_running_at_exit_are_not_reported_as_leaks(threads):
+    for done in run_children(LEFT_RUNNING, [threads], 4):
+        assert outcome(done) == (0, "main thread ends\n", []), done.stderr[-3000:]
