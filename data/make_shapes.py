@@ -1,9 +1,10 @@
 """Writes the domains and problems of data/ that are generated rather than written by hand:
 ground-trucks, petri-alignment, tetris, nomystery, pathways, rovers, schedule, assembly,
 sokoban, folding, folding-passes, sliding-robots, card-runs, farm-rounds, string-programs,
-settlements, network-data and reactions. Each folder gets domain.pddl, small problems
-pNN.pddl and a larger bench-1.pddl (for reactions a problem of a few states too). The
-output is deterministic; run `python data/make_shapes.py` from anywhere."""
+settlements, network-data, reactions, free-cells, tidy-arm, power-feed and philosophers.
+Each folder gets domain.pddl, small problems pNN.pddl and larger bench-N.pddl (for
+reactions a problem of a few states too). The output is deterministic; run
+`python data/make_shapes.py` from anywhere."""
 
 import itertools
 import pathlib
@@ -1704,6 +1705,7 @@ def reactions_problems():
                    ("single", "c1", "h4"), ("single", "c1", "h5")]
     chloromethane = [("single", "c2", "cl1"), ("single", "c2", "h6"), ("single", "c2", "h7"), ("single", "c2", "h8")]
     peroxide = [("single", "o4", "o5"), ("single", "o4", "h11"), ("single", "o5", "h12")]
+    lye = [("single", "o6", "h13"), ("single", "o6", "na1")]
     return {
         # ethene and hydrogen
         "p01": reactions("p01", [ethene, [("single", "h5", "h6")]], [("single", "c1", "c2")]),
@@ -1715,9 +1717,519 @@ def reactions_problems():
         "p04": reactions("p04", [bromomethane, [("atom", "mg1", "mg1")], methanal], [("single", "c1", "c2")]),
         # methylamine and chloromethane
         "p05": reactions("p05", [methylamine, chloromethane], [("single", "n1", "c2")]),
+        # propene with hydrogen bromide, water, hydrogen and lye: the bromide swapped for a hydroxide
+        "p06": reactions("p06", [propene, [("single", "h9", "br1")], water, [("single", "h10", "h11")], lye],
+                         [("single", "c2", "o6")]),
         # the ester again, with hydrogen peroxide that can oxidize the ethanol first
         "bench-1": reactions("bench-1", [ethanol, acid, peroxide], [("single", "c4", "o1")]),
     }
+
+
+# ---------------------------------------------------------------------------
+# free-cells: a patience game of cards in columns, a few free cells that hold
+# one card each and a home pile per suit. Cards move between columns (onto a
+# card one rank higher of the other colour, or into an empty column), to and
+# from the free cells and home; a column's bottom card moving away leaves an
+# empty column. The numbers of free cells and empty columns are counters over
+# a static successor relation; suits, ranks and what may go onto what are
+# static. Objects are untyped, so every parameter ranges over all of them.
+
+FREE_CELLS_DOMAIN = """
+; Cards in columns, free cells and a home pile per suit. (top ?c): nothing lies
+; on card ?c in its column; (bottom ?c): ?c lies at the foot of a column;
+; (parked ?c): ?c sits in a free cell; (home ?c): ?c heads its suit's home pile,
+; which starts with a blank card of rank 0. (cells-free ?n) and (columns-free ?n)
+; count the empty free cells and columns; (succ ?n ?m): m is one more than n.
+; (fits ?c ?d): ?c may lie on ?d (one rank lower, the other colour).
+(define (domain free-cells)
+  (:requirements :strips)
+  (:predicates (on ?c ?d) (top ?c) (bottom ?c) (parked ?c) (home ?c) (cells-free ?n) (columns-free ?n)
+               (succ ?n ?m) (rank ?c ?n) (suit-of ?c ?s) (fits ?c ?d))
+  (:action shift
+    :parameters (?c ?under ?onto)
+    :precondition (and (top ?c) (on ?c ?under) (top ?onto) (fits ?c ?onto))
+    :effect (and (not (on ?c ?under)) (on ?c ?onto) (top ?under) (not (top ?onto))))
+  (:action shift-bottom
+    :parameters (?c ?onto ?e ?e2)
+    :precondition (and (top ?c) (bottom ?c) (top ?onto) (fits ?c ?onto) (columns-free ?e) (succ ?e ?e2))
+    :effect (and (not (bottom ?c)) (on ?c ?onto) (not (top ?onto)) (not (columns-free ?e)) (columns-free ?e2)))
+  (:action open-column
+    :parameters (?c ?under ?e ?e2)
+    :precondition (and (top ?c) (on ?c ?under) (columns-free ?e) (succ ?e2 ?e))
+    :effect (and (not (on ?c ?under)) (bottom ?c) (top ?under) (not (columns-free ?e)) (columns-free ?e2)))
+  (:action park
+    :parameters (?c ?under ?f ?f2)
+    :precondition (and (top ?c) (on ?c ?under) (cells-free ?f) (succ ?f2 ?f))
+    :effect (and (not (on ?c ?under)) (not (top ?c)) (top ?under) (parked ?c) (not (cells-free ?f)) (cells-free ?f2)))
+  (:action park-bottom
+    :parameters (?c ?f ?f2 ?e ?e2)
+    :precondition (and (top ?c) (bottom ?c) (cells-free ?f) (succ ?f2 ?f) (columns-free ?e) (succ ?e ?e2))
+    :effect (and (not (bottom ?c)) (not (top ?c)) (parked ?c) (not (cells-free ?f)) (cells-free ?f2)
+                 (not (columns-free ?e)) (columns-free ?e2)))
+  (:action unpark
+    :parameters (?c ?onto ?f ?f2)
+    :precondition (and (parked ?c) (top ?onto) (fits ?c ?onto) (cells-free ?f) (succ ?f ?f2))
+    :effect (and (not (parked ?c)) (on ?c ?onto) (top ?c) (not (top ?onto)) (not (cells-free ?f)) (cells-free ?f2)))
+  (:action unpark-column
+    :parameters (?c ?f ?f2 ?e ?e2)
+    :precondition (and (parked ?c) (cells-free ?f) (succ ?f ?f2) (columns-free ?e) (succ ?e2 ?e))
+    :effect (and (not (parked ?c)) (bottom ?c) (top ?c) (not (cells-free ?f)) (cells-free ?f2)
+                 (not (columns-free ?e)) (columns-free ?e2)))
+  (:action go-home
+    :parameters (?c ?under ?s ?h ?r ?rh)
+    :precondition (and (top ?c) (on ?c ?under) (home ?h) (suit-of ?c ?s) (suit-of ?h ?s) (rank ?c ?r) (rank ?h ?rh)
+                       (succ ?rh ?r))
+    :effect (and (not (on ?c ?under)) (not (top ?c)) (top ?under) (not (home ?h)) (home ?c)))
+  (:action go-home-bottom
+    :parameters (?c ?s ?h ?r ?rh ?e ?e2)
+    :precondition (and (top ?c) (bottom ?c) (home ?h) (suit-of ?c ?s) (suit-of ?h ?s) (rank ?c ?r) (rank ?h ?rh)
+                       (succ ?rh ?r) (columns-free ?e) (succ ?e ?e2))
+    :effect (and (not (bottom ?c)) (not (top ?c)) (not (home ?h)) (home ?c) (not (columns-free ?e)) (columns-free ?e2)))
+  (:action go-home-parked
+    :parameters (?c ?s ?h ?r ?rh ?f ?f2)
+    :precondition (and (parked ?c) (home ?h) (suit-of ?c ?s) (suit-of ?h ?s) (rank ?c ?r) (rank ?h ?rh) (succ ?rh ?r)
+                       (cells-free ?f) (succ ?f ?f2))
+    :effect (and (not (parked ?c)) (not (home ?h)) (home ?c) (not (cells-free ?f)) (cells-free ?f2)))
+)
+"""
+
+
+def free_cells(name, suits, ranks, columns, cells, seed):
+    """`suits` (at most four, colours alternating) of `ranks` cards, shuffled and dealt
+    round-robin into `columns` columns; `cells` free cells. The goal: every suit home."""
+    rng = random.Random(seed)
+    letters = "hcds"  # hearts and diamonds red, clubs and spades black
+    red = lambda s: letters[s] in "hd"
+    card = lambda s, r: f"{letters[s]}{r}"
+    deck = [(s, r) for s in range(suits) for r in range(1, ranks + 1)]
+    rng.shuffle(deck)
+    levels = max(columns, cells, ranks)
+    init = [f"(succ n{i} n{i + 1})" for i in range(levels)]
+    for s in range(suits):
+        for r in range(ranks + 1):
+            init += [f"(rank {card(s, r)} n{r})", f"(suit-of {card(s, r)} {letters[s]})"]
+            init += [f"(fits {card(s, r)} {card(t, r + 1)})" for t in range(suits) if r and r < ranks and red(s) != red(t)]
+        init.append(f"(home {card(s, 0)})")
+    piles = [deck[i::columns] for i in range(columns)]
+    for pile in piles:
+        if not pile:
+            continue
+        init.append(f"(bottom {card(*pile[0])})")
+        init += [f"(on {card(*a)} {card(*b)})" for b, a in zip(pile, pile[1:])]
+        init.append(f"(top {card(*pile[-1])})")
+    init += [f"(cells-free n{cells})", f"(columns-free n{sum(1 for p in piles if not p)})"]
+    objects = [letters[s] for s in range(suits)] + [f"n{i}" for i in range(levels + 1)]
+    objects += [card(s, r) for s in range(suits) for r in range(ranks + 1)]
+    return problem("free-cells", name, {None: objects}, init, [f"(home {card(s, ranks)})" for s in range(suits)])
+
+
+# ---------------------------------------------------------------------------
+# tidy-arm: a household robot tidies items onto their places. Its base drives
+# over a grid while it is not braced (pushing a cart along if it holds one);
+# once braced, the hand moves over the cells within reach of the base, picks
+# an item from a cell next to the hand and sets it down on a table next to the
+# hand, or into and out of a cart below the hand. Every move names the
+# coordinates it joins over static neighbour and offset-sum relations, so most
+# of the thirty schemas have eight or nine parameters.
+
+TIDY_ARM_DOMAIN = """
+; A robot tidies items onto their places. The base drives (four directions,
+; pushing a hitched cart the same way) while not braced; braced, the hand moves
+; within reach of the base: (hand-at ?r ?dx ?dy) is its offset from the base,
+; (add-x ?x ?d ?z): z = x + d. The hand picks an item from a cell next to it and
+; sets it on a table next to it, or takes it from and puts it into a cart under
+; it. (base-blocked ?x ?y): no base may enter; (hand-blocked ?x ?y): no hand may.
+(define (domain tidy-arm)
+  (:requirements :typing :negative-preconditions)
+  (:types robot cart item xc yc xoff yoff)
+  (:predicates (east ?a ?b - xc) (south ?a ?b - yc) (east-off ?a ?b - xoff) (south-off ?a ?b - yoff)
+               (add-x ?x - xc ?d - xoff ?z - xc) (add-y ?y - yc ?d - yoff ?z - yc) (centre-x ?d - xoff)
+               (centre-y ?d - yoff) (table ?x - xc ?y - yc) (place-of ?o - item ?x - xc ?y - yc)
+               (braced ?r - robot) (base-at ?r - robot ?x - xc ?y - yc) (base-blocked ?x - xc ?y - yc)
+               (hand-at ?r - robot ?dx - xoff ?dy - yoff) (hand-blocked ?x - xc ?y - yc) (hand-empty ?r - robot)
+               (holding ?r - robot ?o - item) (item-at ?o - item ?x - xc ?y - yc) (tidy ?o - item)
+               (hitched ?r - robot ?c - cart) (unhitched ?r - robot) (loose ?c - cart) (cart-at ?c - cart ?x - xc ?y - yc)
+               (in-cart ?o - item ?c - cart))
+  (:action brace
+    :parameters (?r - robot)
+    :precondition (and (not (braced ?r)) (unhitched ?r))
+    :effect (braced ?r))
+  (:action unbrace
+    :parameters (?r - robot ?x - xc ?y - yc ?dx - xoff ?dy - yoff)
+    :precondition (and (braced ?r) (base-at ?r ?x ?y) (hand-at ?r ?dx ?dy) (centre-x ?dx) (centre-y ?dy))
+    :effect (and (not (braced ?r)) (not (hand-blocked ?x ?y))))
+  (:action drive-east
+    :parameters (?r - robot ?x ?x2 - xc ?y - yc)
+    :precondition (and (not (braced ?r)) (unhitched ?r) (base-at ?r ?x ?y) (east ?x ?x2) (not (base-blocked ?x2 ?y)))
+    :effect (and (not (base-at ?r ?x ?y)) (base-at ?r ?x2 ?y) (not (base-blocked ?x ?y)) (base-blocked ?x2 ?y)))
+  (:action drive-west
+    :parameters (?r - robot ?x ?x2 - xc ?y - yc)
+    :precondition (and (not (braced ?r)) (unhitched ?r) (base-at ?r ?x ?y) (east ?x2 ?x) (not (base-blocked ?x2 ?y)))
+    :effect (and (not (base-at ?r ?x ?y)) (base-at ?r ?x2 ?y) (not (base-blocked ?x ?y)) (base-blocked ?x2 ?y)))
+  (:action drive-south
+    :parameters (?r - robot ?x - xc ?y ?y2 - yc)
+    :precondition (and (not (braced ?r)) (unhitched ?r) (base-at ?r ?x ?y) (south ?y ?y2) (not (base-blocked ?x ?y2)))
+    :effect (and (not (base-at ?r ?x ?y)) (base-at ?r ?x ?y2) (not (base-blocked ?x ?y)) (base-blocked ?x ?y2)))
+  (:action drive-north
+    :parameters (?r - robot ?x - xc ?y ?y2 - yc)
+    :precondition (and (not (braced ?r)) (unhitched ?r) (base-at ?r ?x ?y) (south ?y2 ?y) (not (base-blocked ?x ?y2)))
+    :effect (and (not (base-at ?r ?x ?y)) (base-at ?r ?x ?y2) (not (base-blocked ?x ?y)) (base-blocked ?x ?y2)))
+  (:action push-east
+    :parameters (?r - robot ?c - cart ?x ?x2 - xc ?y - yc ?cx ?cx2 - xc ?cy - yc)
+    :precondition (and (hitched ?r ?c) (base-at ?r ?x ?y) (cart-at ?c ?cx ?cy) (east ?x ?x2) (east ?cx ?cx2)
+                       (not (base-blocked ?x2 ?y)) (not (base-blocked ?cx2 ?cy)))
+    :effect (and (not (base-at ?r ?x ?y)) (base-at ?r ?x2 ?y) (not (cart-at ?c ?cx ?cy)) (cart-at ?c ?cx2 ?cy)
+                 (not (base-blocked ?x ?y)) (not (base-blocked ?cx ?cy)) (base-blocked ?x2 ?y) (base-blocked ?cx2 ?cy)))
+  (:action push-west
+    :parameters (?r - robot ?c - cart ?x ?x2 - xc ?y - yc ?cx ?cx2 - xc ?cy - yc)
+    :precondition (and (hitched ?r ?c) (base-at ?r ?x ?y) (cart-at ?c ?cx ?cy) (east ?x2 ?x) (east ?cx2 ?cx)
+                       (not (base-blocked ?x2 ?y)) (not (base-blocked ?cx2 ?cy)))
+    :effect (and (not (base-at ?r ?x ?y)) (base-at ?r ?x2 ?y) (not (cart-at ?c ?cx ?cy)) (cart-at ?c ?cx2 ?cy)
+                 (not (base-blocked ?x ?y)) (not (base-blocked ?cx ?cy)) (base-blocked ?x2 ?y) (base-blocked ?cx2 ?cy)))
+  (:action push-south
+    :parameters (?r - robot ?c - cart ?x - xc ?y ?y2 - yc ?cx - xc ?cy ?cy2 - yc)
+    :precondition (and (hitched ?r ?c) (base-at ?r ?x ?y) (cart-at ?c ?cx ?cy) (south ?y ?y2) (south ?cy ?cy2)
+                       (not (base-blocked ?x ?y2)) (not (base-blocked ?cx ?cy2)))
+    :effect (and (not (base-at ?r ?x ?y)) (base-at ?r ?x ?y2) (not (cart-at ?c ?cx ?cy)) (cart-at ?c ?cx ?cy2)
+                 (not (base-blocked ?x ?y)) (not (base-blocked ?cx ?cy)) (base-blocked ?x ?y2) (base-blocked ?cx ?cy2)))
+  (:action push-north
+    :parameters (?r - robot ?c - cart ?x - xc ?y ?y2 - yc ?cx - xc ?cy ?cy2 - yc)
+    :precondition (and (hitched ?r ?c) (base-at ?r ?x ?y) (cart-at ?c ?cx ?cy) (south ?y2 ?y) (south ?cy2 ?cy)
+                       (not (base-blocked ?x ?y2)) (not (base-blocked ?cx ?cy2)))
+    :effect (and (not (base-at ?r ?x ?y)) (base-at ?r ?x ?y2) (not (cart-at ?c ?cx ?cy)) (cart-at ?c ?cx ?cy2)
+                 (not (base-blocked ?x ?y)) (not (base-blocked ?cx ?cy)) (base-blocked ?x ?y2) (base-blocked ?cx ?cy2)))
+  (:action hitch-east
+    :parameters (?r - robot ?c - cart ?x ?cx - xc ?y - yc)
+    :precondition (and (not (braced ?r)) (unhitched ?r) (loose ?c) (base-at ?r ?x ?y) (cart-at ?c ?cx ?y) (east ?x ?cx))
+    :effect (and (hitched ?r ?c) (not (unhitched ?r)) (not (loose ?c))))
+  (:action hitch-west
+    :parameters (?r - robot ?c - cart ?x ?cx - xc ?y - yc)
+    :precondition (and (not (braced ?r)) (unhitched ?r) (loose ?c) (base-at ?r ?x ?y) (cart-at ?c ?cx ?y) (east ?cx ?x))
+    :effect (and (hitched ?r ?c) (not (unhitched ?r)) (not (loose ?c))))
+  (:action hitch-south
+    :parameters (?r - robot ?c - cart ?x - xc ?y ?cy - yc)
+    :precondition (and (not (braced ?r)) (unhitched ?r) (loose ?c) (base-at ?r ?x ?y) (cart-at ?c ?x ?cy) (south ?y ?cy))
+    :effect (and (hitched ?r ?c) (not (unhitched ?r)) (not (loose ?c))))
+  (:action hitch-north
+    :parameters (?r - robot ?c - cart ?x - xc ?y ?cy - yc)
+    :precondition (and (not (braced ?r)) (unhitched ?r) (loose ?c) (base-at ?r ?x ?y) (cart-at ?c ?x ?cy) (south ?cy ?y))
+    :effect (and (hitched ?r ?c) (not (unhitched ?r)) (not (loose ?c))))
+  (:action unhitch
+    :parameters (?r - robot ?c - cart)
+    :precondition (hitched ?r ?c)
+    :effect (and (not (hitched ?r ?c)) (unhitched ?r) (loose ?c)))
+  (:action reach-east
+    :parameters (?r - robot ?bx - xc ?by - yc ?d ?d2 - xoff ?hx ?hx2 - xc ?dy - yoff ?hy - yc)
+    :precondition (and (braced ?r) (base-at ?r ?bx ?by) (hand-at ?r ?d ?dy) (east-off ?d ?d2) (add-x ?bx ?d ?hx)
+                       (add-x ?bx ?d2 ?hx2) (add-y ?by ?dy ?hy) (not (hand-blocked ?hx2 ?hy)))
+    :effect (and (not (hand-at ?r ?d ?dy)) (hand-at ?r ?d2 ?dy) (not (hand-blocked ?hx ?hy)) (hand-blocked ?hx2 ?hy)))
+  (:action reach-west
+    :parameters (?r - robot ?bx - xc ?by - yc ?d ?d2 - xoff ?hx ?hx2 - xc ?dy - yoff ?hy - yc)
+    :precondition (and (braced ?r) (base-at ?r ?bx ?by) (hand-at ?r ?d ?dy) (east-off ?d2 ?d) (add-x ?bx ?d ?hx)
+                       (add-x ?bx ?d2 ?hx2) (add-y ?by ?dy ?hy) (not (hand-blocked ?hx2 ?hy)))
+    :effect (and (not (hand-at ?r ?d ?dy)) (hand-at ?r ?d2 ?dy) (not (hand-blocked ?hx ?hy)) (hand-blocked ?hx2 ?hy)))
+  (:action reach-south
+    :parameters (?r - robot ?bx - xc ?by - yc ?dx - xoff ?hx - xc ?d ?d2 - yoff ?hy ?hy2 - yc)
+    :precondition (and (braced ?r) (base-at ?r ?bx ?by) (hand-at ?r ?dx ?d) (south-off ?d ?d2) (add-x ?bx ?dx ?hx)
+                       (add-y ?by ?d ?hy) (add-y ?by ?d2 ?hy2) (not (hand-blocked ?hx ?hy2)))
+    :effect (and (not (hand-at ?r ?dx ?d)) (hand-at ?r ?dx ?d2) (not (hand-blocked ?hx ?hy)) (hand-blocked ?hx ?hy2)))
+  (:action reach-north
+    :parameters (?r - robot ?bx - xc ?by - yc ?dx - xoff ?hx - xc ?d ?d2 - yoff ?hy ?hy2 - yc)
+    :precondition (and (braced ?r) (base-at ?r ?bx ?by) (hand-at ?r ?dx ?d) (south-off ?d2 ?d) (add-x ?bx ?dx ?hx)
+                       (add-y ?by ?d ?hy) (add-y ?by ?d2 ?hy2) (not (hand-blocked ?hx ?hy2)))
+    :effect (and (not (hand-at ?r ?dx ?d)) (hand-at ?r ?dx ?d2) (not (hand-blocked ?hx ?hy)) (hand-blocked ?hx ?hy2)))
+  (:action pick-east
+    :parameters (?r - robot ?bx - xc ?by - yc ?dx - xoff ?dy - yoff ?hx - xc ?hy - yc ?o - item ?ox - xc)
+    :precondition (and (braced ?r) (base-at ?r ?bx ?by) (hand-at ?r ?dx ?dy) (add-x ?bx ?dx ?hx) (add-y ?by ?dy ?hy)
+                       (hand-empty ?r) (east ?hx ?ox) (item-at ?o ?ox ?hy) (not (tidy ?o)))
+    :effect (and (not (item-at ?o ?ox ?hy)) (not (hand-blocked ?ox ?hy)) (not (hand-empty ?r)) (holding ?r ?o)))
+  (:action pick-west
+    :parameters (?r - robot ?bx - xc ?by - yc ?dx - xoff ?dy - yoff ?hx - xc ?hy - yc ?o - item ?ox - xc)
+    :precondition (and (braced ?r) (base-at ?r ?bx ?by) (hand-at ?r ?dx ?dy) (add-x ?bx ?dx ?hx) (add-y ?by ?dy ?hy)
+                       (hand-empty ?r) (east ?ox ?hx) (item-at ?o ?ox ?hy) (not (tidy ?o)))
+    :effect (and (not (item-at ?o ?ox ?hy)) (not (hand-blocked ?ox ?hy)) (not (hand-empty ?r)) (holding ?r ?o)))
+  (:action pick-south
+    :parameters (?r - robot ?bx - xc ?by - yc ?dx - xoff ?dy - yoff ?hx - xc ?hy - yc ?o - item ?oy - yc)
+    :precondition (and (braced ?r) (base-at ?r ?bx ?by) (hand-at ?r ?dx ?dy) (add-x ?bx ?dx ?hx) (add-y ?by ?dy ?hy)
+                       (hand-empty ?r) (south ?hy ?oy) (item-at ?o ?hx ?oy) (not (tidy ?o)))
+    :effect (and (not (item-at ?o ?hx ?oy)) (not (hand-blocked ?hx ?oy)) (not (hand-empty ?r)) (holding ?r ?o)))
+  (:action pick-north
+    :parameters (?r - robot ?bx - xc ?by - yc ?dx - xoff ?dy - yoff ?hx - xc ?hy - yc ?o - item ?oy - yc)
+    :precondition (and (braced ?r) (base-at ?r ?bx ?by) (hand-at ?r ?dx ?dy) (add-x ?bx ?dx ?hx) (add-y ?by ?dy ?hy)
+                       (hand-empty ?r) (south ?oy ?hy) (item-at ?o ?hx ?oy) (not (tidy ?o)))
+    :effect (and (not (item-at ?o ?hx ?oy)) (not (hand-blocked ?hx ?oy)) (not (hand-empty ?r)) (holding ?r ?o)))
+  (:action set-east
+    :parameters (?r - robot ?bx - xc ?by - yc ?dx - xoff ?dy - yoff ?hx - xc ?hy - yc ?o - item ?ox - xc)
+    :precondition (and (braced ?r) (base-at ?r ?bx ?by) (hand-at ?r ?dx ?dy) (add-x ?bx ?dx ?hx) (add-y ?by ?dy ?hy)
+                       (holding ?r ?o) (east ?hx ?ox) (table ?ox ?hy) (not (hand-blocked ?ox ?hy)))
+    :effect (and (not (holding ?r ?o)) (hand-empty ?r) (item-at ?o ?ox ?hy) (hand-blocked ?ox ?hy)))
+  (:action set-west
+    :parameters (?r - robot ?bx - xc ?by - yc ?dx - xoff ?dy - yoff ?hx - xc ?hy - yc ?o - item ?ox - xc)
+    :precondition (and (braced ?r) (base-at ?r ?bx ?by) (hand-at ?r ?dx ?dy) (add-x ?bx ?dx ?hx) (add-y ?by ?dy ?hy)
+                       (holding ?r ?o) (east ?ox ?hx) (table ?ox ?hy) (not (hand-blocked ?ox ?hy)))
+    :effect (and (not (holding ?r ?o)) (hand-empty ?r) (item-at ?o ?ox ?hy) (hand-blocked ?ox ?hy)))
+  (:action set-south
+    :parameters (?r - robot ?bx - xc ?by - yc ?dx - xoff ?dy - yoff ?hx - xc ?hy - yc ?o - item ?oy - yc)
+    :precondition (and (braced ?r) (base-at ?r ?bx ?by) (hand-at ?r ?dx ?dy) (add-x ?bx ?dx ?hx) (add-y ?by ?dy ?hy)
+                       (holding ?r ?o) (south ?hy ?oy) (table ?hx ?oy) (not (hand-blocked ?hx ?oy)))
+    :effect (and (not (holding ?r ?o)) (hand-empty ?r) (item-at ?o ?hx ?oy) (hand-blocked ?hx ?oy)))
+  (:action set-north
+    :parameters (?r - robot ?bx - xc ?by - yc ?dx - xoff ?dy - yoff ?hx - xc ?hy - yc ?o - item ?oy - yc)
+    :precondition (and (braced ?r) (base-at ?r ?bx ?by) (hand-at ?r ?dx ?dy) (add-x ?bx ?dx ?hx) (add-y ?by ?dy ?hy)
+                       (holding ?r ?o) (south ?oy ?hy) (table ?hx ?oy) (not (hand-blocked ?hx ?oy)))
+    :effect (and (not (holding ?r ?o)) (hand-empty ?r) (item-at ?o ?hx ?oy) (hand-blocked ?hx ?oy)))
+  (:action take-from-cart
+    :parameters (?r - robot ?bx - xc ?by - yc ?dx - xoff ?dy - yoff ?c - cart ?hx - xc ?hy - yc ?o - item)
+    :precondition (and (braced ?r) (base-at ?r ?bx ?by) (hand-at ?r ?dx ?dy) (add-x ?bx ?dx ?hx) (add-y ?by ?dy ?hy)
+                       (hand-empty ?r) (cart-at ?c ?hx ?hy) (in-cart ?o ?c))
+    :effect (and (not (in-cart ?o ?c)) (not (hand-empty ?r)) (holding ?r ?o)))
+  (:action put-in-cart
+    :parameters (?r - robot ?bx - xc ?by - yc ?dx - xoff ?dy - yoff ?c - cart ?hx - xc ?hy - yc ?o - item)
+    :precondition (and (braced ?r) (base-at ?r ?bx ?by) (hand-at ?r ?dx ?dy) (add-x ?bx ?dx ?hx) (add-y ?by ?dy ?hy)
+                       (holding ?r ?o) (cart-at ?c ?hx ?hy))
+    :effect (and (not (holding ?r ?o)) (hand-empty ?r) (in-cart ?o ?c)))
+  (:action mark-tidy
+    :parameters (?o - item ?x - xc ?y - yc)
+    :precondition (and (not (tidy ?o)) (item-at ?o ?x ?y) (place-of ?o ?x ?y))
+    :effect (tidy ?o))
+)
+"""
+
+
+def tidy_arm(name, rows, items, reach):
+    """`rows`: the grid, a string per row: '#' a wall, 'T' a table, 'R' the robot's
+    base, 'C' a cart, '.' a floor cell; `items`: (start, place) pairs of table cells
+    (x, y); the hand reaches `reach` cells from its base each way."""
+    width, height = len(rows[0]), len(rows)
+    cells = [(x, y) for y in range(height) for x in range(width)]
+    kind = {(x, y): rows[y][x] for x, y in cells}
+    xs, ys = [f"x{i}" for i in range(width)], [f"y{i}" for i in range(height)]
+    offsets = range(-reach, reach + 1)
+    off = lambda axis, d: f"{axis}{'m' if d < 0 else 'p'}{abs(d)}"
+    init = [f"(east x{i} x{i + 1})" for i in range(width - 1)] + [f"(south y{i} y{i + 1})" for i in range(height - 1)]
+    init += [f"(east-off {off('dx', d)} {off('dx', d + 1)})" for d in offsets[:-1]]
+    init += [f"(south-off {off('dy', d)} {off('dy', d + 1)})" for d in offsets[:-1]]
+    init += [f"(add-x x{i} {off('dx', d)} x{i + d})" for i in range(width) for d in offsets if 0 <= i + d < width]
+    init += [f"(add-y y{i} {off('dy', d)} y{i + d})" for i in range(height) for d in offsets if 0 <= i + d < height]
+    init += [f"(centre-x {off('dx', 0)})", f"(centre-y {off('dy', 0)})"]
+    carts = [cell for cell in cells if kind[cell] == "C"]
+    (rx, ry), = [cell for cell in cells if kind[cell] == "R"]
+    init += [f"(base-at r0 x{rx} y{ry})", "(hand-empty r0)", f"(hand-at r0 {off('dx', 0)} {off('dy', 0)})",
+             "(unhitched r0)"]
+    for x, y in cells:
+        if kind[x, y] in "#TRC":
+            init.append(f"(base-blocked x{x} y{y})")
+        if kind[x, y] == "#" or (x, y) in [start for start, _ in items]:
+            init.append(f"(hand-blocked x{x} y{y})")
+        if kind[x, y] == "T":
+            init.append(f"(table x{x} y{y})")
+    for i, (x, y) in enumerate(carts):
+        init += [f"(cart-at c{i} x{x} y{y})", f"(loose c{i})"]
+    for i, ((x, y), (px, py)) in enumerate(items):
+        assert kind[x, y] == kind[px, py] == "T"
+        init += [f"(item-at o{i} x{x} y{y})", f"(place-of o{i} x{px} y{py})"]
+    objects = {"robot": ["r0"], "cart": [f"c{i}" for i in range(len(carts))], "item": [f"o{i}" for i in range(len(items))],
+               "xc": xs, "yc": ys, "xoff": [off("dx", d) for d in offsets], "yoff": [off("dy", d) for d in offsets]}
+    return problem("tidy-arm", name, {t: names for t, names in objects.items() if names}, init,
+                   [f"(tidy o{i})" for i in range(len(items))])
+
+
+# ---------------------------------------------------------------------------
+# power-feed: restoring the power supply of a network of lines after faults.
+# A breaker passes power from the supply at one side to a line at the other; a
+# switch joins the lines at its two sides. Which lines are fed, and which
+# breakers feed a faulty line, are derived predicates over the closed devices
+# (a recursive closure from each breaker through the closed switches). A
+# breaker that feeds a fault trips open at the next wait; until then nothing
+# else is switched.
+
+POWER_FEED_DOMAIN = """
+; Power supply restoration. Device ?d's side ?s is wired to line ?l when
+; (wired ?d ?s ?l); a breaker's side ?s takes power from the supply when
+; (supply ?b ?s). Power passes a closed device from one side to the other:
+; (feeds ?b ?l) when breaker ?b's power reaches line ?l, (fed ?l) when some
+; breaker's does. A breaker that feeds a faulty line trips open at the next
+; wait; while one does, no device is switched.
+(define (domain power-feed)
+  (:requirements :typing :negative-preconditions :derived-predicates :conditional-effects)
+  (:types device line side - object breaker switch - device)
+  (:predicates (wired ?d - device ?s - side ?l - line) (supply ?b - breaker ?s - side) (across ?s ?t - side)
+               (faulty ?l - line) (closed ?d - device)
+               (feeds ?b - breaker ?l - line) (fed ?l - line) (tripping ?b - breaker) (unsafe))
+  (:derived (feeds ?b - breaker ?l - line)
+    (or (exists (?s ?t - side) (and (closed ?b) (supply ?b ?t) (across ?t ?s) (wired ?b ?s ?l)))
+        (exists (?k - line ?d - switch ?s ?t - side)
+          (and (feeds ?b ?k) (wired ?d ?t ?k) (closed ?d) (across ?t ?s) (wired ?d ?s ?l)))))
+  (:derived (fed ?l - line)
+    (exists (?b - breaker) (feeds ?b ?l)))
+  (:derived (tripping ?b - breaker)
+    (exists (?l - line) (and (feeds ?b ?l) (faulty ?l))))
+  (:derived (unsafe)
+    (exists (?b - breaker) (tripping ?b)))
+  (:action close-breaker
+    :parameters (?b - breaker)
+    :precondition (and (not (closed ?b)) (not (unsafe)))
+    :effect (closed ?b))
+  (:action open-breaker
+    :parameters (?b - breaker)
+    :precondition (and (closed ?b) (not (unsafe)))
+    :effect (not (closed ?b)))
+  (:action close-switch
+    :parameters (?d - switch)
+    :precondition (and (not (closed ?d)) (not (unsafe)))
+    :effect (closed ?d))
+  (:action open-switch
+    :parameters (?d - switch)
+    :precondition (and (closed ?d) (not (unsafe)))
+    :effect (not (closed ?d)))
+  (:action wait
+    :parameters ()
+    :precondition (unsafe)
+    :effect (forall (?b - breaker) (when (tripping ?b) (not (closed ?b)))))
+)
+"""
+
+
+def power_feed(name, num_breakers, num_lines, num_switches, faults, open_devices, seed):
+    """A network grown as trees: each breaker feeds one line; every other line hangs
+    off an earlier line through a switch; the remaining switches tie two lines not yet
+    joined. `faults` lines (not fed by a breaker directly) are faulty; the devices in
+    `open_devices` (indices into breakers then switches) start open, the others closed.
+    The goal: every line that a path avoiding faulty lines can reach is fed, and
+    nothing trips."""
+    rng = random.Random(seed)
+    lines = [f"l{i}" for i in range(num_lines)]
+    breakers = [f"b{i}" for i in range(num_breakers)]
+    switches = [f"s{i}" for i in range(num_switches)]
+    init = ["(across front back)", "(across back front)"]
+    for b, l in zip(breakers, lines):
+        init += [f"(supply {b} front)", f"(wired {b} back {l})"]
+    joins = [(lines[rng.randrange(j)], lines[j]) for j in range(num_breakers, num_lines)]
+    while len(joins) < num_switches:
+        a, b = rng.sample(lines, 2)
+        if (a, b) not in joins and (b, a) not in joins:
+            joins.append((a, b))
+    for s, (a, b) in zip(switches, joins):
+        init += [f"(wired {s} front {a})", f"(wired {s} back {b})"]
+    faulty = rng.sample(lines[num_breakers:], faults)
+    init += [f"(faulty {l})" for l in sorted(faulty)]
+    devices = breakers + switches
+    init += [f"(closed {d})" for i, d in enumerate(devices) if i not in open_devices]
+    reach = set(lines[:num_breakers])
+    changed = True
+    while changed:
+        changed = False
+        for a, b in joins:
+            for u, v in [(a, b), (b, a)]:
+                if u in reach and v not in reach and v not in faulty:
+                    reach.add(v)
+                    changed = True
+    goal = [f"(fed {l})" for l in lines if l in reach] + ["(not (unsafe))"]
+    return problem("power-feed", name, {"breaker": breakers, "switch": switches, "line": lines,
+                                        "side": ["front", "back"]}, init, goal)
+
+
+# ---------------------------------------------------------------------------
+# philosophers: dining philosophers as a compiled process model. Each process
+# runs through local locations along transitions; a transition may receive a
+# message from a channel or send one to it. A process first chooses an
+# enabled transition, then does its channel operation, then the channel moves
+# its head or tail pointer on and the process finishes the transition. Forks
+# are channels holding one fork message when the fork lies on the table. Which
+# transitions are stuck, which processes are blocked and whether the system is
+# in deadlock are derived; the goal is a deadlock.
+
+PHILOSOPHERS_DOMAIN = """
+; A system of processes. (edge ?p ?t ?l ?l2): process ?p may take transition ?t
+; from location ?l to ?l2; ?t receives message ?m from channel ?c when
+; (receives ?t ?c ?m), sends it when (sends ?t ?c ?m), and neither when
+; (silent ?t). A channel is a ring of cells (ring ?c ?k ?k2) with a head (the
+; next cell read) and a tail (the next cell written); after a receive or send the
+; channel is unsettled until its pointer moves on. (stuck ?t): ?t's channel
+; operation cannot be done now; (blocked ?p): ?p waits on a stuck transition or
+; every transition from its location is stuck; (deadlock): all are blocked.
+(define (domain philosophers)
+  (:requirements :typing :negative-preconditions :derived-predicates :universal-preconditions)
+  (:types process location transition channel cell message)
+  (:predicates (edge ?p - process ?t - transition ?l ?l2 - location) (receives ?t - transition ?c - channel ?m - message)
+               (sends ?t - transition ?c - channel ?m - message) (silent ?t - transition)
+               (ring ?c - channel ?k ?k2 - cell)
+               (at ?p - process ?l - location) (ready ?p - process) (chosen ?p - process ?t - transition)
+               (done ?p - process ?t - transition)
+               (head ?c - channel ?k - cell) (tail ?c - channel ?k - cell) (holds ?c - channel ?k - cell ?m - message)
+               (vacant ?c - channel ?k - cell) (settled ?c - channel) (head-moving ?c - channel) (tail-moving ?c - channel)
+               (stuck ?t - transition) (blocked ?p - process) (deadlock))
+  (:derived (stuck ?t - transition)
+    (or (exists (?c - channel ?m - message ?k - cell) (and (receives ?t ?c ?m) (head ?c ?k) (not (holds ?c ?k ?m))))
+        (exists (?c - channel ?m - message ?k - cell) (and (sends ?t ?c ?m) (tail ?c ?k) (not (vacant ?c ?k))))))
+  (:derived (blocked ?p - process)
+    (or (exists (?t - transition) (and (chosen ?p ?t) (stuck ?t)))
+        (exists (?l - location)
+          (and (ready ?p) (at ?p ?l)
+               (forall (?t - transition ?l2 - location) (or (not (edge ?p ?t ?l ?l2)) (stuck ?t)))))))
+  (:derived (deadlock)
+    (forall (?p - process) (blocked ?p)))
+  (:action choose
+    :parameters (?p - process ?t - transition ?l ?l2 - location)
+    :precondition (and (ready ?p) (at ?p ?l) (edge ?p ?t ?l ?l2) (not (stuck ?t)))
+    :effect (and (not (ready ?p)) (chosen ?p ?t)))
+  (:action receive
+    :parameters (?p - process ?t - transition ?c - channel ?m - message ?k - cell)
+    :precondition (and (chosen ?p ?t) (receives ?t ?c ?m) (settled ?c) (head ?c ?k) (holds ?c ?k ?m))
+    :effect (and (not (holds ?c ?k ?m)) (vacant ?c ?k) (not (settled ?c)) (head-moving ?c) (not (chosen ?p ?t))
+                 (done ?p ?t)))
+  (:action send
+    :parameters (?p - process ?t - transition ?c - channel ?m - message ?k - cell)
+    :precondition (and (chosen ?p ?t) (sends ?t ?c ?m) (settled ?c) (tail ?c ?k) (vacant ?c ?k))
+    :effect (and (holds ?c ?k ?m) (not (vacant ?c ?k)) (not (settled ?c)) (tail-moving ?c) (not (chosen ?p ?t))
+                 (done ?p ?t)))
+  (:action move-head
+    :parameters (?c - channel ?k ?k2 - cell)
+    :precondition (and (head-moving ?c) (head ?c ?k) (ring ?c ?k ?k2))
+    :effect (and (not (head-moving ?c)) (settled ?c) (not (head ?c ?k)) (head ?c ?k2)))
+  (:action move-tail
+    :parameters (?c - channel ?k ?k2 - cell)
+    :precondition (and (tail-moving ?c) (tail ?c ?k) (ring ?c ?k ?k2))
+    :effect (and (not (tail-moving ?c)) (settled ?c) (not (tail ?c ?k)) (tail ?c ?k2)))
+  (:action step
+    :parameters (?p - process ?t - transition ?l ?l2 - location)
+    :precondition (and (chosen ?p ?t) (silent ?t) (at ?p ?l) (edge ?p ?t ?l ?l2))
+    :effect (and (not (chosen ?p ?t)) (ready ?p) (not (at ?p ?l)) (at ?p ?l2)))
+  (:action finish
+    :parameters (?p - process ?t - transition ?l ?l2 - location)
+    :precondition (and (done ?p ?t) (at ?p ?l) (edge ?p ?t ?l ?l2))
+    :effect (and (not (done ?p ?t)) (ready ?p) (not (at ?p ?l)) (at ?p ?l2)))
+)
+"""
+
+
+def philosophers(name, num_philosophers, cells):
+    """`num_philosophers` philosophers around a table, a fork between each two; a fork
+    is a channel of `cells` cells. Philosopher i thinks, takes fork i (on the left),
+    then fork i+1, eats, and puts fork i back, then fork i+1."""
+    n = num_philosophers
+    locations = ["thinking", "hungry", "has-left", "eating", "done-left"]
+    init = [f"(ring fork{i} k{j} k{(j + 1) % cells})" for i in range(n) for j in range(cells)]
+    init += [f"(head fork{i} k0)" for i in range(n)] + [f"(tail fork{i} k{1 % cells})" for i in range(n)]
+    init += [f"(holds fork{i} k0 token)" for i in range(n)] + [f"(vacant fork{i} k{j})" for i in range(n)
+                                                                 for j in range(1, cells)]
+    init += [f"(settled fork{i})" for i in range(n)]
+    for i in range(n):
+        left, right = f"fork{i}", f"fork{(i + 1) % n}"
+        steps = [("think", None), ("take-left", ("receives", left)), ("take-right", ("receives", right)),
+                 ("put-left", ("sends", left)), ("put-right", ("sends", right))]
+        for j, (what, io) in enumerate(steps):
+            t = f"p{i}-{what}"
+            init.append(f"(edge p{i} {t} {locations[j]} {locations[(j + 1) % len(steps)]})")
+            init.append(f"(silent {t})" if io is None else f"({io[0]} {t} {io[1]} token)")
+        init += [f"(at p{i} thinking)", f"(ready p{i})"]
+    objects = {"process": [f"p{i}" for i in range(n)], "location": locations,
+               "transition": [f"p{i}-{what}" for i in range(n) for what in
+                              ["think", "take-left", "take-right", "put-left", "put-right"]],
+               "channel": [f"fork{i}" for i in range(n)], "cell": [f"k{j}" for j in range(cells)], "message": ["token"]}
+    return problem("philosophers", name, objects, init, ["(deadlock)"])
+
+
 
 def main():
     for folder, text in [("tetris", TETRIS_DOMAIN), ("nomystery", NOMYSTERY_DOMAIN), ("pathways", PATHWAYS_DOMAIN),
@@ -1797,6 +2309,27 @@ def main():
     write("reactions", "domain.pddl", REACTIONS_DOMAIN)
     for name, text in reactions_problems().items():
         write("reactions", f"{name}.pddl", text)
+    write("free-cells", "domain.pddl", FREE_CELLS_DOMAIN)
+    write("free-cells", "p01.pddl", free_cells("p01", 2, 3, 3, 2, 2))
+    write("free-cells", "p02.pddl", free_cells("p02", 4, 2, 4, 1, 3))
+    write("free-cells", "bench-1.pddl", free_cells("bench-1", 4, 4, 5, 2, 1))
+    write("free-cells", "bench-2.pddl", free_cells("bench-2", 4, 3, 5, 1, 10))
+    write("tidy-arm", "domain.pddl", TIDY_ARM_DOMAIN)
+    write("tidy-arm", "p01.pddl", tidy_arm("p01", ["R...", "#TT.", "...T"], [((1, 1), (3, 2)), ((2, 1), (1, 1))], 1))
+    write("tidy-arm", "p02.pddl", tidy_arm("p02", ["R...", ".TC.", "#..T"], [((1, 1), (3, 2))], 1))
+    write("tidy-arm", "bench-1.pddl", tidy_arm("bench-1", ["R.....", ".TT.#.", ".#..T.", "..C...", "T....T"],
+                                               [((1, 1), (4, 2)), ((2, 1), (0, 4)), ((4, 2), (5, 4)), ((5, 4), (1, 1))], 1))
+    write("tidy-arm", "bench-2.pddl", tidy_arm("bench-2", ["R....", ".TT#.", ".C..T", "....."],
+                                               [((1, 1), (4, 2)), ((2, 1), (1, 1))], 1))
+    write("power-feed", "domain.pddl", POWER_FEED_DOMAIN)
+    write("power-feed", "p01.pddl", power_feed("p01", 2, 5, 7, 1, [1, 4], 6))
+    write("power-feed", "p02.pddl", power_feed("p02", 2, 8, 9, 2, [2], 3))
+    write("power-feed", "bench-1.pddl", power_feed("bench-1", 3, 14, 16, 3, [1, 6, 12], 5))
+    write("philosophers", "domain.pddl", PHILOSOPHERS_DOMAIN)
+    write("philosophers", "p01.pddl", philosophers("p01", 2, 1))
+    write("philosophers", "p02.pddl", philosophers("p02", 2, 2))
+    write("philosophers", "bench-1.pddl", philosophers("bench-1", 3, 1))
+    write("philosophers", "bench-2.pddl", philosophers("bench-2", 4, 1))
 
 
 if __name__ == "__main__":

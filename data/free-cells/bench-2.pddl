@@ -1,0 +1,21 @@
+(define (problem bench-2) (:domain free-cells)
+  (:objects
+    h c d s n0 n1 n2 n3 n4 n5 h0 h1 h2 h3 c0 c1 c2 c3 d0 d1 d2 d3 s0 s1 s2 s3
+  )
+  (:init
+    (succ n0 n1) (succ n1 n2) (succ n2 n3) (succ n3 n4) (succ n4 n5) (rank h0 n0)
+    (suit-of h0 h) (rank h1 n1) (suit-of h1 h) (fits h1 c2) (fits h1 s2) (rank h2 n2)
+    (suit-of h2 h) (fits h2 c3) (fits h2 s3) (rank h3 n3) (suit-of h3 h) (home h0)
+    (rank c0 n0) (suit-of c0 c) (rank c1 n1) (suit-of c1 c) (fits c1 h2) (fits c1 d2)
+    (rank c2 n2) (suit-of c2 c) (fits c2 h3) (fits c2 d3) (rank c3 n3) (suit-of c3 c)
+    (home c0) (rank d0 n0) (suit-of d0 d) (rank d1 n1) (suit-of d1 d) (fits d1 c2)
+    (fits d1 s2) (rank d2 n2) (suit-of d2 d) (fits d2 c3) (fits d2 s3) (rank d3 n3)
+    (suit-of d3 d) (home d0) (rank s0 n0) (suit-of s0 s) (rank s1 n1) (suit-of s1 s)
+    (fits s1 h2) (fits s1 d2) (rank s2 n2) (suit-of s2 s) (fits s2 h3) (fits s2 d3)
+    (rank s3 n3) (suit-of s3 s) (home s0) (bottom s3) (on c1 s3) (on h1 c1)
+    (top h1) (bottom d3) (on h2 d3) (on s1 h2) (top s1) (bottom c2)
+    (on s2 c2) (top s2) (bottom h3) (on d2 h3) (top d2) (bottom c3)
+    (on d1 c3) (top d1) (cells-free n1) (columns-free n0)
+  )
+  (:goal (and (home h3) (home c3) (home d3) (home s3)))
+)

@@ -1,0 +1,22 @@
+(define (problem bench-1) (:domain philosophers)
+  (:objects
+    p0 p1 p2 - process
+    thinking hungry has-left eating done-left - location
+    p0-think p0-take-left p0-take-right p0-put-left p0-put-right p1-think p1-take-left p1-take-right p1-put-left p1-put-right p2-think p2-take-left p2-take-right p2-put-left p2-put-right - transition
+    fork0 fork1 fork2 - channel
+    k0 - cell
+    token - message
+  )
+  (:init
+    (ring fork0 k0 k0) (ring fork1 k0 k0) (ring fork2 k0 k0) (head fork0 k0) (head fork1 k0) (head fork2 k0)
+    (tail fork0 k0) (tail fork1 k0) (tail fork2 k0) (holds fork0 k0 token) (holds fork1 k0 token) (holds fork2 k0 token)
+    (settled fork0) (settled fork1) (settled fork2) (edge p0 p0-think thinking hungry) (silent p0-think) (edge p0 p0-take-left hungry has-left)
+    (receives p0-take-left fork0 token) (edge p0 p0-take-right has-left eating) (receives p0-take-right fork1 token) (edge p0 p0-put-left eating done-left) (sends p0-put-left fork0 token) (edge p0 p0-put-right done-left thinking)
+    (sends p0-put-right fork1 token) (at p0 thinking) (ready p0) (edge p1 p1-think thinking hungry) (silent p1-think) (edge p1 p1-take-left hungry has-left)
+    (receives p1-take-left fork1 token) (edge p1 p1-take-right has-left eating) (receives p1-take-right fork2 token) (edge p1 p1-put-left eating done-left) (sends p1-put-left fork1 token) (edge p1 p1-put-right done-left thinking)
+    (sends p1-put-right fork2 token) (at p1 thinking) (ready p1) (edge p2 p2-think thinking hungry) (silent p2-think) (edge p2 p2-take-left hungry has-left)
+    (receives p2-take-left fork2 token) (edge p2 p2-take-right has-left eating) (receives p2-take-right fork0 token) (edge p2 p2-put-left eating done-left) (sends p2-put-left fork2 token) (edge p2 p2-put-right done-left thinking)
+    (sends p2-put-right fork0 token) (at p2 thinking) (ready p2)
+  )
+  (:goal (and (deadlock)))
+)

@@ -1,0 +1,17 @@
+(define (problem p02) (:domain power-feed)
+  (:objects
+    b0 b1 - breaker
+    s0 s1 s2 s3 s4 s5 s6 s7 s8 - switch
+    l0 l1 l2 l3 l4 l5 l6 l7 - line
+    front back - side
+  )
+  (:init
+    (across front back) (across back front) (supply b0 front) (wired b0 back l0) (supply b1 front) (wired b1 back l1)
+    (wired s0 front l0) (wired s0 back l2) (wired s1 front l2) (wired s1 back l3) (wired s2 front l1) (wired s2 back l4)
+    (wired s3 front l2) (wired s3 back l5) (wired s4 front l4) (wired s4 back l6) (wired s5 front l3) (wired s5 back l7)
+    (wired s6 front l0) (wired s6 back l6) (wired s7 front l7) (wired s7 back l2) (wired s8 front l3) (wired s8 back l1)
+    (faulty l5) (faulty l7) (closed b0) (closed b1) (closed s1) (closed s2)
+    (closed s3) (closed s4) (closed s5) (closed s6) (closed s7) (closed s8)
+  )
+  (:goal (and (fed l0) (fed l1) (fed l2) (fed l3) (fed l4) (fed l6) (not (unsafe))))
+)
