@@ -1,8 +1,9 @@
 // The binding tree's expected cost against the time making it takes, per problem:
 // the figures BindingTree::expected_cost is calibrated on.
 // Usage: binding_tree_benchmark [DIR ...] (default: data/); each DIR holds a folder per
-// domain with domain.pddl and problems. Every problem of every folder is read once, its
-// tree made at least three times, and the fastest counts.
+// domain with domain.pddl and problems. A problem NAME.pddl with a domain file of its own
+// beside it (NAME-domain.pddl or domain-NAME.pddl) is read with that one. Every problem of
+// every folder is read once, its tree made at least three times, and the fastest counts.
 
 #include "dremo/formalism/planning_domain.hpp"
 #include "dremo/planning/successors/binding_tree.hpp"
@@ -50,11 +51,15 @@ int main(int argc, char** argv)
         {
             if (!fs::exists(domain_folder / "domain.pddl"))
                 continue;
-            const auto domain = dfp::PlanningDomain::from_file((domain_folder / "domain.pddl").string());
             for (const auto& file : sorted_entries(domain_folder))
             {
-                if (file.extension() != ".pddl" || file.filename() == "domain.pddl")
+                if (file.extension() != ".pddl" || file.stem().string().find("domain") != std::string::npos)
                     continue;
+                auto domain_file = domain_folder / "domain.pddl";
+                for (const auto& own : { file.stem().string() + "-domain.pddl", "domain-" + file.stem().string() + ".pddl" })
+                    if (fs::exists(domain_folder / own))
+                        domain_file = domain_folder / own;
+                const auto domain = dfp::PlanningDomain::from_file(domain_file.string());
                 const auto problem = dfp::Problem::from_file(domain, file.string());
                 const dp::Task<dp::LiftedTag> task(problem.repository, problem.task.get_index());
                 const auto expected = dp::BindingTree::expected_cost(task);

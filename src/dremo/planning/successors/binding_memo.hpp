@@ -72,11 +72,15 @@ public:
     /// (a truck) finds its bindings again whenever those objects stand as before,
     /// wherever the others are. An inactive memo never remembers: a schema without
     /// parameters tests its few atoms for less than a lookup's key costs.
-    BindingMemo(std::vector<Pattern> patterns, bool active) : m_patterns(std::move(patterns))
+    /// The patterns stay where they are (the task's prepared join keeps them) while the memo lives.
+    BindingMemo(std::span<const Pattern> patterns, bool active) : m_patterns(patterns)
     {
         m_reads_derived = std::any_of(m_patterns.begin(), m_patterns.end(), [](const Pattern& p) { return p.kind == PredicateKind::Derived; });
         m_active = active;
     }
+
+    /// A memo that never remembers, until replaced.
+    BindingMemo() : m_active(false) {}
 
     bool active() const noexcept { return m_active; }
 
@@ -221,7 +225,7 @@ private:
         m_objects = {};
     }
 
-    std::vector<Pattern> m_patterns;
+    std::span<const Pattern> m_patterns;
     bool m_reads_derived = false;
     std::array<std::vector<std::uint64_t>, num_predicate_kinds> m_masks;
     std::array<std::size_t, num_predicate_kinds> m_synced {};

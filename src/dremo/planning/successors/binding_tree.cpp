@@ -164,11 +164,11 @@ BindingTree::Clock::duration BindingTree::expected_cost(const Task<LiftedTag>& t
     }
     for (const auto& axiom : model.axioms)
         axiom_bindings += double(binding_bound(axiom.parameter_domains, task.static_for_joins(axiom.body), static_atoms, max_items));
-    // Nanoseconds, fitted to the time making the tree took on the problems of data/ and on
-    // public planning problems; relaxed reachability stops past max_items bindings.
+    // Relaxed reachability stops past max_items bindings.
     const auto cap = double(max_items);
-    const double nanoseconds = 5000.0 + 1500.0 * double(model.schemas.size() + model.axioms.size()) + 200.0 * std::min(bindings, cap)
-                               + 30.0 * std::min(tests, 8 * cap) + 300.0 * std::min(axiom_bindings, cap) + 1000.0 * std::min(effect_bindings, cap);
+    const auto nanoseconds = cost_base + cost_per_condition * double(model.schemas.size() + model.axioms.size()) + cost_per_binding * std::min(bindings, cap)
+                             + cost_per_test * std::min(tests, 8 * cap) + cost_per_axiom_binding * std::min(axiom_bindings, cap)
+                             + cost_per_effect_binding * std::min(effect_bindings, cap);
     return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::nano>(nanoseconds));
 }
 
@@ -473,6 +473,7 @@ void BindingTree::tree_step(const Task<LiftedTag>& task)
 
 void BindingTree::make_tree(const AtomRegistry& registry)
 {
+    const auto start = Clock::now();
     std::size_t fluent_bound = 0, derived_bound = 0;
     std::size_t num_numbered = 0;
     for (std::uint32_t k = 0; k < m_key_kind.size(); ++k)
@@ -518,6 +519,8 @@ void BindingTree::make_tree(const AtomRegistry& registry)
     const auto rank = ranks_by_key(std::move(order), num_propositions);
     m_tree = MatchTree(m_condition_offsets, proposition_tests(), rank);
     m_tuner.restart();
+    m_late_cost = {};
+    m_make_cost = Clock::now() - start;
 }
 
 std::vector<std::pair<std::uint32_t, bool>> BindingTree::proposition_tests() const
@@ -559,9 +562,6 @@ void BindingTree::sync(const AtomRegistry& registry)
             m_late_numbered.emplace_back(m_late_of_key[key], kind, atom);
         }
     }
-    // Each state pays for the late atoms: past a share of the others, they get their numbers.
-    if (m_late_numbered.size() > 32 + m_numbered_when_made / 4)
-        make_tree(registry);
 }
 
 void BindingTree::select(const AtomRegistry& registry, std::span<const std::uint64_t> fluent_blocks, std::span<const std::uint64_t> derived_blocks, std::vector<std::uint32_t>& items)
@@ -587,10 +587,31 @@ void BindingTree::select(const AtomRegistry& registry, std::span<const std::uint
         }
     if (!m_late_numbered.empty())
     {
-        std::fill(m_late_words.begin(), m_late_words.end(), 0);
-        for (const auto& [place, kind, atom] : m_late_numbered)
-            if (test_bit(kind == PredicateKind::Fluent ? fluent_blocks : derived_blocks, atom))
-                m_late_words[place / 64] |= std::uint64_t(1) << (place % 64);
+        // Each state pays for the late atoms that have numbers: once what they have cost
+        // reaches what making the tree took, the tree is made again with their numbers.
+        if (m_late_cost >= m_make_cost)
+        {
+            try
+            {
+                make_tree(registry);
+            }
+            catch (...)
+            {
+                restart();
+                throw;
+            }
+        }
+        else
+        {
+            const bool timed = (++m_late_fills % late_fills_per_timing) == 0;
+            const auto start = timed ? Clock::now() : Clock::time_point();
+            std::fill(m_late_words.begin(), m_late_words.end(), 0);
+            for (const auto& [place, kind, atom] : m_late_numbered)
+                if (test_bit(kind == PredicateKind::Fluent ? fluent_blocks : derived_blocks, atom))
+                    m_late_words[place / 64] |= std::uint64_t(1) << (place % 64);
+            if (timed)
+                m_late_cost += (Clock::now() - start) * late_fills_per_timing;
+        }
     }
     const auto block = [](std::span<const std::uint64_t> blocks, std::size_t b) { return b < blocks.size() ? blocks[b] : std::uint64_t(0); };
     const auto derived_word = m_derived_base / 64;
@@ -616,14 +637,24 @@ namespace dremo::planning {
 
 SharedBindingTree::SharedBindingTree(const Task<LiftedTag>& task) : m_expected(BindingTree::expected_cost(task))
 {
-    m_all_schemas.resize(task.get_model().schemas.size());
+    const auto num_schemas = task.get_model().schemas.size();
+    m_all_schemas.resize(num_schemas);
     std::iota(m_all_schemas.begin(), m_all_schemas.end(), 0U);
-    const bool eager = [] {
-        const char* when = std::getenv("DREMO_BINDING_TREE");
-        return when && std::string_view(when) == "eager";
-    }();
-    if (eager || (m_expected <= at_once_total && m_expected <= at_once_per_schema * m_all_schemas.size()))
-        build(task, BindingTree::Clock::duration::max());
+    const char* when = std::getenv("DREMO_BINDING_TREE");
+    if ((when && std::string_view(when) == "eager") || made_at_once(m_expected, num_schemas))
+        build(task, Nanoseconds::max());
+}
+
+bool SharedBindingTree::made_at_once(Nanoseconds expected, std::size_t num_schemas) noexcept
+{
+    return expected <= at_once_total && expected <= at_once_per_schema * double(num_schemas);
+}
+
+SharedBindingTree::Nanoseconds SharedBindingTree::allowance(Nanoseconds paid, Nanoseconds expected) noexcept
+{
+    if (paid >= expected * estimate_low_by)
+        return Nanoseconds::max();
+    return paid > unpaid_joins ? paid - Nanoseconds(unpaid_joins) : Nanoseconds::zero();
 }
 
 void SharedBindingTree::note_made()
@@ -634,12 +665,12 @@ void SharedBindingTree::note_made()
             m_joined_schemas.push_back(i);
 }
 
-void SharedBindingTree::build(const Task<LiftedTag>& task, BindingTree::Clock::duration allowed)
+void SharedBindingTree::build(const Task<LiftedTag>& task, Nanoseconds allowed)
 {
     if (allowed <= m_building)
         return;
-    const auto start = BindingTree::Clock::now();
-    const auto deadline = allowed == BindingTree::Clock::duration::max() ? BindingTree::Clock::time_point::max() : start + (allowed - m_building);
+    const auto start = Clock::now();
+    const auto deadline = allowed == Nanoseconds::max() ? Clock::time_point::max() : start + std::chrono::duration_cast<Clock::duration>(allowed - m_building);
     bool made = false;
     try
     {
@@ -651,22 +682,24 @@ void SharedBindingTree::build(const Task<LiftedTag>& task, BindingTree::Clock::d
         m_building = {};
         throw;
     }
-    m_building += BindingTree::Clock::now() - start;
+    m_building += Clock::now() - start;
     if (made)
         note_made();
 }
 
-void SharedBindingTree::after_joins(const Task<LiftedTag>& task, BindingTree::Clock::duration joined)
+void SharedBindingTree::after_expansion(const Task<LiftedTag>& task, Clock::duration expanded, Clock::duration preparing, std::optional<Clock::duration> making_successors)
 {
-    m_joined += joined;
-    // Once joins have paid for the tree, it may take its expected cost with slack; past that
-    // (the estimate was low), a share of the joins since.
-    const auto paid_at = std::min(std::chrono::duration_cast<BindingTree::Clock::duration>(m_expected * joins_per_expected_cost),
-                                  std::chrono::duration_cast<BindingTree::Clock::duration>(joins_ahead + m_expected * joins_per_expected_cost_ahead));
-    if (m_joined < paid_at)
+    // Preparing joins is done once per task, whatever the tree: it pays for nothing.
+    const Nanoseconds joins_and_successors = expanded - std::min(preparing, expanded);
+    if (making_successors)
+    {
+        m_sampled += joins_and_successors;
+        m_sampled_joins += joins_and_successors - std::min<Nanoseconds>(*making_successors, joins_and_successors);
+    }
+    if (m_sampled <= Nanoseconds::zero())
         return;
-    const auto allowed = std::chrono::duration_cast<BindingTree::Clock::duration>(m_expected * expected_slack + (m_joined - paid_at) * building_share);
-    build(task, allowed);
+    m_paid += joins_and_successors * (m_sampled_joins / m_sampled);
+    build(task, allowance(m_paid, m_expected));
 }
 
 }

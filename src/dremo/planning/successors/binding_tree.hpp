@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <tuple>
 #include <vector>
@@ -50,12 +51,21 @@ public:
     /// What making the tree of a task is expected to cost, from sizes known before making
     /// it: the number of schemas and axioms, and per schema and axiom the bindings its
     /// static literals admit (an upper bound on those relaxed reachability finds), times its
-    /// fluent and derived literals and its conditional effects. Calibrated on the problems of data/ and on public
-    /// planning problems (binding_tree_benchmark): half the estimates lie within 1.74 times
-    /// the time taken, 90% within 8.5 times; it errs high far more often than low (2 of 129
-    /// below half), and up to a thousand times high where static literals admit many
-    /// bindings that relaxed reachability never reaches (such a tree waits longer).
+    /// fluent and derived literals and its conditional effects, at the costs below.
+    /// binding_tree_benchmark sets those against the time taken on the problems of data/ and
+    /// on public planning problems: the estimate errs high far more often than low (rarely
+    /// below half the time taken), by up to a thousand times where static literals admit
+    /// many bindings that relaxed reachability never reaches.
     static Clock::duration expected_cost(const Task<LiftedTag>& task);
+    /// Nanoseconds: for the task, per schema and axiom (a condition relaxed reachability
+    /// matches each round), per binding, per test of a fluent or derived literal of a
+    /// binding, per axiom binding and per binding with conditional effects to match.
+    static constexpr double cost_base = 5000.0;
+    static constexpr double cost_per_condition = 1500.0;
+    static constexpr double cost_per_binding = 200.0;
+    static constexpr double cost_per_test = 30.0;
+    static constexpr double cost_per_axiom_binding = 300.0;
+    static constexpr double cost_per_effect_binding = 1000.0;
     bool made() const noexcept { return m_phase == Phase::Made; }
     /// Once made: per schema, whether the tree takes it.
     const std::vector<char>& taken() const noexcept { return m_taken; }
@@ -161,71 +171,88 @@ private:
     std::vector<std::tuple<std::uint32_t, PredicateKind, std::uint32_t>> m_late_numbered;
     std::size_t m_numbered_when_made = 0;
     std::vector<std::uint64_t> m_late_words;
+    /// One state in this many times setting the late atoms' words, to estimate what
+    /// they cost in all.
+    static constexpr std::uint64_t late_fills_per_timing = 64;
+    std::uint64_t m_late_fills = 0;
+    Clock::duration m_late_cost {};  ///< what setting late atoms has cost since the tree was made
+    Clock::duration m_make_cost {};  ///< what making the match tree last took
 };
 
-/// What the lifted successor generators of one task share (Task<LiftedTag> makes it with
-/// its first generator): the binding tree, and what decides when to make it. Until the tree
-/// is made, generators join every schema, preparing each schema's join on its first use.
-/// BindingTree::expected_cost, known before the tree is made, decides when:
-/// - A tree expected to cost little, in all and per schema, is made with the first
-///   generator: joining a task of many schemas that each admit few bindings costs more in
-///   the first states (preparing every join) than such a tree, and a tree made after them
-///   no longer saves that.
-/// - Otherwise joins pay for the tree, as renting pays for buying: the tree is made once
-///   the expansions that joined have cost some times what it is expected to cost. A search
-///   that stops before costs what its joins cost; a tree that saves little per state (and
-///   is made after the joins were prepared) costs a short search a small share more; a
-///   task of a tree of tens of milliseconds is searched for thousands of states first.
+/// The binding tree of a task, shared by its lifted successor generators
+/// (Task<LiftedTag>::shared_binding_tree makes it with the first of them), and when to make
+/// it. Until the tree is made, generators join every schema.
+///
+/// Rent or buy. The tree saves at most what the joins of its schemas cost, so the time
+/// expansions spend in joins is the rent that pays for it; preparing the joins is not
+/// (the task does it once, tree or not). What the joins take is told apart from the rest
+/// of an expansion (making successors, which costs the same with the tree) on one
+/// expansion in `expansions_per_sample`. The price is known only roughly:
+/// BindingTree::expected_cost errs high by up to a thousand times and low by up to about
+/// half. So:
+/// - a tree expected to cost little in all and per schema is made with the first
+///   generator (many schemas of few bindings each: their joins cost more to prepare than
+///   the tree, and a tree made after that no longer saves it);
+/// - otherwise the first `unpaid_joins` of joins pay nothing (a search that short has no
+///   use for a tree), and past them the tree's steps may take what the joins take, as it
+///   accrues: the tree costs what it costs, whatever its estimate, and a search that ends
+///   before it is made pays at most twice its joins past `unpaid_joins`;
+/// - once the joins have cost `estimate_low_by` times the estimate, the tree is made
+///   outright: an estimate that holds has been paid for twice.
 /// Used by one generator at a time, as the task is.
 class SharedBindingTree
 {
 public:
+    using Clock = BindingTree::Clock;
+    using Nanoseconds = std::chrono::duration<double, std::nano>;
+
+    /// One expansion in this many (the first among them) times its successors apart.
+    static constexpr std::uint64_t expansions_per_sample = 8;
+    /// At most this much in all, and per schema, for a tree made with the first generator.
+    static constexpr Nanoseconds at_once_total = std::chrono::microseconds(250);
+    static constexpr Nanoseconds at_once_per_schema = std::chrono::nanoseconds(2500);
+    static constexpr auto unpaid_joins = std::chrono::milliseconds(2);
+    static constexpr double estimate_low_by = 2.0;
+
+    /// With the environment variable DREMO_BINDING_TREE=eager (read when the first
+    /// generator of a task is made), the tree is made with that generator: tests and
+    /// measurements of the tree itself use it.
+    explicit SharedBindingTree(const Task<LiftedTag>& task);
+
+    /// Whether a tree expected to cost `expected`, for a task of `num_schemas` schemas, is
+    /// made with the first generator.
+    static bool made_at_once(Nanoseconds expected, std::size_t num_schemas) noexcept;
+    /// What the tree's steps may have taken in all once joins have cost `paid` (max(): all
+    /// the tree takes).
+    static Nanoseconds allowance(Nanoseconds paid, Nanoseconds expected) noexcept;
+
     /// The tree, once made; nullptr before.
     BindingTree* tree() noexcept { return m_tree.made() ? &m_tree : nullptr; }
     /// The schemas generators join, ascending: every schema until the tree is made.
     std::span<const std::uint32_t> joined_schemas() const noexcept { return m_tree.made() ? m_joined_schemas : m_all_schemas; }
 
-    /// Counts the time a generator took to expand a state while the tree was not made
-    /// (joins, ground actions and successor states alike), and spends what that has paid
-    /// on the next steps of making the tree.
-    void after_joins(const Task<LiftedTag>& task, BindingTree::Clock::duration joined);
-
-    /// With the environment variable DREMO_BINDING_TREE=eager (read when the first
-    /// generator of a task is made), the tree is made with that generator, whatever it is
-    /// expected to cost: tests and measurements of the tree itself use it.
-    explicit SharedBindingTree(const Task<LiftedTag>& task);
+    /// Whether the next expansion without the tree times its successors apart.
+    bool sample() noexcept { return m_expansions++ % expansions_per_sample == 0; }
+    /// Counts an expansion made without the tree, which took `expanded` in all, `preparing`
+    /// of it to prepare joins and, if sampled, `making_successors` to make its successors;
+    /// and lets the tree's steps take what the joins have paid.
+    void after_expansion(const Task<LiftedTag>& task, Clock::duration expanded, Clock::duration preparing, std::optional<Clock::duration> making_successors);
 
 private:
-    /// Made with the first generator when expected to cost at most this in all, and at most
-    /// `at_once_per_schema` per schema (about what preparing a schema's join and joining it
-    /// on the first few states costs).
-    static constexpr auto at_once_total = std::chrono::microseconds(250);
-    static constexpr auto at_once_per_schema = std::chrono::nanoseconds(2500);
-    /// Otherwise joins pay this many times the expected cost before the tree is made, or,
-    /// when that comes first, `joins_ahead` plus `joins_per_expected_cost_ahead` times it.
-    /// Short searches of tasks of cheap trees lose at most an eighth or so to a tree made
-    /// late (the estimate is rough, and such a tree may save little per state); a costly
-    /// tree waits about twice its cost, so a search of some thousands of states has it.
-    static constexpr double joins_per_expected_cost = 8.0;
-    static constexpr auto joins_ahead = std::chrono::milliseconds(2);
-    static constexpr double joins_per_expected_cost_ahead = 2.0;
-    /// Once paid for, the tree's steps may take up to this many times its expected cost
-    /// (the estimate is off by up to about that for most tasks), and past that a share of
-    /// the join time since it was paid for.
-    static constexpr double expected_slack = 2.0;
-    static constexpr double building_share = 0.5;
-
     /// Makes the tree in steps until `allowed` time has gone to making it in all.
-    void build(const Task<LiftedTag>& task, BindingTree::Clock::duration allowed);
+    void build(const Task<LiftedTag>& task, Nanoseconds allowed);
     /// The schemas the tree does not take, once it is made.
     void note_made();
 
     BindingTree m_tree;
     std::vector<std::uint32_t> m_all_schemas;
     std::vector<std::uint32_t> m_joined_schemas;  ///< those the tree does not take, once made
-    BindingTree::Clock::duration m_expected {};
-    BindingTree::Clock::duration m_joined {};
-    BindingTree::Clock::duration m_building {};
+    Nanoseconds m_expected {};
+    std::uint64_t m_expansions = 0;  ///< without the tree
+    Nanoseconds m_sampled {};        ///< the sampled expansions, past preparing joins
+    Nanoseconds m_sampled_joins {};  ///< what their joins took
+    Nanoseconds m_paid {};           ///< what the joins took, estimated from the samples
+    Nanoseconds m_building {};       ///< the tree's steps so far
 };
 
 }

@@ -1,13 +1,14 @@
 #include "dremo/planning/successors/lifted_expansion.hpp"
 
 #include <numeric>
+#include <optional>
 
 namespace dremo::planning {
 
-LiftedExpansion::LiftedExpansion(Task<LiftedTag>& task) : m_joins(task), m_effects(task), m_atoms(task.get_atoms())
+LiftedExpansion::LiftedExpansion(Task<LiftedTag>& task) :
+    m_shared(task.shared_binding_tree()), m_prepared(task.prepared_joins()), m_joins(task, m_prepared), m_effects(task), m_atoms(task.get_atoms())
 {
     const auto& schemas = task.get_model().schemas;
-    m_shared = task.shared_binding_tree();
     // The atom set groups only what joins may read: preconditions and effect conditions.
     // An empty mark list would mean "group all"; a predicate number no atom has marks "none".
     std::vector<bool> fluent_read, derived_read;
@@ -53,8 +54,15 @@ void LiftedExpansion::expand(Task<LiftedTag>& task, StateRepository<LiftedTag>& 
         tree->select(task.get_atoms(), m_source.fluent, m_source.derived, m_items);
     else
         m_items.clear();
-    // Joins are timed until the tree is made: they pay for making it.
-    const auto joins_start = tree ? BindingTree::Clock::time_point() : BindingTree::Clock::now();
+    // Until the tree is made, what the joins take pays for it. Expansions are timed whole,
+    // and one in SharedBindingTree::expansions_per_sample also times its successors (which
+    // cost the same with the tree): past each joined schema's first binding its join is
+    // done, and what follows makes successors.
+    using Clock = SharedBindingTree::Clock;
+    const bool sampled = !tree && m_shared->sample();
+    const auto start = tree ? Clock::time_point() : Clock::now();
+    const auto preparing = tree ? Clock::duration() : m_prepared->preparing();
+    Clock::duration making_successors {};
     const auto joined_schemas = m_shared->joined_schemas();
     std::size_t cursor = 0;
     std::size_t next_joined = 0;
@@ -77,12 +85,17 @@ void LiftedExpansion::expand(Task<LiftedTag>& task, StateRepository<LiftedTag>& 
         }
         ++next_joined;
         assign_atoms();
+        Clock::time_point first_successor {};
         m_joins.for_each_binding(task, joined, m_atoms, m_source, m_expansion, [&](std::span<const std::uint32_t> binding) {
+            if (sampled && first_successor == Clock::time_point())
+                first_successor = Clock::now();
             apply(joined, binding, task.get_or_create_action(joined, binding));
         });
+        if (first_successor != Clock::time_point())
+            making_successors += Clock::now() - first_successor;
     }
     if (!tree)
-        m_shared->after_joins(task, BindingTree::Clock::now() - joins_start);
+        m_shared->after_expansion(task, Clock::now() - start, m_prepared->preparing() - preparing, sampled ? std::optional(making_successors) : std::nullopt);
 }
 
 }

@@ -4,43 +4,52 @@
 
 namespace dremo::planning {
 
-SchemaJoins::SchemaJoins(const Task<LiftedTag>& task)
+SchemaJoins::SchemaJoins(const Task<LiftedTag>& task, std::shared_ptr<PreparedJoins> prepared) : m_prepared(std::move(prepared))
 {
     const auto n = task.get_model().schemas.size();
-    m_prepared.assign(n, 0);
-    m_preconditions.resize(n);
-    m_moved.resize(n);
-    m_joined.resize(n);
-    m_tests.resize(n);
-    m_joins.resize(n);
+    m_joins.assign(n, nullptr);
     m_filters.resize(n);
-    m_keyed.assign(n, 0);
-    m_predicates.resize(n);
-    m_unjoined.resize(n);
-    for (std::size_t i = 0; i < n; ++i)
-        m_memos.emplace_back(std::vector<BindingMemo::Pattern> {}, false);
+    m_memos.resize(n);
 }
 
-void SchemaJoins::prepare(const Task<LiftedTag>& task, std::uint32_t i, AtomSet& atoms)
+void SchemaJoins::attach(const Task<LiftedTag>& task, std::uint32_t i, AtomSet& atoms)
 {
-    m_prepared[i] = 1;
+    auto& join = m_prepared->get(task, i);
+    if (!join.unjoined)
+        m_filters[i] = join.join->add_filters(atoms);
+    m_memos[i] = BindingMemo(join.memo_patterns, task.get_model().schemas[i].arity() > 0);
+    for (const auto& [kind, predicate] : join.predicates)
+    {
+        auto& seen = m_seen_in[std::size_t(kind)];
+        if (predicate >= seen.size())
+        {
+            seen.resize(std::size_t(predicate) + 1, ~std::uint64_t(0));
+            m_has_atoms[std::size_t(kind)].resize(seen.size(), 0);
+        }
+    }
+    m_joins[i] = &join;
+}
+
+std::unique_ptr<PreparedJoin> PreparedJoins::prepare(const Task<LiftedTag>& task, std::uint32_t i)
+{
     const auto& model = task.get_model();
     // Literals of the derived predicates static atoms decide are static in joins.
     const auto& static_atoms = task.get_join_static_atom_set();
     const auto& schema = task.get_model().schemas[i];
-    // Kept: the tests of unjoined conditions point into it.
-    const auto& precondition = m_preconditions[i] = task.get_join_precondition(i);
-    m_keyed[i] = schema.arity() > 1 && task.packs_bindings(i);
-    m_memos[i] = BindingMemo(BindingMemo::patterns_of(precondition, schema.parameter_domains), schema.arity() > 0);
+    auto prepared = std::make_unique<PreparedJoin>();
+    prepared->precondition = task.get_join_precondition(i);
+    const auto& precondition = prepared->precondition;
+    prepared->keyed = schema.arity() > 1 && task.packs_bindings(i);
+    prepared->memo_patterns = BindingMemo::patterns_of(precondition, schema.parameter_domains);
     // A condition that joins nothing enumerates the domains its static literals narrowed.
     if (UnjoinedCondition::may_join_nothing(precondition))
     {
         ConditionMatcher whole(precondition, schema.parameter_domains, 0, static_atoms);
         if (auto unjoined = UnjoinedCondition::of(precondition, whole, task.get_num_objects()))
         {
-            m_unjoined[i] = std::move(unjoined);
-            m_joins[i] = std::move(whole);
-            return;
+            prepared->unjoined = std::move(unjoined);
+            prepared->join = std::move(whole);
+            return prepared;
         }
     }
     auto has_variables = [](const LiteralPattern& literal) {
@@ -105,11 +114,10 @@ void SchemaJoins::prepare(const Task<LiftedTag>& task, std::uint32_t i, AtomSet&
         matcher = ConditionMatcher(joined, schema.parameter_domains, 0, static_atoms, rarest(joined), true);
     }
     matcher.order_static_groups_by_binding();
-    m_filters[i] = matcher.add_filters(atoms);
     // A state without atoms of a predicate the join reads skips the schema; the first
     // step finds an empty predicate at once by itself.
     const auto first = matcher.first_join_literal();
-    auto& predicates = m_predicates[i];
+    auto& predicates = prepared->predicates;
     for (std::uint32_t j = 0; j < joined.literals.size(); ++j)
     {
         const auto& literal = joined.literals[j];
@@ -119,20 +127,15 @@ void SchemaJoins::prepare(const Task<LiftedTag>& task, std::uint32_t i, AtomSet&
         if (!literal.polarity || kind == PredicateKind::Static || read_first || std::find(predicates.begin(), predicates.end(), key) != predicates.end())
             continue;
         predicates.push_back(key);
-        auto& seen = m_seen_in[std::size_t(kind)];
-        if (literal.atom.predicate >= seen.size())
-        {
-            seen.resize(std::size_t(literal.atom.predicate) + 1, ~std::uint64_t(0));
-            m_has_atoms[std::size_t(kind)].resize(seen.size(), 0);
-        }
     }
-    m_joins[i] = std::move(matcher);
+    prepared->join = std::move(matcher);
     if (!moved.literals.empty())
     {
-        m_moved[i] = std::move(moved);
-        m_tests[i] = UnjoinedCondition::literals_of(m_moved[i], task.get_num_objects());
+        prepared->moved = std::move(moved);
+        prepared->tests = UnjoinedCondition::literals_of(prepared->moved, task.get_num_objects());
     }
-    m_joined[i] = std::move(joined);
+    prepared->joined = std::move(joined);
+    return prepared;
 }
 
 void SchemaJoins::settle_atoms_of(const AtomSet& atoms, PredicateKind kind, std::uint32_t predicate)

@@ -1,7 +1,7 @@
 #pragma once
 
-// The joins of the lifted schemas whose bindings a successor generator does not
-// instantiate: per state, a backtracking join of each such schema's precondition over
+// The joins of the lifted schemas whose bindings a successor generator does not take from
+// the binding tree: per state, a backtracking join of each such schema's precondition over
 // the state's atoms.
 
 #include "dremo/planning/matching/atom_tests.hpp"
@@ -12,7 +12,9 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdint>
+#include <memory>
 #include <numeric>
 #include <optional>
 #include <span>
@@ -21,19 +23,75 @@
 
 namespace dremo::planning {
 
-/// A schema's join is prepared at its first use. Its literals without parameters, and,
+/// A schema's join as every successor generator of its task reads it, prepared once per
+/// task, at the schema's first join by any of them. Its literals without parameters, and,
 /// where the join binds its parameters in one step, its negative fluent and derived
 /// literals, are tested by their atoms instead of joined; the join starts from the fluent
 /// literal of which the initial state holds the smallest share of the atoms it can match
 /// (where a cursor or a robot is); literals of derived predicates static atoms decide are
 /// static literals of the join; a precondition that joins nothing enumerates its
-/// parameters' domains. A state without atoms of a predicate the join reads skips the
-/// schema. Bindings are remembered by the state's atoms the precondition can match
-/// (BindingMemo) while that pays.
+/// parameters' domains.
+struct PreparedJoin
+{
+    /// The precondition joined (with the literals of derived predicates static atoms decide
+    /// made static), the literals tested by their atoms and the rest: the tests point into them.
+    ConditionPattern precondition;
+    ConditionPattern moved;
+    ConditionPattern joined;
+    std::optional<UnjoinedCondition> tests;
+    std::optional<ConditionMatcher> join;
+    /// The test of a precondition that joins nothing.
+    std::optional<UnjoinedCondition> unjoined;
+    /// Whether its bindings pack into words.
+    bool keyed = false;
+    /// The predicates whose atoms the join needs, besides the one its first step reads.
+    std::vector<std::pair<PredicateKind, std::uint32_t>> predicates;
+    /// What a generator's memo of the schema's bindings keys states by.
+    std::vector<BindingMemo::Pattern> memo_patterns;
+};
+
+/// The prepared joins of one task's schemas, shared by its successor generators (which
+/// use the task one at a time). Preparing a schema's join is timed: an expansion that
+/// prepares joins costs more than one that finds them prepared.
+class PreparedJoins
+{
+public:
+    using Clock = std::chrono::steady_clock;
+
+    explicit PreparedJoins(std::size_t num_schemas) : m_joins(num_schemas) {}
+
+    /// The schema's join, prepared at the first call. Its tests remember the atom numbers
+    /// they looked up in the task's registry, as the generators' calls go on.
+    PreparedJoin& get(const Task<LiftedTag>& task, std::uint32_t schema)
+    {
+        auto& join = m_joins[schema];
+        if (!join) [[unlikely]]
+        {
+            const auto start = Clock::now();
+            join = prepare(task, schema);
+            m_preparing += Clock::now() - start;
+        }
+        return *join;
+    }
+    /// What preparing joins has taken in all.
+    Clock::duration preparing() const noexcept { return m_preparing; }
+
+private:
+    static std::unique_ptr<PreparedJoin> prepare(const Task<LiftedTag>& task, std::uint32_t schema);
+
+    std::vector<std::unique_ptr<PreparedJoin>> m_joins;
+    Clock::duration m_preparing {};
+};
+
+/// A successor generator's joins of the lifted schemas whose bindings it does not take from
+/// the binding tree: per state, a backtracking join of each such schema's precondition over
+/// the state's atoms, from the task's prepared join, with filters of its own atom set. A
+/// state without atoms of a predicate the join reads skips the schema. Bindings are
+/// remembered by the state's atoms the precondition can match (BindingMemo) while that pays.
 class SchemaJoins
 {
 public:
-    explicit SchemaJoins(const Task<LiftedTag>& task);
+    SchemaJoins(const Task<LiftedTag>& task, std::shared_ptr<PreparedJoins> prepared);
 
     /// Calls `emit(binding)` for every binding of `schema`'s precondition in the state, in
     /// lexicographic order. `atoms` holds the state's atoms (with the filters the joins add
@@ -41,8 +99,9 @@ public:
     template<typename Emit>
     void for_each_binding(Task<LiftedTag>& task, std::uint32_t schema, AtomSet& atoms, const SourceState& source, std::uint64_t expansion, Emit&& emit)
     {
-        if (!m_prepared[schema])
-            prepare(task, schema, atoms);
+        if (!m_joins[schema]) [[unlikely]]
+            attach(task, schema, atoms);
+        auto& prepared = *m_joins[schema];
         m_expansion = expansion;
         const auto arity = task.get_model().schemas[schema].arity();
         auto& memo = m_memos[schema];
@@ -55,26 +114,26 @@ public:
         // The bindings of the schema in the state, into m_bindings (as many as `count`).
         auto join = [&] {
             m_bindings.clear();
-            const ConditionMatcher* matcher = &matcher_of(task, schema);
+            const ConditionMatcher& matcher = *prepared.join;
             const std::span<const std::uint32_t> filters = m_filters[schema];
-            auto& tests = m_tests[schema];
+            auto& tests = prepared.tests;
             auto source_holds = [&](PredicateKind kind, std::uint32_t atom) { return source.holds(kind, atom); };
             if (tests && !tests->ground_literals_hold(task.get_atoms(), source_holds))
                 return;
-            const auto& needed = m_predicates[schema];
+            const auto& needed = prepared.predicates;
             if (!std::all_of(needed.begin(), needed.end(), [&](const auto& p) { return has_atoms_of(atoms, p.first, p.second); }))
                 return;
-            if (auto& unjoined = m_unjoined[schema])
+            if (auto& unjoined = prepared.unjoined)
                 unjoined->enumerate(
                     task.get_atoms(),
-                    *matcher,
+                    matcher,
                     [&](PredicateKind kind, std::uint32_t atom) { return source.holds(kind, atom); },
                     [&](std::span<const std::uint32_t> binding) {
                         m_bindings.append(binding);
                         ++count;
                     });
-            if (!m_unjoined[schema])
-                matcher->match(atoms, {}, false, filters, [&](std::span<const std::uint32_t> binding) {
+            else
+                matcher.match(atoms, {}, false, filters, [&](std::span<const std::uint32_t> binding) {
                     if (tests && !tests->other_literals_hold(task.get_atoms(), binding, source_holds))
                         return;
                     m_bindings.append(binding);
@@ -101,7 +160,7 @@ public:
                 in_order = !binding_less(b, b - 1);
             // Bindings out of order that pack into words are sorted as those words, and read
             // back one at a time after the others (unless the memo keeps them in order).
-            keyed = !in_order && m_keyed[schema] && !memo.active();
+            keyed = !in_order && prepared.keyed && !memo.active();
             if (keyed)
             {
                 m_keys.clear();
@@ -161,11 +220,8 @@ public:
     }
 
 private:
-    void prepare(const Task<LiftedTag>& task, std::uint32_t schema, AtomSet& atoms);
-    const ConditionMatcher& matcher_of(const Task<LiftedTag>& task, std::uint32_t schema) const
-    {
-        return m_joins[schema] ? *m_joins[schema] : task.get_schema_matchers()[schema];
-    }
+    /// Takes the task's prepared join of a schema, with filters of `atoms`.
+    void attach(const Task<LiftedTag>& task, std::uint32_t schema, AtomSet& atoms);
     bool has_atoms_of(const AtomSet& atoms, PredicateKind kind, std::uint32_t predicate)
     {
         const auto k = std::size_t(kind);
@@ -175,21 +231,11 @@ private:
     }
     [[gnu::noinline]] void settle_atoms_of(const AtomSet& atoms, PredicateKind kind, std::uint32_t predicate);
 
-    /// Per schema: whether prepared, the precondition joined (with the literals of derived
-    /// predicates static atoms decide made static; the tests point into it), the literals
-    /// tested by their atoms and their tests, the join and its filters, whether its
-    /// bindings pack into words, the predicates whose atoms it needs, the test of a
-    /// precondition that joins nothing, and the memo.
-    std::vector<char> m_prepared;
-    std::vector<ConditionPattern> m_preconditions;
-    std::vector<ConditionPattern> m_moved;
-    std::vector<ConditionPattern> m_joined;
-    std::vector<std::optional<UnjoinedCondition>> m_tests;
-    std::vector<std::optional<ConditionMatcher>> m_joins;
+    std::shared_ptr<PreparedJoins> m_prepared;
+    /// Per schema, once this generator has joined it: the prepared join, the filters it
+    /// added to the generator's atom set, and the memo of its bindings.
+    std::vector<PreparedJoin*> m_joins;
     std::vector<std::vector<std::uint32_t>> m_filters;
-    std::vector<char> m_keyed;
-    std::vector<std::vector<std::pair<PredicateKind, std::uint32_t>>> m_predicates;
-    std::vector<std::optional<UnjoinedCondition>> m_unjoined;
     std::vector<BindingMemo> m_memos;
     std::size_t m_memo_budget = std::size_t(32) << 20;  ///< bytes the memos of one generator may hold
 

@@ -3,6 +3,7 @@
 #include "dremo/formalism/stratification.hpp"
 #include "dremo/planning/interrupt.hpp"
 #include "dremo/planning/successors/binding_tree.hpp"
+#include "dremo/planning/successors/schema_joins.hpp"
 
 #include <algorithm>
 #include <bit>
@@ -331,6 +332,13 @@ std::shared_ptr<SharedBindingTree> Task<LiftedTag>::shared_binding_tree()
     if (!m_shared_binding_tree)
         m_shared_binding_tree = std::make_shared<SharedBindingTree>(*this);
     return m_shared_binding_tree;
+}
+
+std::shared_ptr<PreparedJoins> Task<LiftedTag>::prepared_joins()
+{
+    if (!m_prepared_joins)
+        m_prepared_joins = std::make_shared<PreparedJoins>(m_model->schemas.size());
+    return m_prepared_joins;
 }
 
 const ActionData*& Task<LiftedTag>::ActionTable::entry(std::size_t slot)

@@ -33,6 +33,7 @@ struct GroundTag {};
 struct LiftedTag {};
 
 class SharedBindingTree;
+class PreparedJoins;
 
 template<typename Tag>
 class Task;
@@ -258,9 +259,11 @@ public:
     }
     std::uint32_t instantiate(const AtomPattern& pattern, std::span<const std::uint32_t> binding);
 
-    /// What the task's lifted successor generators share: made at the first call, when the
-    /// task's first generator is made, and the same for every later one.
+    /// What the task's lifted successor generators share, made at the first call (when the
+    /// task's first generator is made) and the same for every later one: the binding tree,
+    /// and the joins of the schemas as they are prepared.
     std::shared_ptr<SharedBindingTree> shared_binding_tree();
+    std::shared_ptr<PreparedJoins> prepared_joins();
 
 private:
     void initialize();
@@ -275,6 +278,7 @@ private:
     std::vector<std::uint32_t> m_initial_fluent;
     std::vector<std::vector<std::uint32_t>> m_initial_of_predicate;
     std::shared_ptr<SharedBindingTree> m_shared_binding_tree;
+    std::shared_ptr<PreparedJoins> m_prepared_joins;
 
     /// get_or_create_action past the action tables.
     const ActionData& make_action(std::uint32_t schema, std::span<const std::uint32_t> binding);
