@@ -58,6 +58,22 @@ SHARED_COPIES = {"agricola-opt18-strips": 50, "assembly": 30, "data-network-opt1
 # thousand states: the shared-folder problems, with their number of copies.
 WHOLE_FIRST_SHARED = {"psr-small": 20, "airport": 60}
 SECOND_CONTEXT = {"farm-rounds/bench-1": 80}  # and the first problem of --shared, 80 copies
+# First lifted searches (a search context and its state graph) of the shapes written by data/make_shapes.py, at
+# several lengths from 100 states to whole spaces, keyed (problem, states or None for every state): free cells and a
+# tidying arm (binding trees of some thousand items whose estimate errs high), power restoration with derived feeds,
+# compiled dining philosophers and sokoban (small whole spaces).
+STATE_GRAPHS = {("free-cells/bench-1", 100): 40, ("free-cells/bench-1", 3000): 4, ("free-cells/bench-1", 50_000): 1,
+                ("free-cells/bench-2", None): 1, ("free-cells/p02", None): 8,
+                ("tidy-arm/bench-1", 100): 20, ("tidy-arm/bench-1", 3000): 4, ("tidy-arm/bench-1", 50_000): 1,
+                ("tidy-arm/bench-2", None): 1, ("tidy-arm/p02", None): 8,
+                ("power-feed/p02", None): 8, ("power-feed/bench-1", 300_000): 1,
+                ("philosophers/p02", None): 20, ("philosophers/bench-1", None): 2, ("sokoban/p03", None): 8}
+# The same on problems of --shared (left out where the folder is missing).
+SHARED_STATE_GRAPHS = {("shared:freecell/p03", 50_000): 1, ("shared:tidybot-opt11-strips/p03", 50_000): 1,
+                       ("shared:psr-small/p22", 300_000): 1}
+# Search contexts made in turn on one task: (problem, contexts, states each or None for every state).
+CONTEXTS_IN_TURN = {("reactions/p06", 40, None): 5, ("tetris/bench-1", 20, 100): 1}
+SHARED_CONTEXTS_IN_TURN = {("shared:organic-synthesis-opt18-strips/p03", 40, None): 1}
 GROUND_DATA = {"blocks4/bench-7": 150, "pieces/bench-1": 25, "folding-passes/bench-1": 4, "farm-rounds/bench-1": 1}
 GROUND_SHARED = {"agricola-opt18-strips": 1, "assembly": 50}  # folders of --shared
 # Whole state spaces: each problem's goal is replaced by one that cannot hold, so the search expands every
@@ -106,14 +122,17 @@ def read_task(domain_file, problem):
 
 
 def problem_files(spec, shared):
-    """(domain file, problem file) of "folder/problem" in data/, or of "shared:folder/problem" in --shared."""
+    """(domain file, problem file) of "folder/problem" in data/, or of "shared:folder/problem" in --shared, where
+    a problem may have a domain file of its own (NAME-domain.pddl or domain-NAME.pddl)."""
     if spec.startswith("shared:"):
         folder, name = spec[len("shared:"):].split("/")
         base = pathlib.Path(shared) / folder
     else:
         folder, name = spec.split("/")
         base = DATA / folder
-    return base / "domain.pddl", base / f"{name}.pddl"
+    domain = next((base / own for own in (f"{name}-domain.pddl", f"domain-{name}.pddl") if (base / own).is_file()),
+                  base / "domain.pddl")
+    return domain, base / f"{name}.pddl"
 
 
 def expand_first(generator, states, count=FIRST_STATES):
@@ -172,6 +191,41 @@ def whole_first_rows(specs, shared):
         return expand_first(*search_objects("lifted", task), count=float("inf"))
     return [Row(f"lifted set-up + every state {spec}", lambda f=problem_files(spec, shared): read_task(*f), measure, copies)
             for spec, copies in specs.items()]
+
+
+def first_search(task, max_states):
+    """A search context of a task and its state graph up to `max_states` states (None: every reachable state)."""
+    import pydremo
+    from roravoz import datasets
+    options = datasets.StateGraphGenerationOptions()
+    if max_states is not None:
+        options.max_num_states = max_states
+    context = datasets.LiftedTaskSearchContext(task, pydremo.ExecutionContext())
+    graph = datasets.generate_lifted_state_graph_result(context, options).graph
+    return graph.get_forward_graph().get_num_vertices()
+
+
+def state_graph_rows(specs, shared):
+    """First lifted searches of a task just read: a search context and its state graph, up to a number of states or
+    whole; `specs` maps (problem, number of states or None) to copies."""
+    rows = []
+    for (spec, states), copies in specs.items():
+        length = "every state" if states is None else f"{states:,} states"
+        rows.append(Row(f"lifted state graph, {length} {spec}", lambda f=problem_files(spec, shared): read_task(*f),
+                        lambda task, n=states: first_search(task, n), copies))
+    return rows
+
+
+def contexts_in_turn_rows(specs, shared):
+    """Search contexts made one after another on one task, each with its state graph up to a number of states or
+    whole; `specs` maps (problem, contexts, states or None) to copies."""
+    rows = []
+    for (spec, contexts, states), copies in specs.items():
+        length = "every state" if states is None else f"{states:,} states"
+        rows.append(Row(f"{contexts} lifted contexts in turn, {length} each {spec}",
+                        lambda f=problem_files(spec, shared): read_task(*f),
+                        lambda task, c=contexts, n=states: [first_search(task, n) for _ in range(c)], copies))
+    return rows
 
 
 def second_context_rows(specs, shared):
@@ -313,7 +367,7 @@ def shared_specs(shared):
         return {}
     specs = {}
     for domain in sorted(p for p in folder.iterdir() if (p / "domain.pddl").is_file()):
-        problems = sorted(p.stem for p in domain.glob("*.pddl") if p.name != "domain.pddl")
+        problems = sorted(p.stem for p in domain.glob("*.pddl") if "domain" not in p.stem)
         if problems:
             specs[f"shared:{domain.name}/{problems[0]}"] = SHARED_COPIES.get(domain.name, 20)
     return specs
@@ -326,10 +380,15 @@ def all_rows(shared):
                      if spec.split(":")[1].split("/")[0] in GROUND_SHARED}
     whole_shared = {spec: WHOLE_FIRST_SHARED[spec.split(":")[1].split("/")[0]] for spec in specs
                     if spec.split(":")[1].split("/")[0] in WHOLE_FIRST_SHARED}
+    present = lambda spec: not spec.startswith("shared:") or problem_files(spec, shared)[1].is_file()
+    graphs = {key: copies for key, copies in (STATE_GRAPHS | SHARED_STATE_GRAPHS).items() if present(key[0])}
+    contexts = {key: copies for key, copies in (CONTEXTS_IN_TURN | SHARED_CONTEXTS_IN_TURN).items() if present(key[0])}
     return (grounding_rows()
             + lifted_first_rows(LIFTED_DATA | specs, shared)
             + whole_first_rows(whole_shared, shared)
             + second_context_rows(SECOND_CONTEXT | first_shared, shared)
+            + state_graph_rows(graphs, shared)
+            + contexts_in_turn_rows(contexts, shared)
             + ground_first_rows(GROUND_DATA | ground_shared, shared)
             + brfs_rows() + sketch_rows() + program_rows() + generation_rows())
 

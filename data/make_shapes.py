@@ -2271,6 +2271,7 @@ def main():
                                                            "d": ["j", "k"]}, [("e", "f"), ("j", "k")]))
     write("sokoban", "p01.pddl", sokoban("p01", ["#####", "#@$.#", "#####"]))
     write("sokoban", "p02.pddl", sokoban("p02", ["######", "#@ $.#", "#  $.#", "######"]))
+    write("sokoban", "p03.pddl", sokoban("p03", ["######", "#  . #", "# $$ #", "#.#@ #", "#    #", "######"]))
     write("sokoban", "bench-1.pddl", sokoban("bench-1", ["########", "#  .   #", "# $$ @ #", "#  #.  #",
                                                         "# $  . #", "#      #", "########"]))
     write("folding", "p01.pddl", folding("p01", 4, [(0, 3)]))
