@@ -5,8 +5,9 @@
 
 Each row is one measurement: grounding generated blocks towers; making a lifted successor generator and
 expanding the first 100 states on problems of data/ and of --shared (and a second generator on a task that
-has already been searched; and every state of a few problems of --shared); grounding plus ground set-up and the first 100 states; breadth-first search over
-whole state spaces (the goal replaced by one that cannot hold), ground and lifted; sketch finds on gripper and
+has already been searched; and every state of a few problems of --shared); first lifted searches (a search
+context and its state graph) from 100 states to whole spaces, and search contexts made in turn on one task;
+grounding plus ground set-up and the first 100 states; breadth-first search over whole state spaces (the goal replaced by one that cannot hold), ground and lifted; sketch finds on gripper and
 3-operator blocks; a module program find on blocks; feature generation at one bound.
 
 Every run of a row is a fresh process of the given interpreter (`python compare.py --row NAME`), started
