@@ -274,6 +274,9 @@ FORKS = SETUP + textwrap.dedent(
 )
 
 
+# A child forked while another thread holds the sanitizer's allocator lock waits on it for
+# good at its first allocation: the sanitizer does not renew its allocator in a forked child.
+@pytest.mark.skipif("libasan" in os.environ.get("LD_PRELOAD", ""), reason="AddressSanitizer's allocator is not safe to fork while other threads allocate")
 @pytest.mark.parametrize("child", ["exits", "calls"])
 def test_a_child_forked_while_threads_are_inside_calls_exits(child):
     for done in run_children(FORKS, [child, "10"], 3):
