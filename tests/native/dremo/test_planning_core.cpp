@@ -6,6 +6,7 @@
 #include "dremo/planning/matching/match_tree_tuner.hpp"
 #include "dremo/planning/search/search.hpp"
 #include "dremo/planning/search/serialized.hpp"
+#include "dremo/planning/matching/word_packing.hpp"
 
 #include "../kr/run_with_stack.hpp"
 
@@ -43,6 +44,47 @@ TEST(PlanningDynamicBitset, FindsSetBitsAndEndsWithMinusOne)
     wider.set(3);
     wider.set(200);
     EXPECT_EQ(bits, wider);
+}
+
+TEST(PlanningWordPacking, WordsOrderAndUnpackAsTheListsInTheBitsTheLargestObjectNeeds)
+{
+    struct Case
+    {
+        std::uint32_t largest;
+        std::uint32_t bits;
+    };
+    const Case cases[] = { { 0, 1 }, { 1, 1 }, { 2, 2 }, { 3, 2 }, { 4, 3 }, { 255, 8 }, { 256, 9 }, { 0xFFFFFFFF, 32 } };
+    std::mt19937 random(7);
+    for (const auto& c : cases)
+    {
+        const WordPacking packing(c.largest);
+        EXPECT_EQ(packing.bits(), c.bits) << "largest " << c.largest;
+        // The longest lists that fit, of objects up to the largest.
+        const auto length = 64 / c.bits;
+        EXPECT_TRUE(packing.fits(length));
+        EXPECT_FALSE(packing.fits(length + 1));
+        const std::uint32_t objects[] = { 0, c.largest / 2, c.largest - c.largest / 2, c.largest };
+        std::vector<std::vector<std::uint32_t>> lists(24, std::vector<std::uint32_t>(length));
+        for (auto& list : lists)
+            for (auto& object : list)
+                object = objects[random() % 4];
+        lists.push_back(lists.back());
+        for (const auto& a : lists)
+        {
+            std::vector<std::uint32_t> unpacked(length);
+            packing.unpack(packing.pack(a), unpacked);
+            EXPECT_EQ(unpacked, a);
+            for (const auto& b : lists)
+            {
+                EXPECT_EQ(packing.pack(a) < packing.pack(b), a < b);
+                EXPECT_EQ(packing.pack(a) == packing.pack(b), a == b);
+            }
+        }
+    }
+    // Objects below a bound.
+    EXPECT_EQ(WordPacking::below(0).bits(), 1U);
+    EXPECT_EQ(WordPacking::below(4).bits(), 2U);
+    EXPECT_EQ(WordPacking::below(5).bits(), 3U);
 }
 
 namespace {
