@@ -17,6 +17,15 @@ std::vector<std::uint32_t> variables_of(const std::vector<Term>& terms)
     return result;
 }
 
+std::vector<DynamicBitset> domain_sets_of(const std::vector<std::vector<std::uint32_t>>& parameter_domains)
+{
+    std::vector<DynamicBitset> sets;
+    sets.reserve(parameter_domains.size());
+    for (const auto& domain : parameter_domains)
+        sets.push_back(DynamicBitset::of(domain));
+    return sets;
+}
+
 ConditionMatcher::ConditionMatcher(const ConditionPattern& condition,
                                    std::vector<std::vector<std::uint32_t>> parameter_domains,
                                    std::uint32_t num_given,
@@ -71,8 +80,8 @@ ConditionMatcher::ConditionMatcher(const ConditionPattern& condition,
         domain.erase(std::unique(domain.begin(), domain.end()), domain.end());
         if (domain.empty())
             m_satisfiable = false;
-        m_domain_sets.push_back(DynamicBitset::of(domain));
     }
+    m_domain_sets = domain_sets_of(m_domains);
     for (const auto& e : m_equalities)
         if (!e.lhs.is_variable && !e.rhs.is_variable && (e.lhs.value == e.rhs.value) != e.polarity)
             m_satisfiable = false;
