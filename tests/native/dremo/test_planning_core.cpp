@@ -13,9 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <random>
-#include <thread>
 
 using namespace dremo::planning;
 
@@ -298,7 +296,7 @@ TEST(PlanningMatchTree, TunedTreesYieldTheSameItemsOnStatesTheSampleLacked)
 
 TEST(PlanningMatchTree, AnInterruptWhileTheTunerMeasuresLeavesTheSampleToBeMeasuredAgain)
 {
-    // An interrupt hook that throws once, at the first check past the moment it is armed.
+    // An interrupt hook that throws once, at the first check after it is armed.
     static bool armed = false;
     struct Interrupted
     {
@@ -321,28 +319,22 @@ TEST(PlanningMatchTree, AnInterruptWhileTheTunerMeasuresLeavesTheSampleToBeMeasu
         tuner.observe([&](std::size_t w) { return state[w]; }, num_words);
         ++seen;
     };
-    // Each try: a full sample (far fewer states than retuning this tree waits for), then
-    // measuring it, which polls once per state it measures; polls check for an interrupt
-    // every thousand or so, and not sooner than some milliseconds after the last check.
+    // A full sample (far fewer states than retuning this tree waits for), then measuring
+    // it, which polls once per state it measures: its first poll checks for an interrupt.
+    for (int i = 0; i < 256; ++i)
+        observe();
     bool threw = false;
-    for (int attempt = 0; attempt < 1000 && !threw; ++attempt)
+    armed = true;
+    detail::check_interrupt_at_next_poll();
+    try
     {
-        tuner = MatchTreeTuner();
-        seen = 0;
-        for (int i = 0; i < 256; ++i)
-            observe();
-        std::this_thread::sleep_for(std::chrono::milliseconds(21));
-        armed = true;
-        try
-        {
-            EXPECT_FALSE(tuner.measure_and_decide(tree));
-        }
-        catch (const Interrupted&)
-        {
-            threw = true;
-        }
-        armed = false;
+        EXPECT_FALSE(tuner.measure_and_decide(tree));
     }
+    catch (const Interrupted&)
+    {
+        threw = true;
+    }
+    armed = false;
     set_interrupt_hook(nullptr);
     ASSERT_TRUE(threw) << "no interrupt reached the measuring";
     // The sample is measured now: it is not yet time to retune.
