@@ -114,6 +114,12 @@ void check_interrupt_if_due()
     check_interrupt();
 }
 
+void check_interrupt_at_next_poll() noexcept
+{
+    interrupt_poll_counter = polls_per_check - 1;
+    t_last_check = std::chrono::steady_clock::now() - check_interval;
+}
+
 }
 
 }

@@ -20,15 +20,20 @@ void set_interrupt_hook(InterruptHook hook) noexcept;
 void check_interrupt();
 
 namespace detail {
+/// Polls per check of the hook (a power of two).
+inline constexpr std::uint32_t polls_per_check = 1024;
 inline thread_local std::uint32_t interrupt_poll_counter = 0;
 void check_interrupt_if_due();
+/// Makes the calling thread's next poll_interrupt() run the hook, whatever the polls and
+/// the time since the last check: a test places an interrupt at a known poll with it.
+void check_interrupt_at_next_poll() noexcept;
 }
 
 /// Cheap enough for inner loops: a thread-local counter, and a clock read every
 /// 1024 calls.
 inline void poll_interrupt()
 {
-    if ((++detail::interrupt_poll_counter & 1023U) == 0)
+    if ((++detail::interrupt_poll_counter & (detail::polls_per_check - 1)) == 0)
         detail::check_interrupt_if_due();
 }
 
@@ -39,7 +44,7 @@ class InterruptPoller
 public:
     void poll()
     {
-        if ((++m_calls & 1023U) == 0)
+        if ((++m_calls & (detail::polls_per_check - 1)) == 0)
             detail::check_interrupt_if_due();
     }
 

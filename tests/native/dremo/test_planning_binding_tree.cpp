@@ -1,5 +1,7 @@
 // A binding tree made in many short steps (each call to build_until stops after one step)
 // takes the same schemas and yields the same items on every state as one made at once.
+// When a task's shared binding tree is made: the schedule as a function of what the joins
+// have paid, and the tree made with the first generator where the estimate admits it.
 #include "data_tasks.hpp"
 #include "../test_names.hpp"
 #include "dremo/planning/search/search.hpp"
@@ -8,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -58,5 +62,108 @@ INSTANTIATE_TEST_SUITE_P(DataTasks,
                          testing::Values("gripper/p02", "blocks4/p03", "delivery/p03", "blocks-derived/p03", "childsnack/p03", "ferry/p03",
                                          "folding-passes/bench-1", "settlements/bench-1"),
                          [](const testing::TestParamInfo<std::string>& info) { return test_name(info.param); });
+
+using Nanoseconds = SharedBindingTree::Nanoseconds;
+
+TEST(SharedBindingTreeSchedule, MadeAtOnceExactlyWhenTheEstimateIsWithinBothLimits)
+{
+    constexpr auto total = SharedBindingTree::at_once_total;
+    constexpr auto per_schema = SharedBindingTree::at_once_per_schema;
+    const auto schemas_at_total = static_cast<std::size_t>(total / per_schema);
+    struct Case
+    {
+        Nanoseconds expected;
+        std::size_t num_schemas;
+        bool at_once;
+    };
+    const Case cases[] = {
+        { Nanoseconds::zero(), 1, true },
+        { per_schema * 4.0, 4, true },                             // at the limit per schema
+        { per_schema * 4.0 + Nanoseconds(1), 4, false },           // past it
+        { total, schemas_at_total, true },                         // at both limits
+        { total + Nanoseconds(1), 10 * schemas_at_total, false },  // past the total, within the limit per schema
+        { total / 2.0, 10, false },                                // within the total, past the limit per schema
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SharedBindingTree::made_at_once(c.expected, c.num_schemas), c.at_once)
+            << c.expected.count() << " ns for " << c.num_schemas << " schemas";
+}
+
+TEST(SharedBindingTreeSchedule, TheStepsTakeWhatTheJoinsPaidPastTheUnpaidOnesUntilTwiceTheEstimate)
+{
+    const Nanoseconds unpaid = SharedBindingTree::unpaid_joins;
+    // An estimate well past the unpaid joins.
+    const auto expected = unpaid * 10.0;
+    const auto outright = expected * SharedBindingTree::estimate_low_by;
+    const Nanoseconds millisecond = std::chrono::milliseconds(1);
+    struct Case
+    {
+        Nanoseconds paid;
+        Nanoseconds allowance;
+    };
+    const Case cases[] = {
+        { Nanoseconds::zero(), Nanoseconds::zero() },
+        { unpaid / 2.0, Nanoseconds::zero() },
+        { unpaid, Nanoseconds::zero() },
+        { unpaid + millisecond, millisecond },
+        { outright - millisecond, outright - millisecond - unpaid },
+        { outright, Nanoseconds::max() },
+        { outright * 3.0, Nanoseconds::max() },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SharedBindingTree::allowance(c.paid, expected).count(), c.allowance.count()) << "paid " << c.paid.count() << " ns";
+}
+
+/// A task of `n` switches, each turned on by an action of its own without parameters: many
+/// schemas of one binding each.
+std::shared_ptr<Task<LiftedTag>> one_binding_schemas_task(std::size_t n)
+{
+    namespace dfp = dremo::formalism::planning;
+    std::string predicates, actions, init;
+    for (std::size_t i = 0; i < n; ++i)
+    {
+        const auto s = std::to_string(i);
+        predicates += " (off-" + s + ") (on-" + s + ")";
+        actions += "(:action turn-on-" + s + " :parameters () :precondition (off-" + s + ") :effect (and (on-" + s + ") (not (off-" + s + "))))\n";
+        init += " (off-" + s + ")";
+    }
+    const auto domain = dfp::PlanningDomain::from_text("(define (domain switches) (:requirements :strips) (:predicates" + predicates + ")\n" + actions + ")");
+    const auto problem = dfp::Problem::from_text(domain, "(define (problem switches-1) (:domain switches) (:init" + init + ") (:goal (on-0)))");
+    return std::make_shared<Task<LiftedTag>>(problem.repository, problem.task.get_index());
+}
+
+TEST(SharedBindingTreeSchedule, MadeWithTheFirstGeneratorWhereTheEstimateAdmitsItOrWhenEager)
+{
+    struct Case
+    {
+        std::string label;
+        std::shared_ptr<Task<LiftedTag>> task;
+        bool eager;            ///< with DREMO_BINDING_TREE=eager
+        bool estimate_admits;  ///< the tree at once
+        bool made;             ///< with the first generator
+    };
+    const Case cases[] = {
+        { "many schemas of one binding each", one_binding_schemas_task(40), false, true, true },
+        { "blocks4/p01", load_data_task("blocks4/p01"), false, false, false },
+        { "blocks4/p01, eager", load_data_task("blocks4/p01"), true, false, true },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        const auto num_schemas = c.task->get_model().schemas.size();
+        EXPECT_EQ(SharedBindingTree::made_at_once(BindingTree::expected_cost(*c.task), num_schemas), c.estimate_admits);
+        if (c.eager)
+            setenv("DREMO_BINDING_TREE", "eager", 1);
+        else
+            unsetenv("DREMO_BINDING_TREE");
+        auto context = std::make_shared<quon::ExecutionContext>();
+        auto evaluator = std::make_shared<AxiomEvaluator<LiftedTag>>(0, c.task, context);
+        auto states = std::make_shared<StateRepository<LiftedTag>>(0, c.task, evaluator);
+        SuccessorGenerator<LiftedTag> generator(0, c.task, context, states);
+        unsetenv("DREMO_BINDING_TREE");
+        states->get_initial_state_index();
+        EXPECT_EQ(c.task->shared_binding_tree()->tree() != nullptr, c.made);
+    }
+}
 
 }

@@ -6,15 +6,14 @@
 #include "dremo/planning/matching/match_tree_tuner.hpp"
 #include "dremo/planning/search/search.hpp"
 #include "dremo/planning/search/serialized.hpp"
+#include "dremo/planning/matching/word_packing.hpp"
 
 #include "../kr/run_with_stack.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <random>
-#include <thread>
 
 using namespace dremo::planning;
 
@@ -43,6 +42,47 @@ TEST(PlanningDynamicBitset, FindsSetBitsAndEndsWithMinusOne)
     wider.set(3);
     wider.set(200);
     EXPECT_EQ(bits, wider);
+}
+
+TEST(PlanningWordPacking, WordsOrderAndUnpackAsTheListsInTheBitsTheLargestObjectNeeds)
+{
+    struct Case
+    {
+        std::uint32_t largest;
+        std::uint32_t bits;
+    };
+    const Case cases[] = { { 0, 1 }, { 1, 1 }, { 2, 2 }, { 3, 2 }, { 4, 3 }, { 255, 8 }, { 256, 9 }, { 0xFFFFFFFF, 32 } };
+    std::mt19937 random(7);
+    for (const auto& c : cases)
+    {
+        const WordPacking packing(c.largest);
+        EXPECT_EQ(packing.bits(), c.bits) << "largest " << c.largest;
+        // The longest lists that fit, of objects up to the largest.
+        const auto length = 64 / c.bits;
+        EXPECT_TRUE(packing.fits(length));
+        EXPECT_FALSE(packing.fits(length + 1));
+        const std::uint32_t objects[] = { 0, c.largest / 2, c.largest - c.largest / 2, c.largest };
+        std::vector<std::vector<std::uint32_t>> lists(24, std::vector<std::uint32_t>(length));
+        for (auto& list : lists)
+            for (auto& object : list)
+                object = objects[random() % 4];
+        lists.push_back(lists.back());
+        for (const auto& a : lists)
+        {
+            std::vector<std::uint32_t> unpacked(length);
+            packing.unpack(packing.pack(a), unpacked);
+            EXPECT_EQ(unpacked, a);
+            for (const auto& b : lists)
+            {
+                EXPECT_EQ(packing.pack(a) < packing.pack(b), a < b);
+                EXPECT_EQ(packing.pack(a) == packing.pack(b), a == b);
+            }
+        }
+    }
+    // Objects below a bound.
+    EXPECT_EQ(WordPacking::below(0).bits(), 1U);
+    EXPECT_EQ(WordPacking::below(4).bits(), 2U);
+    EXPECT_EQ(WordPacking::below(5).bits(), 3U);
 }
 
 namespace {
@@ -256,7 +296,7 @@ TEST(PlanningMatchTree, TunedTreesYieldTheSameItemsOnStatesTheSampleLacked)
 
 TEST(PlanningMatchTree, AnInterruptWhileTheTunerMeasuresLeavesTheSampleToBeMeasuredAgain)
 {
-    // An interrupt hook that throws once, at the first check past the moment it is armed.
+    // An interrupt hook that throws once, at the first check after it is armed.
     static bool armed = false;
     struct Interrupted
     {
@@ -279,28 +319,22 @@ TEST(PlanningMatchTree, AnInterruptWhileTheTunerMeasuresLeavesTheSampleToBeMeasu
         tuner.observe([&](std::size_t w) { return state[w]; }, num_words);
         ++seen;
     };
-    // Each try: a full sample (far fewer states than retuning this tree waits for), then
-    // measuring it, which polls once per state it measures; polls check for an interrupt
-    // every thousand or so, and not sooner than some milliseconds after the last check.
+    // A full sample (far fewer states than retuning this tree waits for), then measuring
+    // it, which polls once per state it measures: its first poll checks for an interrupt.
+    for (int i = 0; i < 256; ++i)
+        observe();
     bool threw = false;
-    for (int attempt = 0; attempt < 1000 && !threw; ++attempt)
+    armed = true;
+    detail::check_interrupt_at_next_poll();
+    try
     {
-        tuner = MatchTreeTuner();
-        seen = 0;
-        for (int i = 0; i < 256; ++i)
-            observe();
-        std::this_thread::sleep_for(std::chrono::milliseconds(21));
-        armed = true;
-        try
-        {
-            EXPECT_FALSE(tuner.measure_and_decide(tree));
-        }
-        catch (const Interrupted&)
-        {
-            threw = true;
-        }
-        armed = false;
+        EXPECT_FALSE(tuner.measure_and_decide(tree));
     }
+    catch (const Interrupted&)
+    {
+        threw = true;
+    }
+    armed = false;
     set_interrupt_hook(nullptr);
     ASSERT_TRUE(threw) << "no interrupt reached the measuring";
     // The sample is measured now: it is not yet time to retune.

@@ -1,11 +1,11 @@
 #include "dremo/planning/grounding/relaxed_reachability.hpp"
 
 #include "dremo/planning/interrupt.hpp"
+#include "dremo/planning/matching/word_packing.hpp"
 
 #include "common/hash.hpp"
 
 #include <algorithm>
-#include <bit>
 #include <numeric>
 #include <ranges>
 #include <utility>
@@ -53,17 +53,12 @@ std::vector<std::uint32_t> sorted_bindings(const BindingList& list, std::uint32_
     const auto count = list.size();
     std::vector<std::uint32_t> order;
     order.reserve(count);
-    const auto bits = std::max<std::uint32_t>(1, static_cast<std::uint32_t>(std::bit_width(num_objects)));
-    if (std::size_t(arity) * bits <= 64)
+    const auto packing = WordPacking::below(num_objects);
+    if (packing.fits(arity))
     {
         std::vector<std::pair<std::uint64_t, std::uint32_t>> keys(count);
         for (std::uint32_t b = 0; b < count; ++b)
-        {
-            std::uint64_t key = 0;
-            for (std::uint32_t i = 0; i < arity; ++i)
-                key = (key << bits) | bindings[std::size_t(b) * arity + i];
-            keys[b] = { key, b };
-        }
+            keys[b] = { packing.pack(std::span<const std::uint32_t>(bindings.data() + std::size_t(b) * arity, arity)), b };
         if (!std::is_sorted(keys.begin(), keys.end()))
             std::sort(keys.begin(), keys.end());
         for (std::size_t i = 0; i < keys.size(); ++i)

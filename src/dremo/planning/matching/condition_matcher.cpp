@@ -1,9 +1,9 @@
 #include "dremo/planning/matching/condition_matcher.hpp"
+#include "dremo/planning/matching/word_packing.hpp"
 
 #include "common/bits.hpp"
 
 #include <algorithm>
-#include <bit>
 #include <numeric>
 
 namespace dremo::planning {
@@ -15,6 +15,15 @@ std::vector<std::uint32_t> variables_of(const std::vector<Term>& terms)
         if (t.is_variable && std::find(result.begin(), result.end(), t.value) == result.end())
             result.push_back(t.value);
     return result;
+}
+
+std::vector<DynamicBitset> domain_sets_of(const std::vector<std::vector<std::uint32_t>>& parameter_domains)
+{
+    std::vector<DynamicBitset> sets;
+    sets.reserve(parameter_domains.size());
+    for (const auto& domain : parameter_domains)
+        sets.push_back(DynamicBitset::of(domain));
+    return sets;
 }
 
 ConditionMatcher::ConditionMatcher(const ConditionPattern& condition,
@@ -71,8 +80,8 @@ ConditionMatcher::ConditionMatcher(const ConditionPattern& condition,
         domain.erase(std::unique(domain.begin(), domain.end()), domain.end());
         if (domain.empty())
             m_satisfiable = false;
-        m_domain_sets.push_back(DynamicBitset::of(domain));
     }
+    m_domain_sets = domain_sets_of(m_domains);
     for (const auto& e : m_equalities)
         if (!e.lhs.is_variable && !e.rhs.is_variable && (e.lhs.value == e.rhs.value) != e.polarity)
             m_satisfiable = false;
@@ -103,12 +112,20 @@ ConditionMatcher::ConditionMatcher(const ConditionPattern& condition,
             return false;
         // The keys, as words where their objects pack into one, else as lists. An admitted
         // atom's object at a known position is the constant there or lies in its parameter's domain.
-        std::uint32_t bits = 0;
+        std::uint32_t largest = 0;
         for (const auto i : known)
-            bits = std::max<std::uint32_t>(bits, std::bit_width(terms[i].is_variable ? m_domain_sets[terms[i].value].size() : std::size_t(terms[i].value) + 1));
-        const bool packed = std::size_t(bits) * known.size() <= 64;
+        {
+            const auto& term = terms[i];
+            if (!term.is_variable)
+                largest = std::max(largest, term.value);
+            else if (const auto& domain = m_domains[term.value]; !domain.empty())
+                largest = std::max(largest, domain.back());
+        }
+        const WordPacking packing(largest);
+        const bool packed = packing.fits(known.size());
         std::vector<std::uint64_t> words;
         std::vector<std::vector<std::uint32_t>> keys;
+        std::vector<std::uint32_t> key;
         for (const auto a : static_atoms_of(literal, static_atoms))
         {
             const auto objects = static_objects(literal, a, static_atoms);
@@ -119,17 +136,13 @@ ConditionMatcher::ConditionMatcher(const ConditionPattern& condition,
                 admitted = terms[i].is_variable ? m_domain_sets[terms[i].value].test(objects[i]) : terms[i].value == objects[i];
             if (!admitted)
                 continue;
-            if (packed)
-            {
-                std::uint64_t word = 0;
-                for (const auto i : known)
-                    word = (word << bits) | objects[i];
-                words.push_back(word);
-                continue;
-            }
-            auto& key = keys.emplace_back();
+            key.clear();
             for (const auto i : known)
                 key.push_back(objects[i]);
+            if (packed)
+                words.push_back(packing.pack(key));
+            else
+                keys.push_back(key);
         }
         if (packed)
         {
@@ -697,28 +710,19 @@ void ConditionMatcher::join_static_literals(std::vector<bool>& absorbed, std::ve
                 for (const auto v : variables)
                     table.rows.push_back(row[v]);
         }
-        // Sorted and without repeats: rows whose objects pack into a word, first parameter
-        // highest, are sorted as words.
-        std::uint32_t largest = 0;
-        for (const auto o : table.rows)
-            largest = std::max(largest, o);
-        const auto bits = std::max<std::uint32_t>(1, std::bit_width(largest));
+        // Sorted and without repeats: rows whose objects pack into a word are sorted as words.
+        const WordPacking packing(table.rows.empty() ? 0 : *std::max_element(table.rows.begin(), table.rows.end()));
         std::vector<std::uint32_t> unique_rows;
-        if (std::size_t(bits) * table.arity <= 64)
+        if (packing.fits(table.arity))
         {
             std::vector<std::uint64_t> packed(table.size());
             for (std::size_t k = 0; k < packed.size(); ++k)
-                for (const auto o : table.row(std::uint32_t(k)))
-                    packed[k] = (packed[k] << bits) | o;
+                packed[k] = packing.pack(table.row(std::uint32_t(k)));
             std::sort(packed.begin(), packed.end());
             packed.erase(std::unique(packed.begin(), packed.end()), packed.end());
             unique_rows.resize(packed.size() * table.arity);
             for (std::size_t k = 0; k < packed.size(); ++k)
-                for (std::uint32_t i = table.arity; i-- > 0;)
-                {
-                    unique_rows[k * table.arity + i] = std::uint32_t(packed[k] & ((std::uint64_t(1) << bits) - 1));
-                    packed[k] >>= bits;
-                }
+                packing.unpack(packed[k], std::span<std::uint32_t>(unique_rows.data() + k * table.arity, table.arity));
         }
         else
         {

@@ -524,4 +524,7 @@ private:
 /// The distinct parameters among terms, in order of first mention.
 std::vector<std::uint32_t> variables_of(const std::vector<Term>& terms);
 
+/// Per parameter, its domain as a set of objects.
+std::vector<DynamicBitset> domain_sets_of(const std::vector<std::vector<std::uint32_t>>& parameter_domains);
+
 }

@@ -47,7 +47,8 @@ public:
             return atom_kind == kind && objects.size() == arity && atoms.admits(atom_predicate, objects);
         }
     };
-    static std::vector<Pattern> patterns_of(const ConditionPattern& precondition, const std::vector<std::vector<std::uint32_t>>& parameter_domains)
+    /// The patterns of a precondition's literals, with its parameters' domains as sets.
+    static std::vector<Pattern> patterns_of(const ConditionPattern& precondition, std::span<const DynamicBitset> domain_sets)
     {
         std::vector<Pattern> patterns;
         for (const auto& literal : precondition.literals)
@@ -60,8 +61,8 @@ public:
                 const auto& term = literal.atom.terms[i];
                 if (!term.is_variable)
                     pattern.atoms.positions.emplace_back(i, DynamicBitset::of(std::span<const std::uint32_t>(&term.value, 1)));
-                else if (term.value < parameter_domains.size())
-                    pattern.atoms.positions.emplace_back(i, DynamicBitset::of(parameter_domains[term.value]));
+                else if (term.value < domain_sets.size())
+                    pattern.atoms.positions.emplace_back(i, domain_sets[term.value]);
             }
         }
         return patterns;

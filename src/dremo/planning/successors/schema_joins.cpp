@@ -40,7 +40,8 @@ std::unique_ptr<PreparedJoin> PreparedJoins::prepare(const Task<LiftedTag>& task
     prepared->precondition = task.get_join_precondition(i);
     const auto& precondition = prepared->precondition;
     prepared->keyed = schema.arity() > 1 && task.packs_bindings(i);
-    prepared->memo_patterns = BindingMemo::patterns_of(precondition, schema.parameter_domains);
+    const auto domain_sets = domain_sets_of(schema.parameter_domains);
+    prepared->memo_patterns = BindingMemo::patterns_of(precondition, domain_sets);
     // A condition that joins nothing enumerates the domains its static literals narrowed.
     if (UnjoinedCondition::may_join_nothing(precondition))
     {
@@ -70,10 +71,6 @@ std::unique_ptr<PreparedJoin> PreparedJoins::prepare(const Task<LiftedTag>& task
     };
     // The join starts from the fluent literal of which the initial state holds the
     // smallest share of the atoms it can match: where a cursor or a robot is.
-    std::vector<DynamicBitset> domain_sets;
-    domain_sets.reserve(schema.parameter_domains.size());
-    for (const auto& domain : schema.parameter_domains)
-        domain_sets.push_back(DynamicBitset::of(domain));
     const auto rarest = [&](const ConditionPattern& condition) -> std::optional<std::uint32_t> {
         std::optional<std::uint32_t> best;
         double best_share = 2.0;

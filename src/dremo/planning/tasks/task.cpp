@@ -6,7 +6,6 @@
 #include "dremo/planning/successors/schema_joins.hpp"
 
 #include <algorithm>
-#include <bit>
 #include <stdexcept>
 #include <string>
 
@@ -213,7 +212,7 @@ void Task<LiftedTag>::initialize()
 
     constexpr std::size_t max_table_size = std::size_t(1) << 24;
     const auto num_objects = model.num_objects;
-    m_object_bits = std::max<std::uint32_t>(1, static_cast<std::uint32_t>(std::bit_width(num_objects)));
+    m_binding_packing = WordPacking::below(num_objects);
     m_actions_by_key.resize(model.schemas.size());
     for (std::uint32_t schema = 0; schema < model.schemas.size(); ++schema)
     {

@@ -15,6 +15,7 @@
 #include "dremo/planning/matching/condition_matcher.hpp"
 #include "dremo/planning/matching/dynamic_bitset.hpp"
 #include "dremo/planning/matching/match_tree.hpp"
+#include "dremo/planning/matching/word_packing.hpp"
 #include "dremo/planning/tasks/task_model.hpp"
 #include "dremo/planning/use_lock.hpp"
 
@@ -230,25 +231,14 @@ public:
         }
         return make_action(schema, binding);
     }
-    /// Bindings of a schema whose objects' bits fit in one word are keyed by that word:
-    /// the first parameter in the highest bits, so that keys order as bindings do.
+    /// Bindings of a schema whose objects' bits fit in one word are keyed by that word
+    /// (WordPacking of the task's objects), so that keys order as bindings do.
     bool packs_bindings(std::uint32_t schema) const noexcept
     {
-        return schema < m_model->schemas.size() && m_model->schemas[schema].arity() * m_object_bits <= 64;
+        return schema < m_model->schemas.size() && m_binding_packing.fits(m_model->schemas[schema].arity());
     }
-    std::uint64_t pack_binding(std::span<const std::uint32_t> binding) const noexcept
-    {
-        std::uint64_t key = 0;
-        for (const auto object : binding)
-            key = (key << m_object_bits) | object;
-        return key;
-    }
-    void unpack_binding(std::uint64_t key, std::span<std::uint32_t> binding) const noexcept
-    {
-        const auto mask = (std::uint64_t(1) << m_object_bits) - 1;
-        for (auto i = binding.size(); i-- > 0; key >>= m_object_bits)
-            binding[i] = static_cast<std::uint32_t>(key & mask);
-    }
+    std::uint64_t pack_binding(std::span<const std::uint32_t> binding) const noexcept { return m_binding_packing.pack(binding); }
+    void unpack_binding(std::uint64_t key, std::span<std::uint32_t> binding) const noexcept { m_binding_packing.unpack(key, binding); }
     /// The ground action recorded under a formalism index, if this task made it.
     const ActionData* find_action(formalism::planning::GroundActionIndex index) const;
     std::uint64_t get_num_created_actions() const noexcept { return m_actions.size(); }
@@ -339,7 +329,7 @@ private:
     gtl::flat_hash_map<BindingKey, std::uint32_t, BindingKeyHash> m_action_numbers;
     /// Per schema that packs its bindings: the actions made so far by binding key.
     std::vector<gtl::flat_hash_map<std::uint64_t, std::uint32_t>> m_actions_by_key;
-    std::uint32_t m_object_bits = 1;  ///< enough for every object number
+    WordPacking m_binding_packing;  ///< of every object of the task
     BindingKey m_probe;  // reused for lookups, which happen once per transition
     gtl::flat_hash_map<std::uint32_t, std::uint32_t> m_action_by_index;
     std::deque<ActionData> m_actions;
