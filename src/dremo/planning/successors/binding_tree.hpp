@@ -193,12 +193,12 @@ private:
 /// - a tree expected to cost little in all and per schema is made with the first
 ///   generator (many schemas of few bindings each: their joins cost more to prepare than
 ///   the tree, and a tree made after that no longer saves it);
-/// - otherwise the first `unpaid_joins` of joins pay nothing (a search that short has no
-///   use for a tree), and past them the tree's steps may take what the joins take, as it
-///   accrues: the tree costs what it costs, whatever its estimate, and a search that ends
-///   before it is made pays at most twice its joins past `unpaid_joins`;
-/// - once the joins have cost `estimate_low_by` times the estimate, the tree is made
-///   outright: an estimate that holds has been paid for twice.
+/// - once the joins have cost `estimate_low_by` times the estimate, however early, the tree
+///   is made outright: an estimate that holds has been paid for twice;
+/// - before that, the first `unpaid_joins` of joins pay nothing (a search that short has
+///   little use for a tree), and past them the tree's steps may take what the joins take,
+///   as it accrues: the tree costs what it costs, whatever its estimate, and a search that
+///   ends before it is made pays at most twice its joins past `unpaid_joins`.
 /// Used by one generator at a time, as the task is.
 class SharedBindingTree
 {
