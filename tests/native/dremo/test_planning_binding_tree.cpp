@@ -1,11 +1,13 @@
 // A binding tree made in many short steps (each call to build_until stops after one step)
 // takes the same schemas and yields the same items on every state as one made at once.
 // When a task's shared binding tree is made: the schedule as a function of what the joins
-// have paid, and the tree made with the first generator where the estimate admits it.
+// have paid, and the tree made with the first generator where the estimate admits it. The
+// joins a generator prepares serve the task's later generators.
 #include "data_tasks.hpp"
 #include "../test_names.hpp"
 #include "dremo/planning/search/search.hpp"
 #include "dremo/planning/successors/binding_tree.hpp"
+#include "dremo/planning/successors/schema_joins.hpp"
 #include "dremo/planning/successors/state_blocks.hpp"
 
 #include <gtest/gtest.h>
@@ -164,6 +166,40 @@ TEST(SharedBindingTreeSchedule, MadeWithTheFirstGeneratorWhereTheEstimateAdmitsI
         states->get_initial_state_index();
         EXPECT_EQ(c.task->shared_binding_tree()->tree() != nullptr, c.made);
     }
+}
+
+
+TEST(PreparedJoins, ALaterGeneratorOfTheTaskPreparesNothingAndMakesTheSameSuccessors)
+{
+    // blocks4 does not make its tree with the first generator: its first expansion joins every
+    // schema, preparing the joins. A second generator of the task, with its own states and
+    // atom set, joins at most those schemas (fewer once the tree is made) and takes their
+    // joins as they are.
+    unsetenv("DREMO_BINDING_TREE");
+    const auto task = load_data_task("blocks4/p03");
+    const auto expand_all = [&] {
+        auto context = std::make_shared<quon::ExecutionContext>();
+        auto evaluator = std::make_shared<AxiomEvaluator<LiftedTag>>(0, task, context);
+        auto states = std::make_shared<StateRepository<LiftedTag>>(0, task, evaluator);
+        SuccessorGenerator<LiftedTag> generator(0, task, context, states);
+        states->get_initial_state_index();
+        std::vector<Transition> transitions;
+        std::vector<std::pair<const ActionData*, std::uint32_t>> all;
+        for (std::uint32_t s = 0; s < states->size(); ++s)
+        {
+            generator.expand(s, transitions);
+            for (const auto& t : transitions)
+                all.emplace_back(t.action, t.successor);
+        }
+        return all;
+    };
+    const auto first = expand_all();
+    const auto prepared = task->prepared_joins();
+    const auto preparing = prepared->preparing();
+    EXPECT_GT(preparing.count(), 0);
+    EXPECT_EQ(expand_all(), first);
+    EXPECT_EQ(prepared->preparing(), preparing);
+    EXPECT_EQ(task->prepared_joins(), prepared);
 }
 
 }
