@@ -91,13 +91,14 @@ TEST(SharedBindingTreeSchedule, MadeAtOnceExactlyWhenTheEstimateIsWithinBothLimi
             << c.expected.count() << " ns for " << c.num_schemas << " schemas";
 }
 
-TEST(SharedBindingTreeSchedule, TheStepsTakeWhatTheJoinsPaidPastTheUnpaidOnesUntilTwiceTheEstimate)
+TEST(SharedBindingTreeSchedule, TheStepsTakeTheirShareOfWhatTheJoinsPaidPastTheUnpaidOnesUntilTwiceTheEstimate)
 {
     const Nanoseconds unpaid = SharedBindingTree::unpaid_joins;
     // An estimate well past the unpaid joins.
     const auto expected = unpaid * 10.0;
     const auto outright = expected * SharedBindingTree::estimate_low_by;
     const Nanoseconds millisecond = std::chrono::milliseconds(1);
+    const auto share = SharedBindingTree::building_share;
     struct Case
     {
         Nanoseconds paid;
@@ -107,13 +108,13 @@ TEST(SharedBindingTreeSchedule, TheStepsTakeWhatTheJoinsPaidPastTheUnpaidOnesUnt
         { Nanoseconds::zero(), Nanoseconds::zero() },
         { unpaid / 2.0, Nanoseconds::zero() },
         { unpaid, Nanoseconds::zero() },
-        { unpaid + millisecond, millisecond },
-        { outright - millisecond, outright - millisecond - unpaid },
+        { unpaid + millisecond, millisecond * share },
+        { outright - millisecond, (outright - millisecond - unpaid) * share },
         { outright, Nanoseconds::max() },
         { outright * 3.0, Nanoseconds::max() },
     };
     for (const auto& c : cases)
-        EXPECT_EQ(SharedBindingTree::allowance(c.paid, expected).count(), c.allowance.count()) << "paid " << c.paid.count() << " ns";
+        EXPECT_DOUBLE_EQ(SharedBindingTree::allowance(c.paid, expected).count(), c.allowance.count()) << "paid " << c.paid.count() << " ns";
 }
 
 /// A task of `n` switches, each turned on by an action of its own without parameters: many

@@ -654,7 +654,7 @@ SharedBindingTree::Nanoseconds SharedBindingTree::allowance(Nanoseconds paid, Na
 {
     if (paid >= expected * estimate_low_by)
         return Nanoseconds::max();
-    return paid > unpaid_joins ? paid - Nanoseconds(unpaid_joins) : Nanoseconds::zero();
+    return paid > unpaid_joins ? (paid - Nanoseconds(unpaid_joins)) * building_share : Nanoseconds::zero();
 }
 
 void SharedBindingTree::note_made()

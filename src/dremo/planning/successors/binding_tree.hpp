@@ -196,9 +196,10 @@ private:
 /// - once the joins have cost `estimate_low_by` times the estimate, however early, the tree
 ///   is made outright: an estimate that holds has been paid for twice;
 /// - before that, the first `unpaid_joins` of joins pay nothing (a search that short has
-///   little use for a tree), and past them the tree's steps may take what the joins take,
-///   as it accrues: the tree costs what it costs, whatever its estimate, and a search that
-///   ends before it is made pays at most twice its joins past `unpaid_joins`.
+///   little use for a tree), and past them the tree's steps may take `building_share` of
+///   what the joins take, as it accrues: the tree costs what it costs, whatever its
+///   estimate, and a search that ends before it is made pays at most that share of its
+///   joins past `unpaid_joins` more than without the tree.
 /// Used by one generator at a time, as the task is.
 class SharedBindingTree
 {
@@ -212,6 +213,7 @@ public:
     static constexpr Nanoseconds at_once_total = std::chrono::microseconds(250);
     static constexpr Nanoseconds at_once_per_schema = std::chrono::nanoseconds(2500);
     static constexpr auto unpaid_joins = std::chrono::milliseconds(2);
+    static constexpr double building_share = 0.5;
     static constexpr double estimate_low_by = 2.0;
 
     /// With the environment variable DREMO_BINDING_TREE=eager (read when the first
