@@ -94,6 +94,7 @@ TEST(SharedBindingTreeSchedule, MadeAtOnceExactlyWhenTheEstimateIsWithinBothLimi
 TEST(SharedBindingTreeSchedule, TheStepsTakeTheirShareOfWhatTheJoinsPaidPastTheUnpaidOnesUntilTwiceTheEstimate)
 {
     const Nanoseconds unpaid = SharedBindingTree::unpaid_joins;
+    const auto settled = SharedBindingTree::unpaid_expansions;
     // An estimate well past the unpaid joins.
     const auto expected = unpaid * 10.0;
     const auto outright = expected * SharedBindingTree::estimate_low_by;
@@ -102,19 +103,25 @@ TEST(SharedBindingTreeSchedule, TheStepsTakeTheirShareOfWhatTheJoinsPaidPastTheU
     struct Case
     {
         Nanoseconds paid;
+        std::uint64_t expansions;
         Nanoseconds allowance;
     };
     const Case cases[] = {
-        { Nanoseconds::zero(), Nanoseconds::zero() },
-        { unpaid / 2.0, Nanoseconds::zero() },
-        { unpaid, Nanoseconds::zero() },
-        { unpaid + millisecond, millisecond * share },
-        { outright - millisecond, (outright - millisecond - unpaid) * share },
-        { outright, Nanoseconds::max() },
-        { outright * 3.0, Nanoseconds::max() },
+        { Nanoseconds::zero(), settled, Nanoseconds::zero() },
+        { unpaid / 2.0, settled, Nanoseconds::zero() },
+        { unpaid, settled, Nanoseconds::zero() },
+        { unpaid + millisecond, settled, millisecond * share },
+        { outright - millisecond, settled, (outright - millisecond - unpaid) * share },
+        { outright, settled, Nanoseconds::max() },
+        { outright * 3.0, settled * 10, Nanoseconds::max() },
+        // The first expansions pay nothing, whatever their joins took.
+        { unpaid + millisecond, settled - 1, Nanoseconds::zero() },
+        { outright * 3.0, settled - 1, Nanoseconds::zero() },
+        { outright * 3.0, 0, Nanoseconds::zero() },
     };
     for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(SharedBindingTree::allowance(c.paid, expected).count(), c.allowance.count()) << "paid " << c.paid.count() << " ns";
+        EXPECT_DOUBLE_EQ(SharedBindingTree::allowance(c.paid, expected, c.expansions).count(), c.allowance.count())
+            << "paid " << c.paid.count() << " ns in " << c.expansions << " expansions";
 }
 
 /// A task of `n` switches, each turned on by an action of its own without parameters: many

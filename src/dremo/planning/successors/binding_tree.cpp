@@ -650,8 +650,10 @@ bool SharedBindingTree::made_at_once(Nanoseconds expected, std::size_t num_schem
     return expected <= at_once_total && expected <= at_once_per_schema * double(num_schemas);
 }
 
-SharedBindingTree::Nanoseconds SharedBindingTree::allowance(Nanoseconds paid, Nanoseconds expected) noexcept
+SharedBindingTree::Nanoseconds SharedBindingTree::allowance(Nanoseconds paid, Nanoseconds expected, std::uint64_t expansions) noexcept
 {
+    if (expansions < unpaid_expansions)
+        return Nanoseconds::zero();
     if (paid >= expected * estimate_low_by)
         return Nanoseconds::max();
     return paid > unpaid_joins ? (paid - Nanoseconds(unpaid_joins)) * building_share : Nanoseconds::zero();
@@ -699,7 +701,7 @@ void SharedBindingTree::after_expansion(const Task<LiftedTag>& task, Clock::dura
     if (m_sampled <= Nanoseconds::zero())
         return;
     m_paid += joins_and_successors * (m_sampled_joins / m_sampled);
-    build(task, allowance(m_paid, m_expected));
+    build(task, allowance(m_paid, m_expected, m_expansions));
 }
 
 }

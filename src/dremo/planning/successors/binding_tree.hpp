@@ -193,13 +193,14 @@ private:
 /// - a tree expected to cost little in all and per schema is made with the first
 ///   generator (many schemas of few bindings each: their joins cost more to prepare than
 ///   the tree, and a tree made after that no longer saves it);
-/// - once the joins have cost `estimate_low_by` times the estimate, however early, the tree
-///   is made outright: an estimate that holds has been paid for twice;
-/// - before that, the first `unpaid_joins` of joins pay nothing (a search that short has
-///   little use for a tree), and past them the tree's steps may take `building_share` of
-///   what the joins take, as it accrues: the tree costs what it costs, whatever its
-///   estimate, and a search that ends before it is made pays at most that share of its
-///   joins past `unpaid_joins` more than without the tree.
+/// - otherwise the joins of the first `unpaid_expansions` expansions pay nothing: a tree pays
+///   back over hundreds of expansions, and a search that short has little use for one;
+/// - past them, once the joins have cost `estimate_low_by` times the estimate, the tree is
+///   made outright: an estimate that holds has been paid for twice;
+/// - before that, the first `unpaid_joins` of joins pay nothing either, and past them the
+///   tree's steps may take `building_share` of what the joins take, as it accrues: the tree
+///   costs what it costs, whatever its estimate, and a search that ends before it is made
+///   pays at most that share of its joins past `unpaid_joins` more than without the tree.
 /// Used by one generator at a time, as the task is.
 class SharedBindingTree
 {
@@ -212,6 +213,7 @@ public:
     /// At most this much in all, and per schema, for a tree made with the first generator.
     static constexpr Nanoseconds at_once_total = std::chrono::microseconds(250);
     static constexpr Nanoseconds at_once_per_schema = std::chrono::nanoseconds(2500);
+    static constexpr std::uint64_t unpaid_expansions = 256;
     static constexpr auto unpaid_joins = std::chrono::milliseconds(2);
     static constexpr double building_share = 0.5;
     static constexpr double estimate_low_by = 2.0;
@@ -224,9 +226,9 @@ public:
     /// Whether a tree expected to cost `expected`, for a task of `num_schemas` schemas, is
     /// made with the first generator.
     static bool made_at_once(Nanoseconds expected, std::size_t num_schemas) noexcept;
-    /// What the tree's steps may have taken in all once joins have cost `paid` (max(): all
-    /// the tree takes).
-    static Nanoseconds allowance(Nanoseconds paid, Nanoseconds expected) noexcept;
+    /// What the tree's steps may have taken in all once the joins of `expansions` expansions
+    /// have cost `paid` (max(): all the tree takes).
+    static Nanoseconds allowance(Nanoseconds paid, Nanoseconds expected, std::uint64_t expansions) noexcept;
 
     /// The tree, once made; nullptr before.
     BindingTree* tree() noexcept { return m_tree.made() ? &m_tree : nullptr; }
