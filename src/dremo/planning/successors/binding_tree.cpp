@@ -475,7 +475,6 @@ void BindingTree::make_tree(const AtomRegistry& registry)
 {
     const auto start = Clock::now();
     std::size_t fluent_bound = 0, derived_bound = 0;
-    std::size_t num_numbered = 0;
     for (std::uint32_t k = 0; k < m_key_kind.size(); ++k)
     {
         if (m_key_atom[k] == none)
@@ -483,7 +482,6 @@ void BindingTree::make_tree(const AtomRegistry& registry)
                 m_key_atom[k] = *atom;
         if (m_key_atom[k] == none)
             continue;
-        ++num_numbered;
         auto& bound = m_key_kind[k] == PredicateKind::Fluent ? fluent_bound : derived_bound;
         bound = std::max<std::size_t>(bound, std::size_t(m_key_atom[k]) + 1);
     }
@@ -507,7 +505,6 @@ void BindingTree::make_tree(const AtomRegistry& registry)
             proposition_of[k] = static_cast<std::uint32_t>((m_key_kind[k] == PredicateKind::Fluent ? 0 : m_derived_base) + m_key_atom[k]);
     }
     m_late_numbered.clear();
-    m_numbered_when_made = num_numbered;
     m_late_words.assign((m_num_late + 63) / 64, 0);
 
     // Propositions in test order: by rank, then by number.

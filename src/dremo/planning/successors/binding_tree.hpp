@@ -169,7 +169,6 @@ private:
     std::size_t m_num_late = 0;
     /// The late atoms numbered since the tree was made: (place, kind, number).
     std::vector<std::tuple<std::uint32_t, PredicateKind, std::uint32_t>> m_late_numbered;
-    std::size_t m_numbered_when_made = 0;
     std::vector<std::uint64_t> m_late_words;
     /// One state in this many times setting the late atoms' words, to estimate what
     /// they cost in all.

@@ -6,7 +6,7 @@
 namespace dremo::planning {
 
 LiftedExpansion::LiftedExpansion(Task<LiftedTag>& task) :
-    m_shared(task.shared_binding_tree()), m_prepared(task.prepared_joins()), m_joins(task, m_prepared), m_effects(task), m_atoms(task.get_atoms())
+    m_shared(task.shared_binding_tree()), m_joins(task, task.prepared_joins()), m_effects(task), m_atoms(task.get_atoms())
 {
     const auto& schemas = task.get_model().schemas;
     // The atom set groups only what joins may read: preconditions and effect conditions.
@@ -61,7 +61,7 @@ void LiftedExpansion::expand(Task<LiftedTag>& task, StateRepository<LiftedTag>& 
     using Clock = SharedBindingTree::Clock;
     const bool sampled = !tree && m_shared->sample();
     const auto start = tree ? Clock::time_point() : Clock::now();
-    const auto preparing = tree ? Clock::duration() : m_prepared->preparing();
+    const auto preparing = tree ? Clock::duration() : m_joins.preparing();
     Clock::duration making_successors {};
     const auto joined_schemas = m_shared->joined_schemas();
     std::size_t cursor = 0;
@@ -95,7 +95,7 @@ void LiftedExpansion::expand(Task<LiftedTag>& task, StateRepository<LiftedTag>& 
             making_successors += Clock::now() - first_successor;
     }
     if (!tree)
-        m_shared->after_expansion(task, Clock::now() - start, m_prepared->preparing() - preparing, sampled ? std::optional(making_successors) : std::nullopt);
+        m_shared->after_expansion(task, Clock::now() - start, m_joins.preparing() - preparing, sampled ? std::optional(making_successors) : std::nullopt);
 }
 
 }

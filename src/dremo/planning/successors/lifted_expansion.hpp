@@ -34,7 +34,6 @@ private:
     static constexpr std::size_t max_masked_blocks = 64;
 
     std::shared_ptr<SharedBindingTree> m_shared;
-    std::shared_ptr<PreparedJoins> m_prepared;
     std::vector<std::uint32_t> m_items;
     SchemaJoins m_joins;
     LiftedEffects m_effects;

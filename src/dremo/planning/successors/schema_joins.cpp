@@ -131,7 +131,6 @@ std::unique_ptr<PreparedJoin> PreparedJoins::prepare(const Task<LiftedTag>& task
         prepared->moved = std::move(moved);
         prepared->tests = UnjoinedCondition::literals_of(prepared->moved, task.get_num_objects());
     }
-    prepared->joined = std::move(joined);
     return prepared;
 }
 

@@ -34,10 +34,9 @@ namespace dremo::planning {
 struct PreparedJoin
 {
     /// The precondition joined (with the literals of derived predicates static atoms decide
-    /// made static), the literals tested by their atoms and the rest: the tests point into them.
+    /// made static) and the literals tested by their atoms: the tests point into them.
     ConditionPattern precondition;
     ConditionPattern moved;
-    ConditionPattern joined;
     std::optional<UnjoinedCondition> tests;
     std::optional<ConditionMatcher> join;
     /// The test of a precondition that joins nothing.
@@ -92,6 +91,9 @@ class SchemaJoins
 {
 public:
     SchemaJoins(const Task<LiftedTag>& task, std::shared_ptr<PreparedJoins> prepared);
+
+    /// What preparing the task's joins has taken in all, by any of its generators.
+    PreparedJoins::Clock::duration preparing() const noexcept { return m_prepared->preparing(); }
 
     /// Calls `emit(binding)` for every binding of `schema`'s precondition in the state, in
     /// lexicographic order. `atoms` holds the state's atoms (with the filters the joins add
