@@ -37,11 +37,7 @@ TEST_P(BindingTreeSteps, MadeInStepsAsMadeAtOnce)
     EXPECT_EQ(in_steps.taken(), at_once.taken());
     ASSERT_EQ(in_steps.num_items(), at_once.num_items());
 
-    auto context = std::make_shared<quon::ExecutionContext>();
-    auto evaluator = std::make_shared<AxiomEvaluator<LiftedTag>>(0, task, context);
-    auto states = std::make_shared<StateRepository<LiftedTag>>(0, task, evaluator);
-    SuccessorGenerator<LiftedTag> generator(0, task, context, states);
-    states->get_initial_state_index();
+    const auto [states, generator] = make_lifted_generation(task);
     std::vector<Transition> transitions;
     SourceState source;
     std::vector<std::uint32_t> expected, items;
@@ -53,7 +49,7 @@ TEST_P(BindingTreeSteps, MadeInStepsAsMadeAtOnce)
         in_steps.select(task->get_atoms(), source.fluent, source.derived, items);
         ASSERT_EQ(items, expected) << "state " << s;
         selected += items.size();
-        generator.expand(s, transitions);
+        generator->expand(s, transitions);
     }
     if (!at_once.empty())
         EXPECT_GT(selected, 0U);
@@ -166,12 +162,8 @@ TEST(SharedBindingTreeSchedule, MadeWithTheFirstGeneratorWhereTheEstimateAdmitsI
             setenv("DREMO_BINDING_TREE", "eager", 1);
         else
             unsetenv("DREMO_BINDING_TREE");
-        auto context = std::make_shared<quon::ExecutionContext>();
-        auto evaluator = std::make_shared<AxiomEvaluator<LiftedTag>>(0, c.task, context);
-        auto states = std::make_shared<StateRepository<LiftedTag>>(0, c.task, evaluator);
-        SuccessorGenerator<LiftedTag> generator(0, c.task, context, states);
+        const auto generation = make_lifted_generation(c.task);
         unsetenv("DREMO_BINDING_TREE");
-        states->get_initial_state_index();
         EXPECT_EQ(c.task->shared_binding_tree()->tree() != nullptr, c.made);
     }
 }
@@ -186,16 +178,12 @@ TEST(PreparedJoins, ALaterGeneratorOfTheTaskPreparesNothingAndMakesTheSameSucces
     unsetenv("DREMO_BINDING_TREE");
     const auto task = load_data_task("blocks4/p03");
     const auto expand_all = [&] {
-        auto context = std::make_shared<quon::ExecutionContext>();
-        auto evaluator = std::make_shared<AxiomEvaluator<LiftedTag>>(0, task, context);
-        auto states = std::make_shared<StateRepository<LiftedTag>>(0, task, evaluator);
-        SuccessorGenerator<LiftedTag> generator(0, task, context, states);
-        states->get_initial_state_index();
+        const auto [states, generator] = make_lifted_generation(task);
         std::vector<Transition> transitions;
         std::vector<std::pair<const ActionData*, std::uint32_t>> all;
         for (std::uint32_t s = 0; s < states->size(); ++s)
         {
-            generator.expand(s, transitions);
+            generator->expand(s, transitions);
             for (const auto& t : transitions)
                 all.emplace_back(t.action, t.successor);
         }

@@ -32,9 +32,7 @@ struct Derivations
 Derivations derive(const std::string& name, bool read_at_once)
 {
     const auto task = load_data_task(name);
-    auto execution = std::make_shared<quon::ExecutionContext>();
-    auto states = std::make_shared<StateRepository<LiftedTag>>(0, task, std::make_shared<AxiomEvaluator<LiftedTag>>(0, task, execution));
-    SuccessorGenerator<LiftedTag> generator(0, task, execution, states);
+    const auto [states, generator] = make_lifted_generation(task);
     DerivedAtomsBuffer buffer;
     std::uint32_t num_read = 0;
     auto read_new_states = [&] {
@@ -42,11 +40,10 @@ Derivations derive(const std::string& name, bool read_at_once)
             states->get_derived_blocks(num_read, buffer);
     };
     std::vector<Transition> transitions;
-    states->get_initial_state_index();
     read_new_states();
     for (std::uint32_t s = 0; s < states->size(); ++s)
     {
-        generator.expand(s, transitions);
+        generator->expand(s, transitions);
         read_new_states();
         if (s == 10)
         {
