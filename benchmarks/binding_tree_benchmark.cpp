@@ -1,4 +1,5 @@
-// The binding tree's expected cost against the time making it takes, per problem:
+// The binding tree's expected cost against the time making it takes, per problem, with the
+// time estimating took and the sizes the estimate weighs (BindingTree::expected_cost_terms):
 // the figures BindingTree::expected_cost is calibrated on.
 // Usage: binding_tree_benchmark [DIR ...] (default: data/); each DIR holds a folder per
 // domain with domain.pddl and problems. A problem NAME.pddl with a domain file of its own
@@ -44,7 +45,8 @@ int main(int argc, char** argv)
     std::vector<std::string> folders(argv + 1, argv + argc);
     if (folders.empty())
         folders.push_back(RORAVOZ_DATA_DIR);
-    std::printf("| problem | items | expected (us) | made in (us) | expected / made |\n| --- | ---: | ---: | ---: | ---: |\n");
+    std::printf("| problem | items | expected (us) | made in (us) | expected / made | estimated in (us) | conditions | bindings | tests | axiom bindings | effect bindings |\n"
+                "| --- | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: |\n");
     std::vector<double> ratios;
     for (const auto& folder : folders)
         for (const auto& domain_folder : sorted_entries(folder))
@@ -62,7 +64,10 @@ int main(int argc, char** argv)
                 const auto domain = dfp::PlanningDomain::from_file(domain_file.string());
                 const auto problem = dfp::Problem::from_file(domain, file.string());
                 const dp::Task<dp::LiftedTag> task(problem.repository, problem.task.get_index());
+                const auto estimating = Clock::now();
                 const auto expected = dp::BindingTree::expected_cost(task);
+                const auto estimated_in = Clock::now() - estimating;
+                const auto terms = dp::BindingTree::expected_cost_terms(task);
                 auto best = Clock::duration::max();
                 std::size_t items = 0;
                 Clock::duration total {};
@@ -78,8 +83,9 @@ int main(int argc, char** argv)
                 }
                 const auto ratio = seconds(expected) / seconds(best);
                 ratios.push_back(ratio);
-                std::printf("| %s/%s | %zu | %.0f | %.0f | %.2f |\n", domain_folder.filename().c_str(), file.stem().c_str(), items,
-                            seconds(expected) * 1e6, seconds(best) * 1e6, ratio);
+                std::printf("| %s/%s | %zu | %.0f | %.0f | %.2f | %.0f | %.0f | %.0f | %.0f | %.0f | %.0f |\n", domain_folder.filename().c_str(), file.stem().c_str(), items,
+                            seconds(expected) * 1e6, seconds(best) * 1e6, ratio, seconds(estimated_in) * 1e6, terms.conditions, terms.bindings, terms.tests, terms.axiom_bindings,
+                            terms.effect_bindings);
             }
         }
     if (ratios.empty())

@@ -1,8 +1,8 @@
 // A binding tree made in many short steps (each call to build_until stops after one step)
 // takes the same schemas and yields the same items on every state as one made at once.
-// When a task's shared binding tree is made: the schedule as a function of what the joins
-// have paid, and the tree made with the first generator where the estimate admits it. The
-// joins a generator prepares serve the task's later generators.
+// When a task's shared binding tree is made: instead of preparing joins expected to cost
+// more, and as a function of what the joins have paid. The joins a generator prepares serve
+// the task's later generators.
 #include "data_tasks.hpp"
 #include "../test_names.hpp"
 #include "dremo/planning/search/search.hpp"
@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace dremo::planning;
@@ -63,28 +64,28 @@ INSTANTIATE_TEST_SUITE_P(DataTasks,
 
 using Nanoseconds = SharedBindingTree::Nanoseconds;
 
-TEST(SharedBindingTreeSchedule, MadeAtOnceExactlyWhenTheEstimateIsWithinBothLimits)
+TEST(SharedBindingTreeSchedule, MadeInsteadOfPreparingJoinsExpectedToCostTwiceTheEstimate)
 {
-    constexpr auto total = SharedBindingTree::at_once_total;
-    constexpr auto per_schema = SharedBindingTree::at_once_per_schema;
-    const auto schemas_at_total = static_cast<std::size_t>(total / per_schema);
+    const Nanoseconds expected = std::chrono::microseconds(100);
+    const auto limit = expected * SharedBindingTree::estimate_low_by;
+    const Nanoseconds microsecond = std::chrono::microseconds(1);
     struct Case
     {
-        Nanoseconds expected;
-        std::size_t num_schemas;
-        bool at_once;
+        Nanoseconds preparing;
+        std::size_t prepared, left;
+        bool instead;
     };
     const Case cases[] = {
-        { Nanoseconds::zero(), 1, true },
-        { per_schema * 4.0, 4, true },                             // at the limit per schema
-        { per_schema * 4.0 + Nanoseconds(1), 4, false },           // past it
-        { total, schemas_at_total, true },                         // at both limits
-        { total + Nanoseconds(1), 10 * schemas_at_total, false },  // past the total, within the limit per schema
-        { total / 2.0, 10, false },                                // within the total, past the limit per schema
+        { Nanoseconds::zero(), 0, 40, false },      // nothing to go by before the first join
+        { limit / 10.0, 1, 10, true },              // the ten left cost the limit
+        { limit / 10.0 - microsecond, 1, 10, false },
+        { limit / 5.0, 2, 10, true },               // by the average of those prepared
+        { limit / 5.0 - microsecond, 2, 10, false },
+        { limit * 3.0, 30, 5, false },              // past the limit in all, but not what is left
     };
     for (const auto& c : cases)
-        EXPECT_EQ(SharedBindingTree::made_at_once(c.expected, c.num_schemas), c.at_once)
-            << c.expected.count() << " ns for " << c.num_schemas << " schemas";
+        EXPECT_EQ(SharedBindingTree::tree_cheaper_than_preparing(expected, c.preparing, c.prepared, c.left), c.instead)
+            << c.preparing.count() << " ns for " << c.prepared << " joins, " << c.left << " left";
 }
 
 TEST(SharedBindingTreeSchedule, TheStepsTakeTheirShareOfWhatTheJoinsPaidPastTheUnpaidOnesUntilTwiceTheEstimate)
@@ -138,36 +139,51 @@ std::shared_ptr<Task<LiftedTag>> one_binding_schemas_task(std::size_t n)
     return std::make_shared<Task<LiftedTag>>(problem.repository, problem.task.get_index());
 }
 
-TEST(SharedBindingTreeSchedule, MadeWithTheFirstGeneratorWhereTheEstimateAdmitsItOrWhenEager)
+TEST(SharedBindingTreeSchedule, ATreeMadeInsteadOfPreparingJoinsMakesTheSameSuccessors)
 {
-    struct Case
-    {
-        std::string label;
-        std::shared_ptr<Task<LiftedTag>> task;
-        bool eager;            ///< with DREMO_BINDING_TREE=eager
-        bool estimate_admits;  ///< the tree at once
-        bool made;             ///< with the first generator
+    // Whether the first expansion makes the tree instead of preparing the joins left depends
+    // on how long preparing takes; either way a tree made before or in the middle of that
+    // expansion yields the successors of one made with the first generator, in order.
+    const auto expand_all = [](const std::shared_ptr<Task<LiftedTag>>& task) {
+        const auto [states, generator] = make_lifted_generation(task);
+        std::vector<Transition> transitions;
+        std::vector<std::tuple<std::uint32_t, std::vector<std::uint32_t>, std::uint32_t>> all;
+        for (std::uint32_t s = 0; s < states->size() && s < 2000; ++s)
+        {
+            generator->expand(s, transitions);
+            for (const auto& t : transitions)
+                all.emplace_back(t.action->schema, t.action->binding, t.successor);
+            // Without the tree, the first expansion has prepared every join.
+            if (s == 0 && !task->shared_binding_tree()->tree())
+                EXPECT_EQ(task->prepared_joins()->num_prepared(), task->prepared_joins()->num_schemas());
+        }
+        return all;
     };
-    const Case cases[] = {
-        { "many schemas of one binding each", one_binding_schemas_task(40), false, true, true },
-        { "blocks4/p01", load_data_task("blocks4/p01"), false, false, false },
-        { "blocks4/p01, eager", load_data_task("blocks4/p01"), true, false, true },
-    };
-    for (const auto& c : cases)
+    for (const auto* name : { "many schemas of one binding each", "blocks4/p01", "childsnack/p03" })
     {
-        SCOPED_TRACE(c.label);
-        const auto num_schemas = c.task->get_model().schemas.size();
-        EXPECT_EQ(SharedBindingTree::made_at_once(BindingTree::expected_cost(*c.task), num_schemas), c.estimate_admits);
-        if (c.eager)
-            setenv("DREMO_BINDING_TREE", "eager", 1);
-        else
-            unsetenv("DREMO_BINDING_TREE");
-        const auto generation = make_lifted_generation(c.task);
+        SCOPED_TRACE(name);
+        const auto load = [&] { return std::string(name).starts_with("many") ? one_binding_schemas_task(200) : load_data_task(name); };
+        setenv("DREMO_BINDING_TREE", "eager", 1);
+        const auto eager = load();
+        const auto shared = eager->shared_binding_tree();
         unsetenv("DREMO_BINDING_TREE");
-        EXPECT_EQ(c.task->shared_binding_tree()->tree() != nullptr, c.made);
+        ASSERT_NE(shared->tree(), nullptr);
+        EXPECT_EQ(expand_all(load()), expand_all(eager));
     }
 }
 
+TEST(SharedBindingTreeSchedule, ATaskOfOneSchemaPreparesItsJoinInTheFirstExpansion)
+{
+    // With no join left to weigh against the tree, the first expansion prepares the one it has.
+    unsetenv("DREMO_BINDING_TREE");
+    const auto task = load_data_task("visitall/p02");
+    ASSERT_EQ(task->get_model().schemas.size(), 1U);
+    const auto [states, generator] = make_lifted_generation(task);
+    std::vector<Transition> transitions;
+    generator->expand(0, transitions);
+    EXPECT_EQ(task->shared_binding_tree()->tree(), nullptr);
+    EXPECT_EQ(task->prepared_joins()->num_prepared(), 1U);
+}
 
 TEST(PreparedJoins, ALaterGeneratorOfTheTaskPreparesNothingAndMakesTheSameSuccessors)
 {

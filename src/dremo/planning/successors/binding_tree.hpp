@@ -49,14 +49,28 @@ public:
     /// exception (an interrupt) leaves the tree to be made again from the start.
     bool build_until(const Task<LiftedTag>& task, Clock::time_point deadline);
     /// What making the tree of a task is expected to cost, from sizes known before making
-    /// it: the number of schemas and axioms, and per schema and axiom the bindings its
-    /// static literals admit (an upper bound on those relaxed reachability finds), times its
-    /// fluent and derived literals and its conditional effects, at the costs below.
-    /// binding_tree_benchmark sets those against the time taken on the problems of data/ and
-    /// on public planning problems: the estimate errs high far more often than low (rarely
-    /// below half the time taken), by up to a thousand times where static literals admit
-    /// many bindings that relaxed reachability never reaches.
+    /// it: the number of schemas and axioms, and per schema and axiom the bindings relaxed
+    /// reachability is expected to find, times its fluent and derived literals and its
+    /// conditional effects, at the costs below. The bindings are estimated by joining the
+    /// sizes of a condition's literals: a static literal's atoms, a fluent or derived
+    /// literal's atoms that the task's initial state and effects can reach, bounded by what
+    /// the static literals of those effects admit. binding_tree_benchmark sets the estimate
+    /// against the time taken on the problems of data/ and on public planning problems: it
+    /// errs either way, low by up to about five times, and high by up to a thousand times
+    /// where fluent literals join atoms that relaxed reachability never reaches together.
     static Clock::duration expected_cost(const Task<LiftedTag>& task);
+    /// The sizes expected_cost weighs: conditions (schemas and axioms), the bindings
+    /// relaxed reachability is expected to find, the tests of their fluent and derived
+    /// literals, axiom bindings, and bindings with conditional effects to match.
+    struct CostTerms
+    {
+        double conditions = 0.0;
+        double bindings = 0.0;
+        double tests = 0.0;
+        double axiom_bindings = 0.0;
+        double effect_bindings = 0.0;
+    };
+    static CostTerms expected_cost_terms(const Task<LiftedTag>& task);
     /// Nanoseconds: for the task, per schema and axiom (a condition relaxed reachability
     /// matches each round), per binding, per test of a fluent or derived literal of a
     /// binding, per axiom binding and per binding with conditional effects to match.
@@ -182,16 +196,18 @@ private:
 /// (Task<LiftedTag>::shared_binding_tree makes it with the first of them), and when to make
 /// it. Until the tree is made, generators join every schema.
 ///
-/// Rent or buy. The tree saves at most what the joins of its schemas cost, so the time
-/// expansions spend in joins is the rent that pays for it; preparing the joins is not
-/// (the task does it once, tree or not). What the joins take is told apart from the rest
-/// of an expansion (making successors, which costs the same with the tree) on one
-/// expansion in `expansions_per_sample`. The price is known only roughly:
-/// BindingTree::expected_cost errs high by up to a thousand times and low by up to about
-/// half. So:
+/// Rent or buy. The tree saves at most what the joins of its schemas cost: preparing them
+/// (once per task) and joining them in every expansion. That is the rent that pays for it.
+/// What the joins take is told apart from the rest of an expansion (making successors,
+/// which costs the same with the tree) on one expansion in `expansions_per_sample`. The
+/// price is known only roughly: BindingTree::expected_cost errs high by up to a thousand
+/// times and low by up to about five. So:
 /// - a tree expected to cost little in all and per schema is made with the first
 ///   generator (many schemas of few bindings each: their joins cost more to prepare than
 ///   the tree, and a tree made after that no longer saves it);
+/// - the first expansion prepares the joins one schema at a time; once those left are
+///   expected (at the mean of those prepared) to cost `estimate_low_by` times the
+///   estimate, the tree is made instead of them;
 /// - otherwise the joins of the first `unpaid_expansions` expansions pay nothing: a tree pays
 ///   back over hundreds of expansions, and a search that short has little use for one;
 /// - past them, once the joins have cost `estimate_low_by` times the estimate, the tree is
@@ -222,9 +238,6 @@ public:
     /// measurements of the tree itself use it.
     explicit SharedBindingTree(const Task<LiftedTag>& task);
 
-    /// Whether a tree expected to cost `expected`, for a task of `num_schemas` schemas, is
-    /// made with the first generator.
-    static bool made_at_once(Nanoseconds expected, std::size_t num_schemas) noexcept;
     /// What the tree's steps may have taken in all once the joins of `expansions` expansions
     /// have cost `paid` (max(): all the tree takes).
     static Nanoseconds allowance(Nanoseconds paid, Nanoseconds expected, std::uint64_t expansions) noexcept;
@@ -233,6 +246,18 @@ public:
     BindingTree* tree() noexcept { return m_tree.made() ? &m_tree : nullptr; }
     /// The schemas generators join, ascending: every schema until the tree is made.
     std::span<const std::uint32_t> joined_schemas() const noexcept { return m_tree.made() ? m_joined_schemas : m_all_schemas; }
+
+    /// Whether a tree expected to cost `expected`, for a task of `num_schemas` schemas, is
+    /// made with the first generator.
+    static bool made_at_once(Nanoseconds expected, std::size_t num_schemas) noexcept;
+    /// Whether a tree expected to cost `expected` is cheaper than preparing the `left`
+    /// joins still to prepare, when `prepared` have taken `preparing`: at least one is
+    /// prepared, and the left ones at their mean cost take at least `estimate_low_by` times
+    /// the estimate.
+    static bool tree_cheaper_than_preparing(Nanoseconds expected, Nanoseconds preparing, std::size_t prepared, std::size_t left) noexcept;
+    /// Before preparing one more join: makes the tree instead if it is cheaper than
+    /// preparing those left (tree_cheaper_than_preparing); true once the tree is made.
+    bool made_instead_of_preparing(const Task<LiftedTag>& task, Clock::duration preparing, std::size_t prepared, std::size_t left);
 
     /// Whether the next expansion without the tree times its successors apart.
     bool sample() noexcept { return m_expansions++ % expansions_per_sample == 0; }

@@ -27,6 +27,20 @@ LiftedExpansion::LiftedExpansion(Task<LiftedTag>& task) :
     m_atoms.use_masks(PredicateKind::Derived, max_masked_blocks);
 }
 
+void LiftedExpansion::prepare_joins(const Task<LiftedTag>& task)
+{
+    auto& prepared = m_joins.prepared();
+    const auto schemas = m_shared->joined_schemas();
+    for (const auto schema : schemas)
+    {
+        if (prepared.prepared(schema))
+            continue;
+        if (m_shared->made_instead_of_preparing(task, prepared.preparing(), prepared.num_prepared(), schemas.size() - prepared.num_prepared()))
+            return;
+        prepared.get(task, schema);
+    }
+}
+
 void LiftedExpansion::expand(Task<LiftedTag>& task, StateRepository<LiftedTag>& repository, std::uint32_t state, std::vector<Transition>& out)
 {
     out.clear();
@@ -49,6 +63,8 @@ void LiftedExpansion::expand(Task<LiftedTag>& task, StateRepository<LiftedTag>& 
         out.push_back(Transition { &action, repository.get_or_create_state(m_successor).first });
     };
 
+    if (!m_shared->tree() && m_joins.prepared().num_prepared() < m_joins.prepared().num_schemas())
+        prepare_joins(task);
     auto* tree = m_shared->tree();
     if (tree)
         tree->select(task.get_atoms(), m_source.fluent, m_source.derived, m_items);

@@ -28,6 +28,10 @@ public:
     void expand(Task<LiftedTag>& task, StateRepository<LiftedTag>& repository, std::uint32_t state, std::vector<Transition>& out);
 
 private:
+    /// Prepares the joins of the schemas not prepared yet, one at a time, unless the task's
+    /// binding tree is made instead (SharedBindingTree::made_instead_of_preparing).
+    void prepare_joins(const Task<LiftedTag>& task);
+
     /// Joins and the effects left to them read the state as an atom set, kept with masks
     /// while the atoms fit in this many blocks: small states are cheaper to intersect with
     /// masks than to regroup for every state.

@@ -69,16 +69,21 @@ public:
             const auto start = Clock::now();
             join = prepare(task, schema);
             m_preparing += Clock::now() - start;
+            ++m_num_prepared;
         }
         return *join;
     }
-    /// What preparing joins has taken in all.
+    bool prepared(std::uint32_t schema) const noexcept { return m_joins[schema] != nullptr; }
+    /// How many schemas' joins are prepared, and what preparing them has taken in all.
+    std::size_t num_prepared() const noexcept { return m_num_prepared; }
     Clock::duration preparing() const noexcept { return m_preparing; }
+    std::size_t num_schemas() const noexcept { return m_joins.size(); }
 
 private:
     static std::unique_ptr<PreparedJoin> prepare(const Task<LiftedTag>& task, std::uint32_t schema);
 
     std::vector<std::unique_ptr<PreparedJoin>> m_joins;
+    std::size_t m_num_prepared = 0;
     Clock::duration m_preparing {};
 };
 
@@ -92,6 +97,8 @@ class SchemaJoins
 public:
     SchemaJoins(const Task<LiftedTag>& task, std::shared_ptr<PreparedJoins> prepared);
 
+    /// The task's prepared joins, which any of its generators prepares.
+    PreparedJoins& prepared() const noexcept { return *m_prepared; }
     /// What preparing the task's joins has taken in all, by any of its generators.
     PreparedJoins::Clock::duration preparing() const noexcept { return m_prepared->preparing(); }
 
