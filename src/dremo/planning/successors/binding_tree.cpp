@@ -915,18 +915,18 @@ void SharedBindingTree::build(const Task<LiftedTag>& task, Nanoseconds allowed)
         note_made();
 }
 
-void SharedBindingTree::after_expansion(const Task<LiftedTag>& task, Clock::duration expanded, Clock::duration preparing, std::optional<Clock::duration> making_successors)
+void SharedBindingTree::after_expansion(const Task<LiftedTag>& task, Clock::duration expanded, std::optional<Clock::duration> making_successors)
 {
-    // Preparing joins is done once per task, whatever the tree: it pays for nothing.
-    const Nanoseconds joins_and_successors = expanded - std::min(preparing, expanded);
+    // The expansion makes successors and joins; the samples tell the joins' share.
+    const Nanoseconds whole = expanded;
     if (making_successors)
     {
-        m_sampled += joins_and_successors;
-        m_sampled_joins += joins_and_successors - std::min<Nanoseconds>(*making_successors, joins_and_successors);
+        m_sampled += whole;
+        m_sampled_joins += whole - std::min<Nanoseconds>(*making_successors, whole);
     }
     if (m_sampled <= Nanoseconds::zero())
         return;
-    m_paid += joins_and_successors * (m_sampled_joins / m_sampled);
+    m_paid += whole * (m_sampled_joins / m_sampled);
     build(task, allowance(m_paid, m_expected, m_expansions));
 }
 

@@ -261,10 +261,10 @@ public:
 
     /// Whether the next expansion without the tree times its successors apart.
     bool sample() noexcept { return m_expansions++ % expansions_per_sample == 0; }
-    /// Counts an expansion made without the tree, which took `expanded` in all, `preparing`
-    /// of it to prepare joins and, if sampled, `making_successors` to make its successors;
-    /// and lets the tree's steps take what the joins have paid.
-    void after_expansion(const Task<LiftedTag>& task, Clock::duration expanded, Clock::duration preparing, std::optional<Clock::duration> making_successors);
+    /// Counts an expansion made without the tree (its joins prepared before it), which took
+    /// `expanded` in all and, if sampled, `making_successors` to make its successors; and
+    /// lets the tree's steps take what the joins have paid.
+    void after_expansion(const Task<LiftedTag>& task, Clock::duration expanded, std::optional<Clock::duration> making_successors);
 
 private:
     /// Makes the tree in steps until `allowed` time has gone to making it in all.
@@ -277,7 +277,7 @@ private:
     std::vector<std::uint32_t> m_joined_schemas;  ///< those the tree does not take, once made
     Nanoseconds m_expected {};
     std::uint64_t m_expansions = 0;  ///< without the tree
-    Nanoseconds m_sampled {};        ///< the sampled expansions, past preparing joins
+    Nanoseconds m_sampled {};        ///< the sampled expansions
     Nanoseconds m_sampled_joins {};  ///< what their joins took
     Nanoseconds m_paid {};           ///< what the joins took, estimated from the samples
     Nanoseconds m_building {};       ///< the tree's steps so far

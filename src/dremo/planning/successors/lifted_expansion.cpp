@@ -77,7 +77,6 @@ void LiftedExpansion::expand(Task<LiftedTag>& task, StateRepository<LiftedTag>& 
     using Clock = SharedBindingTree::Clock;
     const bool sampled = !tree && m_shared->sample();
     const auto start = tree ? Clock::time_point() : Clock::now();
-    const auto preparing = tree ? Clock::duration() : m_joins.preparing();
     Clock::duration making_successors {};
     const auto joined_schemas = m_shared->joined_schemas();
     std::size_t cursor = 0;
@@ -111,7 +110,7 @@ void LiftedExpansion::expand(Task<LiftedTag>& task, StateRepository<LiftedTag>& 
             making_successors += Clock::now() - first_successor;
     }
     if (!tree)
-        m_shared->after_expansion(task, Clock::now() - start, m_joins.preparing() - preparing, sampled ? std::optional(making_successors) : std::nullopt);
+        m_shared->after_expansion(task, Clock::now() - start, sampled ? std::optional(making_successors) : std::nullopt);
 }
 
 }

@@ -50,8 +50,8 @@ struct PreparedJoin
 };
 
 /// The prepared joins of one task's schemas, shared by its successor generators (which
-/// use the task one at a time). Preparing a schema's join is timed: an expansion that
-/// prepares joins costs more than one that finds them prepared.
+/// use the task one at a time). Preparing a schema's join is timed: the first expansion
+/// weighs what preparing those left would take against the binding tree.
 class PreparedJoins
 {
 public:
@@ -99,8 +99,6 @@ public:
 
     /// The task's prepared joins, which any of its generators prepares.
     PreparedJoins& prepared() const noexcept { return *m_prepared; }
-    /// What preparing the task's joins has taken in all, by any of its generators.
-    PreparedJoins::Clock::duration preparing() const noexcept { return m_prepared->preparing(); }
 
     /// Calls `emit(binding)` for every binding of `schema`'s precondition in the state, in
     /// lexicographic order. `atoms` holds the state's atoms (with the filters the joins add
