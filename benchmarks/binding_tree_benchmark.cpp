@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using Clock = dp::BindingTree::Clock;
+using Clock = dp::ThreadCpuClock;
 
 double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
@@ -65,7 +65,7 @@ int main(int argc, char** argv)
                 const auto problem = dfp::Problem::from_file(domain, file.string());
                 const dp::Task<dp::LiftedTag> task(problem.repository, problem.task.get_index());
                 const auto estimating = Clock::now();
-                const auto expected = dp::BindingTree::expected_cost(task);
+                const std::chrono::nanoseconds expected = dp::BindingTree::expected_cost(task);
                 const auto estimated_in = Clock::now() - estimating;
                 const auto terms = dp::BindingTree::expected_cost_terms(task);
                 auto best = Clock::duration::max();

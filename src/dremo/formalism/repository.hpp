@@ -23,6 +23,7 @@
 
 #include "common/hash.hpp"
 #include "common/indexed_hash_set.hpp"
+#include "common/use_mutex.hpp"
 #include "dremo/formalism/records.hpp"
 #include "quon/index.hpp"
 #include "quon/view.hpp"
@@ -197,7 +198,7 @@ public:
     bool is_frozen() const noexcept { return m_has_children.load(std::memory_order_relaxed); }
     /// Held by whoever uses the planning tasks over this repository, which grow it with
     /// ground atoms and actions while they are searched (dremo/planning/use_lock.hpp).
-    std::recursive_timed_mutex& get_use_mutex() const noexcept { return m_use_mutex; }
+    quon::UseMutex& get_use_mutex() const noexcept { return m_use_mutex; }
 
     template<IsRecordKind K>
     std::uint64_t get_first_index() const noexcept
@@ -371,7 +372,7 @@ private:
     std::shared_ptr<const Repository> m_parent;
     std::uint32_t m_number;
     mutable std::atomic<bool> m_has_children { false };
-    mutable std::recursive_timed_mutex m_use_mutex;
+    mutable quon::UseMutex m_use_mutex;
     Slots m_slots;
     detail::RelationRepository m_action_bindings;
     detail::RelationRepository m_axiom_bindings;

@@ -8,6 +8,7 @@
 // a task built from a model alone with its ground tasks. A call that may run in several
 // threads holds its family's mutex for the whole use.
 
+#include "common/use_mutex.hpp"
 #include "dremo/planning/interrupt.hpp"
 
 #include <algorithm>
@@ -18,8 +19,9 @@
 
 namespace dremo::planning {
 
-/// Recursive, so that a call made from within a use on the same thread does not wait for itself.
-using UseMutex = std::recursive_timed_mutex;
+/// Recursive, so that a call made from within a use on the same thread does not wait for
+/// itself; it knows its holder, so that code that needs it held can check.
+using UseMutex = quon::UseMutex;
 
 /// Holds the mutexes of one or more families for the lifetime of the object. Waiting
 /// polls for an interrupt, so a thread waiting for another's long search stops on it

@@ -1,17 +1,18 @@
 // A binding tree made in many short steps (each call to build_until stops after one step)
 // takes the same schemas and yields the same items on every state as one made at once.
-// When a task's shared binding tree is made: instead of preparing joins expected to cost
-// more, and as a function of what the joins have paid. The joins a generator prepares serve
-// the task's later generators.
+// When a task's shared binding tree takes steps: in place of preparing joins expected to
+// cost more, and as a function of what the joins have cost; steps stop at the time given.
+// The joins a generator prepares serve the task's later generators.
 #include "data_tasks.hpp"
 #include "../test_names.hpp"
 #include "dremo/planning/search/search.hpp"
-#include "dremo/planning/successors/binding_tree.hpp"
+#include "dremo/planning/successors/binding_tree_schedule.hpp"
 #include "dremo/planning/successors/schema_joins.hpp"
 #include "dremo/planning/successors/state_blocks.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <string>
@@ -30,9 +31,9 @@ TEST_P(BindingTreeSteps, MadeInStepsAsMadeAtOnce)
 {
     const auto task = load_data_task(GetParam());
     BindingTree at_once, in_steps;
-    ASSERT_TRUE(at_once.build_until(*task, BindingTree::Clock::time_point::max()));
+    ASSERT_TRUE(at_once.build_until(*task, ThreadCpuClock::time_point::max()));
     std::size_t calls = 1;
-    while (!in_steps.build_until(*task, BindingTree::Clock::time_point::min()))
+    while (!in_steps.build_until(*task, ThreadCpuClock::time_point::min()))
         ++calls;
     EXPECT_GT(calls, 2U);
     EXPECT_EQ(in_steps.taken(), at_once.taken());
@@ -64,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(DataTasks,
 
 using Nanoseconds = SharedBindingTree::Nanoseconds;
 
-TEST(SharedBindingTreeSchedule, MadeInsteadOfPreparingJoinsExpectedToCostTwiceTheEstimate)
+TEST(SharedBindingTreeSchedule, InPlaceOfPreparingTheTreeHasWhatPreparingThoseLeftWouldTake)
 {
     const Nanoseconds expected = std::chrono::microseconds(100);
     const auto limit = expected * SharedBindingTree::estimate_low_by;
@@ -73,52 +74,130 @@ TEST(SharedBindingTreeSchedule, MadeInsteadOfPreparingJoinsExpectedToCostTwiceTh
     {
         Nanoseconds preparing;
         std::size_t prepared, left;
-        bool instead;
+        Nanoseconds replaced;
     };
     const Case cases[] = {
-        { Nanoseconds::zero(), 0, 40, false },      // nothing to go by before the first join
-        { limit / 10.0, 1, 10, true },              // the ten left cost the limit
-        { limit / 10.0 - microsecond, 1, 10, false },
-        { limit / 5.0, 2, 10, true },               // by the average of those prepared
-        { limit / 5.0 - microsecond, 2, 10, false },
-        { limit * 3.0, 30, 5, false },              // past the limit in all, but not what is left
+        { Nanoseconds::zero(), 0, 40, Nanoseconds::zero() },  // nothing to go by before the first join
+        { limit / 10.0, 1, 10, limit },                       // the ten left cost the limit
+        { limit / 10.0 - microsecond, 1, 10, Nanoseconds::zero() },
+        { limit / 5.0, 2, 10, limit },                        // by the mean of those prepared
+        { limit / 5.0 - microsecond, 2, 10, Nanoseconds::zero() },
+        { limit, 1, 30, limit * 30.0 },                       // the whole cost, however far past the limit
+        { limit * 3.0, 30, 5, Nanoseconds::zero() },          // past the limit in all, but not what is left
     };
     for (const auto& c : cases)
-        EXPECT_EQ(SharedBindingTree::tree_cheaper_than_preparing(expected, c.preparing, c.prepared, c.left), c.instead)
+        EXPECT_DOUBLE_EQ(SharedBindingTree::preparing_replaced(expected, c.preparing, c.prepared, c.left).count(), c.replaced.count())
             << c.preparing.count() << " ns for " << c.prepared << " joins, " << c.left << " left";
 }
 
-TEST(SharedBindingTreeSchedule, TheStepsTakeTheirShareOfWhatTheJoinsPaidPastTheUnpaidOnesUntilTwiceTheEstimate)
+TEST(SharedBindingTreeSchedule, TheStepsNeverTakeMoreThanTheJoinsCost)
 {
-    const Nanoseconds unpaid = SharedBindingTree::unpaid_joins;
-    const auto settled = SharedBindingTree::unpaid_expansions;
-    // An estimate well past the unpaid joins.
-    const auto expected = unpaid * 10.0;
-    const auto outright = expected * SharedBindingTree::estimate_low_by;
+    const Nanoseconds unshared = SharedBindingTree::unshared_joins;
+    const auto held = SharedBindingTree::held_expansions;
     const Nanoseconds millisecond = std::chrono::milliseconds(1);
     const auto share = SharedBindingTree::building_share;
     struct Case
     {
-        Nanoseconds paid;
+        Nanoseconds expected, paid;
         std::uint64_t expansions;
         Nanoseconds allowance;
     };
+    // An estimate well past the unshared joins, and one under them.
+    const auto high = unshared * 10.0, low = unshared / 4.0;
     const Case cases[] = {
-        { Nanoseconds::zero(), settled, Nanoseconds::zero() },
-        { unpaid / 2.0, settled, Nanoseconds::zero() },
-        { unpaid, settled, Nanoseconds::zero() },
-        { unpaid + millisecond, settled, millisecond * share },
-        { outright - millisecond, settled, (outright - millisecond - unpaid) * share },
-        { outright, settled, Nanoseconds::max() },
-        { outright * 3.0, settled * 10, Nanoseconds::max() },
-        // The first expansions pay nothing, whatever their joins took.
-        { unpaid + millisecond, settled - 1, Nanoseconds::zero() },
-        { outright * 3.0, settled - 1, Nanoseconds::zero() },
-        { outright * 3.0, 0, Nanoseconds::zero() },
+        { high, Nanoseconds::zero(), held, Nanoseconds::zero() },
+        { high, unshared, held, Nanoseconds::zero() },
+        { high, unshared + millisecond, held, millisecond * share },
+        { high, high * 2.0 - millisecond, held, (high * 2.0 - millisecond - unshared) * share },
+        // Twice the estimate paid: as much as the joins cost, not what the estimate says.
+        { high, high * 2.0, held, high * 2.0 },
+        { high, high * 6.0, held * 10, high * 6.0 },
+        { low, low * 2.0, held, low * 2.0 },
+        { low, low, held, Nanoseconds::zero() },
+        // The first expansions are held back, whatever their joins took; they count after.
+        { high, unshared + millisecond, held - 1, Nanoseconds::zero() },
+        { high, high * 6.0, held - 1, Nanoseconds::zero() },
+        { high, high * 6.0, 0, Nanoseconds::zero() },
     };
     for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(SharedBindingTree::allowance(c.paid, expected, c.expansions).count(), c.allowance.count())
-            << "paid " << c.paid.count() << " ns in " << c.expansions << " expansions";
+    {
+        const auto allowance = SharedBindingTree::allowance(c.paid, c.expected, c.expansions);
+        EXPECT_DOUBLE_EQ(allowance.count(), c.allowance.count()) << "paid " << c.paid.count() << " ns in " << c.expansions << " expansions";
+        EXPECT_LE(allowance, c.paid);
+    }
+}
+
+TEST(SharedBindingTreeSchedule, ATreeIsMadeWithTheFirstGeneratorWhenExpectedTinyInAllAndPerSchema)
+{
+    const Nanoseconds total = SharedBindingTree::at_once_total, per_schema = SharedBindingTree::at_once_per_schema;
+    const Nanoseconds nanosecond = std::chrono::nanoseconds(1);
+    struct Case
+    {
+        Nanoseconds expected;
+        std::size_t schemas;
+        bool at_once;
+    };
+    const Case cases[] = {
+        { total, std::size_t(total / per_schema), true },
+        { total + nanosecond, 1000, false },
+        { per_schema * 10.0, 10, true },
+        { per_schema * 10.0 + nanosecond, 10, false },
+        { Nanoseconds::zero(), 1, true },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SharedBindingTree::made_at_once(c.expected, c.schemas), c.at_once) << c.expected.count() << " ns, " << c.schemas << " schemas";
+}
+
+TEST(SharedBindingTreeSchedule, StepsStopAtTheTimeGivenAndCountIt)
+{
+    // A step outlasts a nanosecond, so given one the tree takes one step, counts it and is not
+    // made; given no more than it has taken it takes none; given enough it is made.
+    unsetenv("DREMO_BINDING_TREE");
+    const auto task = load_data_task("blocks4/p03");
+    SharedBindingTree shared(*task);
+    ASSERT_EQ(shared.tree(), nullptr);
+    ASSERT_EQ(shared.building(), Nanoseconds::zero());
+    shared.build(*task, Nanoseconds(1.0));
+    EXPECT_EQ(shared.tree(), nullptr);
+    const auto after_one = shared.building();
+    EXPECT_GT(after_one, Nanoseconds::zero());
+    shared.build(*task, after_one);
+    EXPECT_EQ(shared.building(), after_one);
+    shared.build(*task, Nanoseconds::max());
+    ASSERT_NE(shared.tree(), nullptr);
+    EXPECT_GT(shared.building(), after_one);
+    EXPECT_EQ(shared.joined_schemas().size() + std::count(shared.tree()->taken().begin(), shared.tree()->taken().end(), 1), task->get_model().schemas.size());
+}
+
+TEST(SharedBindingTreeSchedule, StepsInPlaceOfPreparingAreGivenOnceAndOnlyWhenPreparingWouldCostMore)
+{
+    unsetenv("DREMO_BINDING_TREE");
+    const auto task = load_data_task("blocks4/p03");
+    SharedBindingTree shared(*task);
+    const Nanoseconds expected = BindingTree::expected_cost(*task);
+    const auto schemas = task->get_model().schemas.size();
+    // Preparing the joins left would take less than twice the estimate: no step.
+    EXPECT_FALSE(shared.steps_in_place_of_preparing(*task, expected / double(schemas), 1, schemas - 1));
+    EXPECT_EQ(shared.building(), Nanoseconds::zero());
+    // It would take more: the tree takes steps for up to that long, here enough to be made.
+    const auto per_join = expected * 1000.0;
+    EXPECT_TRUE(shared.steps_in_place_of_preparing(*task, per_join, 1, schemas - 1));
+    EXPECT_GT(shared.building(), Nanoseconds::zero());
+    EXPECT_LE(shared.building(), per_join * double(schemas - 1));
+}
+
+TEST(SharedBindingTreeSchedule, NeverTakesNoStep)
+{
+    setenv("DREMO_BINDING_TREE", "never", 1);
+    const auto task = load_data_task("blocks4/p03");
+    const auto [states, generator] = make_lifted_generation(task);
+    unsetenv("DREMO_BINDING_TREE");
+    std::vector<Transition> transitions;
+    for (std::uint32_t s = 0; s < states->size(); ++s)
+        generator->expand(s, transitions);
+    EXPECT_EQ(task->shared_binding_tree()->tree(), nullptr);
+    EXPECT_EQ(task->shared_binding_tree()->building(), Nanoseconds::zero());
+    EXPECT_FALSE(task->shared_binding_tree()->steps_in_place_of_preparing(*task, Nanoseconds(1e12), 1, 5));
 }
 
 /// A task of `n` switches, each turned on by an action of its own without parameters: many

@@ -1,6 +1,7 @@
 #include "dremo/planning/successors/binding_tree.hpp"
 
 #include "dremo/planning/interrupt.hpp"
+#include "dremo/planning/successors/binding_tree_estimate.hpp"
 
 #include <algorithm>
 #include <bit>
@@ -24,256 +25,6 @@ std::uint32_t BindingTree::key_of(PredicateKind kind, std::uint32_t predicate, s
     m_key_predicate.push_back(predicate);
     m_key_local.push_back(local);
     return keys.back();
-}
-
-namespace {
-
-/// An upper bound on the bindings of a schema's parameters that its static literals
-/// admit (past `cap`, any number above it): each of a set of literals over disjoint
-/// parameters admits at most its atoms, each other parameter at most its domain.
-std::size_t binding_bound(const std::vector<std::vector<std::uint32_t>>& domains, const ConditionPattern& precondition, const AtomSet& static_atoms, std::size_t cap)
-{
-    std::vector<std::pair<double, std::uint32_t>> literals;  // (share of the combinations it admits, literal)
-    const auto& all = precondition.literals;
-    for (std::uint32_t j = 0; j < all.size(); ++j)
-    {
-        const auto& literal = all[j];
-        if (!literal.polarity || literal.atom.kind != PredicateKind::Static)
-            continue;
-        double combinations = 1.0;
-        for (const auto& t : literal.atom.terms)
-            if (t.is_variable)
-                combinations *= double(std::max<std::size_t>(domains[t.value].size(), 1));
-        const auto atoms = static_atoms.atoms_of(PredicateKind::Static, literal.atom.predicate).size();
-        literals.emplace_back(double(atoms) / combinations, j);
-    }
-    std::sort(literals.begin(), literals.end());
-    std::vector<bool> covered(domains.size(), false);
-    double bound = 1.0;
-    for (const auto& [share, j] : literals)
-    {
-        const auto& terms = all[j].atom.terms;
-        if (std::any_of(terms.begin(), terms.end(), [&](const Term& t) { return t.is_variable && covered[t.value]; }))
-            continue;
-        if (std::none_of(terms.begin(), terms.end(), [](const Term& t) { return t.is_variable; }))
-            continue;
-        for (const auto& t : terms)
-            if (t.is_variable)
-                covered[t.value] = true;
-        bound *= double(static_atoms.atoms_of(PredicateKind::Static, all[j].atom.predicate).size());
-    }
-    for (std::uint32_t v = 0; v < domains.size(); ++v)
-        if (!covered[v])
-            bound *= double(domains[v].size());
-    return bound > double(cap) ? cap + 1 : static_cast<std::size_t>(bound);
-}
-
-/// Estimated sizes of what relaxed reachability reaches, read by expected_cost: how many
-/// bindings each schema's precondition and each axiom's body admits, its fluent and
-/// derived literals read as the atoms relaxed reachability may reach. A fluent predicate
-/// reaches at most its initial atoms and those its schemas add; an effect adds at most as
-/// many atoms as the static literals of its condition admit bindings of the effect's
-/// parameters. Derived predicates likewise, from their axioms.
-class ReachableSizes
-{
-public:
-    explicit ReachableSizes(const Task<LiftedTag>& task) : m_static_atoms(task.get_join_static_atom_set()), m_num_objects(task.get_num_objects())
-    {
-        const auto& model = task.get_model();
-        for (const auto& atom : model.initial_fluent_atoms)
-            add(PredicateKind::Fluent, atom.predicate, 1.0);
-        for (std::uint32_t i = 0; i < model.schemas.size(); ++i)
-        {
-            const auto& schema = model.schemas[i];
-            const auto condition = prepare(task.get_join_precondition(i), schema.parameter_domains);
-            add_effects(condition, schema.add_effects);
-            for (const auto& conditional : schema.conditional_effects)
-                add_effects(condition, conditional.add_effects);
-        }
-        m_num_schemas = std::uint32_t(model.schemas.size());
-        for (const auto& axiom : model.axioms)
-            add_effects(prepare(task.static_for_joins(axiom.body), axiom.parameter_domains), std::span(&axiom.head, 1));
-        for (const auto& effect : m_effects)
-            add(effect.kind, effect.predicate, bindings(m_conditions[effect.condition], m_counted.data() + effect.first_counted, true));
-    }
-
-    /// The bindings of schema `schema`'s precondition; of axiom `axiom`'s body.
-    double schema_bindings(std::uint32_t schema) const { return bindings(m_conditions[schema], nullptr, false); }
-    double axiom_bindings(std::size_t axiom) const { return bindings(m_conditions[m_num_schemas + axiom], nullptr, false); }
-
-private:
-    /// A positive literal with a parameter: its terms are m_variables[first, first+size)
-    /// (a parameter, or -1 for an object) with as many values each in m_values.
-    struct Literal
-    {
-        PredicateKind kind;
-        std::uint32_t predicate;
-        std::uint32_t first;
-        std::uint32_t size;
-    };
-    /// Schemas' preconditions, then axioms' bodies: literals m_literals[first_literal, ...)
-    /// over parameters with domains m_domain_sizes[first_parameter, ...).
-    struct Condition
-    {
-        std::uint32_t first_literal, num_literals;
-        std::uint32_t first_parameter, num_parameters;
-    };
-    struct Effect
-    {
-        std::uint32_t condition;
-        std::uint32_t first_counted;  ///< in m_counted, one per parameter of the condition
-        PredicateKind kind;
-        std::uint32_t predicate;
-    };
-
-    /// A static literal's argument takes at most as many values as its atoms have objects
-    /// there; a fluent or derived literal's, its whole domain.
-    std::uint32_t prepare(const ConditionPattern& condition, const std::vector<std::vector<std::uint32_t>>& domains)
-    {
-        Condition prepared { std::uint32_t(m_literals.size()), 0, std::uint32_t(m_domain_sizes.size()), std::uint32_t(domains.size()) };
-        for (const auto& domain : domains)
-            m_domain_sizes.push_back(double(domain.size()));
-        for (const auto& literal : condition.literals)
-        {
-            const auto& terms = literal.atom.terms;
-            if (!literal.polarity || std::none_of(terms.begin(), terms.end(), [](const Term& t) { return t.is_variable; }))
-                continue;
-            m_literals.push_back({ literal.atom.kind, literal.atom.predicate, std::uint32_t(m_variables.size()), std::uint32_t(terms.size()) });
-            for (std::uint32_t k = 0; k < terms.size(); ++k)
-            {
-                m_variables.push_back(terms[k].is_variable ? std::int32_t(terms[k].value) : -1);
-                double values = terms[k].is_variable ? double(domains[terms[k].value].size()) : 1.0;
-                if (terms[k].is_variable && literal.atom.kind == PredicateKind::Static)
-                    values = std::min(values, static_values(literal.atom.predicate, k));
-                m_values.push_back(std::max(values, 1.0));
-            }
-            ++prepared.num_literals;
-        }
-        m_conditions.push_back(prepared);
-        return std::uint32_t(m_conditions.size() - 1);
-    }
-
-    /// How many objects the atoms of a static predicate have at a position: counted once.
-    double static_values(std::uint32_t predicate, std::uint32_t position)
-    {
-        auto& counts = m_static_values[predicate];
-        if (counts.size() <= position)
-            counts.resize(position + 1, -1.0);
-        if (counts[position] < 0.0)
-        {
-            std::size_t taken = 0;
-            for (std::uint32_t object = 0; object < m_num_objects; ++object)
-                taken += !m_static_atoms.atoms_with(PredicateKind::Static, predicate, position, object).empty();
-            counts[position] = double(taken);
-        }
-        return counts[position];
-    }
-
-    void add_effects(std::uint32_t condition, std::span<const AtomPattern> effects)
-    {
-        const auto num_parameters = m_conditions[condition].num_parameters;
-        for (const auto& atom : effects)
-        {
-            // The parameters of a conditional effect's own quantifier are past the
-            // condition's: no literal of it names them, and they count one each.
-            m_effects.push_back({ condition, std::uint32_t(m_counted.size()), atom.kind, atom.predicate });
-            m_counted.resize(m_counted.size() + num_parameters, 0);
-            for (const auto& t : atom.terms)
-                if (t.is_variable && t.value < num_parameters)
-                    m_counted[m_effects.back().first_counted + t.value] = 1;
-        }
-    }
-
-    void add(PredicateKind kind, std::uint32_t predicate, double atoms)
-    {
-        auto& sizes = m_sizes[std::size_t(kind)];
-        if (sizes.size() <= predicate)
-            sizes.resize(predicate + 1, 0.0);
-        sizes[predicate] += atoms;
-    }
-    double atoms(const Literal& literal) const
-    {
-        if (literal.kind == PredicateKind::Static)
-            return double(m_static_atoms.atoms_of(PredicateKind::Static, literal.predicate).size());
-        const auto& sizes = m_sizes[std::size_t(literal.kind)];
-        return literal.predicate < sizes.size() ? sizes[literal.predicate] : 0.0;
-    }
-
-    /// The bindings the condition's literals (its static ones, if `statics_only`) are
-    /// expected to admit, of the parameters `counted` marks (all if null). Literals are
-    /// joined one at a time, the one admitting fewest first: a literal none of whose counted
-    /// parameters are bound yet admits its atoms, at most the combinations of the values its
-    /// arguments take; one that shares bound parameters admits its atoms per combination of
-    /// the values it takes at those (at least one); a counted parameter no literal names,
-    /// its domain.
-    double bindings(const Condition& condition, const std::uint8_t* counted, bool statics_only) const
-    {
-        const auto counts = [&](std::int32_t v) { return v >= 0 && (!counted || counted[v]); };
-        const auto terms = [&](std::uint32_t literal) {
-            const auto& l = m_literals[literal];
-            return std::span<const std::int32_t>(m_variables.data() + l.first, l.size);
-        };
-        m_pending.clear();
-        for (auto j = condition.first_literal; j < condition.first_literal + condition.num_literals; ++j)
-        {
-            const auto t = terms(j);
-            if ((!statics_only || m_literals[j].kind == PredicateKind::Static) && std::any_of(t.begin(), t.end(), counts))
-                m_pending.push_back(j);
-        }
-        m_bound.assign(condition.num_parameters, 0);
-        double result = 1.0;
-        while (!m_pending.empty() && result > 0.0)
-        {
-            std::size_t best = 0;
-            double best_factor = std::numeric_limits<double>::infinity();
-            for (std::size_t j = 0; j < m_pending.size(); ++j)
-            {
-                const auto& literal = m_literals[m_pending[j]];
-                double combinations = 1.0, unbound = 1.0;
-                for (std::uint32_t k = 0; k < literal.size; ++k)
-                {
-                    const auto v = m_variables[literal.first + k];
-                    if (counts(v))
-                        (m_bound[std::size_t(v)] ? combinations : unbound) *= m_values[literal.first + k];
-                }
-                const auto a = atoms(literal);
-                const auto factor = a == 0.0 ? 0.0 : std::min(unbound, std::max(1.0, a / combinations));
-                if (factor < best_factor)
-                    best_factor = factor, best = j;
-            }
-            for (const auto v : terms(m_pending[best]))
-                if (v >= 0)
-                    m_bound[std::size_t(v)] = 1;
-            result *= best_factor;
-            m_pending[best] = m_pending.back();
-            m_pending.pop_back();
-            std::erase_if(m_pending, [&](std::uint32_t j) {
-                const auto t = terms(j);
-                return std::none_of(t.begin(), t.end(), [&](std::int32_t v) { return counts(v) && !m_bound[std::size_t(v)]; });
-            });
-        }
-        for (std::uint32_t v = 0; v < condition.num_parameters; ++v)
-            if (counts(std::int32_t(v)) && !m_bound[v])
-                result *= m_domain_sizes[condition.first_parameter + v];
-        return result;
-    }
-
-    const AtomSet& m_static_atoms;
-    std::uint32_t m_num_objects;
-    std::unordered_map<std::uint32_t, std::vector<double>> m_static_values;  ///< per static predicate, per position
-    std::vector<Condition> m_conditions;
-    std::uint32_t m_num_schemas = 0;  ///< the conditions of schemas come first
-    std::vector<Literal> m_literals;
-    std::vector<std::int32_t> m_variables;
-    std::vector<double> m_values;
-    std::vector<double> m_domain_sizes;
-    std::vector<Effect> m_effects;
-    std::vector<std::uint8_t> m_counted;
-    std::array<std::vector<double>, num_predicate_kinds> m_sizes;  ///< per kind and predicate
-    mutable std::vector<std::uint32_t> m_pending;
-    mutable std::vector<std::uint8_t> m_bound;
-};
-
 }
 
 namespace {
@@ -350,44 +101,6 @@ struct BindingTree::Reachability
     std::size_t next = 0;  ///< the next condition of the round: schemas, then axioms
 };
 
-BindingTree::CostTerms BindingTree::expected_cost_terms(const Task<LiftedTag>& task)
-{
-    const auto& model = task.get_model();
-    const ReachableSizes sizes(task);
-    // Relaxed reachability matches every schema and axiom each round; its bindings, and the
-    // items and tests they become, cost in proportion to their number, which it stops
-    // counting past max_items.
-    const auto cap = double(max_items);
-    CostTerms terms;
-    terms.conditions = double(model.schemas.size() + model.axioms.size());
-    for (std::uint32_t i = 0; i < model.schemas.size(); ++i)
-    {
-        const auto& schema = model.schemas[i];
-        const auto& precondition = task.get_join_precondition(i);
-        const auto bindings = std::min(sizes.schema_bindings(i), cap);
-        const auto literals = std::count_if(precondition.literals.begin(), precondition.literals.end(),
-                                            [](const LiteralPattern& l) { return l.atom.kind != PredicateKind::Static; });
-        terms.bindings += bindings;
-        terms.tests += bindings * double(literals);
-        terms.effect_bindings += bindings * double(schema.conditional_effects.size());
-    }
-    for (std::size_t i = 0; i < model.axioms.size(); ++i)
-        terms.axiom_bindings += std::min(sizes.axiom_bindings(i), cap);
-    terms.bindings = std::min(terms.bindings, cap);
-    terms.tests = std::min(terms.tests, 8 * cap);
-    terms.axiom_bindings = std::min(terms.axiom_bindings, cap);
-    terms.effect_bindings = std::min(terms.effect_bindings, cap);
-    return terms;
-}
-
-BindingTree::Clock::duration BindingTree::expected_cost(const Task<LiftedTag>& task)
-{
-    const auto terms = expected_cost_terms(task);
-    const auto nanoseconds = cost_base + cost_per_condition * terms.conditions + cost_per_binding * terms.bindings + cost_per_test * terms.tests
-                             + cost_per_axiom_binding * terms.axiom_bindings + cost_per_effect_binding * terms.effect_bindings;
-    return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::nano>(nanoseconds));
-}
-
 BindingTree::BindingTree() = default;
 BindingTree::~BindingTree() = default;
 
@@ -417,8 +130,13 @@ void BindingTree::restart()
     m_tuner = MatchTreeTuner();
 }
 
-bool BindingTree::build_until(const Task<LiftedTag>& task, Clock::time_point deadline)
+bool BindingTree::build_until(const Task<LiftedTag>& task, ThreadCpuClock::time_point deadline)
 {
+    // The clock is read after the first step, then each time half the time left would have
+    // passed at the mean step so far: a task of many short steps reads it a few times.
+    const bool timed = deadline != ThreadCpuClock::time_point::max();
+    const auto start = timed ? ThreadCpuClock::now() : ThreadCpuClock::time_point();
+    std::uint64_t steps = 0, next_read = 1;
     try
     {
         while (m_phase != Phase::Made)
@@ -451,9 +169,13 @@ bool BindingTree::build_until(const Task<LiftedTag>& task, Clock::time_point dea
                     break;
                 case Phase::Made: break;
             }
-            // A tree made at once reads no clock: a task of many schemas takes many short steps.
-            if (m_phase != Phase::Made && deadline != Clock::time_point::max() && Clock::now() >= deadline)
+            if (m_phase == Phase::Made || !timed || ++steps != next_read)
+                continue;
+            const auto now = ThreadCpuClock::now();
+            if (now >= deadline)
                 return false;
+            const auto per_step = std::max<ThreadCpuClock::rep>(1, (now - start).count() / ThreadCpuClock::rep(steps));
+            next_read = steps + std::max<std::uint64_t>(1, std::uint64_t((deadline - now).count() / (2 * per_step)));
         }
     }
     catch (...)
@@ -611,7 +333,9 @@ void BindingTree::items_step(const Task<LiftedTag>& task)
         if (m_schema_of.size() >= max_items)
             return;
         const auto cap = std::min(max_schema_bindings, max_items - m_schema_of.size());
-        if (binding_bound(schema.parameter_domains, precondition, static_atoms, cap) > cap)
+        if (!m_sizes)
+            m_sizes = std::make_unique<ReachableSizes>(task);
+        if (m_sizes->static_bindings(i) > double(cap))
             return;
         ConditionPattern static_part { {}, precondition.equalities };
         for (const auto& literal : literals)
@@ -689,7 +413,7 @@ void BindingTree::tree_step(const Task<LiftedTag>& task)
 
 void BindingTree::make_tree(const AtomRegistry& registry)
 {
-    const auto start = Clock::now();
+    const auto start = ThreadCpuClock::now();
     std::size_t fluent_bound = 0, derived_bound = 0;
     for (std::uint32_t k = 0; k < m_key_kind.size(); ++k)
     {
@@ -733,7 +457,7 @@ void BindingTree::make_tree(const AtomRegistry& registry)
     m_tree = MatchTree(m_condition_offsets, proposition_tests(), rank);
     m_tuner.restart();
     m_late_cost = {};
-    m_make_cost = Clock::now() - start;
+    m_make_cost = ThreadCpuClock::now() - start;
 }
 
 std::vector<std::pair<std::uint32_t, bool>> BindingTree::proposition_tests() const
@@ -817,13 +541,13 @@ void BindingTree::select(const AtomRegistry& registry, std::span<const std::uint
         else
         {
             const bool timed = (++m_late_fills % late_fills_per_timing) == 0;
-            const auto start = timed ? Clock::now() : Clock::time_point();
+            const auto start = timed ? ThreadCpuClock::now() : ThreadCpuClock::time_point();
             std::fill(m_late_words.begin(), m_late_words.end(), 0);
             for (const auto& [place, kind, atom] : m_late_numbered)
                 if (test_bit(kind == PredicateKind::Fluent ? fluent_blocks : derived_blocks, atom))
                     m_late_words[place / 64] |= std::uint64_t(1) << (place % 64);
             if (timed)
-                m_late_cost += (Clock::now() - start) * late_fills_per_timing;
+                m_late_cost += (ThreadCpuClock::now() - start) * late_fills_per_timing;
         }
     }
     const auto block = [](std::span<const std::uint64_t> blocks, std::size_t b) { return b < blocks.size() ? blocks[b] : std::uint64_t(0); };
@@ -842,92 +566,6 @@ void BindingTree::select(const AtomRegistry& registry, std::span<const std::uint
     if (m_tuner.measure_and_decide(m_tree)) [[unlikely]]
         retune();
     std::sort(items.begin(), items.end());
-}
-
-}
-
-namespace dremo::planning {
-
-SharedBindingTree::SharedBindingTree(const Task<LiftedTag>& task) : m_expected(BindingTree::expected_cost(task))
-{
-    const auto num_schemas = task.get_model().schemas.size();
-    m_all_schemas.resize(num_schemas);
-    std::iota(m_all_schemas.begin(), m_all_schemas.end(), 0U);
-    const char* when = std::getenv("DREMO_BINDING_TREE");
-    if ((when && std::string_view(when) == "eager") || made_at_once(m_expected, num_schemas))
-        build(task, Nanoseconds::max());
-}
-
-bool SharedBindingTree::made_at_once(Nanoseconds expected, std::size_t num_schemas) noexcept
-{
-    return expected <= at_once_total && expected <= at_once_per_schema * double(num_schemas);
-}
-
-SharedBindingTree::Nanoseconds SharedBindingTree::allowance(Nanoseconds paid, Nanoseconds expected, std::uint64_t expansions) noexcept
-{
-    if (expansions < unpaid_expansions)
-        return Nanoseconds::zero();
-    if (paid >= expected * estimate_low_by)
-        return Nanoseconds::max();
-    return paid > unpaid_joins ? (paid - Nanoseconds(unpaid_joins)) * building_share : Nanoseconds::zero();
-}
-
-bool SharedBindingTree::tree_cheaper_than_preparing(Nanoseconds expected, Nanoseconds preparing, std::size_t prepared, std::size_t left) noexcept
-{
-    return prepared > 0 && preparing / double(prepared) * double(left) >= expected * estimate_low_by;
-}
-
-bool SharedBindingTree::made_instead_of_preparing(const Task<LiftedTag>& task, Clock::duration preparing, std::size_t prepared, std::size_t left)
-{
-    if (!tree_cheaper_than_preparing(m_expected, preparing, prepared, left))
-        return false;
-    build(task, Nanoseconds::max());
-    return m_tree.made();
-}
-
-void SharedBindingTree::note_made()
-{
-    m_joined_schemas.clear();
-    for (std::uint32_t i = 0; i < m_tree.taken().size(); ++i)
-        if (!m_tree.taken()[i])
-            m_joined_schemas.push_back(i);
-}
-
-void SharedBindingTree::build(const Task<LiftedTag>& task, Nanoseconds allowed)
-{
-    if (allowed <= m_building)
-        return;
-    const auto start = Clock::now();
-    const auto deadline = allowed == Nanoseconds::max() ? Clock::time_point::max() : start + std::chrono::duration_cast<Clock::duration>(allowed - m_building);
-    bool made = false;
-    try
-    {
-        made = m_tree.build_until(task, deadline);
-    }
-    catch (...)
-    {
-        // The tree starts over (build_until), and so does what it has spent.
-        m_building = {};
-        throw;
-    }
-    m_building += Clock::now() - start;
-    if (made)
-        note_made();
-}
-
-void SharedBindingTree::after_expansion(const Task<LiftedTag>& task, Clock::duration expanded, std::optional<Clock::duration> making_successors)
-{
-    // The expansion makes successors and joins; the samples tell the joins' share.
-    const Nanoseconds whole = expanded;
-    if (making_successors)
-    {
-        m_sampled += whole;
-        m_sampled_joins += whole - std::min<Nanoseconds>(*making_successors, whole);
-    }
-    if (m_sampled <= Nanoseconds::zero())
-        return;
-    m_paid += whole * (m_sampled_joins / m_sampled);
-    build(task, allowance(m_paid, m_expected, m_expansions));
 }
 
 }

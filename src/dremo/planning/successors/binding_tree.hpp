@@ -4,17 +4,19 @@
 #include "dremo/planning/matching/match_tree.hpp"
 #include "dremo/planning/matching/match_tree_tuner.hpp"
 #include "dremo/planning/tasks/task.hpp"
+#include "dremo/planning/thread_cpu_clock.hpp"
 
 #include <array>
 #include <chrono>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <span>
 #include <tuple>
 #include <vector>
 
 namespace dremo::planning {
+
+class ReachableSizes;
 
 /// The bindings of the schemas whose static literals and equalities admit few, each
 /// the item of a match tree whose condition is the binding's fluent and derived
@@ -33,32 +35,26 @@ public:
     static constexpr std::size_t max_schema_bindings = std::size_t(1) << 15;
     static constexpr std::size_t max_items = std::size_t(1) << 16;
 
-    using Clock = std::chrono::steady_clock;
-
     BindingTree();
     ~BindingTree();
     BindingTree(const BindingTree&) = delete;
     BindingTree& operator=(const BindingTree&) = delete;
 
-    /// Makes the tree in steps, until it is made or `deadline` has passed (a step takes
-    /// at most about what matching one condition against the atoms reached so far takes);
-    /// true once made. The tree takes every schema's bindings that relaxed reachability
+    /// Makes the tree in steps, until it is made or the thread's CPU time has reached
+    /// `deadline` (a step takes at most about what matching one condition against the atoms
+    /// reached so far takes; the clock is read on fewer steps as the deadline is further
+    /// off, none with `time_point::max()`); true once made. The tree takes every schema's bindings that relaxed reachability
     /// finds, if they are at most `max_items`; otherwise the bindings static literals admit
     /// of the schemas that admit at most `max_schema_bindings`, up to `max_items` in all.
     /// Literals of the derived predicates static atoms decide count as static ones. An
     /// exception (an interrupt) leaves the tree to be made again from the start.
-    bool build_until(const Task<LiftedTag>& task, Clock::time_point deadline);
-    /// What making the tree of a task is expected to cost, from sizes known before making
-    /// it: the number of schemas and axioms, and per schema and axiom the bindings relaxed
-    /// reachability is expected to find, times its fluent and derived literals and its
-    /// conditional effects, at the costs below. The bindings are estimated by joining the
-    /// sizes of a condition's literals: a static literal's atoms, a fluent or derived
-    /// literal's atoms that the task's initial state and effects can reach, bounded by what
-    /// the static literals of those effects admit. binding_tree_benchmark sets the estimate
-    /// against the time taken on the problems of data/ and on public planning problems: it
-    /// errs either way, low by up to about five times, and high by up to a thousand times
-    /// where fluent literals join atoms that relaxed reachability never reaches together.
-    static Clock::duration expected_cost(const Task<LiftedTag>& task);
+    bool build_until(const Task<LiftedTag>& task, ThreadCpuClock::time_point deadline);
+    /// What making the tree of a task is expected to cost (binding_tree_estimate.cpp), from
+    /// sizes known before making it: the number of schemas and axioms, and per schema and
+    /// axiom the bindings relaxed reachability is expected to find (ReachableSizes), times
+    /// its fluent and derived literals and its conditional effects, at the costs below.
+    /// binding_tree_benchmark sets the estimate against the time taken.
+    static std::chrono::nanoseconds expected_cost(const Task<LiftedTag>& task);
     /// The sizes expected_cost weighs: conditions (schemas and axioms), the bindings
     /// relaxed reachability is expected to find, the tests of their fluent and derived
     /// literals, axiom bindings, and bindings with conditional effects to match.
@@ -173,6 +169,9 @@ private:
     std::vector<std::uint32_t> m_proposition_of;  ///< per key, in the tree
     Phase m_phase = Phase::Reachability;
     std::unique_ptr<Reachability> m_reachability;
+    /// What the static literals of each schema admit, made when relaxed reachability finds
+    /// too many bindings and the items phase enumerates what static literals admit instead.
+    std::unique_ptr<ReachableSizes> m_sizes;
     bool m_all_reachable = false;
     std::size_t m_next = 0;  ///< the next schema of the items phase
     std::vector<char> m_taken;
@@ -188,99 +187,8 @@ private:
     /// they cost in all.
     static constexpr std::uint64_t late_fills_per_timing = 64;
     std::uint64_t m_late_fills = 0;
-    Clock::duration m_late_cost {};  ///< what setting late atoms has cost since the tree was made
-    Clock::duration m_make_cost {};  ///< what making the match tree last took
-};
-
-/// The binding tree of a task, shared by its lifted successor generators
-/// (Task<LiftedTag>::shared_binding_tree makes it with the first of them), and when to make
-/// it. Until the tree is made, generators join every schema.
-///
-/// Rent or buy. The tree saves at most what the joins of its schemas cost: preparing them
-/// (once per task) and joining them in every expansion. That is the rent that pays for it.
-/// What the joins take is told apart from the rest of an expansion (making successors,
-/// which costs the same with the tree) on one expansion in `expansions_per_sample`. The
-/// price is known only roughly: BindingTree::expected_cost errs high by up to a thousand
-/// times and low by up to about five. So:
-/// - a tree expected to cost little in all and per schema is made with the first
-///   generator (many schemas of few bindings each: their joins cost more to prepare than
-///   the tree, and a tree made after that no longer saves it);
-/// - the first expansion prepares the joins one schema at a time; once those left are
-///   expected (at the mean of those prepared) to cost `estimate_low_by` times the
-///   estimate, the tree is made instead of them;
-/// - otherwise the joins of the first `unpaid_expansions` expansions pay nothing: a tree pays
-///   back over hundreds of expansions, and a search that short has little use for one;
-/// - past them, once the joins have cost `estimate_low_by` times the estimate, the tree is
-///   made outright: an estimate that holds has been paid for twice;
-/// - before that, the first `unpaid_joins` of joins pay nothing either, and past them the
-///   tree's steps may take `building_share` of what the joins take, as it accrues: the tree
-///   costs what it costs, whatever its estimate, and a search that ends before it is made
-///   pays at most that share of its joins past `unpaid_joins` more than without the tree.
-/// Used by one generator at a time, as the task is.
-class SharedBindingTree
-{
-public:
-    using Clock = BindingTree::Clock;
-    using Nanoseconds = std::chrono::duration<double, std::nano>;
-
-    /// One expansion in this many (the first among them) times its successors apart.
-    static constexpr std::uint64_t expansions_per_sample = 8;
-    /// At most this much in all, and per schema, for a tree made with the first generator.
-    static constexpr Nanoseconds at_once_total = std::chrono::microseconds(250);
-    static constexpr Nanoseconds at_once_per_schema = std::chrono::nanoseconds(2500);
-    static constexpr std::uint64_t unpaid_expansions = 256;
-    static constexpr auto unpaid_joins = std::chrono::milliseconds(2);
-    static constexpr double building_share = 0.5;
-    static constexpr double estimate_low_by = 2.0;
-
-    /// With the environment variable DREMO_BINDING_TREE=eager (read when the first
-    /// generator of a task is made), the tree is made with that generator: tests and
-    /// measurements of the tree itself use it.
-    explicit SharedBindingTree(const Task<LiftedTag>& task);
-
-    /// What the tree's steps may have taken in all once the joins of `expansions` expansions
-    /// have cost `paid` (max(): all the tree takes).
-    static Nanoseconds allowance(Nanoseconds paid, Nanoseconds expected, std::uint64_t expansions) noexcept;
-
-    /// The tree, once made; nullptr before.
-    BindingTree* tree() noexcept { return m_tree.made() ? &m_tree : nullptr; }
-    /// The schemas generators join, ascending: every schema until the tree is made.
-    std::span<const std::uint32_t> joined_schemas() const noexcept { return m_tree.made() ? m_joined_schemas : m_all_schemas; }
-
-    /// Whether a tree expected to cost `expected`, for a task of `num_schemas` schemas, is
-    /// made with the first generator.
-    static bool made_at_once(Nanoseconds expected, std::size_t num_schemas) noexcept;
-    /// Whether a tree expected to cost `expected` is cheaper than preparing the `left`
-    /// joins still to prepare, when `prepared` have taken `preparing`: at least one is
-    /// prepared, and the left ones at their mean cost take at least `estimate_low_by` times
-    /// the estimate.
-    static bool tree_cheaper_than_preparing(Nanoseconds expected, Nanoseconds preparing, std::size_t prepared, std::size_t left) noexcept;
-    /// Before preparing one more join: makes the tree instead if it is cheaper than
-    /// preparing those left (tree_cheaper_than_preparing); true once the tree is made.
-    bool made_instead_of_preparing(const Task<LiftedTag>& task, Clock::duration preparing, std::size_t prepared, std::size_t left);
-
-    /// Whether the next expansion without the tree times its successors apart.
-    bool sample() noexcept { return m_expansions++ % expansions_per_sample == 0; }
-    /// Counts an expansion made without the tree (its joins prepared before it), which took
-    /// `expanded` in all and, if sampled, `making_successors` to make its successors; and
-    /// lets the tree's steps take what the joins have paid.
-    void after_expansion(const Task<LiftedTag>& task, Clock::duration expanded, std::optional<Clock::duration> making_successors);
-
-private:
-    /// Makes the tree in steps until `allowed` time has gone to making it in all.
-    void build(const Task<LiftedTag>& task, Nanoseconds allowed);
-    /// The schemas the tree does not take, once it is made.
-    void note_made();
-
-    BindingTree m_tree;
-    std::vector<std::uint32_t> m_all_schemas;
-    std::vector<std::uint32_t> m_joined_schemas;  ///< those the tree does not take, once made
-    Nanoseconds m_expected {};
-    std::uint64_t m_expansions = 0;  ///< without the tree
-    Nanoseconds m_sampled {};        ///< the sampled expansions
-    Nanoseconds m_sampled_joins {};  ///< what their joins took
-    Nanoseconds m_paid {};           ///< what the joins took, estimated from the samples
-    Nanoseconds m_building {};       ///< the tree's steps so far
+    ThreadCpuClock::duration m_late_cost {};  ///< what setting late atoms has cost since the tree was made
+    ThreadCpuClock::duration m_make_cost {};  ///< what making the match tree last took
 };
 
 }

@@ -1,7 +1,7 @@
 #include "dremo/planning/successors/lifted_expansion.hpp"
 
-#include <numeric>
-#include <optional>
+#include <algorithm>
+#include <chrono>
 
 namespace dremo::planning {
 
@@ -35,7 +35,7 @@ void LiftedExpansion::prepare_joins(const Task<LiftedTag>& task)
     {
         if (prepared.prepared(schema))
             continue;
-        if (m_shared->made_instead_of_preparing(task, prepared.preparing(), prepared.num_prepared(), schemas.size() - prepared.num_prepared()))
+        if (m_shared->steps_in_place_of_preparing(task, prepared.preparing(), prepared.num_prepared(), schemas.size() - prepared.num_prepared()))
             return;
         prepared.get(task, schema);
     }
@@ -70,14 +70,16 @@ void LiftedExpansion::expand(Task<LiftedTag>& task, StateRepository<LiftedTag>& 
         tree->select(task.get_atoms(), m_source.fluent, m_source.derived, m_items);
     else
         m_items.clear();
-    // Until the tree is made, what the joins take pays for it. Expansions are timed whole,
-    // and one in SharedBindingTree::expansions_per_sample also times its successors (which
-    // cost the same with the tree): past each joined schema's first binding its join is
-    // done, and what follows makes successors.
-    using Clock = SharedBindingTree::Clock;
-    const bool sampled = !tree && m_shared->sample();
-    const auto start = tree ? Clock::time_point() : Clock::now();
-    Clock::duration making_successors {};
+    // Until the tree is made, the joins of one expansion in SharedBindingTree::expansions_per_sample
+    // are timed: the expansion's CPU time, less the share of it that making successors takes
+    // (which costs the same with the tree). Past each joined schema's first binding its join is
+    // done and what follows makes successors; that share is read on the steady clock, cheaper
+    // to read once per schema than the thread's CPU time.
+    using WallClock = std::chrono::steady_clock;
+    const bool timed = !tree && m_shared->count_expansion();
+    const auto cpu_start = timed ? ThreadCpuClock::now() : ThreadCpuClock::time_point();
+    const auto wall_start = timed ? WallClock::now() : WallClock::time_point();
+    WallClock::duration making_successors {};
     const auto joined_schemas = m_shared->joined_schemas();
     std::size_t cursor = 0;
     std::size_t next_joined = 0;
@@ -100,17 +102,22 @@ void LiftedExpansion::expand(Task<LiftedTag>& task, StateRepository<LiftedTag>& 
         }
         ++next_joined;
         assign_atoms();
-        Clock::time_point first_successor {};
+        WallClock::time_point first_successor {};
         m_joins.for_each_binding(task, joined, m_atoms, m_source, m_expansion, [&](std::span<const std::uint32_t> binding) {
-            if (sampled && first_successor == Clock::time_point())
-                first_successor = Clock::now();
+            if (timed && first_successor == WallClock::time_point())
+                first_successor = WallClock::now();
             apply(joined, binding, task.get_or_create_action(joined, binding));
         });
-        if (first_successor != Clock::time_point())
-            making_successors += Clock::now() - first_successor;
+        if (first_successor != WallClock::time_point())
+            making_successors += WallClock::now() - first_successor;
     }
-    if (!tree)
-        m_shared->after_expansion(task, Clock::now() - start, sampled ? std::optional(making_successors) : std::nullopt);
+    if (timed)
+    {
+        const auto wall = WallClock::now() - wall_start;
+        const SharedBindingTree::Nanoseconds cpu = ThreadCpuClock::now() - cpu_start;
+        const auto successors_share = wall > WallClock::duration::zero() ? std::min(1.0, double(making_successors.count()) / double(wall.count())) : 0.0;
+        m_shared->after_timed_expansion(task, cpu * (1.0 - successors_share), m_joins.prepared().preparing());
+    }
 }
 
 }

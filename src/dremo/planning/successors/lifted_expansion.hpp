@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dremo/planning/states/state_repository.hpp"
-#include "dremo/planning/successors/binding_tree.hpp"
+#include "dremo/planning/successors/binding_tree_schedule.hpp"
 #include "dremo/planning/successors/lifted_effects.hpp"
 #include "dremo/planning/successors/schema_joins.hpp"
 #include "dremo/planning/successors/state_blocks.hpp"
@@ -28,8 +28,9 @@ public:
     void expand(Task<LiftedTag>& task, StateRepository<LiftedTag>& repository, std::uint32_t state, std::vector<Transition>& out);
 
 private:
-    /// Prepares the joins of the schemas not prepared yet, one at a time, unless the task's
-    /// binding tree is made instead (SharedBindingTree::made_instead_of_preparing).
+    /// Prepares the joins of the schemas not prepared yet, one at a time; before each, the
+    /// task's binding tree may take steps in place of those left, and if it is made by then
+    /// they are not prepared (SharedBindingTree::steps_in_place_of_preparing).
     void prepare_joins(const Task<LiftedTag>& task);
 
     /// Joins and the effects left to them read the state as an atom set, kept with masks

@@ -9,9 +9,11 @@
 #include "dremo/planning/successors/state_blocks.hpp"
 #include "dremo/planning/successors/value_buffer.hpp"
 #include "dremo/planning/tasks/task.hpp"
+#include "dremo/planning/thread_cpu_clock.hpp"
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -50,13 +52,12 @@ struct PreparedJoin
 };
 
 /// The prepared joins of one task's schemas, shared by its successor generators (which
-/// use the task one at a time). Preparing a schema's join is timed: the first expansion
-/// weighs what preparing those left would take against the binding tree.
+/// use the task one at a time, under its family lock). Preparing a schema's join is timed
+/// in the thread's CPU time: the first expansion weighs what preparing those left would
+/// take against the binding tree, and what preparing took counts toward the tree.
 class PreparedJoins
 {
 public:
-    using Clock = std::chrono::steady_clock;
-
     explicit PreparedJoins(std::size_t num_schemas) : m_joins(num_schemas) {}
 
     /// The schema's join, prepared at the first call. Its tests remember the atom numbers
@@ -66,9 +67,10 @@ public:
         auto& join = m_joins[schema];
         if (!join) [[unlikely]]
         {
-            const auto start = Clock::now();
+            assert(task.get_use_mutex().held_by_this_thread());
+            const auto start = ThreadCpuClock::now();
             join = prepare(task, schema);
-            m_preparing += Clock::now() - start;
+            m_preparing += ThreadCpuClock::now() - start;
             ++m_num_prepared;
         }
         return *join;
@@ -76,7 +78,7 @@ public:
     bool prepared(std::uint32_t schema) const noexcept { return m_joins[schema] != nullptr; }
     /// How many schemas' joins are prepared, and what preparing them has taken in all.
     std::size_t num_prepared() const noexcept { return m_num_prepared; }
-    Clock::duration preparing() const noexcept { return m_preparing; }
+    ThreadCpuClock::duration preparing() const noexcept { return m_preparing; }
     std::size_t num_schemas() const noexcept { return m_joins.size(); }
 
 private:
@@ -84,7 +86,7 @@ private:
 
     std::vector<std::unique_ptr<PreparedJoin>> m_joins;
     std::size_t m_num_prepared = 0;
-    Clock::duration m_preparing {};
+    ThreadCpuClock::duration m_preparing {};
 };
 
 /// A successor generator's joins of the lifted schemas whose bindings it does not take from
@@ -98,7 +100,8 @@ public:
     SchemaJoins(const Task<LiftedTag>& task, std::shared_ptr<PreparedJoins> prepared);
 
     /// The task's prepared joins, which any of its generators prepares.
-    PreparedJoins& prepared() const noexcept { return *m_prepared; }
+    PreparedJoins& prepared() noexcept { return *m_prepared; }
+    const PreparedJoins& prepared() const noexcept { return *m_prepared; }
 
     /// Calls `emit(binding)` for every binding of `schema`'s precondition in the state, in
     /// lexicographic order. `atoms` holds the state's atoms (with the filters the joins add

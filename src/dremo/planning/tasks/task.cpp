@@ -2,7 +2,7 @@
 
 #include "dremo/formalism/stratification.hpp"
 #include "dremo/planning/interrupt.hpp"
-#include "dremo/planning/successors/binding_tree.hpp"
+#include "dremo/planning/successors/binding_tree_schedule.hpp"
 #include "dremo/planning/successors/schema_joins.hpp"
 
 #include <algorithm>

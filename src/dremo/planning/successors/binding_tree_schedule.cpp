@@ -1,0 +1,105 @@
+#include "dremo/planning/successors/binding_tree_schedule.hpp"
+
+#include <algorithm>
+#include <cassert>
+#include <cstdlib>
+#include <numeric>
+#include <string_view>
+
+namespace dremo::planning {
+
+SharedBindingTree::SharedBindingTree(const Task<LiftedTag>& task) : m_expected(BindingTree::expected_cost(task))
+{
+    const auto num_schemas = task.get_model().schemas.size();
+    m_all_schemas.resize(num_schemas);
+    std::iota(m_all_schemas.begin(), m_all_schemas.end(), 0U);
+    const char* when = std::getenv("DREMO_BINDING_TREE");
+    if (when && std::string_view(when) == "never")
+        m_never = true;
+    else if (when && std::string_view(when) == "eager")
+        build(task, Nanoseconds::max());
+    else if (made_at_once(m_expected, num_schemas))
+        build(task, at_once_total);
+}
+
+bool SharedBindingTree::made_at_once(Nanoseconds expected, std::size_t num_schemas) noexcept
+{
+    return expected <= at_once_total && expected <= at_once_per_schema * double(num_schemas);
+}
+
+SharedBindingTree::Nanoseconds SharedBindingTree::allowance(Nanoseconds paid, Nanoseconds expected, std::uint64_t expansions) noexcept
+{
+    if (expansions < held_expansions)
+        return Nanoseconds::zero();
+    if (paid >= expected * estimate_low_by)
+        return paid;
+    return paid > unshared_joins ? (paid - unshared_joins) * building_share : Nanoseconds::zero();
+}
+
+SharedBindingTree::Nanoseconds SharedBindingTree::preparing_replaced(Nanoseconds expected, Nanoseconds preparing, std::size_t prepared, std::size_t left) noexcept
+{
+    if (prepared == 0)
+        return Nanoseconds::zero();
+    const auto cost = preparing / double(prepared) * double(left);
+    return cost >= expected * estimate_low_by ? cost : Nanoseconds::zero();
+}
+
+bool SharedBindingTree::steps_in_place_of_preparing(const Task<LiftedTag>& task, Nanoseconds preparing, std::size_t prepared, std::size_t left)
+{
+    assert(task.get_use_mutex().held_by_this_thread());
+    if (m_never || m_stepped_in_place_of_preparing)
+        return m_tree.made();
+    const auto replaced = preparing_replaced(m_expected, preparing, prepared, left);
+    if (replaced <= Nanoseconds::zero())
+        return false;
+    m_stepped_in_place_of_preparing = true;
+    build(task, m_building + replaced);
+    return m_tree.made();
+}
+
+void SharedBindingTree::after_timed_expansion(const Task<LiftedTag>& task, Nanoseconds joins, Nanoseconds preparing)
+{
+    assert(task.get_use_mutex().held_by_this_thread());
+    ++m_timed;
+    m_timed_joins += joins;
+    if (m_never)
+        return;
+    const auto paid = preparing + m_timed_joins * (double(m_expansions) / double(m_timed));
+    build(task, allowance(paid, m_expected, m_expansions));
+}
+
+void SharedBindingTree::note_made()
+{
+    m_joined_schemas.clear();
+    for (std::uint32_t i = 0; i < m_tree.taken().size(); ++i)
+        if (!m_tree.taken()[i])
+            m_joined_schemas.push_back(i);
+}
+
+void SharedBindingTree::build(const Task<LiftedTag>& task, Nanoseconds allowed)
+{
+    assert(task.get_use_mutex().held_by_this_thread());
+    if (m_tree.made() || allowed <= m_building)
+        return;
+    const auto start = ThreadCpuClock::now();
+    // Past an hour is as good as no deadline, and keeps the time point in range.
+    const auto left = std::min<Nanoseconds>(allowed - m_building, std::chrono::hours(1));
+    const auto deadline = allowed == Nanoseconds::max() ? ThreadCpuClock::time_point::max()
+                                                        : start + std::chrono::duration_cast<ThreadCpuClock::duration>(left);
+    bool made = false;
+    try
+    {
+        made = m_tree.build_until(task, deadline);
+    }
+    catch (...)
+    {
+        // The tree starts over (build_until), and so does what it has taken.
+        m_building = {};
+        throw;
+    }
+    m_building += ThreadCpuClock::now() - start;
+    if (made)
+        note_made();
+}
+
+}

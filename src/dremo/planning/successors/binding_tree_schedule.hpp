@@ -1,0 +1,99 @@
+#pragma once
+
+#include "dremo/planning/successors/binding_tree.hpp"
+#include "dremo/planning/tasks/task.hpp"
+#include "dremo/planning/thread_cpu_clock.hpp"
+
+#include <chrono>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace dremo::planning {
+
+/// The binding tree of a task, shared by its lifted successor generators
+/// (Task<LiftedTag>::shared_binding_tree makes it with the first of them), and when its
+/// steps are made. Until the tree is made, generators join every schema.
+///
+/// Every time below is the thread's CPU time. What the joins cost (`paid`) is what
+/// preparing them has taken plus what joining has taken in the expansions without the
+/// tree, the latter measured on one expansion in `expansions_per_sample` and scaled to all.
+/// What the tree's steps may take in all (`allowance`):
+/// - during the task's first `held_expansions` expansions, nothing;
+/// - after them, once `paid` reaches `estimate_low_by` times the estimate
+///   (BindingTree::expected_cost), as much as `paid`;
+/// - before that, `building_share` of what `paid` has grown past `unshared_joins`.
+/// Besides, with the first generator, a tree expected to cost at most `at_once_total` in
+/// all and `at_once_per_schema` per schema takes steps for up to `at_once_total`; and the
+/// first expansion, before preparing joins whose cost (at the mean of those prepared) is
+/// `estimate_low_by` times the estimate or more, gives the tree that cost's worth of steps
+/// (`preparing_replaced`), and prepares those joins after all if it is not made by then.
+/// Time that steps take counts against the allowance, whichever rule gave it.
+///
+/// Used by one generator at a time, under the task's family lock.
+class SharedBindingTree
+{
+public:
+    using Nanoseconds = std::chrono::duration<double, std::nano>;
+
+    /// One expansion in this many (the first among them) is timed.
+    static constexpr std::uint64_t expansions_per_sample = 8;
+    static constexpr Nanoseconds at_once_total = std::chrono::microseconds(250);
+    static constexpr Nanoseconds at_once_per_schema = std::chrono::nanoseconds(2500);
+    static constexpr std::uint64_t held_expansions = 256;
+    static constexpr Nanoseconds unshared_joins = std::chrono::milliseconds(2);
+    static constexpr double building_share = 0.5;
+    static constexpr double estimate_low_by = 2.0;
+
+    /// The environment variable DREMO_BINDING_TREE, read when the first generator of a task
+    /// is made, sets the tree's time for tests and measurements: "eager" makes it with that
+    /// generator, "never" never makes it.
+    explicit SharedBindingTree(const Task<LiftedTag>& task);
+
+    /// What the tree's steps may take in all once the joins of `expansions` expansions have
+    /// cost `paid`, for a tree expected to cost `expected`.
+    static Nanoseconds allowance(Nanoseconds paid, Nanoseconds expected, std::uint64_t expansions) noexcept;
+    /// Whether a tree expected to cost `expected`, for a task of `num_schemas` schemas, takes
+    /// steps with the first generator.
+    static bool made_at_once(Nanoseconds expected, std::size_t num_schemas) noexcept;
+    /// What preparing the `left` joins still to prepare is expected to take, at the mean of
+    /// the `prepared` ones that took `preparing`, if it is at least `estimate_low_by` times
+    /// the estimate `expected`; zero otherwise, and before any join is prepared.
+    static Nanoseconds preparing_replaced(Nanoseconds expected, Nanoseconds preparing, std::size_t prepared, std::size_t left) noexcept;
+
+    /// The tree, once made; nullptr before.
+    BindingTree* tree() noexcept { return m_tree.made() ? &m_tree : nullptr; }
+    /// The schemas generators join, ascending: every schema until the tree is made.
+    std::span<const std::uint32_t> joined_schemas() const noexcept { return m_tree.made() ? m_joined_schemas : m_all_schemas; }
+    /// What the tree's steps have taken so far.
+    Nanoseconds building() const noexcept { return m_building; }
+
+    /// Before preparing joins: if their cost is to be replaced (preparing_replaced), and the
+    /// tree has not had such steps before, gives the tree steps worth that cost. True once
+    /// the tree is made.
+    bool steps_in_place_of_preparing(const Task<LiftedTag>& task, Nanoseconds preparing, std::size_t prepared, std::size_t left);
+    /// Counts an expansion about to run without the tree; true if it is to be timed.
+    bool count_expansion() noexcept { return m_expansions++ % expansions_per_sample == 0; }
+    /// After a timed expansion whose joins took `joins`, when preparing has taken
+    /// `preparing` in all: the tree's steps take what the allowance gives.
+    void after_timed_expansion(const Task<LiftedTag>& task, Nanoseconds joins, Nanoseconds preparing);
+    /// Makes the tree in steps while what its steps have taken stays under `allowed`.
+    void build(const Task<LiftedTag>& task, Nanoseconds allowed);
+
+private:
+    /// The schemas the tree does not take, once it is made.
+    void note_made();
+
+    BindingTree m_tree;
+    std::vector<std::uint32_t> m_all_schemas;
+    std::vector<std::uint32_t> m_joined_schemas;  ///< those the tree does not take, once made
+    Nanoseconds m_expected {};
+    bool m_never = false;
+    bool m_stepped_in_place_of_preparing = false;
+    std::uint64_t m_expansions = 0;  ///< without the tree
+    std::uint64_t m_timed = 0;       ///< of them, timed
+    Nanoseconds m_timed_joins {};    ///< what the joins of the timed ones took
+    Nanoseconds m_building {};       ///< the tree's steps so far
+};
+
+}
