@@ -51,7 +51,7 @@ int main(int argc, char** argv)
     for (const auto& folder : folders)
         for (const auto& domain_folder : sorted_entries(folder))
         {
-            if (!fs::exists(domain_folder / "domain.pddl"))
+            if (!fs::is_directory(domain_folder))
                 continue;
             for (const auto& file : sorted_entries(domain_folder))
             {

@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(DataTasks,
 
 using Nanoseconds = SharedBindingTree::Nanoseconds;
 
-TEST(SharedBindingTreeSchedule, InPlaceOfPreparingTheTreeHasWhatPreparingThoseLeftWouldTake)
+TEST(SharedBindingTreeSchedule, InPlaceOfPreparingOnceTheJoinsLeftAreExpectedToCostTwiceTheEstimate)
 {
     const Nanoseconds expected = std::chrono::microseconds(100);
     const auto limit = expected * SharedBindingTree::estimate_low_by;
@@ -74,19 +74,18 @@ TEST(SharedBindingTreeSchedule, InPlaceOfPreparingTheTreeHasWhatPreparingThoseLe
     {
         Nanoseconds preparing;
         std::size_t prepared, left;
-        Nanoseconds replaced;
+        bool in_place;
     };
     const Case cases[] = {
-        { Nanoseconds::zero(), 0, 40, Nanoseconds::zero() },  // nothing to go by before the first join
-        { limit / 10.0, 1, 10, limit },                       // the ten left cost the limit
-        { limit / 10.0 - microsecond, 1, 10, Nanoseconds::zero() },
-        { limit / 5.0, 2, 10, limit },                        // by the mean of those prepared
-        { limit / 5.0 - microsecond, 2, 10, Nanoseconds::zero() },
-        { limit, 1, 30, limit * 30.0 },                       // the whole cost, however far past the limit
-        { limit * 3.0, 30, 5, Nanoseconds::zero() },          // past the limit in all, but not what is left
+        { Nanoseconds::zero(), 0, 40, false },  // nothing to go by before the first join
+        { limit / 10.0, 1, 10, true },          // the ten left cost the limit
+        { limit / 10.0 - microsecond, 1, 10, false },
+        { limit / 5.0, 2, 10, true },           // by the mean of those prepared
+        { limit / 5.0 - microsecond, 2, 10, false },
+        { limit * 3.0, 30, 5, false },          // past the limit in all, but not what is left
     };
     for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(SharedBindingTree::preparing_replaced(expected, c.preparing, c.prepared, c.left).count(), c.replaced.count())
+        EXPECT_EQ(SharedBindingTree::tree_cheaper_than_preparing(expected, c.preparing, c.prepared, c.left), c.in_place)
             << c.preparing.count() << " ns for " << c.prepared << " joins, " << c.left << " left";
 }
 
@@ -169,21 +168,26 @@ TEST(SharedBindingTreeSchedule, StepsStopAtTheTimeGivenAndCountIt)
     EXPECT_EQ(shared.joined_schemas().size() + std::count(shared.tree()->taken().begin(), shared.tree()->taken().end(), 1), task->get_model().schemas.size());
 }
 
-TEST(SharedBindingTreeSchedule, StepsInPlaceOfPreparingAreGivenOnceAndOnlyWhenPreparingWouldCostMore)
+TEST(SharedBindingTreeSchedule, StepsInPlaceOfPreparingTakeAsLongAsPreparingHasTaken)
 {
     unsetenv("DREMO_BINDING_TREE");
     const auto task = load_data_task("blocks4/p03");
     SharedBindingTree shared(*task);
     const Nanoseconds expected = BindingTree::expected_cost(*task);
     const auto schemas = task->get_model().schemas.size();
-    // Preparing the joins left would take less than twice the estimate: no step.
+    // The joins left would take less than twice the estimate: no step.
     EXPECT_FALSE(shared.steps_in_place_of_preparing(*task, expected / double(schemas), 1, schemas - 1));
     EXPECT_EQ(shared.building(), Nanoseconds::zero());
-    // It would take more: the tree takes steps for up to that long, here enough to be made.
-    const auto per_join = expected * 1000.0;
-    EXPECT_TRUE(shared.steps_in_place_of_preparing(*task, per_join, 1, schemas - 1));
-    EXPECT_GT(shared.building(), Nanoseconds::zero());
-    EXPECT_LE(shared.building(), per_join * double(schemas - 1));
+    // A join of a nanosecond with a billion left: the tree is cheaper, and its steps may take a
+    // nanosecond, which one step outlasts.
+    EXPECT_FALSE(shared.steps_in_place_of_preparing(*task, Nanoseconds(1.0), 1, 1'000'000'000));
+    const auto after_one = shared.building();
+    EXPECT_GT(after_one, Nanoseconds::zero());
+    // From then on, whatever the mean says, as long as preparing has taken in all.
+    EXPECT_FALSE(shared.steps_in_place_of_preparing(*task, after_one, 2, 1));
+    EXPECT_EQ(shared.building(), after_one);
+    EXPECT_TRUE(shared.steps_in_place_of_preparing(*task, Nanoseconds(1e12), 3, 1));
+    EXPECT_GT(shared.building(), after_one);
 }
 
 TEST(SharedBindingTreeSchedule, NeverTakesNoStep)
@@ -197,7 +201,7 @@ TEST(SharedBindingTreeSchedule, NeverTakesNoStep)
         generator->expand(s, transitions);
     EXPECT_EQ(task->shared_binding_tree()->tree(), nullptr);
     EXPECT_EQ(task->shared_binding_tree()->building(), Nanoseconds::zero());
-    EXPECT_FALSE(task->shared_binding_tree()->steps_in_place_of_preparing(*task, Nanoseconds(1e12), 1, 5));
+    EXPECT_FALSE(task->shared_binding_tree()->steps_in_place_of_preparing(*task, Nanoseconds(1e12), 1, 1'000'000));
 }
 
 /// A task of `n` switches, each turned on by an action of its own without parameters: many

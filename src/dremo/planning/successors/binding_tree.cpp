@@ -72,7 +72,10 @@ struct DeltaJoin
 /// every condition against the atoms reached so far, until a round adds nothing.
 /// Semi-naive: after the first round a condition can hold under a new binding only
 /// through an atom the round before added, so each of its positive literals is joined
-/// first from those atoms of its predicate alone.
+/// first from those atoms of its predicate alone. A condition without parameters (and,
+/// for a schema, without conditional effects) has at most one binding: it is matched
+/// once, in the first round after its last positive fluent or derived atom is reached,
+/// and skipped in every other round.
 struct BindingTree::Reachability
 {
     explicit Reachability(const TaskModel& model) :
@@ -84,9 +87,62 @@ struct BindingTree::Reachability
     {
         for (const auto& atom : model.initial_fluent_atoms)
             reached.add(PredicateKind::Fluent, atoms.intern(PredicateKind::Fluent, atom.predicate, atom.objects));
+        const auto num_schemas = model.schemas.size();
+        once.assign(num_schemas + model.axioms.size(), Once::No);
+        unreached.assign(once.size(), 0);
+        for (std::size_t c = 0; c < once.size(); ++c)
+        {
+            const auto& condition = c < num_schemas ? model.schemas[c].precondition : model.axioms[c - num_schemas].body;
+            const bool without_parameters = c < num_schemas ? model.schemas[c].parameter_domains.empty() && model.schemas[c].conditional_effects.empty()
+                                                            : model.axioms[c - num_schemas].parameter_domains.empty();
+            if (!without_parameters)
+                continue;
+            for (const auto& literal : condition.literals)
+            {
+                const auto kind = literal.atom.kind;
+                if (!literal.polarity || kind == PredicateKind::Static)
+                    continue;
+                const auto atom = atoms.intern(kind, literal.atom.predicate, objects_of(literal.atom.terms, {}, objects));
+                if (reached.contains(kind, atom))
+                    continue;
+                ++unreached[c];
+                auto& waiting_on = waiting[std::size_t(kind)];
+                if (waiting_on.size() <= atom)
+                    waiting_on.resize(std::size_t(atom) + 1);
+                waiting_on[atom].push_back(std::uint32_t(c));
+            }
+            once[c] = unreached[c] == 0 ? Once::Ready : Once::Waiting;
+        }
     }
     Reachability(const Reachability&) = delete;
     Reachability& operator=(const Reachability&) = delete;
+
+    /// Whether a condition is matched once: no; yes, in the coming round; yes, once its atoms
+    /// are reached; yes, and it has been.
+    enum class Once : std::uint8_t
+    {
+        No,
+        Ready,
+        Waiting,
+        Matched
+    };
+    /// Per condition (schemas, then axioms).
+    std::vector<Once> once;
+    std::vector<std::uint32_t> unreached;  ///< per condition matched once: its atoms not reached yet
+    /// Per kind and atom, the conditions matched once that wait for it.
+    std::array<std::vector<std::vector<std::uint32_t>>, num_predicate_kinds> waiting;
+
+    /// Notes that an atom is reached: a condition waiting for no more atoms is ready.
+    void note_reached(PredicateKind kind, std::uint32_t atom)
+    {
+        auto& waiting_on = waiting[std::size_t(kind)];
+        if (atom >= waiting_on.size())
+            return;
+        for (const auto c : waiting_on[atom])
+            if (--unreached[c] == 0)
+                once[c] = Once::Ready;
+        waiting_on[atom] = {};
+    }
 
     AtomRegistry atoms;
     AtomSet reached;
@@ -238,6 +294,14 @@ bool BindingTree::reachability_step(const Task<LiftedTag>& task)
     {
     };
     const auto num_schemas = model.schemas.size();
+    const auto num_conditions = num_schemas + model.axioms.size();
+    // Conditions matched once are passed over here, not in steps of their own, in every round
+    // but the one they are ready in.
+    using Once = Reachability::Once;
+    while (r.next < num_conditions && r.once[r.next] != Once::No && r.once[r.next] != Once::Ready)
+        ++r.next;
+    if (r.next < num_conditions && r.once[r.next] == Once::Ready)
+        r.once[r.next] = Once::Matched;
     try
     {
         if (r.next < num_schemas)
@@ -246,15 +310,18 @@ bool BindingTree::reachability_step(const Task<LiftedTag>& task)
             const auto& schema = model.schemas[i];
             auto& found = r.bindings[i];
             const auto known = found.size();
-            match_new(r.schema_joins[i], schema.precondition, schema.parameter_domains, task.get_schema_matchers()[i], known,
-                      [&](std::span<const std::uint32_t> binding) {
-                          if (!found.insert(binding))
-                              return;
-                          if (++r.total > max_items)
-                              throw TooMany {};
-                          for (const auto& effect : schema.add_effects)
-                              instantiate(effect, binding);
-                      });
+            const auto emit = [&](std::span<const std::uint32_t> binding) {
+                if (!found.insert(binding))
+                    return;
+                if (++r.total > max_items)
+                    throw TooMany {};
+                for (const auto& effect : schema.add_effects)
+                    instantiate(effect, binding);
+            };
+            if (r.once[i] == Once::Matched)
+                task.get_schema_matchers()[i].match(r.reached, {}, true, emit);
+            else
+                match_new(r.schema_joins[i], schema.precondition, schema.parameter_domains, task.get_schema_matchers()[i], known, emit);
             for (std::uint32_t e = 0; e < schema.conditional_effects.size(); ++e)
             {
                 // Old bindings can fire an effect anew only if its condition read new atoms.
@@ -267,18 +334,23 @@ bool BindingTree::reachability_step(const Task<LiftedTag>& task)
             }
         }
         else if (const auto x = r.next - num_schemas; x < model.axioms.size())
-            match_new(r.axiom_joins[x], model.axioms[x].body, model.axioms[x].parameter_domains, task.get_axiom_matchers()[x], r.axiom_bindings[x].size(),
-                      [&](std::span<const std::uint32_t> binding) {
-                          if (r.axiom_bindings[x].insert(binding))
-                              instantiate(model.axioms[x].head, binding);
-                      });
+        {
+            const auto emit = [&](std::span<const std::uint32_t> binding) {
+                if (r.axiom_bindings[x].insert(binding))
+                    instantiate(model.axioms[x].head, binding);
+            };
+            if (r.once[r.next] == Once::Matched)
+                task.get_axiom_matchers()[x].match(r.reached, {}, true, emit);
+            else
+                match_new(r.axiom_joins[x], model.axioms[x].body, model.axioms[x].parameter_domains, task.get_axiom_matchers()[x], r.axiom_bindings[x].size(), emit);
+        }
     }
     catch (const TooMany&)
     {
         m_all_reachable = false;
         return true;
     }
-    if (++r.next < num_schemas + model.axioms.size())
+    if (++r.next < num_conditions)
         return false;
 
     // The end of a round: what it produced is reached, and the next round starts from it.
@@ -292,6 +364,7 @@ bool BindingTree::reachability_step(const Task<LiftedTag>& task)
         if (!r.reached.contains(kind, atom))
         {
             r.reached.add(kind, atom);
+            r.note_reached(kind, atom);
             changed = true;
             auto& a = r.added[std::size_t(kind)];
             const auto predicate = r.atoms.predicate(kind, atom);

@@ -36,24 +36,23 @@ SharedBindingTree::Nanoseconds SharedBindingTree::allowance(Nanoseconds paid, Na
     return paid > unshared_joins ? (paid - unshared_joins) * building_share : Nanoseconds::zero();
 }
 
-SharedBindingTree::Nanoseconds SharedBindingTree::preparing_replaced(Nanoseconds expected, Nanoseconds preparing, std::size_t prepared, std::size_t left) noexcept
+bool SharedBindingTree::tree_cheaper_than_preparing(Nanoseconds expected, Nanoseconds preparing, std::size_t prepared, std::size_t left) noexcept
 {
-    if (prepared == 0)
-        return Nanoseconds::zero();
-    const auto cost = preparing / double(prepared) * double(left);
-    return cost >= expected * estimate_low_by ? cost : Nanoseconds::zero();
+    return prepared > 0 && preparing / double(prepared) * double(left) >= expected * estimate_low_by;
 }
 
 bool SharedBindingTree::steps_in_place_of_preparing(const Task<LiftedTag>& task, Nanoseconds preparing, std::size_t prepared, std::size_t left)
 {
     assert(task.get_use_mutex().held_by_this_thread());
-    if (m_never || m_stepped_in_place_of_preparing)
-        return m_tree.made();
-    const auto replaced = preparing_replaced(m_expected, preparing, prepared, left);
-    if (replaced <= Nanoseconds::zero())
+    if (m_never)
         return false;
-    m_stepped_in_place_of_preparing = true;
-    build(task, m_building + replaced);
+    if (!m_in_place_of_preparing)
+    {
+        if (!tree_cheaper_than_preparing(m_expected, preparing, prepared, left))
+            return false;
+        m_in_place_of_preparing = true;
+    }
+    build(task, preparing);
     return m_tree.made();
 }
 

@@ -25,10 +25,10 @@ namespace dremo::planning {
 /// - before that, `building_share` of what `paid` has grown past `unshared_joins`.
 /// Besides, with the first generator, a tree expected to cost at most `at_once_total` in
 /// all and `at_once_per_schema` per schema takes steps for up to `at_once_total`; and the
-/// first expansion, before preparing joins whose cost (at the mean of those prepared) is
-/// `estimate_low_by` times the estimate or more, gives the tree that cost's worth of steps
-/// (`preparing_replaced`), and prepares those joins after all if it is not made by then.
-/// Time that steps take counts against the allowance, whichever rule gave it.
+/// first expansion, which prepares the joins one at a time, lets the tree's steps take as
+/// long as preparing has taken once the joins left are expected (at the mean of those
+/// prepared) to cost `estimate_low_by` times the estimate, and prepares no more once it is
+/// made. Time that steps take counts against the allowance, whichever rule gave it.
 ///
 /// Used by one generator at a time, under the task's family lock.
 class SharedBindingTree
@@ -56,10 +56,10 @@ public:
     /// Whether a tree expected to cost `expected`, for a task of `num_schemas` schemas, takes
     /// steps with the first generator.
     static bool made_at_once(Nanoseconds expected, std::size_t num_schemas) noexcept;
-    /// What preparing the `left` joins still to prepare is expected to take, at the mean of
-    /// the `prepared` ones that took `preparing`, if it is at least `estimate_low_by` times
-    /// the estimate `expected`; zero otherwise, and before any join is prepared.
-    static Nanoseconds preparing_replaced(Nanoseconds expected, Nanoseconds preparing, std::size_t prepared, std::size_t left) noexcept;
+    /// Whether the `left` joins still to prepare, at the mean of the `prepared` ones that took
+    /// `preparing`, are expected to take at least `estimate_low_by` times the estimate
+    /// `expected` of the tree; false before any join is prepared.
+    static bool tree_cheaper_than_preparing(Nanoseconds expected, Nanoseconds preparing, std::size_t prepared, std::size_t left) noexcept;
 
     /// The tree, once made; nullptr before.
     BindingTree* tree() noexcept { return m_tree.made() ? &m_tree : nullptr; }
@@ -68,9 +68,11 @@ public:
     /// What the tree's steps have taken so far.
     Nanoseconds building() const noexcept { return m_building; }
 
-    /// Before preparing joins: if their cost is to be replaced (preparing_replaced), and the
-    /// tree has not had such steps before, gives the tree steps worth that cost. True once
-    /// the tree is made.
+    /// Before preparing one more join, when preparing has taken `preparing` for `prepared`
+    /// joins and `left` are still to prepare: from the first time the tree is cheaper than
+    /// preparing those left (tree_cheaper_than_preparing) on, the tree's steps may take as long
+    /// as preparing has taken in all. True once the tree is made: the joins left need not be
+    /// prepared.
     bool steps_in_place_of_preparing(const Task<LiftedTag>& task, Nanoseconds preparing, std::size_t prepared, std::size_t left);
     /// Counts an expansion about to run without the tree; true if it is to be timed.
     bool count_expansion() noexcept { return m_expansions++ % expansions_per_sample == 0; }
@@ -89,7 +91,7 @@ private:
     std::vector<std::uint32_t> m_joined_schemas;  ///< those the tree does not take, once made
     Nanoseconds m_expected {};
     bool m_never = false;
-    bool m_stepped_in_place_of_preparing = false;
+    bool m_in_place_of_preparing = false;  ///< the tree was found cheaper than preparing
     std::uint64_t m_expansions = 0;  ///< without the tree
     std::uint64_t m_timed = 0;       ///< of them, timed
     Nanoseconds m_timed_joins {};    ///< what the joins of the timed ones took
