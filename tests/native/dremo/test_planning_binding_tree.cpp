@@ -168,26 +168,20 @@ TEST(SharedBindingTreeSchedule, StepsStopAtTheTimeGivenAndCountIt)
     EXPECT_EQ(shared.joined_schemas().size() + std::count(shared.tree()->taken().begin(), shared.tree()->taken().end(), 1), task->get_model().schemas.size());
 }
 
-TEST(SharedBindingTreeSchedule, StepsInPlaceOfPreparingTakeAsLongAsPreparingHasTaken)
+TEST(SharedBindingTreeSchedule, OnceTheTreeIsCheaperThanPreparingItReplacesPreparingForGood)
 {
     unsetenv("DREMO_BINDING_TREE");
     const auto task = load_data_task("blocks4/p03");
     SharedBindingTree shared(*task);
     const Nanoseconds expected = BindingTree::expected_cost(*task);
     const auto schemas = task->get_model().schemas.size();
-    // The joins left would take less than twice the estimate: no step.
-    EXPECT_FALSE(shared.steps_in_place_of_preparing(*task, expected / double(schemas), 1, schemas - 1));
+    // The joins left would take less than twice the estimate.
+    EXPECT_FALSE(shared.replaces_preparing(expected / double(schemas), 1, schemas - 1));
+    // A join of a nanosecond with a billion left: the tree is cheaper; from then on, whatever
+    // the mean says.
+    EXPECT_TRUE(shared.replaces_preparing(Nanoseconds(1.0), 1, 1'000'000'000));
+    EXPECT_TRUE(shared.replaces_preparing(Nanoseconds(1.0), 2, 1));
     EXPECT_EQ(shared.building(), Nanoseconds::zero());
-    // A join of a nanosecond with a billion left: the tree is cheaper, and its steps may take a
-    // nanosecond, which one step outlasts.
-    EXPECT_FALSE(shared.steps_in_place_of_preparing(*task, Nanoseconds(1.0), 1, 1'000'000'000));
-    const auto after_one = shared.building();
-    EXPECT_GT(after_one, Nanoseconds::zero());
-    // From then on, whatever the mean says, as long as preparing has taken in all.
-    EXPECT_FALSE(shared.steps_in_place_of_preparing(*task, after_one, 2, 1));
-    EXPECT_EQ(shared.building(), after_one);
-    EXPECT_TRUE(shared.steps_in_place_of_preparing(*task, Nanoseconds(1e12), 3, 1));
-    EXPECT_GT(shared.building(), after_one);
 }
 
 TEST(SharedBindingTreeSchedule, NeverTakesNoStep)
@@ -201,7 +195,7 @@ TEST(SharedBindingTreeSchedule, NeverTakesNoStep)
         generator->expand(s, transitions);
     EXPECT_EQ(task->shared_binding_tree()->tree(), nullptr);
     EXPECT_EQ(task->shared_binding_tree()->building(), Nanoseconds::zero());
-    EXPECT_FALSE(task->shared_binding_tree()->steps_in_place_of_preparing(*task, Nanoseconds(1e12), 1, 1'000'000));
+    EXPECT_FALSE(task->shared_binding_tree()->replaces_preparing(Nanoseconds(1e12), 1, 1'000'000));
 }
 
 /// A task of `n` switches, each turned on by an action of its own without parameters: many

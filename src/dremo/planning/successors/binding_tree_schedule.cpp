@@ -41,19 +41,11 @@ bool SharedBindingTree::tree_cheaper_than_preparing(Nanoseconds expected, Nanose
     return prepared > 0 && preparing / double(prepared) * double(left) >= expected * estimate_low_by;
 }
 
-bool SharedBindingTree::steps_in_place_of_preparing(const Task<LiftedTag>& task, Nanoseconds preparing, std::size_t prepared, std::size_t left)
+bool SharedBindingTree::replaces_preparing(Nanoseconds preparing, std::size_t prepared, std::size_t left) noexcept
 {
-    assert(task.get_use_mutex().held_by_this_thread());
-    if (m_never)
-        return false;
-    if (!m_in_place_of_preparing)
-    {
-        if (!tree_cheaper_than_preparing(m_expected, preparing, prepared, left))
-            return false;
-        m_in_place_of_preparing = true;
-    }
-    build(task, preparing);
-    return m_tree.made();
+    if (!m_never && !m_replaces_preparing)
+        m_replaces_preparing = tree_cheaper_than_preparing(m_expected, preparing, prepared, left);
+    return m_replaces_preparing;
 }
 
 void SharedBindingTree::after_timed_expansion(const Task<LiftedTag>& task, Nanoseconds joins, Nanoseconds preparing)

@@ -68,12 +68,12 @@ public:
     /// What the tree's steps have taken so far.
     Nanoseconds building() const noexcept { return m_building; }
 
-    /// Before preparing one more join, when preparing has taken `preparing` for `prepared`
-    /// joins and `left` are still to prepare: from the first time the tree is cheaper than
-    /// preparing those left (tree_cheaper_than_preparing) on, the tree's steps may take as long
-    /// as preparing has taken in all. True once the tree is made: the joins left need not be
-    /// prepared.
-    bool steps_in_place_of_preparing(const Task<LiftedTag>& task, Nanoseconds preparing, std::size_t prepared, std::size_t left);
+    /// Whether the tree's steps take the place of preparing joins, before preparing one more
+    /// when preparing has taken `preparing` for `prepared` joins and `left` are still to
+    /// prepare: from the first time the tree is cheaper than preparing those left
+    /// (tree_cheaper_than_preparing) on. Its steps may then take as long as preparing has
+    /// taken in all (build), and once it is made the joins left need not be prepared.
+    bool replaces_preparing(Nanoseconds preparing, std::size_t prepared, std::size_t left) noexcept;
     /// Counts an expansion about to run without the tree; true if it is to be timed.
     bool count_expansion() noexcept { return m_expansions++ % expansions_per_sample == 0; }
     /// After a timed expansion whose joins took `joins`, when preparing has taken
@@ -91,7 +91,7 @@ private:
     std::vector<std::uint32_t> m_joined_schemas;  ///< those the tree does not take, once made
     Nanoseconds m_expected {};
     bool m_never = false;
-    bool m_in_place_of_preparing = false;  ///< the tree was found cheaper than preparing
+    bool m_replaces_preparing = false;  ///< the tree was found cheaper than preparing
     std::uint64_t m_expansions = 0;  ///< without the tree
     std::uint64_t m_timed = 0;       ///< of them, timed
     Nanoseconds m_timed_joins {};    ///< what the joins of the timed ones took

@@ -35,8 +35,12 @@ void LiftedExpansion::prepare_joins(const Task<LiftedTag>& task)
     {
         if (prepared.prepared(schema))
             continue;
-        if (m_shared->steps_in_place_of_preparing(task, prepared.preparing(), prepared.num_prepared(), schemas.size() - prepared.num_prepared()))
-            return;
+        if (m_shared->replaces_preparing(prepared.preparing(), prepared.num_prepared(), schemas.size() - prepared.num_prepared()))
+        {
+            m_shared->build(task, prepared.preparing());
+            if (m_shared->tree())
+                return;
+        }
         prepared.get(task, schema);
     }
 }
@@ -73,8 +77,8 @@ void LiftedExpansion::expand(Task<LiftedTag>& task, StateRepository<LiftedTag>& 
     // Until the tree is made, the joins of one expansion in SharedBindingTree::expansions_per_sample
     // are timed: the expansion's CPU time, less the share of it that making successors takes
     // (which costs the same with the tree). Past each joined schema's first binding its join is
-    // done and what follows makes successors; that share is read on the steady clock, cheaper
-    // to read once per schema than the thread's CPU time.
+    // done and what follows makes successors; that share is read on the steady clock, the
+    // expansion's CPU time at its start and end.
     using WallClock = std::chrono::steady_clock;
     const bool timed = !tree && m_shared->count_expansion();
     const auto cpu_start = timed ? ThreadCpuClock::now() : ThreadCpuClock::time_point();

@@ -29,8 +29,8 @@ public:
 
 private:
     /// Prepares the joins of the schemas not prepared yet, one at a time; before each, the
-    /// task's binding tree may take steps in place of those left, and if it is made by then
-    /// they are not prepared (SharedBindingTree::steps_in_place_of_preparing).
+    /// task's binding tree may take steps in their place, and once it is made they are not
+    /// prepared (SharedBindingTree::replaces_preparing).
     void prepare_joins(const Task<LiftedTag>& task);
 
     /// Joins and the effects left to them read the state as an atom set, kept with masks
