@@ -6,7 +6,7 @@
 Each row is one measurement: grounding generated blocks towers; making a lifted successor generator and
 expanding the first 100 states on problems of data/ and of --shared (and a second generator on a task that
 has already been searched; and every state of a few problems of --shared); first lifted searches (a search
-context and its state graph) from 100 states to whole spaces, and search contexts made in turn on one task;
+context and its state graph) from 10 states to whole spaces, and search contexts made in turn on one task;
 grounding plus ground set-up and the first 100 states; breadth-first search over whole state spaces (the goal replaced by one that cannot hold), ground and lifted; sketch finds on gripper and
 3-operator blocks; a module program find on blocks; feature generation at one bound.
 
@@ -60,18 +60,32 @@ SHARED_COPIES = {"agricola-opt18-strips": 50, "assembly": 30, "data-network-opt1
 WHOLE_FIRST_SHARED = {"psr-small": 20, "airport": 60}
 SECOND_CONTEXT = {"farm-rounds/bench-1": 80}  # and the first problem of --shared, 80 copies
 # First lifted searches (a search context and its state graph) of the shapes written by data/make_shapes.py, at
-# several lengths from 100 states to whole spaces, keyed (problem, states or None for every state): free cells and a
-# tidying arm (binding trees of some thousand items whose estimate errs high), power restoration with derived feeds,
-# compiled dining philosophers and sokoban (small whole spaces).
-STATE_GRAPHS = {("free-cells/bench-1", 100): 40, ("free-cells/bench-1", 3000): 4, ("free-cells/bench-1", 50_000): 1,
+# several lengths from 10 states to whole spaces, keyed (problem, states or None for every state): free cells and a
+# tidying arm (binding trees of some thousand items whose estimate errs high), petri-net alignment (hundreds of
+# schemas without parameters: a binding tree that costs more than a short search) and mystery (three schemas of
+# five parameters over fuel and space levels), power restoration with derived feeds, compiled dining philosophers
+# and sokoban (small whole spaces).
+STATE_GRAPHS = {("free-cells/bench-1", 10): 150, ("free-cells/bench-1", 100): 40, ("free-cells/bench-1", 1000): 16,
+                ("free-cells/bench-1", 3000): 4, ("free-cells/bench-1", 50_000): 1,
                 ("free-cells/bench-2", None): 1, ("free-cells/p02", None): 8,
-                ("tidy-arm/bench-1", 100): 20, ("tidy-arm/bench-1", 3000): 4, ("tidy-arm/bench-1", 50_000): 1,
+                ("tidy-arm/bench-1", 10): 40, ("tidy-arm/bench-1", 100): 20, ("tidy-arm/bench-1", 1000): 10,
+                ("tidy-arm/bench-1", 3000): 4, ("tidy-arm/bench-1", 50_000): 1,
                 ("tidy-arm/bench-2", None): 1, ("tidy-arm/p02", None): 8,
+                ("petri-net-alignment/bench-1", 10): 6, ("petri-net-alignment/bench-1", 100): 6,
+                ("petri-net-alignment/bench-1", 1000): 5, ("petri-net-alignment/bench-1", 3000): 4,
+                ("mystery/bench-1", 10): 200, ("mystery/bench-1", 100): 150, ("mystery/bench-1", 1000): 50,
+                ("mystery/bench-1", 3000): 10,
                 ("power-feed/p02", None): 8, ("power-feed/bench-1", 300_000): 1,
                 ("philosophers/p02", None): 20, ("philosophers/bench-1", None): 2, ("sokoban/p03", None): 8}
 # The same on problems of --shared (left out where the folder is missing).
 SHARED_STATE_GRAPHS = {("shared:freecell/p03", 50_000): 1, ("shared:tidybot-opt11-strips/p03", 50_000): 1,
-                       ("shared:psr-small/p22", 300_000): 1}
+                       ("shared:psr-small/p22", 300_000): 1,
+                       ("shared:petri-net-alignment-opt18-strips/p02", 10): 6,
+                       ("shared:petri-net-alignment-opt18-strips/p02", 100): 6,
+                       ("shared:petri-net-alignment-opt18-strips/p02", 1000): 5,
+                       ("shared:petri-net-alignment-opt18-strips/p02", 3000): 4,
+                       ("shared:mystery/prob02", 10): 200, ("shared:mystery/prob02", 100): 150,
+                       ("shared:mystery/prob02", 1000): 50, ("shared:mystery/prob02", 3000): 10}
 # Search contexts made in turn on one task: (problem, contexts, states each or None for every state).
 CONTEXTS_IN_TURN = {("reactions/p06", 40, None): 5, ("tetris/bench-1", 20, 100): 1}
 SHARED_CONTEXTS_IN_TURN = {("shared:organic-synthesis-opt18-strips/p03", 40, None): 1}
@@ -408,10 +422,12 @@ def run_row(name, shared):
 # ---------------------------------------------------------------------------------------------------------
 # The parent: runs the children and prints the table
 
-def run_child(python, name, shared):
-    command = [python, str(pathlib.Path(__file__).resolve()), "--row", name, "--shared", str(shared)]
+def run_json(command, env=None, preexec_fn=None):
+    """Runs a child process in the repository root and reads the JSON object on the last line of its output:
+    (object, None), or (None, the error in one line) when the child fails, times out or prints no such line."""
     try:
-        done = subprocess.run(command, cwd=ROOT, capture_output=True, text=True, timeout=CHILD_TIMEOUT)
+        done = subprocess.run(command, cwd=ROOT, capture_output=True, text=True, timeout=CHILD_TIMEOUT, env=env,
+                              preexec_fn=preexec_fn)
     except subprocess.TimeoutExpired:
         return None, f"over {CHILD_TIMEOUT} s"
     except OSError as error:
@@ -420,9 +436,21 @@ def run_child(python, name, shared):
         lines = (done.stderr.strip() or done.stdout.strip() or f"exit status {done.returncode}").splitlines()
         return None, lines[-1][:160]
     try:
-        return json.loads(done.stdout.strip().splitlines()[-1])["seconds"], None
-    except (ValueError, IndexError, KeyError):
+        result = json.loads(done.stdout.strip().splitlines()[-1])
+    except (ValueError, IndexError):
+        result = None
+    if not isinstance(result, dict):
         return None, f"unreadable output: {done.stdout.strip()[-160:]!r}"
+    return result, None
+
+
+def run_child(python, name, shared):
+    result, error = run_json([python, str(pathlib.Path(__file__).resolve()), "--row", name, "--shared", str(shared)])
+    if error is not None:
+        return None, error
+    if "seconds" not in result:
+        return None, f"unreadable output: {result!r}"[:160]
+    return result["seconds"], None
 
 
 def seconds_text(value):
