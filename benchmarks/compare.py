@@ -6,15 +6,16 @@
 Each row is one measurement: grounding generated blocks towers; making a lifted successor generator and
 expanding the first 100 states on problems of data/ and of --shared (and a second generator on a task that
 has already been searched; and every state of a few problems of --shared); first lifted searches (a search
-context and its state graph) from 100 states to whole spaces, and search contexts made in turn on one task;
+context and its state graph) from 10 states to whole spaces, and search contexts made in turn on one task;
 grounding plus ground set-up and the first 100 states; breadth-first search over whole state spaces (the goal replaced by one that cannot hold), ground and lifted; sketch finds on gripper and
 3-operator blocks; a module program find on blocks; feature generation at one bound.
 
 Every run of a row is a fresh process of the given interpreter (`python compare.py --row NAME`), started
 with the repository root as working directory, that reads the files of this repository's data/ (both builds
-read the same files) and prints one JSON line. It prepares what the row needs, then measures the CPU time
-(time.process_time, all threads) of the measured part only. Rows whose part takes a few milliseconds run it on
-several fresh copies (read again outside the measurement) and report the total. The comparison makes N
+read the same files) and prints one JSON line. It prepares what the row needs (its inputs, and the modules the
+measured part calls), then measures the CPU time (time.process_time, all threads) of the measured part only. Rows
+whose part takes a few milliseconds run it on several fresh copies (read again outside the measurement) and report
+the total. The comparison makes N
 passes (--repeat, default 3) over the rows, running each row old, new in turn, so runs alternate old, new,
 old, new, ... and the runs of one row are spread over the whole comparison; each build's best of its N runs
 counts. The Markdown table lists per row the best old and new seconds and new/old, and marks rows above 1.2.
@@ -60,21 +61,35 @@ SHARED_COPIES = {"agricola-opt18-strips": 50, "assembly": 30, "data-network-opt1
 WHOLE_FIRST_SHARED = {"psr-small": 20, "airport": 60}
 SECOND_CONTEXT = {"farm-rounds/bench-1": 80}  # and the first problem of --shared, 80 copies
 # First lifted searches (a search context and its state graph) of the shapes written by data/make_shapes.py, at
-# several lengths from 100 states to whole spaces, keyed (problem, states or None for every state): free cells and a
-# tidying arm (binding trees of some thousand items whose estimate errs high), power restoration with derived feeds,
-# compiled dining philosophers and sokoban (small whole spaces).
-STATE_GRAPHS = {("free-cells/bench-1", 100): 40, ("free-cells/bench-1", 3000): 4, ("free-cells/bench-1", 50_000): 1,
-                ("free-cells/bench-2", None): 1, ("free-cells/p02", None): 8,
-                ("tidy-arm/bench-1", 100): 20, ("tidy-arm/bench-1", 3000): 4, ("tidy-arm/bench-1", 50_000): 1,
-                ("tidy-arm/bench-2", None): 1, ("tidy-arm/p02", None): 8,
+# several lengths from 10 states to whole spaces, keyed (problem, states or None for every state): free cells and a
+# tidying arm (binding trees of some thousand items whose estimate errs high), petri-net alignment (hundreds of
+# schemas without parameters: a binding tree that costs more than a short search) and mystery (three schemas of
+# five parameters over fuel and space levels), power restoration with derived feeds, compiled dining philosophers
+# and sokoban (small whole spaces).
+STATE_GRAPHS = {("free-cells/bench-1", 10): 150, ("free-cells/bench-1", 100): 80, ("free-cells/bench-1", 1000): 16,
+                ("free-cells/bench-1", 3000): 6, ("free-cells/bench-1", 50_000): 1,
+                ("free-cells/bench-2", None): 1, ("free-cells/p02", None): 12,
+                ("tidy-arm/bench-1", 10): 40, ("tidy-arm/bench-1", 100): 30, ("tidy-arm/bench-1", 1000): 10,
+                ("tidy-arm/bench-1", 3000): 4, ("tidy-arm/bench-1", 50_000): 1,
+                ("tidy-arm/bench-2", None): 1, ("tidy-arm/p02", None): 12,
+                ("petri-net-alignment/bench-1", 10): 8, ("petri-net-alignment/bench-1", 100): 8,
+                ("petri-net-alignment/bench-1", 1000): 6, ("petri-net-alignment/bench-1", 3000): 5,
+                ("mystery/bench-1", 10): 250, ("mystery/bench-1", 100): 200, ("mystery/bench-1", 1000): 60,
+                ("mystery/bench-1", 3000): 12,
                 ("power-feed/p02", None): 8, ("power-feed/bench-1", 300_000): 1,
-                ("philosophers/p02", None): 20, ("philosophers/bench-1", None): 2, ("sokoban/p03", None): 8}
+                ("philosophers/p02", None): 30, ("philosophers/bench-1", None): 3, ("sokoban/p03", None): 20}
 # The same on problems of --shared (left out where the folder is missing).
 SHARED_STATE_GRAPHS = {("shared:freecell/p03", 50_000): 1, ("shared:tidybot-opt11-strips/p03", 50_000): 1,
-                       ("shared:psr-small/p22", 300_000): 1}
+                       ("shared:psr-small/p22", 300_000): 1,
+                       ("shared:petri-net-alignment-opt18-strips/p02", 10): 8,
+                       ("shared:petri-net-alignment-opt18-strips/p02", 100): 8,
+                       ("shared:petri-net-alignment-opt18-strips/p02", 1000): 6,
+                       ("shared:petri-net-alignment-opt18-strips/p02", 3000): 5,
+                       ("shared:mystery/prob02", 10): 250, ("shared:mystery/prob02", 100): 200,
+                       ("shared:mystery/prob02", 1000): 60, ("shared:mystery/prob02", 3000): 12}
 # Search contexts made in turn on one task: (problem, contexts, states each or None for every state).
-CONTEXTS_IN_TURN = {("reactions/p06", 40, None): 5, ("tetris/bench-1", 20, 100): 1}
-SHARED_CONTEXTS_IN_TURN = {("shared:organic-synthesis-opt18-strips/p03", 40, None): 1}
+CONTEXTS_IN_TURN = {("reactions/p06", 40, None): 15, ("tetris/bench-1", 20, 100): 6}
+SHARED_CONTEXTS_IN_TURN = {("shared:organic-synthesis-opt18-strips/p03", 40, None): 2}
 GROUND_DATA = {"blocks4/bench-7": 150, "pieces/bench-1": 25, "folding-passes/bench-1": 4, "farm-rounds/bench-1": 1}
 GROUND_SHARED = {"agricola-opt18-strips": 1, "assembly": 50}  # folders of --shared
 # Whole state spaces: each problem's goal is replaced by one that cannot hold, so the search expands every
@@ -194,6 +209,13 @@ def whole_first_rows(specs, shared):
             for spec, copies in specs.items()]
 
 
+def read_task_to_search(files):
+    """read_task of (domain file, problem file) with the state graph module loaded, so that the first search of a
+    run does not pay for loading it."""
+    from roravoz import datasets  # noqa: F401
+    return read_task(*files)
+
+
 def first_search(task, max_states):
     """A search context of a task and its state graph up to `max_states` states (None: every reachable state)."""
     import pydremo
@@ -212,7 +234,7 @@ def state_graph_rows(specs, shared):
     rows = []
     for (spec, states), copies in specs.items():
         length = "every state" if states is None else f"{states:,} states"
-        rows.append(Row(f"lifted state graph, {length} {spec}", lambda f=problem_files(spec, shared): read_task(*f),
+        rows.append(Row(f"lifted state graph, {length} {spec}", lambda f=problem_files(spec, shared): read_task_to_search(f),
                         lambda task, n=states: first_search(task, n), copies))
     return rows
 
@@ -224,7 +246,7 @@ def contexts_in_turn_rows(specs, shared):
     for (spec, contexts, states), copies in specs.items():
         length = "every state" if states is None else f"{states:,} states"
         rows.append(Row(f"{contexts} lifted contexts in turn, {length} each {spec}",
-                        lambda f=problem_files(spec, shared): read_task(*f),
+                        lambda f=problem_files(spec, shared): read_task_to_search(f),
                         lambda task, c=contexts, n=states: [first_search(task, n) for _ in range(c)], copies))
     return rows
 
@@ -408,10 +430,12 @@ def run_row(name, shared):
 # ---------------------------------------------------------------------------------------------------------
 # The parent: runs the children and prints the table
 
-def run_child(python, name, shared):
-    command = [python, str(pathlib.Path(__file__).resolve()), "--row", name, "--shared", str(shared)]
+def run_json(command, env=None, preexec_fn=None):
+    """Runs a child process in the repository root and reads the JSON object on the last line of its output:
+    (object, None), or (None, the error in one line) when the child fails, times out or prints no such line."""
     try:
-        done = subprocess.run(command, cwd=ROOT, capture_output=True, text=True, timeout=CHILD_TIMEOUT)
+        done = subprocess.run(command, cwd=ROOT, capture_output=True, text=True, timeout=CHILD_TIMEOUT, env=env,
+                              preexec_fn=preexec_fn)
     except subprocess.TimeoutExpired:
         return None, f"over {CHILD_TIMEOUT} s"
     except OSError as error:
@@ -420,9 +444,21 @@ def run_child(python, name, shared):
         lines = (done.stderr.strip() or done.stdout.strip() or f"exit status {done.returncode}").splitlines()
         return None, lines[-1][:160]
     try:
-        return json.loads(done.stdout.strip().splitlines()[-1])["seconds"], None
-    except (ValueError, IndexError, KeyError):
+        result = json.loads(done.stdout.strip().splitlines()[-1])
+    except (ValueError, IndexError):
+        result = None
+    if not isinstance(result, dict):
         return None, f"unreadable output: {done.stdout.strip()[-160:]!r}"
+    return result, None
+
+
+def run_child(python, name, shared):
+    result, error = run_json([python, str(pathlib.Path(__file__).resolve()), "--row", name, "--shared", str(shared)])
+    if error is not None:
+        return None, error
+    if "seconds" not in result:
+        return None, f"unreadable output: {result!r}"[:160]
+    return result["seconds"], None
 
 
 def seconds_text(value):

@@ -1,7 +1,8 @@
 """Writes the domains and problems of data/ that are generated rather than written by hand:
 ground-trucks, petri-alignment, tetris, nomystery, pathways, rovers, schedule, assembly,
 sokoban, folding, folding-passes, sliding-robots, card-runs, farm-rounds, string-programs,
-settlements, network-data, reactions, free-cells, tidy-arm, power-feed and philosophers.
+settlements, network-data, reactions, free-cells, tidy-arm, power-feed, philosophers,
+petri-net-alignment and mystery.
 Each folder gets domain.pddl, small problems pNN.pddl and larger bench-N.pddl (for
 reactions a problem of a few states too). The output is deterministic; run
 `python data/make_shapes.py` from anywhere."""
@@ -2231,6 +2232,220 @@ def philosophers(name, num_philosophers, cells):
 
 
 
+# ---------------------------------------------------------------------------
+# petri-net-alignment: aligning a recorded trace with a block-structured process
+# model, written out as a compiler of alignment problems does: every place and
+# every trace event is a typed constant of the domain and every move a schema
+# without parameters. A model move fires a transition alone (cost 1, 0 for an
+# invisible one) and forbids log moves until the next synchronous move; a log
+# move (cost 1) passes over an event; a synchronous move (cost 0) fires a
+# transition together with the next event, which bears its label.
+
+
+def process_tree(rng, leaves):
+    """A random process of `leaves` activities: ("act",), (op, [children]) for op in seq, xor, and, or
+    ("loop", body, redo)."""
+    if leaves == 1:
+        return ("act",)
+    op = rng.choices(["seq", "xor", "and", "loop"], [6, 2, 1, 1])[0]
+    if op == "loop":
+        redo = 1 if leaves < 4 else rng.randint(1, 2)
+        return ("loop", process_tree(rng, leaves - redo), process_tree(rng, redo))
+    parts = rng.randint(2, min(4, leaves))
+    cuts = sorted(rng.sample(range(1, leaves), parts - 1))
+    sizes = [b - a for a, b in zip([0] + cuts, cuts + [leaves])]
+    return (op, [process_tree(rng, size) for size in sizes])
+
+
+def petri_net(rng, blocks, leaves):
+    """The net of a sequence of `blocks` random processes of `leaves` activities in all: (number of places,
+    transitions as (inputs, outputs, label or None), the places between the blocks, first to last)."""
+    places = [0]
+    transitions = []
+    labels = iter(f"step-{i}" for i in itertools.count())
+
+    def place():
+        places[0] += 1
+        return places[0] - 1
+
+    def build(node, entry, exit):
+        kind = node[0]
+        if kind == "act":
+            transitions.append(([entry], [exit], next(labels)))
+        elif kind == "seq":
+            stops = [entry] + [place() for _ in node[1][1:]] + [exit]
+            for child, a, b in zip(node[1], stops, stops[1:]):
+                build(child, a, b)
+        elif kind == "xor":
+            for child in node[1]:
+                build(child, entry, exit)
+            if rng.random() < 0.2:
+                transitions.append(([entry], [exit], None))  # the choice may be skipped
+        elif kind == "and":
+            starts, ends = [place() for _ in node[1]], [place() for _ in node[1]]
+            transitions.append(([entry], starts, None))
+            for child, a, b in zip(node[1], starts, ends):
+                build(child, a, b)
+            transitions.append((ends, [exit], None))
+        else:
+            start, end = place(), place()
+            transitions.append(([entry], [start], None))
+            build(node[1], start, end)
+            build(node[2], end, start)
+            transitions.append(([end], [exit], None))
+
+    sizes = [leaves // blocks + (1 if i < leaves % blocks else 0) for i in range(blocks)]
+    stops = [place() for _ in range(blocks + 1)]
+    for size, a, b in zip(sizes, stops, stops[1:]):
+        build(process_tree(rng, max(size, 1)), a, b)
+    return places[0], transitions, stops
+
+
+def petri_net_alignment(blocks, leaves, seed):
+    """A domain of a net of `blocks` processes in a row (`leaves` activities) and a trace of one run of it with
+    noise: events dropped, relabelled or added. Returns the domain text and make_problem(name, block): the
+    problem of aligning the part of the trace recorded from the start of `block` on with the net from there."""
+    rng = random.Random(seed)
+    num_places, transitions, stops = petri_net(rng, blocks, leaves)
+    visible = [t[2] for t in transitions if t[2] is not None]
+    # One run of the net: a random enabled transition fires at each step until the last stop holds the token.
+    marking, trace, block_starts = {stops[0]}, [], {0: 0}
+    while marking != {stops[-1]}:
+        if len(marking) == 1 and next(iter(marking)) in stops:
+            block_starts.setdefault(stops.index(next(iter(marking))), len(trace))
+        enabled = [t for t in transitions if set(t[0]) <= marking]
+        inputs, outputs, label = rng.choice(enabled)
+        marking = (marking - set(inputs)) | set(outputs)
+        if label is None:
+            continue
+        noise = rng.random()
+        if noise < 0.08:
+            continue
+        trace.append(rng.choice(visible) if noise < 0.14 else label)
+        if noise > 0.95:
+            trace.append(rng.choice(visible))
+    place_names = [f"pl{n}" for n in rng.sample(range(100, 100 + 4 * num_places), num_places)]
+    events = [f"ev{k + 1}" for k in range(len(trace))] + ["evend"]
+    order = list(range(len(transitions)))
+    rng.shuffle(order)
+    actions = []
+
+    def action(name, pre, add, delete, cost):
+        pre_text = pre[0] if len(pre) == 1 else "(and " + " ".join(pre) + ")"
+        effect = [f"(not {a})" for a in delete] + add + ([f"(increase (total-cost) {cost})"] if cost is not None else [])
+        actions.append(f"  (:action {name}\n    :parameters ()\n    :precondition {pre_text}\n"
+                       f"    :effect (and {' '.join(effect)}))")
+
+    hidden = itertools.count()
+    for number in order:
+        inputs, outputs, label = transitions[number]
+        tokens_in = [f"(token {place_names[p]})" for p in inputs]
+        tokens_out = [f"(token {place_names[p]})" for p in outputs]
+        if label is not None:
+            for k, event in enumerate(trace):
+                if event == label:
+                    here, after = f"(tracepointer {events[k]})", f"(tracepointer {events[k + 1]})"
+                    action(f"movesync-{label}-{events[k]}", tokens_in + [here], ["(allowed)"] + tokens_out + [after],
+                           tokens_in + [here], None)
+        name = label if label is not None else f"hidden-{next(hidden)}"
+        action(f"moveinthemodel-{name}", tokens_in, tokens_out, ["(allowed)"] + tokens_in, 1 if label else 0)
+    for k, event in enumerate(trace):
+        here, after = f"(tracepointer {events[k]})", f"(tracepointer {events[k + 1]})"
+        action(f"moveinthelog-{event}-{events[k]}-{events[k + 1]}", [here, "(allowed)"], [after], [here], 1)
+    domain = [f"; Aligning a trace of {len(trace)} events with a process net of {num_places} places and "
+              f"{len(transitions)} transitions",
+              f"; ({len(visible)} of them labelled), every move a schema without parameters over constants.",
+              "(define (domain petri-net-alignment)", "  (:requirements :typing :equality :action-costs)",
+              "  (:types place event)", "  (:constants"]
+    domain += [f"    {' '.join(place_names[i:i + 12])} - place" for i in range(0, num_places, 12)]
+    domain += [f"    {' '.join(events[i:i + 12])} - event" for i in range(0, len(events), 12)]
+    domain += ["  )", "  (:predicates (token ?p - place) (tracepointer ?e - event) (allowed))",
+               "  (:functions (total-cost) - number)"]
+    domain += actions
+    domain.append(")")
+
+    def make_problem(name, block):
+        first = block_starts[block]
+        init = [f"(tracepointer {events[first]})", "(allowed)", f"(token {place_names[stops[block]]})",
+                "(= (total-cost) 0)"]
+        goal = [f"(token {place_names[stops[-1]]})", "(tracepointer evend)"]
+        goal += [f"(not (token {p}))" for i, p in enumerate(place_names) if i != stops[-1]]
+        return problem("petri-net-alignment", name, {}, init, goal, metric=True)
+    return "\n".join(domain), make_problem
+
+
+# ---------------------------------------------------------------------------
+# mystery: a logistics world in disguise. Pleasures (vehicles) travel between
+# foods (locations) that eat each other (roads), burning a level of the fuel
+# kept at the food they leave (locale; attacks orders the provinces, the fuel
+# levels); pains (cargo) crave a food (lie there) or fear a pleasure (ride in
+# it); a pleasure's harmony is the planet standing for its free space (orbits
+# orders the planets). Objects are untyped: unary statics sort them.
+
+MYSTERY_DOMAIN = """
+; Vehicles (pleasures) move between locations (foods) joined by eats, each move
+; using up one fuel level (province, ordered by attacks) of the location left;
+; cargo (pains) is at a location (craves) or in a vehicle (fears); a vehicle's
+; free space is a planet (harmony), ordered by orbits. Untyped objects.
+(define (domain mystery)
+  (:requirements :strips)
+  (:predicates (province ?x) (planet ?x) (food ?x) (pleasure ?x) (pain ?x) (eats ?n1 ?n2) (craves ?v ?n)
+               (fears ?c ?v) (locale ?n ?a) (harmony ?v ?s) (attacks ?i ?j) (orbits ?i ?j))
+  (:action overcome
+    :parameters (?c ?v ?n ?s1 ?s2)
+    :precondition (and (pain ?c) (pleasure ?v) (craves ?c ?n) (craves ?v ?n) (food ?n) (harmony ?v ?s2)
+                       (planet ?s2) (orbits ?s1 ?s2) (planet ?s1))
+    :effect (and (not (craves ?c ?n)) (fears ?c ?v) (not (harmony ?v ?s2)) (harmony ?v ?s1)))
+  (:action feast
+    :parameters (?v ?n1 ?n2 ?l1 ?l2)
+    :precondition (and (craves ?v ?n1) (food ?n1) (pleasure ?v) (eats ?n1 ?n2) (food ?n2) (locale ?n1 ?l2)
+                       (attacks ?l1 ?l2))
+    :effect (and (not (craves ?v ?n1)) (craves ?v ?n2) (not (locale ?n1 ?l2)) (locale ?n1 ?l1)))
+  (:action succumb
+    :parameters (?c ?v ?n ?s1 ?s2)
+    :precondition (and (fears ?c ?v) (pain ?c) (pleasure ?v) (craves ?v ?n) (food ?n) (harmony ?v ?s1)
+                       (orbits ?s1 ?s2))
+    :effect (and (not (fears ?c ?v)) (craves ?c ?n) (not (harmony ?v ?s1)) (harmony ?v ?s2)))
+)
+"""
+
+MYSTERY_NAMES = {
+    "food": "bread rice olive pepper lemon barley honey walnut fig lentil melon plum leek garlic quince".split(),
+    "pleasure": "delight comfort wonder mirth solace glee bliss".split(),
+    "pain": "ache sorrow fever gout cramp itch sting bruise chill rash blister sprain qualm dread woe".split(),
+    "province": "ostmark vardia lenholm tarsk quenby marrow hale".split(),
+    "planet": "ceres vesta pallas juno hygiea".split(),
+}
+
+
+def mystery(name, num_foods, num_pleasures, num_pains, fuel, space, num_goals, seed):
+    """`num_foods` locations on a connected random road map, each with a random fuel level below `fuel`;
+    vehicles with room for up to `space` - 1 pieces; cargo at random locations, `num_goals` of it to carry
+    elsewhere."""
+    rng = random.Random(seed)
+
+    def names(kind, count):
+        words = MYSTERY_NAMES[kind]
+        return [words[i % len(words)] + (f"-{i // len(words)}" if i >= len(words) else "") for i in range(count)]
+    foods, pleasures, pains = names("food", num_foods), names("pleasure", num_pleasures), names("pain", num_pains)
+    provinces, planets = names("province", fuel), names("planet", space)
+    roads = {(rng.randrange(i), i) for i in range(1, num_foods)}  # a random tree, then a few more roads
+    roads |= {(i, j) for i, j in itertools.combinations(range(num_foods), 2) if rng.random() < 0.2}
+    init = [f"({kind} {x})" for kind, group in (("food", foods), ("pleasure", pleasures), ("pain", pains),
+                                               ("province", provinces), ("planet", planets)) for x in group]
+    init += [f"(attacks {a} {b})" for a, b in zip(provinces, provinces[1:])]
+    init += [f"(orbits {a} {b})" for a, b in zip(planets, planets[1:])]
+    init += [f"(eats {foods[a]} {foods[b]})" for i, j in sorted(roads) for a, b in ((i, j), (j, i))]
+    init += [f"(locale {f} {rng.choice(provinces[1:])})" for f in foods]
+    init += [f"(craves {v} {rng.choice(foods)})" for v in pleasures]
+    init += [f"(harmony {v} {rng.choice(planets[1:])})" for v in pleasures]
+    where = {c: rng.choice(foods) for c in pains}
+    init += [f"(craves {c} {where[c]})" for c in pains]
+    goal = [f"(craves {c} {rng.choice([f for f in foods if f != where[c]])})" for c in rng.sample(pains, num_goals)]
+    rng.shuffle(init)
+    return problem("mystery", name, {None: foods + pleasures + pains + provinces + planets}, init, goal)
+
+
 def main():
     for folder, text in [("tetris", TETRIS_DOMAIN), ("nomystery", NOMYSTERY_DOMAIN), ("pathways", PATHWAYS_DOMAIN),
                          ("rovers", ROVERS_DOMAIN), ("assembly", ASSEMBLY_DOMAIN), ("sokoban", SOKOBAN_DOMAIN),
@@ -2331,6 +2546,15 @@ def main():
     write("philosophers", "p02.pddl", philosophers("p02", 2, 2))
     write("philosophers", "bench-1.pddl", philosophers("bench-1", 3, 1))
     write("philosophers", "bench-2.pddl", philosophers("bench-2", 4, 1))
+    domain, make = petri_net_alignment(20, 217, 8)
+    write("petri-net-alignment", "domain.pddl", domain)
+    write("petri-net-alignment", "p01.pddl", make("p01", 19))
+    write("petri-net-alignment", "p02.pddl", make("p02", 18))
+    write("petri-net-alignment", "bench-1.pddl", make("bench-1", 0))
+    write("mystery", "domain.pddl", MYSTERY_DOMAIN)
+    write("mystery", "p01.pddl", mystery("p01", 4, 2, 3, 3, 2, 2, 3))
+    write("mystery", "p02.pddl", mystery("p02", 4, 2, 3, 3, 2, 2, 11))
+    write("mystery", "bench-1.pddl", mystery("bench-1", 7, 4, 20, 5, 4, 2, 1))
 
 
 if __name__ == "__main__":

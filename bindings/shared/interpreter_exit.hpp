@@ -8,6 +8,9 @@
 // keeps the list `closers` it calls; each extension appends close_interpreter_gate to it at
 // import. Where start-up hooks do not run (python -S), the extension's own import of the
 // module registers the handler, which then runs before the handlers registered earlier.
+// Where Python does not find the module (the package folders alone on PYTHONPATH), or once
+// its handler has run (a program that called atexit._run_exitfuncs()), the extension
+// registers close_interpreter_gate with atexit itself at import, with the same effect.
 
 #include "dremo/planning/interrupt.hpp"
 
@@ -59,17 +62,42 @@ inline void close_interpreter_gate() noexcept
     PyThreadState* const state = PyEval_SaveThread();
     dremo::planning::host_gate::close();
     PyEval_RestoreThread(state);
-    // Without other threads, now or left behind by a fork, a report stays a fault worth seeing.
+    // The leak report stays on unless another thread state exists or a fork left threads behind.
     if (other_thread_states_exist() || fork_record().threads_left_behind)
         nanobind::set_leak_warnings(false);
 }
 
-/// Appends close_interpreter_gate to the handler that closes the gate at exit, and records
-/// the threads around os.fork(); each extension calls it once at import.
+/// Whether `error` is the ImportError of Python not finding `module` itself, rather than one
+/// raised while it was imported.
+inline bool is_missing_module(const nanobind::python_error& error, const char* module)
+{
+    namespace nb = nanobind;
+    return error.matches(PyExc_ImportError) && nb::getattr(error.value(), "name", nb::none()).equal(nb::str(module));
+}
+
+/// Has close_interpreter_gate called at exit, and records the threads around os.fork(); each
+/// extension calls it once at import. It appends the function to the `closers` of the module
+/// _roravoz_exit_gate while the module's handler has not run (its list `ran` is empty), and
+/// registers it with atexit when the handler has run or Python does not find the module.
 inline void register_interpreter_exit()
 {
     namespace nb = nanobind;
-    nb::module_::import_("_roravoz_exit_gate").attr("closers").attr("append")(nb::cpp_function(&close_interpreter_gate));
+    const nb::object close = nb::cpp_function(&close_interpreter_gate);
+    nb::object gate;
+    try
+    {
+        gate = nb::module_::import_("_roravoz_exit_gate");
+    }
+    catch (const nb::python_error& error)
+    {
+        if (!is_missing_module(error, "_roravoz_exit_gate"))
+            throw;
+    }
+    const bool handler_waits = gate.is_valid() && nb::len(nb::object(gate.attr("ran"))) == 0;
+    if (handler_waits)
+        gate.attr("closers").attr("append")(close);
+    else
+        nb::module_::import_("atexit").attr("register")(close);
     nb::module_::import_("os").attr("register_at_fork")(nb::arg("before") = nb::cpp_function(&note_threads_before_fork),
                                                         nb::arg("after_in_child") = nb::cpp_function(&note_threads_left_behind_in_child));
 }

@@ -38,20 +38,26 @@ struct HostGate
 // since its mutex may be locked for good.
 void renew_gate_in_child() noexcept;
 
-HostGate* make_gate() noexcept
+// Made at its first use, by whichever translation unit or thread comes first, which also
+// registers renew_gate_in_child once. Never destroyed: threads that still run native code
+// while the process exits may reach it after static destructors have run.
+HostGate*& current_gate() noexcept
 {
-    pthread_atfork(nullptr, nullptr, &renew_gate_in_child);
-    return new HostGate;
+    static HostGate* gate = []
+    {
+        pthread_atfork(nullptr, nullptr, &renew_gate_in_child);
+        return new HostGate;
+    }();
+    return gate;
 }
 
-// Made when the library is loaded, before any thread can use or fork around it. Never
-// destroyed: threads that still run native code while the process exits may reach it after
-// static destructors have run.
-HostGate* g_gate = make_gate();
+// Makes the gate when the library is loaded, if nothing used it before: a child forked while
+// another thread is making it would wait for good for the making to end.
+[[maybe_unused]] HostGate* const g_gate_at_load = current_gate();
 
-void renew_gate_in_child() noexcept { g_gate = new HostGate; }
+void renew_gate_in_child() noexcept { current_gate() = new HostGate; }
 
-HostGate& host_gate_state() { return *g_gate; }
+HostGate& host_gate_state() { return *current_gate(); }
 
 }
 

@@ -5,13 +5,17 @@ its own; a call made during teardown on the thread that finalizes still runs. Th
 keep running while the atexit handlers run, whatever the order of the handlers and the
 import, so that a handler can wait for them; Ctrl-C in the last handlers does not let them
 run into finalization; a child forked while they run exits; the objects they hold are not
-reported as leaked. Each case runs in child processes. Exits race with threads that take the
-interpreter lock back, so every case runs its child many times."""
+reported as leaked. The same holds with the package folders alone on PYTHONPATH, without the
+start-up hook's module, and when the program ran the atexit handlers itself; the start-up hook
+says nothing where its module is missing, and its handler calls every closer. Each case runs
+in child processes. Exits race with threads that take the interpreter lock back, so every
+case runs its child many times."""
 
 import concurrent.futures
 import importlib.util
 import os
 import pathlib
+import shutil
 import signal
 import subprocess
 import sys
@@ -68,6 +72,14 @@ HELPERS = textwrap.dedent(
     def short_calls():
         return [sketch_call(name, tag, "p02.pddl") for name in ("prove", "find") for tag in ("ground", "lifted")] + \\
                [program_call(name, tag, "p02.pddl") for name in ("prove", "find") for tag in ("ground", "lifted")]
+
+    def search_call():
+        domain = pydremo.PlanningDomain.from_file(data + "/blocks4/domain.pddl")
+        task = pydremo.LiftedTask.from_file(domain, data + "/blocks4/p02.pddl")
+        context = pydremo.ExecutionContext()
+        states = pydremo.LiftedStateRepository(0, task, pydremo.LiftedAxiomEvaluator(0, task, context))
+        generator = pydremo.LiftedSuccessorGenerator(0, task, context, states)
+        return lambda: pydremo.find_solution_brfs(task, generator)
 
     def start_daemons(calls, per_call):
         started = threading.Barrier(len(calls) * per_call + 1)
@@ -310,14 +322,6 @@ INTERRUPTED_CLOSE = STDLIB + textwrap.dedent(
     """
 ) + HELPERS + textwrap.dedent(
     """
-    def search_call():
-        domain = pydremo.PlanningDomain.from_file(data + "/blocks4/domain.pddl")
-        task = pydremo.LiftedTask.from_file(domain, data + "/blocks4/p02.pddl")
-        context = pydremo.ExecutionContext()
-        states = pydremo.LiftedStateRepository(0, task, pydremo.LiftedAxiomEvaluator(0, task, context))
-        generator = pydremo.LiftedSuccessorGenerator(0, task, context, states)
-        return lambda: pydremo.find_solution_brfs(task, generator)
-
     start_daemons(short_calls() if modules == "roravoz" else [search_call() for _ in range(4)], 1)
     if when == "after":
         interrupt_the_next_handler()
@@ -366,3 +370,109 @@ LEFT_RUNNING = SETUP + textwrap.dedent(
 def test_threads_left_running_at_exit_are_not_reported_as_leaks(threads):
     for done in run_children(LEFT_RUNNING, [threads], 4):
         assert outcome(done) == (0, "main thread ends\n", []), done.stderr[-3000:]
+
+
+# Where the packages are found without the start-up hook and its module: copies of the
+# installed package folders alone on PYTHONPATH of python -S, which adds no site directory.
+SITE_PACKAGES = pathlib.Path(importlib.util.find_spec("pydremo").origin).parents[1]
+
+
+@pytest.fixture(scope="module")
+def copied_packages(tmp_path_factory):
+    folder = tmp_path_factory.mktemp("packages")
+    for name in ("roravoz", "pydremo"):
+        shutil.copytree(SITE_PACKAGES / name, folder / name)
+    return {"flags": ["-S"], "env": {**os.environ, "PYTHONPATH": str(folder)}}
+
+
+COPIED_IMPORT = SETUP + textwrap.dedent(
+    """
+    print("_roravoz_exit_gate" in sys.modules, search_call()(), flush=True)
+    """
+)
+
+
+def test_package_copies_on_pythonpath_import_and_run_a_search(copied_packages):
+    [done] = run_children(COPIED_IMPORT, [], 1, **copied_packages)
+    assert (done.returncode, done.stdout, done.stderr) == (0, "False LiftedSearchResult(status=SOLVED, plan length=8)\n", "")
+
+
+# A daemon thread is inside a long sketch proof when the main thread ends, after a search of
+# its own: with the packages copied onto PYTHONPATH, or when the program ran the atexit
+# handlers itself before the import, or while the daemon thread was inside its call (the gate
+# is closed from then on: the daemon thread stops at its next interrupt poll, and the main
+# thread's own calls run).
+RUN_EXITFUNCS = STDLIB + textwrap.dedent(
+    """
+    import atexit
+    when = sys.argv[2]
+    if when == "before the import":
+        atexit._run_exitfuncs()
+    """
+) + LIBRARY + HELPERS + textwrap.dedent(
+    """
+    start_daemons([sketch_call("prove", "lifted", "bench-20.pddl")], 1)
+    if when == "during a call":
+        atexit._run_exitfuncs()
+    search_call()()
+    time.sleep(random.uniform(0.0, 0.05))
+    print("main thread ends", flush=True)
+    """
+)
+
+
+@pytest.mark.parametrize(
+    "when, copied",
+    [("never", True), ("before the import", True), ("before the import", False), ("during a call", False)],
+)
+def test_a_daemon_thread_inside_a_long_call_stops_at_exit(request, when, copied):
+    interpreter = request.getfixturevalue("copied_packages") if copied else {}
+    for done in run_children(RUN_EXITFUNCS, [when], 12, **interpreter):
+        assert (*outcome(done), "Traceback" in done.stderr) == (0, "main thread ends\n", [], False), done.stderr[-3000:]
+
+
+# The start-up hook in the site directory of a bare virtual environment, with its module
+# beside it, missing, or failing to import: the interpreter starts without a word, and has
+# the module when it imports.
+@pytest.mark.parametrize(
+    "module, imported",
+    [("installed", True), ("missing", False), ("failing", False)],
+)
+def test_the_start_up_hook_is_silent_without_its_module(tmp_path, module, imported):
+    subprocess.run([sys.executable, "-m", "venv", "--without-pip", str(tmp_path / "env")], check=True)
+    [site] = (tmp_path / "env").glob("lib/python*/site-packages")
+    shutil.copy(SITE_PACKAGES / "_roravoz_exit_gate.pth", site)
+    if module == "installed":
+        shutil.copy(SITE_PACKAGES / "_roravoz_exit_gate.py", site)
+    elif module == "failing":
+        (site / "_roravoz_exit_gate.py").write_text("import _roravoz_exit_gate_needs_this_module\n")
+    python = tmp_path / "env" / "bin" / "python"
+    done = subprocess.run([str(python), "-c", "import sys; print('_roravoz_exit_gate' in sys.modules)"], capture_output=True, text=True)
+    assert (done.returncode, done.stdout, done.stderr) == (0, f"{imported}\n", "")
+
+
+# The module's handler calls each closer, whatever they return, once at exit or once when
+# the program runs the atexit handlers itself, and records that it ran.
+CLOSERS = textwrap.dedent(
+    """
+    import atexit, sys
+    import _roravoz_exit_gate as gate
+
+    gate.closers.append(lambda: print("first closer") or True)
+    gate.closers.append(lambda: print("second closer"))
+    if sys.argv[1] == "run_exitfuncs":
+        atexit._run_exitfuncs()
+        print("ran:", gate.ran, flush=True)
+    """
+)
+
+
+@pytest.mark.parametrize(
+    "how, printed",
+    [("exit", "first closer\nsecond closer\n"), ("run_exitfuncs", "first closer\nsecond closer\nran: [True]\n")],
+)
+def test_the_exit_handler_calls_every_closer(how, printed):
+    module_folder = pathlib.Path(__file__).resolve().parents[3] / "python"
+    done = subprocess.run([sys.executable, "-S", "-c", CLOSERS, how], capture_output=True, text=True,
+                          env={**os.environ, "PYTHONPATH": str(module_folder)})
+    assert (done.returncode, done.stdout, done.stderr) == (0, printed, "")
