@@ -99,29 +99,35 @@ TEST(SharedBindingTreeSchedule, TheStepsNeverTakeMoreThanTheJoinsCost)
     {
         Nanoseconds expected, paid;
         std::uint64_t expansions;
+        bool started;
         Nanoseconds allowance;
     };
     // An estimate well past the unshared joins, and one under them.
     const auto high = unshared * 10.0, low = unshared / 4.0;
     const Case cases[] = {
-        { high, Nanoseconds::zero(), held, Nanoseconds::zero() },
-        { high, unshared, held, Nanoseconds::zero() },
-        { high, unshared + millisecond, held, millisecond * share },
-        { high, high * 2.0 - millisecond, held, (high * 2.0 - millisecond - unshared) * share },
+        { high, Nanoseconds::zero(), held, false, Nanoseconds::zero() },
+        { high, unshared, held, false, Nanoseconds::zero() },
+        { high, unshared + millisecond, held, false, millisecond * share },
+        { high, high * 2.0 - millisecond, held, false, (high * 2.0 - millisecond - unshared) * share },
         // Twice the estimate paid: as much as the joins cost, not what the estimate says.
-        { high, high * 2.0, held, high * 2.0 },
-        { high, high * 6.0, held * 10, high * 6.0 },
-        { low, low * 2.0, held, low * 2.0 },
-        { low, low, held, Nanoseconds::zero() },
+        { high, high * 2.0, held, false, high * 2.0 },
+        { high, high * 6.0, held * 10, false, high * 6.0 },
+        { low, low * 2.0, held, false, low * 2.0 },
+        { low, low, held, false, Nanoseconds::zero() },
         // The first expansions are held back, whatever their joins took; they count after.
-        { high, unshared + millisecond, held - 1, Nanoseconds::zero() },
-        { high, high * 6.0, held - 1, Nanoseconds::zero() },
-        { high, high * 6.0, 0, Nanoseconds::zero() },
+        { high, unshared + millisecond, held - 1, false, Nanoseconds::zero() },
+        { high, high * 6.0, held - 1, false, Nanoseconds::zero() },
+        { high, high * 6.0, 0, false, Nanoseconds::zero() },
+        // Unless the tree has taken steps already.
+        { high, high * 6.0, 1, true, high * 6.0 },
+        { high, unshared + millisecond, held - 1, true, millisecond * share },
+        { low, low, 0, true, Nanoseconds::zero() },
     };
     for (const auto& c : cases)
     {
-        const auto allowance = SharedBindingTree::allowance(c.paid, c.expected, c.expansions);
-        EXPECT_DOUBLE_EQ(allowance.count(), c.allowance.count()) << "paid " << c.paid.count() << " ns in " << c.expansions << " expansions";
+        const auto allowance = SharedBindingTree::allowance(c.paid, c.expected, c.expansions, c.started);
+        EXPECT_DOUBLE_EQ(allowance.count(), c.allowance.count())
+            << "paid " << c.paid.count() << " ns in " << c.expansions << " expansions, " << (c.started ? "started" : "not started");
         EXPECT_LE(allowance, c.paid);
     }
 }

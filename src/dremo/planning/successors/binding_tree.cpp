@@ -158,6 +158,13 @@ struct BindingTree::Reachability
 };
 
 BindingTree::BindingTree() = default;
+
+std::chrono::nanoseconds BindingTree::expected_last_step() const noexcept
+{
+    if (m_phase != Phase::Tree)
+        return std::chrono::nanoseconds::zero();
+    return std::chrono::nanoseconds(std::int64_t(last_step_per_test * double(m_conditions.size())));
+}
 BindingTree::~BindingTree() = default;
 
 void BindingTree::restart()
@@ -189,7 +196,9 @@ void BindingTree::restart()
 bool BindingTree::build_until(const Task<LiftedTag>& task, ThreadCpuClock::time_point deadline)
 {
     // The clock is read after the first step, then each time half the time left would have
-    // passed at the mean step so far: a task of many short steps reads it a few times.
+    // passed at the mean step so far: a task of many short steps reads it a few times. The
+    // last step, the largest, starts after others of the call only if the time left covers
+    // what it is expected to take.
     const bool timed = deadline != ThreadCpuClock::time_point::max();
     const auto start = timed ? ThreadCpuClock::now() : ThreadCpuClock::time_point();
     std::uint64_t steps = 0, next_read = 1;
@@ -197,6 +206,8 @@ bool BindingTree::build_until(const Task<LiftedTag>& task, ThreadCpuClock::time_
     {
         while (m_phase != Phase::Made)
         {
+            if (timed && steps > 0 && m_phase == Phase::Tree && ThreadCpuClock::now() + expected_last_step() > deadline)
+                return false;
             poll_interrupt();
             switch (m_phase)
             {

@@ -76,6 +76,11 @@ public:
     static constexpr double cost_per_test = 30.0;
     static constexpr double cost_per_axiom_binding = 300.0;
     static constexpr double cost_per_effect_binding = 1000.0;
+    /// What the next step is expected to take where it is the last, which makes the match
+    /// tree of all items: `last_step_per_test` per test of their conditions (30-120 ns on the
+    /// problems binding_tree_benchmark reads, some third of the whole tree). Zero otherwise.
+    std::chrono::nanoseconds expected_last_step() const noexcept;
+    static constexpr double last_step_per_test = 60.0;
     bool made() const noexcept { return m_phase == Phase::Made; }
     /// Once made: per schema, whether the tree takes it.
     const std::vector<char>& taken() const noexcept { return m_taken; }

@@ -19,7 +19,7 @@ SharedBindingTree::SharedBindingTree(const Task<LiftedTag>& task) : m_expected(B
     else if (when && std::string_view(when) == "eager")
         build(task, Nanoseconds::max());
     else if (made_at_once(m_expected, num_schemas))
-        build(task, at_once_total);
+        build(task, at_once_total * estimate_low_by);
 }
 
 bool SharedBindingTree::made_at_once(Nanoseconds expected, std::size_t num_schemas) noexcept
@@ -27,9 +27,9 @@ bool SharedBindingTree::made_at_once(Nanoseconds expected, std::size_t num_schem
     return expected <= at_once_total && expected <= at_once_per_schema * double(num_schemas);
 }
 
-SharedBindingTree::Nanoseconds SharedBindingTree::allowance(Nanoseconds paid, Nanoseconds expected, std::uint64_t expansions) noexcept
+SharedBindingTree::Nanoseconds SharedBindingTree::allowance(Nanoseconds paid, Nanoseconds expected, std::uint64_t expansions, bool started) noexcept
 {
-    if (expansions < held_expansions)
+    if (!started && expansions < held_expansions)
         return Nanoseconds::zero();
     if (paid >= expected * estimate_low_by)
         return paid;
@@ -56,7 +56,7 @@ void SharedBindingTree::after_timed_expansion(const Task<LiftedTag>& task, Nanos
     if (m_never)
         return;
     const auto paid = preparing + m_timed_joins * (double(m_expansions) / double(m_timed));
-    build(task, allowance(paid, m_expected, m_expansions));
+    build(task, allowance(paid, m_expected, m_expansions, m_building > Nanoseconds::zero()));
 }
 
 void SharedBindingTree::note_made()
@@ -70,7 +70,7 @@ void SharedBindingTree::note_made()
 void SharedBindingTree::build(const Task<LiftedTag>& task, Nanoseconds allowed)
 {
     assert(task.get_use_mutex().held_by_this_thread());
-    if (m_tree.made() || allowed <= m_building)
+    if (m_tree.made() || allowed <= m_building + m_tree.expected_last_step())
         return;
     const auto start = ThreadCpuClock::now();
     // Past an hour is as good as no deadline, and keeps the time point in range.

@@ -19,12 +19,14 @@ namespace dremo::planning {
 /// preparing them has taken plus what joining has taken in the expansions without the
 /// tree, the latter measured on one expansion in `expansions_per_sample` and scaled to all.
 /// What the tree's steps may take in all (`allowance`):
-/// - during the task's first `held_expansions` expansions, nothing;
+/// - during the task's first `held_expansions` expansions, nothing, unless the tree has
+///   taken steps already;
 /// - after them, once `paid` reaches `estimate_low_by` times the estimate
 ///   (BindingTree::expected_cost), as much as `paid`;
 /// - before that, `building_share` of what `paid` has grown past `unshared_joins`.
 /// Besides, with the first generator, a tree expected to cost at most `at_once_total` in
-/// all and `at_once_per_schema` per schema takes steps for up to `at_once_total`; and the
+/// all and `at_once_per_schema` per schema takes steps for up to `estimate_low_by` times
+/// `at_once_total`; and the
 /// first expansion, which prepares the joins one at a time, lets the tree's steps take as
 /// long as preparing has taken once the joins left are expected (at the mean of those
 /// prepared) to cost `estimate_low_by` times the estimate, and prepares no more once it is
@@ -51,8 +53,9 @@ public:
     explicit SharedBindingTree(const Task<LiftedTag>& task);
 
     /// What the tree's steps may take in all once the joins of `expansions` expansions have
-    /// cost `paid`, for a tree expected to cost `expected`.
-    static Nanoseconds allowance(Nanoseconds paid, Nanoseconds expected, std::uint64_t expansions) noexcept;
+    /// cost `paid`, for a tree expected to cost `expected` that has taken steps already or not
+    /// (`started`).
+    static Nanoseconds allowance(Nanoseconds paid, Nanoseconds expected, std::uint64_t expansions, bool started) noexcept;
     /// Whether a tree expected to cost `expected`, for a task of `num_schemas` schemas, takes
     /// steps with the first generator.
     static bool made_at_once(Nanoseconds expected, std::size_t num_schemas) noexcept;
@@ -79,7 +82,9 @@ public:
     /// After a timed expansion whose joins took `joins`, when preparing has taken
     /// `preparing` in all: the tree's steps take what the allowance gives.
     void after_timed_expansion(const Task<LiftedTag>& task, Nanoseconds joins, Nanoseconds preparing);
-    /// Makes the tree in steps while what its steps have taken stays under `allowed`.
+    /// Makes the tree in steps while what its steps have taken stays under `allowed`, with at
+    /// least one step where the time left covers the next one if it is the last
+    /// (BindingTree::expected_last_step).
     void build(const Task<LiftedTag>& task, Nanoseconds allowed);
 
 private:
