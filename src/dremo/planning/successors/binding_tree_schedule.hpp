@@ -26,11 +26,11 @@ namespace dremo::planning {
 /// - before that, `building_share` of what `paid` has grown past `unshared_joins`.
 /// Besides, with the first generator, a tree expected to cost at most `at_once_total` in
 /// all and `at_once_per_schema` per schema takes steps for up to `estimate_low_by` times
-/// `at_once_total`; and the
-/// first expansion, which prepares the joins one at a time, lets the tree's steps take as
-/// long as preparing has taken once the joins left are expected (at the mean of those
-/// prepared) to cost `estimate_low_by` times the estimate, and prepares no more once it is
-/// made. Time that steps take counts against the allowance, whichever rule gave it.
+/// `at_once_total`; and the first expansion, which prepares the joins one at a time, lets
+/// the tree's steps take as long as preparing has taken once the joins left are expected
+/// (at the mean of those prepared) to cost `estimate_low_by` times the estimate, and
+/// prepares no more once it is made. Time that steps take counts against the allowance,
+/// whichever rule gave it.
 ///
 /// Used by one generator at a time, under the task's family lock.
 class SharedBindingTree
