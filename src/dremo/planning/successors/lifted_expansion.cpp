@@ -29,20 +29,34 @@ LiftedExpansion::LiftedExpansion(Task<LiftedTag>& task) :
 
 void LiftedExpansion::prepare_joins(const Task<LiftedTag>& task)
 {
+    // Preparing is timed in batches of 1, 2, 4, ... joins, since a task may have hundreds of
+    // joins that take a few microseconds each; between batches the tree may take the place of
+    // those left.
     auto& prepared = m_joins.prepared();
     const auto schemas = m_shared->joined_schemas();
+    std::size_t batch = 1, in_batch = 0;
+    auto start = ThreadCpuClock::now();
     for (const auto schema : schemas)
     {
         if (prepared.prepared(schema))
             continue;
-        if (m_shared->replaces_preparing(prepared.preparing(), prepared.num_prepared(), schemas.size() - prepared.num_prepared()))
+        if (in_batch == batch)
         {
-            m_shared->build(task, prepared.preparing());
-            if (m_shared->tree())
-                return;
+            prepared.note_preparing(ThreadCpuClock::now() - start);
+            if (m_shared->replaces_preparing(prepared.preparing(), prepared.num_prepared(), schemas.size() - prepared.num_prepared()))
+            {
+                m_shared->build(task, prepared.preparing());
+                if (m_shared->tree())
+                    return;
+            }
+            batch *= 2;
+            in_batch = 0;
+            start = ThreadCpuClock::now();
         }
         prepared.get(task, schema);
+        ++in_batch;
     }
+    prepared.note_preparing(ThreadCpuClock::now() - start);
 }
 
 void LiftedExpansion::expand(Task<LiftedTag>& task, StateRepository<LiftedTag>& repository, std::uint32_t state, std::vector<Transition>& out)

@@ -52,9 +52,9 @@ struct PreparedJoin
 };
 
 /// The prepared joins of one task's schemas, shared by its successor generators (which
-/// use the task one at a time, under its family lock). Preparing a schema's join is timed
-/// in the thread's CPU time: the first expansion weighs what preparing those left would
-/// take against the binding tree, and what preparing took counts toward the tree.
+/// use the task one at a time, under its family lock). The first expansion, which prepares
+/// them, notes what preparing took in the thread's CPU time: it weighs what preparing those
+/// left would take against the binding tree, and what preparing took counts toward the tree.
 class PreparedJoins
 {
 public:
@@ -68,17 +68,16 @@ public:
         if (!join) [[unlikely]]
         {
             assert(task.get_use_mutex().held_by_this_thread());
-            const auto start = ThreadCpuClock::now();
             join = prepare(task, schema);
-            m_preparing += ThreadCpuClock::now() - start;
             ++m_num_prepared;
         }
         return *join;
     }
     bool prepared(std::uint32_t schema) const noexcept { return m_joins[schema] != nullptr; }
-    /// How many schemas' joins are prepared, and what preparing them has taken in all.
+    /// How many schemas' joins are prepared, and what preparing them has taken in all, as noted.
     std::size_t num_prepared() const noexcept { return m_num_prepared; }
     ThreadCpuClock::duration preparing() const noexcept { return m_preparing; }
+    void note_preparing(ThreadCpuClock::duration taken) noexcept { m_preparing += taken; }
     std::size_t num_schemas() const noexcept { return m_joins.size(); }
 
 private:
