@@ -48,14 +48,14 @@ bool SharedBindingTree::replaces_preparing(Nanoseconds preparing, std::size_t pr
     return m_replaces_preparing;
 }
 
-void SharedBindingTree::after_timed_expansion(const Task<LiftedTag>& task, Nanoseconds joins, Nanoseconds preparing)
+void SharedBindingTree::after_timed_expansion(const Task<LiftedTag>& task, Nanoseconds joins)
 {
     assert(task.get_use_mutex().held_by_this_thread());
     ++m_timed;
     m_timed_joins += joins;
     if (m_never)
         return;
-    const auto paid = preparing + m_timed_joins * (double(m_expansions) / double(m_timed));
+    const auto paid = m_timed_joins * (double(m_expansions) / double(m_timed));
     build(task, allowance(paid, m_expected, m_expansions, m_building > Nanoseconds::zero()));
 }
 

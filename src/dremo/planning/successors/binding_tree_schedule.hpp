@@ -15,9 +15,10 @@ namespace dremo::planning {
 /// (Task<LiftedTag>::shared_binding_tree makes it with the first of them), and when its
 /// steps are made. Until the tree is made, generators join every schema.
 ///
-/// Every time below is the thread's CPU time. What the joins cost (`paid`) is what
-/// preparing them has taken plus what joining has taken in the expansions without the
-/// tree, the latter measured on one expansion in `expansions_per_sample` and scaled to all.
+/// Every time below is the thread's CPU time. What the joins cost (`paid`) is what joining
+/// has taken in the expansions without the tree, measured on one expansion in
+/// `expansions_per_sample` and scaled to all; what preparing them took pays for the steps
+/// taken in place of preparing.
 /// What the tree's steps may take in all (`allowance`):
 /// - during the task's first `held_expansions` expansions, nothing, unless the tree has
 ///   taken steps already;
@@ -79,9 +80,9 @@ public:
     bool replaces_preparing(Nanoseconds preparing, std::size_t prepared, std::size_t left) noexcept;
     /// Counts an expansion about to run without the tree; true if it is to be timed.
     bool count_expansion() noexcept { return m_expansions++ % expansions_per_sample == 0; }
-    /// After a timed expansion whose joins took `joins`, when preparing has taken
-    /// `preparing` in all: the tree's steps take what the allowance gives.
-    void after_timed_expansion(const Task<LiftedTag>& task, Nanoseconds joins, Nanoseconds preparing);
+    /// After a timed expansion whose joins took `joins`: the tree's steps take what the
+    /// allowance gives.
+    void after_timed_expansion(const Task<LiftedTag>& task, Nanoseconds joins);
     /// Makes the tree in steps while what its steps have taken stays under `allowed`, with at
     /// least one step where the time left covers the next one if it is the last
     /// (BindingTree::expected_last_step).

@@ -134,7 +134,7 @@ void LiftedExpansion::expand(Task<LiftedTag>& task, StateRepository<LiftedTag>& 
         const auto wall = WallClock::now() - wall_start;
         const SharedBindingTree::Nanoseconds cpu = ThreadCpuClock::now() - cpu_start;
         const auto successors_share = wall > WallClock::duration::zero() ? std::min(1.0, double(making_successors.count()) / double(wall.count())) : 0.0;
-        m_shared->after_timed_expansion(task, cpu * (1.0 - successors_share), m_joins.prepared().preparing());
+        m_shared->after_timed_expansion(task, cpu * (1.0 - successors_share));
     }
 }
 
