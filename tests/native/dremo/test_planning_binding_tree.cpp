@@ -9,6 +9,7 @@
 #include "dremo/planning/successors/binding_tree_schedule.hpp"
 #include "dremo/planning/successors/schema_joins.hpp"
 #include "dremo/planning/successors/state_blocks.hpp"
+#include "dremo/planning/use_lock.hpp"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,7 @@ class BindingTreeSteps : public testing::TestWithParam<std::string>
 TEST_P(BindingTreeSteps, MadeInStepsAsMadeAtOnce)
 {
     const auto task = load_data_task(GetParam());
+    const UseLocks locks({ &task->get_use_mutex() });
     BindingTree at_once, in_steps;
     ASSERT_TRUE(at_once.build_until(*task, ThreadCpuClock::time_point::max()));
     std::size_t calls = 1;
@@ -159,6 +161,7 @@ TEST(SharedBindingTreeSchedule, StepsStopAtTheTimeGivenAndCountIt)
     // made; given no more than it has taken it takes none; given enough it is made.
     unsetenv("DREMO_BINDING_TREE");
     const auto task = load_data_task("blocks4/p03");
+    const UseLocks locks({ &task->get_use_mutex() });
     SharedBindingTree shared(*task);
     ASSERT_EQ(shared.tree(), nullptr);
     ASSERT_EQ(shared.building(), Nanoseconds::zero());
@@ -194,6 +197,7 @@ TEST(SharedBindingTreeSchedule, NeverTakesNoStep)
 {
     setenv("DREMO_BINDING_TREE", "never", 1);
     const auto task = load_data_task("blocks4/p03");
+    const UseLocks locks({ &task->get_use_mutex() });
     const auto [states, generator] = make_lifted_generation(task);
     unsetenv("DREMO_BINDING_TREE");
     std::vector<Transition> transitions;
@@ -228,6 +232,7 @@ TEST(SharedBindingTreeSchedule, ATreeMadeInsteadOfPreparingJoinsMakesTheSameSucc
     // on how long preparing takes; either way a tree made before or in the middle of that
     // expansion yields the successors of one made with the first generator, in order.
     const auto expand_all = [](const std::shared_ptr<Task<LiftedTag>>& task) {
+        const UseLocks locks({ &task->get_use_mutex() });
         const auto [states, generator] = make_lifted_generation(task);
         std::vector<Transition> transitions;
         std::vector<std::tuple<std::uint32_t, std::vector<std::uint32_t>, std::uint32_t>> all;
@@ -248,6 +253,7 @@ TEST(SharedBindingTreeSchedule, ATreeMadeInsteadOfPreparingJoinsMakesTheSameSucc
         const auto load = [&] { return std::string(name).starts_with("many") ? one_binding_schemas_task(200) : load_data_task(name); };
         setenv("DREMO_BINDING_TREE", "eager", 1);
         const auto eager = load();
+        const UseLocks eager_locks({ &eager->get_use_mutex() });
         const auto shared = eager->shared_binding_tree();
         unsetenv("DREMO_BINDING_TREE");
         ASSERT_NE(shared->tree(), nullptr);
@@ -260,6 +266,7 @@ TEST(SharedBindingTreeSchedule, ATaskOfOneSchemaPreparesItsJoinInTheFirstExpansi
     // With no join left to weigh against the tree, the first expansion prepares the one it has.
     unsetenv("DREMO_BINDING_TREE");
     const auto task = load_data_task("visitall/p02");
+    const UseLocks locks({ &task->get_use_mutex() });
     ASSERT_EQ(task->get_model().schemas.size(), 1U);
     const auto [states, generator] = make_lifted_generation(task);
     std::vector<Transition> transitions;
@@ -276,6 +283,7 @@ TEST(PreparedJoins, ALaterGeneratorOfTheTaskPreparesNothingAndMakesTheSameSucces
     // joins as they are.
     unsetenv("DREMO_BINDING_TREE");
     const auto task = load_data_task("blocks4/p03");
+    const UseLocks locks({ &task->get_use_mutex() });
     const auto expand_all = [&] {
         const auto [states, generator] = make_lifted_generation(task);
         std::vector<Transition> transitions;

@@ -7,6 +7,7 @@
 #include "dremo/planning/search/search.hpp"
 #include "dremo/planning/search/serialized.hpp"
 #include "dremo/planning/matching/word_packing.hpp"
+#include "dremo/planning/use_lock.hpp"
 
 #include "../kr/run_with_stack.hpp"
 
@@ -411,11 +412,13 @@ template<typename Tag>
 struct Context
 {
     std::shared_ptr<Task<Tag>> task;
+    /// The task's family, held while the context is in use.
+    UseLocks locks;
     std::shared_ptr<quon::ExecutionContext> execution = std::make_shared<quon::ExecutionContext>();
     std::shared_ptr<StateRepository<Tag>> states;
     std::shared_ptr<SuccessorGenerator<Tag>> generator;
 
-    explicit Context(std::shared_ptr<Task<Tag>> t) : task(std::move(t))
+    explicit Context(std::shared_ptr<Task<Tag>> t) : task(std::move(t)), locks({ &task->get_use_mutex() })
     {
         auto evaluator = std::make_shared<AxiomEvaluator<Tag>>(0, task, execution);
         states = std::make_shared<StateRepository<Tag>>(0, task, evaluator);

@@ -5,6 +5,7 @@
 #include "data_tasks.hpp"
 #include "../test_names.hpp"
 #include "dremo/planning/search/search.hpp"
+#include "dremo/planning/use_lock.hpp"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,7 @@ struct Derivations
 Derivations derive(const std::string& name, bool read_at_once)
 {
     const auto task = load_data_task(name);
+    const UseLocks locks({ &task->get_use_mutex() });
     const auto [states, generator] = make_lifted_generation(task);
     DerivedAtomsBuffer buffer;
     std::uint32_t num_read = 0;

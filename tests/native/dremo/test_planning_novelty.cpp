@@ -6,6 +6,7 @@
 #include "../test_names.hpp"
 #include "dremo/planning/search/novelty.hpp"
 #include "dremo/planning/search/search.hpp"
+#include "dremo/planning/use_lock.hpp"
 
 #include <gtest/gtest.h>
 
@@ -28,10 +29,12 @@ struct Loaded
     std::shared_ptr<SuccessorGenerator<Tag>> generator;
 };
 
+/// Takes the task's family into `locks` before making its generator, for the caller's use.
 template<typename Tag>
-Loaded<Tag> load(const std::string& name)
+Loaded<Tag> load(const std::string& name, UseLocks& locks)
 {
     auto lifted = load_data_task(name);
+    locks.lock({ &lifted->get_use_mutex() });
     std::shared_ptr<Task<Tag>> task;
     if constexpr (std::is_same_v<Tag, GroundTag>)
         task = ground(lifted);
@@ -188,7 +191,8 @@ class PlanningNovelty : public testing::TestWithParam<Case>
 template<typename Tag>
 void check(const Case& c)
 {
-    auto loaded = load<Tag>(c.problem);
+    UseLocks locks;
+    auto loaded = load<Tag>(c.problem, locks);
     const auto initial = loaded.states->get_initial_state_index();
     std::vector<Transition> transitions;
     loaded.generator->expand(initial, transitions);
@@ -256,7 +260,8 @@ void check_forgetting(const std::string& problem)
     std::uint32_t sizes[2];
     for (const bool forget : { false, true })
     {
-        auto loaded = load<Tag>(problem);
+        UseLocks locks;
+        auto loaded = load<Tag>(problem, locks);
         auto& states = *loaded.states;
         const auto initial = loaded.generator->get_initial_node();
         iw::Workspace workspace;
@@ -317,7 +322,8 @@ namespace {
 template<typename Tag>
 void check_progress_goal(const std::string& problem)
 {
-    auto loaded = load<Tag>(problem);
+    UseLocks locks;
+    auto loaded = load<Tag>(problem, locks);
     auto& states = *loaded.states;
     std::vector<std::uint32_t> reached { states.get_initial_state_index() };
     std::vector<Transition> transitions;

@@ -2,6 +2,7 @@
 #include "dremo/formalism/planning_domain.hpp"
 #include "dremo/planning/tasks/record_access.hpp"
 #include "dremo/planning/successors/successor_generator.hpp"
+#include "dremo/planning/use_lock.hpp"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +90,7 @@ TYPED_TEST(PlanningRecordAccess, StateAtomsAndFactsResolveToTheSameAtomsForBothT
     using Tag = TypeParam;
     Loaded loaded;
     auto task = task_of<Tag>(loaded);
+    const UseLocks locks({ &task->get_use_mutex() });
     auto execution = std::make_shared<quon::ExecutionContext>();
     auto states = std::make_shared<StateRepository<Tag>>(0, task, std::make_shared<AxiomEvaluator<Tag>>(0, task, execution));
     SuccessorGenerator<Tag> generator(0, task, execution, states);
@@ -172,6 +174,7 @@ namespace {
 template<typename Tag>
 std::set<std::pair<std::vector<std::string>, std::vector<std::string>>> state_space_texts(std::shared_ptr<Task<Tag>> task)
 {
+    const UseLocks locks({ &task->get_use_mutex() });
     auto execution = std::make_shared<quon::ExecutionContext>();
     auto states = std::make_shared<StateRepository<Tag>>(0, task, std::make_shared<AxiomEvaluator<Tag>>(0, task, execution));
     SuccessorGenerator<Tag> generator(0, task, execution, states);
@@ -251,6 +254,7 @@ TEST_P(PlanningLiftedAxiomOrder, DerivedAtomsDoNotDependOnTheOrderOfStates)
 {
     const std::string name = GetParam();
     auto task = load_data_task(name);
+    const UseLocks locks({ &task->get_use_mutex() });
     auto execution = std::make_shared<quon::ExecutionContext>();
     auto states = std::make_shared<StateRepository<LiftedTag>>(0, task, std::make_shared<AxiomEvaluator<LiftedTag>>(0, task, execution));
     SuccessorGenerator<LiftedTag> generator(0, task, execution, states);

@@ -32,6 +32,8 @@ template<typename Tag>
 struct Blocks
 {
     std::unique_ptr<Task> task;
+    /// The task's family, held while the test uses it.
+    dp::UseLocks locks { { &task_of<Tag>(*task)->get_use_mutex() } };
     ExtEvaluator e;
     ext::RepositoryFactory factory;
     ext::RepositoryPtr repository;

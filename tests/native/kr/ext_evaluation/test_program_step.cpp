@@ -77,6 +77,8 @@ protected:
     }
 
     Task& task = *blocks();
+    /// The task's family, held while the test uses it.
+    dp::UseLocks locks { { &task.lifted.task->get_use_mutex() } };
     std::shared_ptr<quon::ExecutionContext> execution = std::make_shared<quon::ExecutionContext>();
     dp::SuccessorGenerator<Tag> generator { 0, task.lifted.task, execution, task.lifted.states };
     ExtEvaluator e { task.domain };

@@ -5,6 +5,7 @@
 
 #include "dremo/formalism/planning_domain.hpp"
 #include "dremo/planning/search/search.hpp"
+#include "dremo/planning/use_lock.hpp"
 #include "velka/kr/dl/domain_name_resolver.hpp"
 #include "velka/kr/dl/parser/builder.hpp"
 #include "velka/kr/dl/semantics/evaluate.hpp"
@@ -39,6 +40,7 @@ struct StateSpace
     /// Generates every reachable state (states are numbered breadth first).
     void expand_all()
     {
+        const dp::UseLocks locks({ &task->get_use_mutex() });
         auto context = std::make_shared<quon::ExecutionContext>();
         dp::SuccessorGenerator<Tag> generator(0, task, context, states);
         std::vector<dp::Transition> transitions;

@@ -410,6 +410,7 @@ TEST_P(Differential, LiftedEvaluationKeepsUpWithAtomsRegisteredLater)
     for (int i = 0; i < param.constructors / 4; ++i)
         nodes.push_back(i % 2 ? generator.concept_(1 + i % 3) : generator.role(1 + i % 3));
     Evaluator evaluator(task.domain);
+    const dp::UseLocks locks({ &task.lifted.task->get_use_mutex() });
     auto context = std::make_shared<quon::ExecutionContext>();
     dp::SuccessorGenerator<dp::LiftedTag> successors(0, task.lifted.task, context, task.lifted.states);
     std::vector<dp::Transition> transitions;

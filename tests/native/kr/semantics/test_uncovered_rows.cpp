@@ -38,6 +38,7 @@ void compare_while_generating(Evaluator& evaluator,
                               const ShortcutCase& c,
                               const char* flavour)
 {
+    const dp::UseLocks locks({ &space.task->get_use_mutex() });
     auto context = std::make_shared<quon::ExecutionContext>();
     dp::SuccessorGenerator<Tag> generator(0, space.task, context, space.states);
     std::vector<dp::Transition> transitions;
