@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 
@@ -23,6 +24,22 @@ struct ThreadCpuClock
         timespec ts {};
         ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
         return time_point(duration(std::int64_t(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec));
+    }
+
+    /// What an interval between two reads counts of the reads themselves: the least of a few
+    /// intervals with nothing between the reads, measured at the first call.
+    static duration read_cost() noexcept
+    {
+        static const duration cost = [] {
+            auto least = duration::max();
+            for (int i = 0; i < 16; ++i)
+            {
+                const auto first = now();
+                least = std::min(least, now() - first);
+            }
+            return least;
+        }();
+        return cost;
     }
 };
 

@@ -181,6 +181,7 @@ TEST(SharedBindingTreeSchedule, OnceTheTreeIsCheaperThanPreparingItReplacesPrepa
 {
     unsetenv("DREMO_BINDING_TREE");
     const auto task = load_data_task("blocks4/p03");
+    const UseLocks locks({ &task->get_use_mutex() });
     SharedBindingTree shared(*task);
     const Nanoseconds expected = BindingTree::expected_cost(*task);
     const auto schemas = task->get_model().schemas.size();

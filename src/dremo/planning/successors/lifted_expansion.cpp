@@ -29,9 +29,10 @@ LiftedExpansion::LiftedExpansion(Task<LiftedTag>& task) :
 
 void LiftedExpansion::prepare_joins(const Task<LiftedTag>& task)
 {
-    // Preparing is timed in batches of 1, 2, 4, ... joins, since a task may have hundreds of
-    // joins that take a few microseconds each; between batches the tree may take the place of
-    // those left.
+    // Preparing is timed in batches of 1, 2, 4, ... joins, up to max_batch, since a task may
+    // have hundreds of joins that take a few microseconds each; between batches the tree may
+    // take the place of those left.
+    constexpr std::size_t max_batch = 32;
     auto& prepared = m_joins.prepared();
     const auto schemas = m_shared->joined_schemas();
     std::size_t batch = 1, in_batch = 0;
@@ -49,7 +50,7 @@ void LiftedExpansion::prepare_joins(const Task<LiftedTag>& task)
                 if (m_shared->tree())
                     return;
             }
-            batch *= 2;
+            batch = std::min(batch * 2, max_batch);
             in_batch = 0;
             start = ThreadCpuClock::now();
         }
@@ -132,7 +133,7 @@ void LiftedExpansion::expand(Task<LiftedTag>& task, StateRepository<LiftedTag>& 
     if (timed)
     {
         const auto wall = WallClock::now() - wall_start;
-        const SharedBindingTree::Nanoseconds cpu = ThreadCpuClock::now() - cpu_start;
+        const SharedBindingTree::Nanoseconds cpu = std::max(ThreadCpuClock::now() - cpu_start - ThreadCpuClock::read_cost(), ThreadCpuClock::duration::zero());
         const auto successors_share = wall > WallClock::duration::zero() ? std::min(1.0, double(making_successors.count()) / double(wall.count())) : 0.0;
         m_shared->after_timed_expansion(task, cpu * (1.0 - successors_share));
     }
