@@ -48,15 +48,20 @@ bool SharedBindingTree::replaces_preparing(Nanoseconds preparing, std::size_t pr
     return m_replaces_preparing;
 }
 
-void SharedBindingTree::after_timed_expansion(const Task<LiftedTag>& task, Nanoseconds joins)
+void SharedBindingTree::after_expansion(const Task<LiftedTag>& task, Nanoseconds whole, const std::optional<Sample>& sample)
 {
     assert(task.get_use_mutex().held_by_this_thread());
-    ++m_timed;
-    m_timed_joins += joins;
-    if (m_never)
+    if (sample)
+    {
+        m_sampled += whole;
+        m_sampled_joins += whole - std::min(sample->making_successors, whole);
+        m_sampled_cpu += std::max(sample->cpu, Nanoseconds::zero());
+    }
+    if (m_never || m_sampled <= Nanoseconds::zero())
         return;
-    const auto paid = m_timed_joins * (double(m_expansions) / double(m_timed));
-    build(task, allowance(paid, m_expected, m_expansions, m_building > Nanoseconds::zero()));
+    const auto cpu_per_steady = std::min(1.0, m_sampled_cpu / m_sampled);
+    m_paid += whole * (m_sampled_joins / m_sampled) * cpu_per_steady;
+    build(task, allowance(m_paid, m_expected, m_expansions, m_building > Nanoseconds::zero()));
 }
 
 void SharedBindingTree::note_made()

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -16,9 +17,10 @@ namespace dremo::planning {
 /// steps are made. Until the tree is made, generators join every schema.
 ///
 /// Every time below is the thread's CPU time. What the joins cost (`paid`) is what joining
-/// has taken in the expansions without the tree, measured on one expansion in
-/// `expansions_per_sample` and scaled to all; what preparing them took pays for the steps
-/// taken in place of preparing.
+/// has taken in the expansions without the tree: each expansion's steady-clock time, times
+/// the share of joins in the sampled expansions (one in `expansions_per_sample`, whose
+/// successors are timed apart), times the thread's CPU time per steady-clock time in them.
+/// What preparing the joins took pays for the steps taken in place of preparing.
 /// What the tree's steps may take in all (`allowance`):
 /// - during the task's first `held_expansions` expansions, nothing, unless the tree has
 ///   taken steps already;
@@ -39,8 +41,15 @@ class SharedBindingTree
 public:
     using Nanoseconds = std::chrono::duration<double, std::nano>;
 
-    /// One expansion in this many (the first among them) is timed.
+    /// One expansion in this many (the first among them) is sampled.
     static constexpr std::uint64_t expansions_per_sample = 8;
+    /// What a sampled expansion took in the thread's CPU time, and what making its successors
+    /// took on the steady clock.
+    struct Sample
+    {
+        Nanoseconds cpu;
+        Nanoseconds making_successors;
+    };
     static constexpr Nanoseconds at_once_total = std::chrono::microseconds(250);
     static constexpr Nanoseconds at_once_per_schema = std::chrono::nanoseconds(2500);
     static constexpr std::uint64_t held_expansions = 256;
@@ -78,11 +87,11 @@ public:
     /// (tree_cheaper_than_preparing) on. Its steps may then take as long as preparing has
     /// taken in all (build), and once it is made the joins left need not be prepared.
     bool replaces_preparing(Nanoseconds preparing, std::size_t prepared, std::size_t left) noexcept;
-    /// Counts an expansion about to run without the tree; true if it is to be timed.
+    /// Counts an expansion about to run without the tree; true if it is to be sampled.
     bool count_expansion() noexcept { return m_expansions++ % expansions_per_sample == 0; }
-    /// After a timed expansion whose joins took `joins`: the tree's steps take what the
-    /// allowance gives.
-    void after_timed_expansion(const Task<LiftedTag>& task, Nanoseconds joins);
+    /// After an expansion without the tree that took `whole` on the steady clock, with its
+    /// sample if it is sampled: the tree's steps take what the allowance gives.
+    void after_expansion(const Task<LiftedTag>& task, Nanoseconds whole, const std::optional<Sample>& sample);
     /// Makes the tree in steps while what its steps have taken stays under `allowed`, with at
     /// least one step where the time left covers the next one if it is the last
     /// (BindingTree::expected_last_step).
@@ -99,8 +108,10 @@ private:
     bool m_never = false;
     bool m_replaces_preparing = false;  ///< the tree was found cheaper than preparing
     std::uint64_t m_expansions = 0;  ///< without the tree
-    std::uint64_t m_timed = 0;       ///< of them, timed
-    Nanoseconds m_timed_joins {};    ///< what the joins of the timed ones took
+    Nanoseconds m_sampled {};        ///< the sampled expansions, on the steady clock
+    Nanoseconds m_sampled_joins {};  ///< what their joins took, on the steady clock
+    Nanoseconds m_sampled_cpu {};    ///< what they took in the thread's CPU time
+    Nanoseconds m_paid {};
     Nanoseconds m_building {};       ///< the tree's steps so far
 };
 

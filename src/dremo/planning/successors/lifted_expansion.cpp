@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 
 namespace dremo::planning {
 
@@ -89,15 +90,15 @@ void LiftedExpansion::expand(Task<LiftedTag>& task, StateRepository<LiftedTag>& 
         tree->select(task.get_atoms(), m_source.fluent, m_source.derived, m_items);
     else
         m_items.clear();
-    // Until the tree is made, the joins of one expansion in SharedBindingTree::expansions_per_sample
-    // are timed: the expansion's CPU time, less the share of it that making successors takes
-    // (which costs the same with the tree). Past each joined schema's first binding its join is
-    // done and what follows makes successors; that share is read on the steady clock, the
-    // expansion's CPU time at its start and end.
+    // Until the tree is made, what the joins take pays for it. Every expansion is timed whole on
+    // the steady clock; one in SharedBindingTree::expansions_per_sample is also timed in the
+    // thread's CPU time (a system call, so not every one) and times making its successors apart:
+    // past each joined schema's first binding its join is done, and what follows makes
+    // successors, which costs the same with the tree.
     using WallClock = std::chrono::steady_clock;
-    const bool timed = !tree && m_shared->count_expansion();
-    const auto cpu_start = timed ? ThreadCpuClock::now() : ThreadCpuClock::time_point();
-    const auto wall_start = timed ? WallClock::now() : WallClock::time_point();
+    const bool sampled = !tree && m_shared->count_expansion();
+    const auto cpu_start = sampled ? ThreadCpuClock::now() : ThreadCpuClock::time_point();
+    const auto wall_start = tree ? WallClock::time_point() : WallClock::now();
     WallClock::duration making_successors {};
     const auto joined_schemas = m_shared->joined_schemas();
     std::size_t cursor = 0;
@@ -123,20 +124,20 @@ void LiftedExpansion::expand(Task<LiftedTag>& task, StateRepository<LiftedTag>& 
         assign_atoms();
         WallClock::time_point first_successor {};
         m_joins.for_each_binding(task, joined, m_atoms, m_source, m_expansion, [&](std::span<const std::uint32_t> binding) {
-            if (timed && first_successor == WallClock::time_point())
+            if (sampled && first_successor == WallClock::time_point())
                 first_successor = WallClock::now();
             apply(joined, binding, task.get_or_create_action(joined, binding));
         });
         if (first_successor != WallClock::time_point())
             making_successors += WallClock::now() - first_successor;
     }
-    if (timed)
-    {
-        const auto wall = WallClock::now() - wall_start;
-        const SharedBindingTree::Nanoseconds cpu = std::max(ThreadCpuClock::now() - cpu_start - ThreadCpuClock::read_cost(), ThreadCpuClock::duration::zero());
-        const auto successors_share = wall > WallClock::duration::zero() ? std::min(1.0, double(making_successors.count()) / double(wall.count())) : 0.0;
-        m_shared->after_timed_expansion(task, cpu * (1.0 - successors_share));
-    }
+    if (tree)
+        return;
+    const auto wall = WallClock::now() - wall_start;
+    if (sampled)
+        m_shared->after_expansion(task, wall, SharedBindingTree::Sample { ThreadCpuClock::now() - cpu_start - ThreadCpuClock::read_cost(), making_successors });
+    else
+        m_shared->after_expansion(task, wall, std::nullopt);
 }
 
 }
