@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -192,6 +193,37 @@ TEST(SharedBindingTreeSchedule, OnceTheTreeIsCheaperThanPreparingItReplacesPrepa
     EXPECT_TRUE(shared.replaces_preparing(Nanoseconds(1.0), 1, 1'000'000'000));
     EXPECT_TRUE(shared.replaces_preparing(Nanoseconds(1.0), 2, 1));
     EXPECT_EQ(shared.building(), Nanoseconds::zero());
+}
+
+TEST(SharedBindingTreeSchedule, TheJoinsArePaidInCpuTimeWhateverTheSteadyClockSays)
+{
+    // A task's first expansions (whose tree's steps are held back), with given times: the
+    // joins' share of the sampled ones, and their CPU time per steady-clock time, price every
+    // expansion. On a busy machine the same work takes longer on the steady clock and as long
+    // in CPU time: it pays the same.
+    unsetenv("DREMO_BINDING_TREE");
+    const auto task = load_data_task("blocks4/p03");
+    const UseLocks locks({ &task->get_use_mutex() });
+    const Nanoseconds us = std::chrono::microseconds(1);
+    struct Case
+    {
+        double slower;  // steady-clock time per CPU time
+        Nanoseconds paid;
+    };
+    for (const auto c : { Case { 1.0, us * 75.0 * 4.0 }, Case { 2.0, us * 75.0 * 4.0 }, Case { 4.0, us * 75.0 * 4.0 } })
+    {
+        SharedBindingTree shared(*task);
+        // A sampled expansion of 100 us of CPU time, a quarter of it making successors, then
+        // three that take as long on the steady clock.
+        for (int i = 0; i < 4; ++i)
+        {
+            ASSERT_EQ(shared.count_expansion(), i == 0);
+            const auto sample = i == 0 ? std::optional(SharedBindingTree::Sample { us * 100.0, us * 25.0 * c.slower }) : std::nullopt;
+            shared.after_expansion(*task, us * 100.0 * c.slower, sample);
+        }
+        EXPECT_NEAR(shared.paid().count(), c.paid.count(), 1e-6) << c.slower << " times slower on the steady clock";
+        EXPECT_EQ(shared.building(), Nanoseconds::zero());
+    }
 }
 
 TEST(SharedBindingTreeSchedule, NeverTakesNoStep)

@@ -57,11 +57,12 @@ void SharedBindingTree::after_expansion(const Task<LiftedTag>& task, Nanoseconds
         m_sampled_joins += whole - std::min(sample->making_successors, whole);
         m_sampled_cpu += std::max(sample->cpu, Nanoseconds::zero());
     }
-    if (m_never || m_sampled <= Nanoseconds::zero())
+    if (m_sampled <= Nanoseconds::zero())
         return;
     const auto cpu_per_steady = std::min(1.0, m_sampled_cpu / m_sampled);
     m_paid += whole * (m_sampled_joins / m_sampled) * cpu_per_steady;
-    build(task, allowance(m_paid, m_expected, m_expansions, m_building > Nanoseconds::zero()));
+    if (!m_never)
+        build(task, allowance(m_paid, m_expected, m_expansions, m_building > Nanoseconds::zero()));
 }
 
 void SharedBindingTree::note_made()

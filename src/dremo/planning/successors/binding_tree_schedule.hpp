@@ -80,6 +80,8 @@ public:
     std::span<const std::uint32_t> joined_schemas() const noexcept { return m_tree.made() ? m_joined_schemas : m_all_schemas; }
     /// What the tree's steps have taken so far.
     Nanoseconds building() const noexcept { return m_building; }
+    /// What the joins of the expansions without the tree have cost so far.
+    Nanoseconds paid() const noexcept { return m_paid; }
 
     /// Whether the tree's steps take the place of preparing joins, before preparing one more
     /// when preparing has taken `preparing` for `prepared` joins and `left` are still to
@@ -111,7 +113,7 @@ private:
     Nanoseconds m_sampled {};        ///< the sampled expansions, on the steady clock
     Nanoseconds m_sampled_joins {};  ///< what their joins took, on the steady clock
     Nanoseconds m_sampled_cpu {};    ///< what they took in the thread's CPU time
-    Nanoseconds m_paid {};
+    Nanoseconds m_paid {};           ///< what the joins took, in the thread's CPU time
     Nanoseconds m_building {};       ///< the tree's steps so far
 };
 
