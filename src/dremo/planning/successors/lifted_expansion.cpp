@@ -92,9 +92,9 @@ void LiftedExpansion::expand(Task<LiftedTag>& task, StateRepository<LiftedTag>& 
         m_items.clear();
     // Until the tree is made, what the joins take pays for it. Every expansion is timed whole on
     // the steady clock; one in SharedBindingTree::expansions_per_sample is also timed in the
-    // thread's CPU time (a system call, so not every one) and times making its successors apart:
-    // past each joined schema's first binding its join is done, and what follows makes
-    // successors, which costs the same with the tree.
+    // thread's CPU time and times making its successors apart: past each joined schema's first
+    // binding its join is done, and what follows makes successors, which costs the same with
+    // the tree.
     using WallClock = std::chrono::steady_clock;
     const bool sampled = !tree && m_shared->count_expansion();
     const auto cpu_start = sampled ? ThreadCpuClock::now() : ThreadCpuClock::time_point();
