@@ -29,7 +29,9 @@ struct Loaded
     std::shared_ptr<SuccessorGenerator<Tag>> generator;
 };
 
-/// Takes the task's family into `locks` before making its generator, for the caller's use.
+/// Takes the task's family into `locks` before making its generator, for the caller's use. The
+/// caller declares what it loads before the locks, so that they are released before the
+/// repository that holds the mutex goes.
 template<typename Tag>
 Loaded<Tag> load(const std::string& name, UseLocks& locks)
 {
@@ -191,8 +193,9 @@ class PlanningNovelty : public testing::TestWithParam<Case>
 template<typename Tag>
 void check(const Case& c)
 {
+    Loaded<Tag> loaded;
     UseLocks locks;
-    auto loaded = load<Tag>(c.problem, locks);
+    loaded = load<Tag>(c.problem, locks);
     const auto initial = loaded.states->get_initial_state_index();
     std::vector<Transition> transitions;
     loaded.generator->expand(initial, transitions);
@@ -260,8 +263,9 @@ void check_forgetting(const std::string& problem)
     std::uint32_t sizes[2];
     for (const bool forget : { false, true })
     {
+        Loaded<Tag> loaded;
         UseLocks locks;
-        auto loaded = load<Tag>(problem, locks);
+        loaded = load<Tag>(problem, locks);
         auto& states = *loaded.states;
         const auto initial = loaded.generator->get_initial_node();
         iw::Workspace workspace;
@@ -322,8 +326,9 @@ namespace {
 template<typename Tag>
 void check_progress_goal(const std::string& problem)
 {
+    Loaded<Tag> loaded;
     UseLocks locks;
-    auto loaded = load<Tag>(problem, locks);
+    loaded = load<Tag>(problem, locks);
     auto& states = *loaded.states;
     std::vector<std::uint32_t> reached { states.get_initial_state_index() };
     std::vector<Transition> transitions;
