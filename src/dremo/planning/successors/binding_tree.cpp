@@ -281,7 +281,8 @@ bool BindingTree::reachability_step(const Task<LiftedTag>& task)
     constexpr std::size_t rematched_bindings = 256;
     const auto match_new = [&](DeltaJoin& join, const ConditionPattern& condition, const std::vector<std::vector<std::uint32_t>>& domains,
                                const ConditionMatcher& whole, std::size_t known, auto&& emit) {
-        if (r.first_round || (grown(condition) && !join.prepared && known < rematched_bindings))
+        // A condition matched once is matched whole, in the round it is ready in.
+        if (r.first_round || r.once[r.next] == Reachability::Once::Matched || (grown(condition) && !join.prepared && known < rematched_bindings))
         {
             whole.match(r.reached, {}, true, emit);
             return;
@@ -321,18 +322,15 @@ bool BindingTree::reachability_step(const Task<LiftedTag>& task)
             const auto& schema = model.schemas[i];
             auto& found = r.bindings[i];
             const auto known = found.size();
-            const auto emit = [&](std::span<const std::uint32_t> binding) {
-                if (!found.insert(binding))
-                    return;
-                if (++r.total > max_items)
-                    throw TooMany {};
-                for (const auto& effect : schema.add_effects)
-                    instantiate(effect, binding);
-            };
-            if (r.once[i] == Once::Matched)
-                task.get_schema_matchers()[i].match(r.reached, {}, true, emit);
-            else
-                match_new(r.schema_joins[i], schema.precondition, schema.parameter_domains, task.get_schema_matchers()[i], known, emit);
+            match_new(r.schema_joins[i], schema.precondition, schema.parameter_domains, task.get_schema_matchers()[i], known,
+                      [&](std::span<const std::uint32_t> binding) {
+                          if (!found.insert(binding))
+                              return;
+                          if (++r.total > max_items)
+                              throw TooMany {};
+                          for (const auto& effect : schema.add_effects)
+                              instantiate(effect, binding);
+                      });
             for (std::uint32_t e = 0; e < schema.conditional_effects.size(); ++e)
             {
                 // Old bindings can fire an effect anew only if its condition read new atoms.
@@ -345,16 +343,11 @@ bool BindingTree::reachability_step(const Task<LiftedTag>& task)
             }
         }
         else if (const auto x = r.next - num_schemas; x < model.axioms.size())
-        {
-            const auto emit = [&](std::span<const std::uint32_t> binding) {
-                if (r.axiom_bindings[x].insert(binding))
-                    instantiate(model.axioms[x].head, binding);
-            };
-            if (r.once[r.next] == Once::Matched)
-                task.get_axiom_matchers()[x].match(r.reached, {}, true, emit);
-            else
-                match_new(r.axiom_joins[x], model.axioms[x].body, model.axioms[x].parameter_domains, task.get_axiom_matchers()[x], r.axiom_bindings[x].size(), emit);
-        }
+            match_new(r.axiom_joins[x], model.axioms[x].body, model.axioms[x].parameter_domains, task.get_axiom_matchers()[x], r.axiom_bindings[x].size(),
+                      [&](std::span<const std::uint32_t> binding) {
+                          if (r.axiom_bindings[x].insert(binding))
+                              instantiate(model.axioms[x].head, binding);
+                      });
     }
     catch (const TooMany&)
     {
