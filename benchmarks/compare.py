@@ -139,14 +139,14 @@ def read_task(domain_file, problem):
 
 def problem_files(spec, shared):
     """(domain file, problem file) of "folder/problem" in data/, or of "shared:folder/problem" in --shared, where
-    a problem may have a domain file of its own (NAME-domain.pddl or domain-NAME.pddl)."""
+    a problem may have a domain file of its own (NAME-domain.pddl, domain-NAME.pddl or domain_NAME.pddl)."""
     if spec.startswith("shared:"):
         folder, name = spec[len("shared:"):].split("/")
         base = pathlib.Path(shared) / folder
     else:
         folder, name = spec.split("/")
         base = DATA / folder
-    domain = next((base / own for own in (f"{name}-domain.pddl", f"domain-{name}.pddl") if (base / own).is_file()),
+    domain = next((base / own for own in (f"{name}-domain.pddl", f"domain-{name}.pddl", f"domain_{name}.pddl") if (base / own).is_file()),
                   base / "domain.pddl")
     return domain, base / f"{name}.pddl"
 

@@ -9,8 +9,9 @@
 namespace dremo::planning {
 
 /// The calling thread's CPU time, as a std::chrono clock: what the thread has run, whatever
-/// else runs on the machine. A read is a system call (some 0.3 us here), several times a
-/// steady_clock read, so hot loops read it on samples.
+/// else runs on the machine. A time point belongs to the thread that read it: only the
+/// difference of two points read on one thread is a duration. A read is a system call (some
+/// 0.3 us here), several times a steady_clock read, so hot loops read it on samples.
 struct ThreadCpuClock
 {
     using duration = std::chrono::nanoseconds;

@@ -2,6 +2,7 @@
 // takes the same schemas and yields the same items on every state as one made at once.
 // When a task's shared binding tree takes steps: in place of preparing joins expected to
 // cost more, and as a function of what the joins have cost; steps stop at the time given.
+// Filling late atoms counts what it takes beyond the clock's reads.
 // The joins a generator prepares serve the task's later generators.
 #include "data_tasks.hpp"
 #include "../test_names.hpp"
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -66,6 +68,64 @@ INSTANTIATE_TEST_SUITE_P(DataTasks,
                                          "folding-passes/bench-1", "settlements/bench-1"),
                          [](const testing::TestParamInfo<std::string>& info) { return test_name(info.param); });
 
+/// A clock for timing late atoms that moves on by `g_clock_step` at each read.
+ThreadCpuClock::duration g_clock_step {};
+ThreadCpuClock::rep g_clock_now = 0;
+ThreadCpuClock::time_point stepping_clock() noexcept
+{
+    g_clock_now += g_clock_step.count();
+    return ThreadCpuClock::time_point(ThreadCpuClock::duration(g_clock_now));
+}
+
+TEST(BindingTreeLateAtoms, FillingCostsWhatItTakesBeyondTheClockReads)
+{
+    const auto read = ThreadCpuClock::read_cost();
+    const ThreadCpuClock::duration us = std::chrono::microseconds(1);
+    const auto per_timing = std::int64_t(BindingTree::late_fills_per_timing);
+    EXPECT_EQ(BindingTree::late_fill_cost(read), ThreadCpuClock::duration::zero());
+    EXPECT_EQ(BindingTree::late_fill_cost(read / 2), ThreadCpuClock::duration::zero());
+    EXPECT_EQ(BindingTree::late_fill_cost(read + us), us * per_timing);
+
+    // Trees made before any state hold every atom late; the states of a search number them.
+    // A fill that costs nothing past the clock's reads never has the match tree made again;
+    // one that costs as much as making it, after the first timed fill.
+    unsetenv("DREMO_BINDING_TREE");
+    const auto task = load_data_task("blocks4/p03");
+    const UseLocks locks({ &task->get_use_mutex() });
+    struct Case
+    {
+        ThreadCpuClock::duration step;
+        bool made_again;
+    };
+    const Case cases[] = { { read, false }, { read + std::chrono::seconds(1), true } };
+    std::vector<std::unique_ptr<BindingTree>> trees;
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+    {
+        trees.push_back(std::make_unique<BindingTree>());
+        ASSERT_TRUE(trees.back()->build_until(*task, ThreadCpuClock::time_point::max()));
+        ASSERT_EQ(trees.back()->match_trees_made(), 1U);
+    }
+    const auto [states, generator] = make_lifted_generation(task);
+    std::vector<Transition> transitions;
+    SourceState source;
+    std::vector<std::uint32_t> items;
+    const auto num_states = std::uint32_t(BindingTree::late_fills_per_timing * 12);
+    for (std::uint32_t s = 0; s < num_states && s < states->size(); ++s)
+    {
+        source.load(*states, s, task->get_static_derived_atoms().blocks());
+        for (std::size_t i = 0; i < std::size(cases); ++i)
+        {
+            g_clock_step = cases[i].step;
+            trees[i]->time_late_atoms_with(&stepping_clock);
+            trees[i]->select(task->get_atoms(), source.fluent, source.derived, items);
+        }
+        generator->expand(s, transitions);
+    }
+    ASSERT_GE(states->size(), num_states);
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(trees[i]->match_trees_made() > 1, cases[i].made_again) << "a fill of " << cases[i].step.count() << " ns between reads";
+}
+
 using Nanoseconds = SharedBindingTree::Nanoseconds;
 
 TEST(SharedBindingTreeSchedule, InPlaceOfPreparingOnceTheJoinsLeftAreExpectedToCostTwiceTheEstimate)
@@ -97,10 +157,11 @@ TEST(SharedBindingTreeSchedule, TheStepsNeverTakeMoreThanTheJoinsCost)
     const Nanoseconds unshared = SharedBindingTree::unshared_joins;
     const auto held = SharedBindingTree::held_expansions;
     const Nanoseconds millisecond = std::chrono::milliseconds(1);
+    const Nanoseconds zero = Nanoseconds::zero();
     const auto share = SharedBindingTree::building_share;
     struct Case
     {
-        Nanoseconds expected, paid;
+        Nanoseconds expected, preparing, paid;
         std::uint64_t expansions;
         bool started;
         Nanoseconds allowance;
@@ -108,31 +169,74 @@ TEST(SharedBindingTreeSchedule, TheStepsNeverTakeMoreThanTheJoinsCost)
     // An estimate well past the unshared joins, and one under them.
     const auto high = unshared * 10.0, low = unshared / 4.0;
     const Case cases[] = {
-        { high, Nanoseconds::zero(), held, false, Nanoseconds::zero() },
-        { high, unshared, held, false, Nanoseconds::zero() },
-        { high, unshared + millisecond, held, false, millisecond * share },
-        { high, high * 2.0 - millisecond, held, false, (high * 2.0 - millisecond - unshared) * share },
+        { high, zero, zero, held, false, zero },
+        { high, zero, unshared, held, false, zero },
+        { high, zero, unshared + millisecond, held, false, millisecond * share },
+        { high, zero, high * 2.0 - millisecond, held, false, (high * 2.0 - millisecond - unshared) * share },
         // Twice the estimate paid: as much as the joins cost, not what the estimate says.
-        { high, high * 2.0, held, false, high * 2.0 },
-        { high, high * 6.0, held * 10, false, high * 6.0 },
-        { low, low * 2.0, held, false, low * 2.0 },
-        { low, low, held, false, Nanoseconds::zero() },
+        { high, zero, high * 2.0, held, false, high * 2.0 },
+        { high, zero, high * 6.0, held * 10, false, high * 6.0 },
+        { low, zero, low * 2.0, held, false, low * 2.0 },
+        { low, zero, low, held, false, zero },
         // The first expansions are held back, whatever their joins took; they count after.
-        { high, unshared + millisecond, held - 1, false, Nanoseconds::zero() },
-        { high, high * 6.0, held - 1, false, Nanoseconds::zero() },
-        { high, high * 6.0, 0, false, Nanoseconds::zero() },
-        // Unless the tree has taken steps already.
-        { high, high * 6.0, 1, true, high * 6.0 },
-        { high, unshared + millisecond, held - 1, true, millisecond * share },
-        { low, low, 0, true, Nanoseconds::zero() },
+        { high, zero, unshared + millisecond, held - 1, false, zero },
+        { high, zero, high * 6.0, held - 1, false, zero },
+        { high, zero, high * 6.0, 0, false, zero },
+        // A tree not started waits for the joins alone, whatever preparing them took.
+        { high, high * 3.0, unshared, held, false, zero },
+        // A tree started goes on as the joins are paid, preparing and joining, from the
+        // first expansion on: no threshold, no share, no expansions held back.
+        { high, zero, high * 6.0, 1, true, high * 6.0 },
+        { high, zero, unshared + millisecond, held - 1, true, unshared + millisecond },
+        { high, millisecond, millisecond / 10.0, 1, true, millisecond * 1.1 },
+        { high, millisecond, zero, 0, true, millisecond },
+        { low, zero, low, 0, true, low },
     };
     for (const auto& c : cases)
     {
-        const auto allowance = SharedBindingTree::allowance(c.paid, c.expected, c.expansions, c.started);
+        const auto allowance = SharedBindingTree::allowance(c.preparing, c.paid, c.expected, c.expansions, c.started);
         EXPECT_DOUBLE_EQ(allowance.count(), c.allowance.count())
-            << "paid " << c.paid.count() << " ns in " << c.expansions << " expansions, " << (c.started ? "started" : "not started");
-        EXPECT_LE(allowance, c.paid);
+            << "preparing " << c.preparing.count() << " ns, paid " << c.paid.count() << " ns in " << c.expansions << " expansions, "
+            << (c.started ? "started" : "not started");
+        EXPECT_LE(allowance, c.preparing + c.paid);
     }
+}
+
+TEST(SharedBindingTreeSchedule, ATreeStartedInPlaceOfPreparingGoesOnAsTheJoinsArePaid)
+{
+    // Steps taken in place of preparing are not lost: from the first expansion on, the tree
+    // takes steps as soon as the joins, preparing and joining, have cost more than they took,
+    // without expansions held back or a threshold of joins, until it is made.
+    unsetenv("DREMO_BINDING_TREE");
+    const auto task = load_data_task("blocks4/p03");
+    const UseLocks locks({ &task->get_use_mutex() });
+    SharedBindingTree shared(*task);
+    ASSERT_EQ(shared.tree(), nullptr);
+    // One join prepared in a nanosecond with a billion left: the tree takes one step.
+    const Nanoseconds nanosecond(1.0);
+    shared.note_preparing(nanosecond);
+    ASSERT_TRUE(shared.replaces_preparing(nanosecond, 1, 1'000'000'000));
+    shared.build(*task, nanosecond);
+    const auto one_step = shared.building();
+    ASSERT_GT(one_step, Nanoseconds::zero());
+    ASSERT_EQ(shared.tree(), nullptr);
+    ASSERT_LT(one_step * 2.0, BindingTree::expected_cost(*task) * SharedBindingTree::estimate_low_by);
+    ASSERT_LT(one_step * 2.0, SharedBindingTree::unshared_joins);
+
+    // Expansions whose joins cost twice that step each, all of the expansion, in CPU time.
+    std::uint64_t expansions = 0;
+    const auto expand = [&] {
+        const auto whole = one_step * 2.0;
+        const auto sampled = shared.count_expansion();
+        shared.after_expansion(*task, whole, sampled ? std::optional(SharedBindingTree::Sample { whole, Nanoseconds::zero() }) : std::nullopt);
+        ++expansions;
+    };
+    expand();
+    EXPECT_GT(shared.building(), one_step) << "the first expansion's joins pay for more steps";
+    while (!shared.tree() && expansions < 1'000'000)
+        expand();
+    ASSERT_NE(shared.tree(), nullptr);
+    EXPECT_GT(shared.paid(), Nanoseconds::zero());
 }
 
 TEST(SharedBindingTreeSchedule, ATreeIsMadeWithTheFirstGeneratorWhenExpectedTinyInAllAndPerSchema)
@@ -259,14 +363,23 @@ std::shared_ptr<Task<LiftedTag>> one_binding_schemas_task(std::size_t n)
     return std::make_shared<Task<LiftedTag>>(problem.repository, problem.task.get_index());
 }
 
-TEST(SharedBindingTreeSchedule, ATreeMadeInsteadOfPreparingJoinsMakesTheSameSuccessors)
+TEST(SharedBindingTreeSchedule, ATreeMadeInPlaceOfPreparingJoinsMakesTheSameSuccessors)
 {
-    // Whether the first expansion makes the tree instead of preparing the joins left depends
-    // on how long preparing takes; either way a tree made before or in the middle of that
-    // expansion yields the successors of one made with the first generator, in order.
-    const auto expand_all = [](const std::shared_ptr<Task<LiftedTag>>& task) {
+    // Preparing noted as an hour before the first expansion: after its first join, the joins
+    // left are expected to cost more than the tree, which takes the place of preparing them
+    // and is made there, in the middle of the expansion. Its successors are those of a tree
+    // made with the first generator, in order.
+    unsetenv("DREMO_BINDING_TREE");
+    const auto expand_all = [](const std::shared_ptr<Task<LiftedTag>>& task, bool in_place_of_preparing) {
         const UseLocks locks({ &task->get_use_mutex() });
         const auto [states, generator] = make_lifted_generation(task);
+        const auto shared = task->shared_binding_tree();
+        const auto prepared = task->prepared_joins();
+        if (in_place_of_preparing)
+        {
+            EXPECT_EQ(shared->tree(), nullptr);
+            prepared->note_preparing(std::chrono::hours(1));
+        }
         std::vector<Transition> transitions;
         std::vector<std::tuple<std::uint32_t, std::vector<std::uint32_t>, std::uint32_t>> all;
         for (std::uint32_t s = 0; s < states->size() && s < 2000; ++s)
@@ -274,23 +387,27 @@ TEST(SharedBindingTreeSchedule, ATreeMadeInsteadOfPreparingJoinsMakesTheSameSucc
             generator->expand(s, transitions);
             for (const auto& t : transitions)
                 all.emplace_back(t.action->schema, t.action->binding, t.successor);
-            // Without the tree, the first expansion has prepared every join.
-            if (s == 0 && !task->shared_binding_tree()->tree())
-                EXPECT_EQ(task->prepared_joins()->num_prepared(), task->prepared_joins()->num_schemas());
+            if (s == 0 && in_place_of_preparing)
+            {
+                EXPECT_NE(shared->tree(), nullptr);
+                EXPECT_EQ(prepared->num_prepared(), 1U);
+            }
         }
         return all;
     };
-    for (const auto* name : { "many schemas of one binding each", "blocks4/p01", "childsnack/p03" })
+    for (const auto* name : { "many schemas of one binding each", "blocks4/p01", "childsnack/p03", "settlements/bench-1" })
     {
         SCOPED_TRACE(name);
         const auto load = [&] { return std::string(name).starts_with("many") ? one_binding_schemas_task(200) : load_data_task(name); };
+        const auto in_place = expand_all(load(), true);
         setenv("DREMO_BINDING_TREE", "eager", 1);
         const auto eager = load();
-        const UseLocks eager_locks({ &eager->get_use_mutex() });
-        const auto shared = eager->shared_binding_tree();
+        {
+            const UseLocks locks({ &eager->get_use_mutex() });
+            ASSERT_NE(eager->shared_binding_tree()->tree(), nullptr);
+        }
         unsetenv("DREMO_BINDING_TREE");
-        ASSERT_NE(shared->tree(), nullptr);
-        EXPECT_EQ(expand_all(load()), expand_all(eager));
+        EXPECT_EQ(in_place, expand_all(eager, false));
     }
 }
 

@@ -534,7 +534,13 @@ void BindingTree::make_tree(const AtomRegistry& registry)
     m_tree = MatchTree(m_condition_offsets, proposition_tests(), rank);
     m_tuner.restart();
     m_late_cost = {};
-    m_make_cost = ThreadCpuClock::now() - start;
+    m_make_cost = std::max(ThreadCpuClock::now() - start - ThreadCpuClock::read_cost(), ThreadCpuClock::duration::zero());
+    ++m_match_trees_made;
+}
+
+ThreadCpuClock::duration BindingTree::late_fill_cost(ThreadCpuClock::duration measured) noexcept
+{
+    return std::max(measured - ThreadCpuClock::read_cost(), ThreadCpuClock::duration::zero()) * late_fills_per_timing;
 }
 
 std::vector<std::pair<std::uint32_t, bool>> BindingTree::proposition_tests() const
@@ -602,8 +608,8 @@ void BindingTree::select(const AtomRegistry& registry, std::span<const std::uint
     if (!m_late_numbered.empty())
     {
         // Each state pays for the late atoms that have numbers: once what they have cost
-        // reaches what making the tree took, the tree is made again with their numbers.
-        if (m_late_cost >= m_make_cost)
+        // exceeds what making the tree took, the tree is made again with their numbers.
+        if (m_late_cost > m_make_cost)
         {
             try
             {
@@ -618,13 +624,13 @@ void BindingTree::select(const AtomRegistry& registry, std::span<const std::uint
         else
         {
             const bool timed = (++m_late_fills % late_fills_per_timing) == 0;
-            const auto start = timed ? ThreadCpuClock::now() : ThreadCpuClock::time_point();
+            const auto start = timed ? m_late_clock() : ThreadCpuClock::time_point();
             std::fill(m_late_words.begin(), m_late_words.end(), 0);
             for (const auto& [place, kind, atom] : m_late_numbered)
                 if (test_bit(kind == PredicateKind::Fluent ? fluent_blocks : derived_blocks, atom))
                     m_late_words[place / 64] |= std::uint64_t(1) << (place % 64);
             if (timed)
-                m_late_cost += (ThreadCpuClock::now() - start) * late_fills_per_timing;
+                m_late_cost += late_fill_cost(m_late_clock() - start);
         }
     }
     const auto block = [](std::span<const std::uint64_t> blocks, std::size_t b) { return b < blocks.size() ? blocks[b] : std::uint64_t(0); };

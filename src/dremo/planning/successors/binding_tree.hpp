@@ -43,11 +43,13 @@ public:
     /// Makes the tree in steps, until it is made or the thread's CPU time has reached
     /// `deadline` (a step takes at most about what matching one condition against the atoms
     /// reached so far takes; the clock is read on fewer steps as the deadline is further
-    /// off, none with `time_point::max()`); true once made. The tree takes every schema's bindings that relaxed reachability
-    /// finds, if they are at most `max_items`; otherwise the bindings static literals admit
-    /// of the schemas that admit at most `max_schema_bindings`, up to `max_items` in all.
-    /// Literals of the derived predicates static atoms decide count as static ones. An
-    /// exception (an interrupt) leaves the tree to be made again from the start.
+    /// off, none with `time_point::max()`); true once made.
+    ///
+    /// The tree takes every schema's bindings that relaxed reachability finds, if they are
+    /// at most `max_items`; otherwise the bindings static literals admit of the schemas that
+    /// admit at most `max_schema_bindings`, up to `max_items` in all. Literals of the derived
+    /// predicates static atoms decide count as static ones. An exception (an interrupt)
+    /// leaves the tree to be made again from the start.
     bool build_until(const Task<LiftedTag>& task, ThreadCpuClock::time_point deadline);
     /// What making the tree of a task is expected to cost (binding_tree_estimate.cpp), from
     /// sizes known before making it: the number of schemas and axioms, and per schema and
@@ -103,6 +105,19 @@ public:
             ++cursor;
         return items.subspan(first, cursor - first);
     }
+
+    /// How many match trees have been made: the first, and each one made again for late atoms.
+    std::uint64_t match_trees_made() const noexcept { return m_match_trees_made; }
+    /// What filling late atoms is counted to have cost, for a fill that one state in
+    /// `late_fills_per_timing` times as `measured` between two reads of the clock: the
+    /// interval less what the reads count of themselves (ThreadCpuClock::read_cost), for each
+    /// of the states it stands for.
+    static ThreadCpuClock::duration late_fill_cost(ThreadCpuClock::duration measured) noexcept;
+    /// One state in this many times filling the late atoms' words.
+    static constexpr std::uint64_t late_fills_per_timing = 64;
+    /// The clock that times filling late atoms: the thread's CPU clock, or one a test sets.
+    using ClockRead = ThreadCpuClock::time_point (*)() noexcept;
+    void time_late_atoms_with(ClockRead clock) noexcept { m_late_clock = clock; }
 
     /// Replaces `items` by the items whose conditions hold in a state, ascending.
     void select(const AtomRegistry& registry, std::span<const std::uint64_t> fluent_blocks, std::span<const std::uint64_t> derived_blocks, std::vector<std::uint32_t>& items);
@@ -188,12 +203,11 @@ private:
     /// The late atoms numbered since the tree was made: (place, kind, number).
     std::vector<std::tuple<std::uint32_t, PredicateKind, std::uint32_t>> m_late_numbered;
     std::vector<std::uint64_t> m_late_words;
-    /// One state in this many times setting the late atoms' words, to estimate what
-    /// they cost in all.
-    static constexpr std::uint64_t late_fills_per_timing = 64;
     std::uint64_t m_late_fills = 0;
     ThreadCpuClock::duration m_late_cost {};  ///< what setting late atoms has cost since the tree was made
     ThreadCpuClock::duration m_make_cost {};  ///< what making the match tree last took
+    std::uint64_t m_match_trees_made = 0;
+    ClockRead m_late_clock = &ThreadCpuClock::now;
 };
 
 }

@@ -27,9 +27,12 @@ bool SharedBindingTree::made_at_once(Nanoseconds expected, std::size_t num_schem
     return expected <= at_once_total && expected <= at_once_per_schema * double(num_schemas);
 }
 
-SharedBindingTree::Nanoseconds SharedBindingTree::allowance(Nanoseconds paid, Nanoseconds expected, std::uint64_t expansions, bool started) noexcept
+SharedBindingTree::Nanoseconds SharedBindingTree::allowance(Nanoseconds preparing, Nanoseconds paid, Nanoseconds expected, std::uint64_t expansions,
+                                                            bool started) noexcept
 {
-    if (!started && expansions < held_expansions)
+    if (started)
+        return preparing + paid;
+    if (expansions < held_expansions)
         return Nanoseconds::zero();
     if (paid >= expected * estimate_low_by)
         return paid;
@@ -62,7 +65,7 @@ void SharedBindingTree::after_expansion(const Task<LiftedTag>& task, Nanoseconds
     const auto cpu_per_steady = std::min(1.0, m_sampled_cpu / m_sampled);
     m_paid += whole * (m_sampled_joins / m_sampled) * cpu_per_steady;
     if (!m_never)
-        build(task, allowance(m_paid, m_expected, m_expansions, m_building > Nanoseconds::zero()));
+        build(task, allowance(m_preparing, m_paid, m_expected, m_expansions, m_building > Nanoseconds::zero()));
 }
 
 void SharedBindingTree::note_made()

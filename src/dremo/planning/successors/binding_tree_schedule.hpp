@@ -20,10 +20,11 @@ namespace dremo::planning {
 /// has taken in the expansions without the tree: each expansion's steady-clock time, times
 /// the share of joins in the sampled expansions (one in `expansions_per_sample`, whose
 /// successors are timed apart), times the thread's CPU time per steady-clock time in them.
-/// What preparing the joins took pays for the steps taken in place of preparing.
-/// What the tree's steps may take in all (`allowance`):
-/// - during the task's first `held_expansions` expansions, nothing, unless the tree has
-///   taken steps already;
+/// What preparing the joins took (`preparing`) pays for the steps taken in place of
+/// preparing. What the tree's steps may take in all (`allowance`):
+/// - once the tree has taken steps, as much as the joins have cost, preparing and joining:
+///   a tree started goes on as the joins are paid;
+/// - before that, during the task's first `held_expansions` expansions, nothing;
 /// - after them, once `paid` reaches `estimate_low_by` times the estimate
 ///   (BindingTree::expected_cost), as much as `paid`;
 /// - before that, `building_share` of what `paid` has grown past `unshared_joins`.
@@ -62,10 +63,10 @@ public:
     /// generator, "never" never makes it.
     explicit SharedBindingTree(const Task<LiftedTag>& task);
 
-    /// What the tree's steps may take in all once the joins of `expansions` expansions have
-    /// cost `paid`, for a tree expected to cost `expected` that has taken steps already or not
-    /// (`started`).
-    static Nanoseconds allowance(Nanoseconds paid, Nanoseconds expected, std::uint64_t expansions, bool started) noexcept;
+    /// What the tree's steps may take in all once preparing the joins has taken `preparing`
+    /// and joining them in `expansions` expansions has cost `paid`, for a tree expected to
+    /// cost `expected` that has taken steps already or not (`started`).
+    static Nanoseconds allowance(Nanoseconds preparing, Nanoseconds paid, Nanoseconds expected, std::uint64_t expansions, bool started) noexcept;
     /// Whether a tree expected to cost `expected`, for a task of `num_schemas` schemas, takes
     /// steps with the first generator.
     static bool made_at_once(Nanoseconds expected, std::size_t num_schemas) noexcept;
@@ -82,6 +83,10 @@ public:
     Nanoseconds building() const noexcept { return m_building; }
     /// What the joins of the expansions without the tree have cost so far.
     Nanoseconds paid() const noexcept { return m_paid; }
+    /// What preparing the task's joins has taken in all, as noted.
+    Nanoseconds preparing() const noexcept { return m_preparing; }
+    /// Notes what preparing the task's joins has taken in all so far.
+    void note_preparing(Nanoseconds in_all) noexcept { m_preparing = in_all; }
 
     /// Whether the tree's steps take the place of preparing joins, before preparing one more
     /// when preparing has taken `preparing` for `prepared` joins and `left` are still to
@@ -114,6 +119,7 @@ private:
     Nanoseconds m_sampled_joins {};  ///< what their joins took, on the steady clock
     Nanoseconds m_sampled_cpu {};    ///< what they took in the thread's CPU time
     Nanoseconds m_paid {};           ///< what the joins took, in the thread's CPU time
+    Nanoseconds m_preparing {};      ///< what preparing the joins took
     Nanoseconds m_building {};       ///< the tree's steps so far
 };
 

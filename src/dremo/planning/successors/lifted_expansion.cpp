@@ -45,6 +45,7 @@ void LiftedExpansion::prepare_joins(const Task<LiftedTag>& task)
         if (in_batch == batch)
         {
             prepared.note_preparing(ThreadCpuClock::now() - start);
+            m_shared->note_preparing(prepared.preparing());
             if (m_shared->replaces_preparing(prepared.preparing(), prepared.num_prepared(), schemas.size() - prepared.num_prepared()))
             {
                 m_shared->build(task, prepared.preparing());
@@ -59,6 +60,7 @@ void LiftedExpansion::prepare_joins(const Task<LiftedTag>& task)
         ++in_batch;
     }
     prepared.note_preparing(ThreadCpuClock::now() - start);
+    m_shared->note_preparing(prepared.preparing());
 }
 
 void LiftedExpansion::expand(Task<LiftedTag>& task, StateRepository<LiftedTag>& repository, std::uint32_t state, std::vector<Transition>& out)
