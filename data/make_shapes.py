@@ -4,7 +4,8 @@ sokoban, folding, folding-passes, sliding-robots, card-runs, farm-rounds, string
 settlements, network-data, reactions, free-cells, tidy-arm, power-feed, philosophers,
 petri-net-alignment, mystery and timed-trucks.
 Each folder gets domain.pddl, small problems pNN.pddl and larger bench-N.pddl (for
-reactions a problem of a few states too). The output is deterministic; run
+reactions a problem of a few states too); petri-net-alignment's bench-2 and bench-3 align
+with nets of other sizes, each read with its own domain-bench-N.pddl. The output is deterministic; run
 `python data/make_shapes.py` from anywhere."""
 
 import itertools
@@ -2636,6 +2637,11 @@ def main():
     write("petri-net-alignment", "p01.pddl", make("p01", 19))
     write("petri-net-alignment", "p02.pddl", make("p02", 18))
     write("petri-net-alignment", "bench-1.pddl", make("bench-1", 0))
+    # Nets of other sizes, each problem with a domain file of its own.
+    for name, blocks, leaves, seed in (("bench-2", 10, 100, 3), ("bench-3", 30, 330, 4)):
+        domain, make = petri_net_alignment(blocks, leaves, seed)
+        write("petri-net-alignment", f"domain-{name}.pddl", domain)
+        write("petri-net-alignment", f"{name}.pddl", make(name, 0))
     write("mystery", "domain.pddl", MYSTERY_DOMAIN)
     write("mystery", "p01.pddl", mystery("p01", 4, 2, 3, 3, 2, 2, 3))
     write("mystery", "p02.pddl", mystery("p02", 4, 2, 3, 3, 2, 2, 11))
