@@ -65,7 +65,8 @@ SECOND_CONTEXT = {"farm-rounds/bench-1": 80}  # and the first problem of --share
 # tidying arm (binding trees of some thousand items whose estimate errs high), petri-net alignment (hundreds of
 # schemas without parameters: a binding tree that costs more than a short search) and mystery (three schemas of
 # five parameters over fuel and space levels), power restoration with derived feeds, compiled dining philosophers
-# and sokoban (small whole spaces).
+# and sokoban (small whole spaces), and trucks with time steps written out ground (321 schemas without parameters
+# over nullary predicates, a clock that every drive advances).
 STATE_GRAPHS = {("free-cells/bench-1", 10): 150, ("free-cells/bench-1", 100): 80, ("free-cells/bench-1", 1000): 16,
                 ("free-cells/bench-1", 3000): 6, ("free-cells/bench-1", 50_000): 1,
                 ("free-cells/bench-2", None): 1, ("free-cells/p02", None): 12,
@@ -76,6 +77,8 @@ STATE_GRAPHS = {("free-cells/bench-1", 10): 150, ("free-cells/bench-1", 100): 80
                 ("petri-net-alignment/bench-1", 1000): 6, ("petri-net-alignment/bench-1", 3000): 5,
                 ("mystery/bench-1", 10): 250, ("mystery/bench-1", 100): 200, ("mystery/bench-1", 1000): 60,
                 ("mystery/bench-1", 3000): 12,
+                ("timed-trucks/bench-1", 10): 40, ("timed-trucks/bench-1", 100): 40,
+                ("timed-trucks/bench-1", 1000): 20, ("timed-trucks/bench-1", 3000): 10,
                 ("power-feed/p02", None): 8, ("power-feed/bench-1", 300_000): 1,
                 ("philosophers/p02", None): 30, ("philosophers/bench-1", None): 3, ("sokoban/p03", None): 20}
 # The same on problems of --shared (left out where the folder is missing).

@@ -7,12 +7,15 @@
                                         [--busy K] [--cpus LIST] [folder/problem | shared:folder/problem ...]
 
 A first search is a search context of a task just read and its state graph up to a number of states (compare.py's
-"lifted state graph" rows): lengths 10, 100, 1,000, 3,000, 10,000 and 50,000 states and the whole space by default.
-A length of at least the space's size gives the whole space: the row says so ("every state (N)") and longer rows
-of that problem are left out. A whole space larger than 500,000 states is not searched: its row is left out with a
-note. The problems are the given ones, by default a problem of each of the data/ shapes free-cells, tidy-arm,
-power-feed, philosophers, sokoban, petri-net-alignment, mystery and petri-alignment, and every problem of --shared
-(by default compare.py's folder; none when it is missing).
+"lifted state graph" rows). Every problem runs at the lengths of --lengths; without it at 10, 100, 1,000, 3,000,
+10,000 and 50,000 states and the whole space, except the default problems that carry lengths of their own
+(timed-trucks/bench-1 and petri-net-alignment/bench-2 and bench-3: 10, 100, 1,000 and 3,000 states), whether they
+run by default or are named. A length of at least the space's size gives the whole space: the row says so ("every
+state (N)") and longer rows of that problem are left out. A whole space larger than 500,000 states is not searched:
+its row is left out with a note. The problems are the given ones, by default a problem of each of the data/ shapes
+free-cells, tidy-arm, power-feed, philosophers, sokoban, petri-net-alignment (bench-1, and bench-2 and bench-3 of
+other net sizes), mystery, petri-alignment and timed-trucks, and every problem of --shared (by default compare.py's
+folder; none when it is missing).
 
 A configuration is LABEL=PYTHON[,NAME=VALUE...]: an interpreter with roravoz and pydremo and variables added to this
 program's environment (which the children inherit). Every run is a fresh process of the configuration's interpreter
@@ -32,6 +35,15 @@ number of states than the first run of its row.
 the cores of --cpus (a list such as 0 or 0,2-3; default core 0), so that the measured process shares its core
 with them; they are stopped at the end, on Ctrl-C and on errors. --cpus without --busy only pins the children.
 
+To compare a build's lifted search with its binding tree made never, made at once and made on its default schedule,
+and the default against the better of the other two:
+
+    python benchmarks/first_searches.py --build never=.venv/bin/python,DREMO_BINDING_TREE=never
+                                        --build eager=.venv/bin/python,DREMO_BINDING_TREE=eager
+                                        --build default=.venv/bin/python --best-of never,eager
+
+(with DREMO_BINDING_TREE unset in this program's environment, which the default configuration inherits).
+
 Exit status: 1 when any run failed, else 0.
 """
 
@@ -49,8 +61,12 @@ import time
 import compare
 
 DEFAULT_LENGTHS = [10, 100, 1000, 3000, 10_000, 50_000, None]
-DEFAULT_PROBLEMS = ["free-cells/bench-1", "tidy-arm/bench-1", "power-feed/bench-1", "philosophers/bench-1",
-                    "sokoban/bench-1", "petri-net-alignment/bench-1", "mystery/bench-1", "petri-alignment/bench-1"]
+SHORT_LENGTHS = [10, 100, 1000, 3000]
+# The default problems, each with the lengths it runs at without --lengths (None: DEFAULT_LENGTHS).
+DEFAULT_PROBLEMS = {"free-cells/bench-1": None, "tidy-arm/bench-1": None, "power-feed/bench-1": None,
+                    "philosophers/bench-1": None, "sokoban/bench-1": None, "petri-net-alignment/bench-1": None,
+                    "petri-net-alignment/bench-2": SHORT_LENGTHS, "petri-net-alignment/bench-3": SHORT_LENGTHS,
+                    "mystery/bench-1": None, "petri-alignment/bench-1": None, "timed-trucks/bench-1": SHORT_LENGTHS}
 WHOLE_LIMIT = 500_000  # states of the largest whole space searched
 TARGET_SECONDS = 0.05  # of the searches of one run
 MAX_COPIES = 300
@@ -300,8 +316,9 @@ def main():
                         help="a configuration: an interpreter and variables added to its environment (repeat)")
     parser.add_argument("--best-of", help="labels, comma-separated, whose best time the last configuration is compared "
                                           "with (default: all but the last, with three or more configurations)")
-    parser.add_argument("--lengths", default="10,100,1000,3000,10000,50000,whole",
-                        help="states per search, comma-separated; 'whole' for the whole space (default: %(default)s)")
+    parser.add_argument("--lengths", help="states per search, comma-separated; 'whole' for the whole space, for every "
+                                          "problem (default: a default problem's own lengths, else "
+                                          "10,100,1000,3000,10000,50000,whole)")
     parser.add_argument("--repeat", type=int, default=3, help="runs per configuration and row; the best counts (default 3)")
     parser.add_argument("--only", help="run only the rows whose name ('PROBLEM N states', 'PROBLEM every state') "
                                        "this regular expression matches")
@@ -319,7 +336,7 @@ def main():
 
     try:
         builds = [Build(text) for text in args.build]
-        lengths = parse_lengths(args.lengths)
+        lengths = None if args.lengths is None else parse_lengths(args.lengths)
         cpus = parse_cpus(args.cpus) if args.cpus else ({0} if args.busy else None)
     except ValueError as error:
         parser.error(str(error))
@@ -339,11 +356,11 @@ def main():
         parser.error("--repeat must be at least 1")
     if args.busy < 0:
         parser.error("--busy must not be negative")
-    problems = args.problems or DEFAULT_PROBLEMS + shared_problems(args.shared)
+    problems = args.problems or list(DEFAULT_PROBLEMS) + shared_problems(args.shared)
     for spec in problems:
         if not compare.problem_files(spec, args.shared)[1].is_file():
             parser.error(f"no problem file for {spec}")
-    rows = [Row(spec, length) for spec in problems for length in lengths]
+    rows = [Row(spec, length) for spec in problems for length in lengths or DEFAULT_PROBLEMS.get(spec) or DEFAULT_LENGTHS]
     if args.only:
         rows = [row for row in rows if re.search(args.only, row.name)]
     if not rows:

@@ -2,9 +2,10 @@
 ground-trucks, petri-alignment, tetris, nomystery, pathways, rovers, schedule, assembly,
 sokoban, folding, folding-passes, sliding-robots, card-runs, farm-rounds, string-programs,
 settlements, network-data, reactions, free-cells, tidy-arm, power-feed, philosophers,
-petri-net-alignment and mystery.
+petri-net-alignment, mystery and timed-trucks.
 Each folder gets domain.pddl, small problems pNN.pddl and larger bench-N.pddl (for
-reactions a problem of a few states too). The output is deterministic; run
+reactions a problem of a few states too); petri-net-alignment's bench-2 and bench-3 align
+with nets of other sizes, each read with its own domain-bench-N.pddl. The output is deterministic; run
 `python data/make_shapes.py` from anywhere."""
 
 import itertools
@@ -100,6 +101,91 @@ def ground_trucks(num_trucks, num_locations, num_packages, num_areas, seed):
         init += [f"(at-{p}-{origin[p]})" for p in packages[:used_packages]]
         goal = [f"(delivered-{p})" for p in packages[:used_packages]]
         return problem("ground-trucks", name, {}, init, goal)
+    return "\n".join(domain), make_problem
+
+
+# ---------------------------------------------------------------------------
+# timed-trucks: the trucks domain with deadlines as a grounder writes it out.
+# Every action is a schema without parameters over nullary predicates. One
+# clock counts the steps: each drive of any truck advances it by one step.
+# Cargo areas are loaded and unloaded only while the areas nearer the door are
+# free. Delivering a package at a location from step 1 on takes it out of play
+# and records the delivery as made by that step or by a later one of the
+# action's choosing (delivered_<package>_<location>_<step>); goals ask for
+# deliveries by deadlines, or at a destination at any time.
+
+
+def timed_trucks(num_trucks, num_locations, num_packages, num_areas, num_steps, seed):
+    """A domain of trucks on a random connected road map over `num_steps` steps of time, with make_problem(name,
+    used_trucks, used_packages, first_step, deadlines): the first used trucks and packages at random places, the
+    clock at `first_step`; a package's goal is its delivery at its destination by the step `deadlines` gives for
+    it, or, where that is None, at any time."""
+    rng = random.Random(seed)
+    trucks = [f"truck{i + 1}" for i in range(num_trucks)]
+    locations = [f"l{i + 1}" for i in range(num_locations)]
+    packages = [f"package{i + 1}" for i in range(num_packages)]
+    areas = [f"a{i + 1}" for i in range(num_areas)]  # a1 at the door
+    steps = [f"t{i}" for i in range(num_steps + 1)]
+    roads = sorted({(a, b) for i, a in enumerate(locations) for j, b in enumerate(locations)
+                    if i != j and (abs(i - j) == 1 or rng.random() < 0.5)})
+    truck_start = {t: rng.choice(locations) for t in trucks}
+    origin = {p: rng.choice(locations) for p in packages}
+    destination = {p: rng.choice([l for l in locations if l != origin[p]]) for p in packages}
+
+    predicates = []
+    actions = []
+
+    def action(name, pre, add, delete):
+        for atom in pre + add + delete:
+            if atom not in predicates:
+                predicates.append(atom)
+        effect = [f"({a})" for a in add] + [f"(not ({d}))" for d in delete]
+        actions.append(f"  (:action {name}\n    :parameters ()\n"
+                       f"    :precondition (and {' '.join(f'({p})' for p in pre)})\n"
+                       f"    :effect (and {' '.join(effect)}))")
+
+    for p in packages:
+        for l in locations:
+            for first in range(1, num_steps + 1):
+                for by in range(first, num_steps + 1):
+                    action(f"deliver_{p}_{l}_{steps[first]}_{steps[by]}", [f"time-now_{steps[first]}", f"at_{p}_{l}"],
+                           [f"delivered_{p}_{l}_{steps[by]}", f"at-destination_{p}_{l}"], [f"at_{p}_{l}"])
+    for i in range(num_steps):
+        now, after = steps[i], steps[i + 1]
+        for t in trucks:
+            for a, b in roads:
+                action(f"drive_{t}_{a}_{b}_{now}_{after}", [f"time-now_{now}", f"at_{t}_{a}"],
+                       [f"time-now_{after}", f"at_{t}_{b}"], [f"at_{t}_{a}", f"time-now_{now}"])
+    for kind in ("load", "unload"):
+        for p in packages:
+            for t in trucks:
+                for k, area in enumerate(areas):
+                    nearer = [f"free_{x}_{t}" for x in reversed(areas[:k])]
+                    for l in locations:
+                        if kind == "load":
+                            action(f"load_{p}_{t}_{area}_{l}", [f"at_{t}_{l}", f"at_{p}_{l}", f"free_{area}_{t}"] + nearer,
+                                   [f"in_{p}_{t}_{area}"], [f"free_{area}_{t}", f"at_{p}_{l}"])
+                        else:
+                            action(f"unload_{p}_{t}_{area}_{l}", [f"at_{t}_{l}", f"in_{p}_{t}_{area}"] + nearer,
+                                   [f"at_{p}_{l}", f"free_{area}_{t}"], [f"in_{p}_{t}_{area}"])
+    domain = [f"; Trucks with {num_areas} cargo areas each carry packages between {num_locations} locations within "
+              f"{num_steps} steps of time,",
+              "; every action written out ground: a drive advances the clock (time-now) one step, an area is loaded",
+              "; and unloaded only while the areas nearer the door are free, and a delivery from step 1 on records the",
+              "; step by which it was made. A truck or package without an initial location takes no part in a problem.",
+              "(define (domain timed-trucks)", "  (:requirements :strips)",
+              "  (:predicates " + " ".join(f"({p})" for p in predicates) + ")"]
+    domain += actions
+    domain.append(")")
+
+    def make_problem(name, used_trucks, used_packages, first_step, deadlines):
+        init = [f"(time-now_{steps[first_step]})"]
+        init += [f"(at_{p}_{origin[p]})" for p in packages[:used_packages]]
+        init += [f"(free_{a}_{t})" for t in trucks[:used_trucks] for a in reversed(areas)]
+        init += [f"(at_{t}_{truck_start[t]})" for t in trucks[:used_trucks]]
+        goal = [f"(delivered_{p}_{destination[p]}_{steps[by]})" if by is not None else f"(at-destination_{p}_{destination[p]})"
+                for p, by in reversed(list(zip(packages, deadlines)))]
+        return problem("timed-trucks", name, {}, init, goal)
     return "\n".join(domain), make_problem
 
 
@@ -2551,10 +2637,20 @@ def main():
     write("petri-net-alignment", "p01.pddl", make("p01", 19))
     write("petri-net-alignment", "p02.pddl", make("p02", 18))
     write("petri-net-alignment", "bench-1.pddl", make("bench-1", 0))
+    # Nets of other sizes, each problem with a domain file of its own.
+    for name, blocks, leaves, seed in (("bench-2", 10, 100, 3), ("bench-3", 30, 330, 4)):
+        domain, make = petri_net_alignment(blocks, leaves, seed)
+        write("petri-net-alignment", f"domain-{name}.pddl", domain)
+        write("petri-net-alignment", f"{name}.pddl", make(name, 0))
     write("mystery", "domain.pddl", MYSTERY_DOMAIN)
     write("mystery", "p01.pddl", mystery("p01", 4, 2, 3, 3, 2, 2, 3))
     write("mystery", "p02.pddl", mystery("p02", 4, 2, 3, 3, 2, 2, 11))
     write("mystery", "bench-1.pddl", mystery("bench-1", 7, 4, 20, 5, 4, 2, 1))
+    domain, make = timed_trucks(2, 3, 3, 2, 6, 1)
+    write("timed-trucks", "domain.pddl", domain)
+    write("timed-trucks", "p01.pddl", make("p01", 1, 1, 4, [5]))
+    write("timed-trucks", "p02.pddl", make("p02", 2, 2, 4, [None, 6]))
+    write("timed-trucks", "bench-1.pddl", make("bench-1", 2, 3, 0, [3, None, 6]))
 
 
 if __name__ == "__main__":

@@ -1,0 +1,7 @@
+(define (problem bench-1) (:domain timed-trucks)
+  (:init
+    (time-now_t0) (at_package1_l1) (at_package2_l2) (at_package3_l2) (free_a2_truck1) (free_a1_truck1)
+    (free_a2_truck2) (free_a1_truck2) (at_truck1_l1) (at_truck2_l2)
+  )
+  (:goal (and (delivered_package3_l1_t6) (at-destination_package2_l3) (delivered_package1_l3_t3)))
+)
