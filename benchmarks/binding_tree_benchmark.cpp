@@ -3,8 +3,9 @@
 // the figures BindingTree::expected_cost is calibrated on.
 // Usage: binding_tree_benchmark [DIR ...] (default: data/); each DIR holds a folder per
 // domain with domain.pddl and problems. A problem NAME.pddl with a domain file of its own
-// beside it (NAME-domain.pddl or domain-NAME.pddl) is read with that one. Every problem of
-// every folder is read once, its tree made at least three times, and the fastest counts.
+// beside it (NAME-domain.pddl, domain-NAME.pddl or domain_NAME.pddl) is read with that one.
+// Every problem of every folder is read once, estimated three times and its tree made at
+// least three times; the fastest of each counts.
 
 #include "dremo/formalism/planning_domain.hpp"
 #include "dremo/planning/successors/binding_tree.hpp"
@@ -58,15 +59,20 @@ int main(int argc, char** argv)
                 if (file.extension() != ".pddl" || file.stem().string().find("domain") != std::string::npos)
                     continue;
                 auto domain_file = domain_folder / "domain.pddl";
-                for (const auto& own : { file.stem().string() + "-domain.pddl", "domain-" + file.stem().string() + ".pddl" })
+                for (const auto& own : { file.stem().string() + "-domain.pddl", "domain-" + file.stem().string() + ".pddl", "domain_" + file.stem().string() + ".pddl" })
                     if (fs::exists(domain_folder / own))
                         domain_file = domain_folder / own;
                 const auto domain = dfp::PlanningDomain::from_file(domain_file.string());
                 const auto problem = dfp::Problem::from_file(domain, file.string());
                 const dp::Task<dp::LiftedTag> task(problem.repository, problem.task.get_index());
-                const auto estimating = Clock::now();
-                const std::chrono::nanoseconds expected = dp::BindingTree::expected_cost(task);
-                const auto estimated_in = Clock::now() - estimating;
+                std::chrono::nanoseconds expected {};
+                auto estimated_in = Clock::duration::max();
+                for (int run = 0; run < 3; ++run)
+                {
+                    const auto estimating = Clock::now();
+                    expected = dp::BindingTree::expected_cost(task);
+                    estimated_in = std::min(estimated_in, Clock::now() - estimating);
+                }
                 const auto terms = dp::BindingTree::expected_cost_terms(task);
                 auto best = Clock::duration::max();
                 std::size_t items = 0;

@@ -89,7 +89,9 @@ SHARED_STATE_GRAPHS = {("shared:freecell/p03", 50_000): 1, ("shared:tidybot-opt1
                        ("shared:petri-net-alignment-opt18-strips/p02", 1000): 6,
                        ("shared:petri-net-alignment-opt18-strips/p02", 3000): 5,
                        ("shared:mystery/prob02", 10): 250, ("shared:mystery/prob02", 100): 200,
-                       ("shared:mystery/prob02", 1000): 60, ("shared:mystery/prob02", 3000): 12}
+                       ("shared:mystery/prob02", 1000): 60, ("shared:mystery/prob02", 3000): 12,
+                       ("shared:trucks-strips/p02", 10): 60, ("shared:trucks-strips/p02", 100): 45,
+                       ("shared:trucks-strips/p02", 1000): 25, ("shared:trucks-strips/p02", 3000): 15}
 # Search contexts made in turn on one task: (problem, contexts, states each or None for every state).
 CONTEXTS_IN_TURN = {("reactions/p06", 40, None): 15, ("tetris/bench-1", 20, 100): 6}
 SHARED_CONTEXTS_IN_TURN = {("shared:organic-synthesis-opt18-strips/p03", 40, None): 2}
