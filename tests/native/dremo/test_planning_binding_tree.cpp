@@ -163,7 +163,7 @@ TEST(SharedBindingTreeSchedule, TheStepsNeverTakeMoreThanTheJoinsCost)
     {
         Nanoseconds expected, preparing, paid;
         std::uint64_t expansions;
-        bool started;
+        bool started_early;
         Nanoseconds allowance;
     };
     // An estimate well past the unshared joins, and one under them.
@@ -182,10 +182,11 @@ TEST(SharedBindingTreeSchedule, TheStepsNeverTakeMoreThanTheJoinsCost)
         { high, zero, unshared + millisecond, held - 1, false, zero },
         { high, zero, high * 6.0, held - 1, false, zero },
         { high, zero, high * 6.0, 0, false, zero },
-        // A tree not started waits for the joins alone, whatever preparing them took.
+        // A tree not started early waits for the joins alone, whatever preparing them took.
         { high, high * 3.0, unshared, held, false, zero },
-        // A tree started goes on as the joins are paid, preparing and joining, from the
-        // first expansion on: no threshold, no share, no expansions held back.
+        // A tree started early (with the first generator or in place of preparing) goes on as
+        // the joins are paid, preparing and joining, from the first expansion on: no threshold,
+        // no share, no expansions held back.
         { high, zero, high * 6.0, 1, true, high * 6.0 },
         { high, zero, unshared + millisecond, held - 1, true, unshared + millisecond },
         { high, millisecond, millisecond / 10.0, 1, true, millisecond * 1.1 },
@@ -194,10 +195,10 @@ TEST(SharedBindingTreeSchedule, TheStepsNeverTakeMoreThanTheJoinsCost)
     };
     for (const auto& c : cases)
     {
-        const auto allowance = SharedBindingTree::allowance(c.preparing, c.paid, c.expected, c.expansions, c.started);
+        const auto allowance = SharedBindingTree::allowance(c.preparing, c.paid, c.expected, c.expansions, c.started_early);
         EXPECT_DOUBLE_EQ(allowance.count(), c.allowance.count())
             << "preparing " << c.preparing.count() << " ns, paid " << c.paid.count() << " ns in " << c.expansions << " expansions, "
-            << (c.started ? "started" : "not started");
+            << (c.started_early ? "started early" : "not started early");
         EXPECT_LE(allowance, c.preparing + c.paid);
     }
 }
@@ -237,6 +238,30 @@ TEST(SharedBindingTreeSchedule, ATreeStartedInPlaceOfPreparingGoesOnAsTheJoinsAr
         expand();
     ASSERT_NE(shared.tree(), nullptr);
     EXPECT_GT(shared.paid(), Nanoseconds::zero());
+}
+
+TEST(SharedBindingTreeSchedule, ATreeStartedOnAShareOfTheJoinsStaysOnIt)
+{
+    // tidy-arm's tree is expected to cost well past the unshared joins: once the first
+    // expansions are past and the joins have cost more than those, the tree takes steps for a
+    // share of what they cost past them. Those steps do not start it early: it stays on the
+    // share, far under what the joins cost.
+    unsetenv("DREMO_BINDING_TREE");
+    const auto task = load_data_task("tidy-arm/bench-1");
+    const UseLocks locks({ &task->get_use_mutex() });
+    SharedBindingTree shared(*task);
+    ASSERT_EQ(shared.building(), Nanoseconds::zero());
+    ASSERT_GT(BindingTree::expected_cost(*task) * SharedBindingTree::estimate_low_by, SharedBindingTree::unshared_joins * 2.0);
+    const Nanoseconds per_expansion = SharedBindingTree::unshared_joins * 1.25 / double(SharedBindingTree::held_expansions);
+    for (std::uint64_t i = 0; i <= SharedBindingTree::held_expansions; ++i)
+    {
+        const auto sampled = shared.count_expansion();
+        shared.after_expansion(*task, per_expansion, sampled ? std::optional(SharedBindingTree::Sample { per_expansion, Nanoseconds::zero() }) : std::nullopt);
+    }
+    ASSERT_GT(shared.building(), Nanoseconds::zero());
+    ASSERT_EQ(shared.tree(), nullptr);
+    EXPECT_FALSE(shared.started_early());
+    EXPECT_LT(shared.building(), shared.paid() / 2.0);
 }
 
 TEST(SharedBindingTreeSchedule, ATreeIsMadeWithTheFirstGeneratorWhenExpectedTinyInAllAndPerSchema)

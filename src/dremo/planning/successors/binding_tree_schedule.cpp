@@ -19,7 +19,10 @@ SharedBindingTree::SharedBindingTree(const Task<LiftedTag>& task) : m_expected(B
     else if (when && std::string_view(when) == "eager")
         build(task, Nanoseconds::max());
     else if (made_at_once(m_expected, num_schemas))
+    {
+        m_at_once = true;
         build(task, at_once_total * estimate_low_by);
+    }
 }
 
 bool SharedBindingTree::made_at_once(Nanoseconds expected, std::size_t num_schemas) noexcept
@@ -28,9 +31,9 @@ bool SharedBindingTree::made_at_once(Nanoseconds expected, std::size_t num_schem
 }
 
 SharedBindingTree::Nanoseconds SharedBindingTree::allowance(Nanoseconds preparing, Nanoseconds paid, Nanoseconds expected, std::uint64_t expansions,
-                                                            bool started) noexcept
+                                                            bool started_early) noexcept
 {
-    if (started)
+    if (started_early)
         return preparing + paid;
     if (expansions < held_expansions)
         return Nanoseconds::zero();
@@ -65,7 +68,7 @@ void SharedBindingTree::after_expansion(const Task<LiftedTag>& task, Nanoseconds
     const auto cpu_per_steady = std::min(1.0, m_sampled_cpu / m_sampled);
     m_paid += whole * (m_sampled_joins / m_sampled) * cpu_per_steady;
     if (!m_never)
-        build(task, allowance(m_preparing, m_paid, m_expected, m_expansions, m_building > Nanoseconds::zero()));
+        build(task, allowance(m_preparing, m_paid, m_expected, m_expansions, started_early()));
 }
 
 void SharedBindingTree::note_made()

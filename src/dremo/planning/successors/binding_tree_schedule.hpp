@@ -22,9 +22,10 @@ namespace dremo::planning {
 /// successors are timed apart), times the thread's CPU time per steady-clock time in them.
 /// What preparing the joins took (`preparing`) pays for the steps taken in place of
 /// preparing. What the tree's steps may take in all (`allowance`):
-/// - once the tree has taken steps, as much as the joins have cost, preparing and joining:
-///   a tree started goes on as the joins are paid;
-/// - before that, during the task's first `held_expansions` expansions, nothing;
+/// - once the tree has taken steps with the first generator or in place of preparing (it
+///   started early), as much as the joins have cost, preparing and joining: it goes on as
+///   the joins are paid;
+/// - otherwise, during the task's first `held_expansions` expansions, nothing;
 /// - after them, once `paid` reaches `estimate_low_by` times the estimate
 ///   (BindingTree::expected_cost), as much as `paid`;
 /// - before that, `building_share` of what `paid` has grown past `unshared_joins`.
@@ -65,8 +66,8 @@ public:
 
     /// What the tree's steps may take in all once preparing the joins has taken `preparing`
     /// and joining them in `expansions` expansions has cost `paid`, for a tree expected to
-    /// cost `expected` that has taken steps already or not (`started`).
-    static Nanoseconds allowance(Nanoseconds preparing, Nanoseconds paid, Nanoseconds expected, std::uint64_t expansions, bool started) noexcept;
+    /// cost `expected` that started early or not (`started_early`).
+    static Nanoseconds allowance(Nanoseconds preparing, Nanoseconds paid, Nanoseconds expected, std::uint64_t expansions, bool started_early) noexcept;
     /// Whether a tree expected to cost `expected`, for a task of `num_schemas` schemas, takes
     /// steps with the first generator.
     static bool made_at_once(Nanoseconds expected, std::size_t num_schemas) noexcept;
@@ -81,6 +82,8 @@ public:
     std::span<const std::uint32_t> joined_schemas() const noexcept { return m_tree.made() ? m_joined_schemas : m_all_schemas; }
     /// What the tree's steps have taken so far.
     Nanoseconds building() const noexcept { return m_building; }
+    /// Whether the tree has taken steps with the first generator or in place of preparing.
+    bool started_early() const noexcept { return (m_at_once || m_replaces_preparing) && m_building > Nanoseconds::zero(); }
     /// What the joins of the expansions without the tree have cost so far.
     Nanoseconds paid() const noexcept { return m_paid; }
     /// What preparing the task's joins has taken in all, as noted.
@@ -113,6 +116,7 @@ private:
     std::vector<std::uint32_t> m_joined_schemas;  ///< those the tree does not take, once made
     Nanoseconds m_expected {};
     bool m_never = false;
+    bool m_at_once = false;  ///< the tree took steps with the first generator
     bool m_replaces_preparing = false;  ///< the tree was found cheaper than preparing
     std::uint64_t m_expansions = 0;  ///< without the tree
     Nanoseconds m_sampled {};        ///< the sampled expansions, on the steady clock
