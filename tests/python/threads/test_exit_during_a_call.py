@@ -45,8 +45,9 @@ LIBRARY = textwrap.dedent(
 HELPERS = textwrap.dedent(
     """
     def contexts(domain_dir, problem):
-        domain = pydremo.PlanningDomain.from_file(data + "/" + domain_dir + "/domain.pddl")
-        lifted = pydremo.LiftedTask.from_file(domain, data + "/" + domain_dir + "/" + problem)
+        # `problem` is a file of the domain's folder, or a path of its own.
+        domain = pydremo.PlanningDomain.from_file(os.path.join(data, domain_dir, "domain.pddl"))
+        lifted = pydremo.LiftedTask.from_file(domain, os.path.join(data, domain_dir, problem))
         ground = pydremo.ground(lifted)
         return domain, {"ground": lambda: datasets.GroundTaskSearchContext(ground, pydremo.ExecutionContext()),
                         "lifted": lambda: datasets.LiftedTaskSearchContext(lifted, pydremo.ExecutionContext())}
@@ -429,6 +430,49 @@ def test_a_daemon_thread_inside_a_long_call_stops_at_exit(request, when, copied)
     interpreter = request.getfixturevalue("copied_packages") if copied else {}
     for done in run_children(RUN_EXITFUNCS, [when], 12, **interpreter):
         assert (*outcome(done), "Traceback" in done.stderr) == (0, "main thread ends\n", [], False), done.stderr[-3000:]
+
+
+# A signal handler runs the atexit handlers while the main thread is inside a lifted sketch find
+# that released the interpreter lock: the find's interrupt poll runs the handler on that thread,
+# which closes the gate while it counts as entering it. Closing waits for the other threads
+# only (daemon threads looping short calls, when there are some); the handler returns, the find
+# goes on to its end, and the process exits.
+CLOSED_BY_A_SIGNAL_HANDLER = SETUP + textwrap.dedent(
+    """
+    import atexit
+    problem, daemons = sys.argv[2], int(sys.argv[3])
+
+    def run_exit_handlers(signum, frame):
+        atexit._run_exitfuncs()
+        print("the handlers ran", flush=True)
+
+    find = sketch_call("find", "lifted", problem)
+    start_daemons(short_calls(), daemons)
+    signal.signal(signal.SIGALRM, run_exit_handlers)
+    signal.setitimer(signal.ITIMER_REAL, random.uniform(0.05, 0.15))
+    print(find().status, flush=True)
+    """
+)
+
+
+@pytest.fixture(scope="module")
+def gripper_with_100_balls(tmp_path_factory):
+    """A gripper problem whose lifted sketch find runs for a fraction of a second."""
+    balls = [f"ball{i}" for i in range(1, 101)]
+    path = tmp_path_factory.mktemp("gripper") / "balls-100.pddl"
+    path.write_text(
+        "(define (problem gripper-100) (:domain gripper)\n"
+        f"  (:objects rooma roomb - room {' '.join(balls)} - ball left right - gripper)\n"
+        f"  (:init (at-robby rooma) (free left) (free right) {' '.join(f'(at {ball} rooma)' for ball in balls)})\n"
+        f"  (:goal (and {' '.join(f'(at {ball} roomb)' for ball in balls)})))\n"
+    )
+    return path
+
+
+@pytest.mark.parametrize("daemons", [0, 1])
+def test_a_signal_handler_inside_a_call_runs_the_atexit_handlers_and_the_call_goes_on(gripper_with_100_balls, daemons):
+    for done in run_children(CLOSED_BY_A_SIGNAL_HANDLER, [str(gripper_with_100_balls), str(daemons)], 8):
+        assert outcome(done) == (0, "the handlers ran\nSketchProofStatus.SUCCESS\n", []), done.stderr[-3000:]
 
 
 # The start-up hook in the site directory of a bare virtual environment, with its module
