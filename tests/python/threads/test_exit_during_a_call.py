@@ -495,6 +495,45 @@ def test_the_start_up_hook_is_silent_without_its_module(tmp_path, module, import
     assert (done.returncode, done.stdout, done.stderr) == (0, f"{imported}\n", "")
 
 
+# A module _roravoz_exit_gate first on PYTHONPATH, which the start-up hook and the extensions
+# import, without the lists the extensions use: an earlier release's, which has `closers` and
+# registers its handler but has no `ran`, and modules whose lists are missing or not lists. The
+# extensions import and run a search, and register their closers with atexit themselves: a
+# daemon thread inside a long call at exit stops there. Under python -S the extensions'
+# import loads the module.
+OLDER_GATE_MODULES = {
+    "earlier release": "import atexit\n\nclosers = []\n\ndef close():\n    for closer in closers:\n        closer()\n\natexit.register(close)\n",
+    "ran not a list": "closers = []\nran = ()\n",
+    "closers not a list": "closers = ()\nran = []\n",
+    "empty": "",
+}
+
+
+@pytest.mark.parametrize(
+    "module, flags",
+    [(module, []) for module in OLDER_GATE_MODULES] + [("earlier release", ["-S"])],
+)
+def test_an_older_exit_gate_module_first_on_the_path_counts_as_missing(tmp_path, module, flags):
+    (tmp_path / "_roravoz_exit_gate.py").write_text(OLDER_GATE_MODULES[module])
+    env = {**os.environ, "PYTHONPATH": os.pathsep.join([str(tmp_path), *([str(SITE_PACKAGES)] if flags else [])])}
+    for done in run_children(RUN_EXITFUNCS, ["never"], 6, flags=flags, env=env):
+        assert (*outcome(done), "Traceback" in done.stderr) == (0, "main thread ends\n", [], False), done.stderr[-3000:]
+
+
+# A module _roravoz_exit_gate that fails to import, first on PYTHONPATH under python -S: the
+# import of the extension fails with the module's error.
+@pytest.mark.parametrize(
+    "source, error",
+    [("import _roravoz_exit_gate_needs_this_module\n", "No module named '_roravoz_exit_gate_needs_this_module'"),
+     ("raise RuntimeError('the module fails')\n", "RuntimeError: the module fails")],
+)
+def test_an_error_raised_while_importing_the_exit_gate_module_propagates(tmp_path, source, error):
+    (tmp_path / "_roravoz_exit_gate.py").write_text(source)
+    done = subprocess.run([sys.executable, "-S", "-c", "import pydremo"], capture_output=True, text=True,
+                          env={**os.environ, "PYTHONPATH": os.pathsep.join([str(tmp_path), str(SITE_PACKAGES)])})
+    assert (done.returncode, error in done.stderr) == (1, True), done.stderr[-3000:]
+
+
 # The module's handler calls each closer, whatever they return, once at exit or once when
 # the program runs the atexit handlers itself, and records that it ran.
 CLOSERS = textwrap.dedent(
