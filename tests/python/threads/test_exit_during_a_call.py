@@ -6,10 +6,12 @@ keep running while the atexit handlers run, whatever the order of the handlers a
 import, so that a handler can wait for them; Ctrl-C in the last handlers does not let them
 run into finalization; a child forked while they run exits; the objects they hold are not
 reported as leaked. The same holds with the package folders alone on PYTHONPATH, without the
-start-up hook's module, and when the program ran the atexit handlers itself; the start-up hook
-says nothing where its module is missing, and its handler calls every closer. Each case runs
-in child processes. Exits race with threads that take the interpreter lock back, so every
-case runs its child many times."""
+start-up hook's module, with an older module of its name first on the path, and when the program
+ran the atexit handlers itself, from a signal handler inside a call of its own too, which goes
+on; an error importing the hook's module propagates, the start-up hook says nothing where its
+module is missing, and its handler calls every closer. Each case runs in child processes.
+Exits race with threads that take the interpreter lock back, so every case runs its child many
+times."""
 
 import concurrent.futures
 import importlib.util
