@@ -6,12 +6,13 @@ program registers: threads inside library calls keep running, as pure-Python dae
 do, while those handlers run. Each extension appends its close function to `closers` when it
 is imported, or, once `ran` is not empty, registers it with atexit itself.
 
-The closing handler calls every function in `closers`, whatever they return, in a fresh pass
-over the list each time it is called: `next` takes one item of an endless `map` whose items
-are `list(map(call, closers))`. It is made of builtins only: no Python code runs in it, so a
-pending KeyboardInterrupt cannot stop it before the gate is closed. Python runs each atexit
-handler once and then forgets it, at exit or when the program calls atexit._run_exitfuncs():
-the handler registered just before the closing one, so run just after it, appends to `ran`.
+The closing handler is `next(passes_calling_every_closer)`. Each item of that endless
+iterator is made when `next` takes it: `list(map(call, closers))`, a pass that calls every
+function in `closers` as the list is then, whatever they return. It is made of builtins
+only: no Python code runs in it, so a pending KeyboardInterrupt cannot stop it before the
+gate is closed. Python runs each atexit handler once and then forgets it, at exit or when
+the program calls atexit._run_exitfuncs(): the handler registered just before the closing
+one, so run just after it, appends to `ran`.
 """
 
 import atexit
@@ -20,5 +21,6 @@ from operator import methodcaller
 
 closers = []
 ran = []
+passes_calling_every_closer = map(list, map(map, repeat(methodcaller("__call__")), repeat(closers)))
 atexit.register(ran.append, True)
-atexit.register(next, map(list, map(map, repeat(methodcaller("__call__")), repeat(closers))))
+atexit.register(next, passes_calling_every_closer)

@@ -8,7 +8,8 @@
 // keeps the list `closers` it calls; each extension appends close_interpreter_gate to it at
 // import. Where start-up hooks do not run (python -S), the extension's own import of the
 // module registers the handler, which then runs before the handlers registered earlier.
-// Where Python does not find the module (the package folders alone on PYTHONPATH), or once
+// Where Python does not find the module (the package folders alone on PYTHONPATH), finds a
+// module of that name without the lists `closers` and `ran` (an earlier release's), or once
 // its handler has run (a program that called atexit._run_exitfuncs()), the extension
 // registers close_interpreter_gate with atexit itself at import, with the same effect.
 
@@ -75,27 +76,41 @@ inline bool is_missing_module(const nanobind::python_error& error, const char* m
     return error.matches(PyExc_ImportError) && nb::getattr(error.value(), "name", nb::none()).equal(nb::str(module));
 }
 
+/// The attribute `name` of `module` when it is a list; an invalid object when the module
+/// lacks it, reading it fails, or it is not a list.
+inline nanobind::object list_attribute(nanobind::handle module, const char* name) noexcept
+{
+    namespace nb = nanobind;
+    nb::object value = nb::getattr(module, name, nb::none());
+    return nb::isinstance<nb::list>(value) ? value : nb::object();
+}
+
 /// Has close_interpreter_gate called at exit, and records the threads around os.fork(); each
 /// extension calls it once at import. It appends the function to the `closers` of the module
 /// _roravoz_exit_gate while the module's handler has not run (its list `ran` is empty), and
-/// registers it with atexit when the handler has run or Python does not find the module.
+/// registers it with atexit when the handler has run, when Python does not find the module,
+/// or when the module it finds lacks either list (an earlier release's, which has no `ran`),
+/// as if it were missing. An error raised while the module is imported propagates.
 inline void register_interpreter_exit()
 {
     namespace nb = nanobind;
     const nb::object close = nb::cpp_function(&close_interpreter_gate);
-    nb::object gate;
+    nb::object closers;
+    nb::object ran;
     try
     {
-        gate = nb::module_::import_("_roravoz_exit_gate");
+        const nb::object gate = nb::module_::import_("_roravoz_exit_gate");
+        closers = list_attribute(gate, "closers");
+        ran = list_attribute(gate, "ran");
     }
     catch (const nb::python_error& error)
     {
         if (!is_missing_module(error, "_roravoz_exit_gate"))
             throw;
     }
-    const bool handler_waits = gate.is_valid() && nb::len(nb::object(gate.attr("ran"))) == 0;
+    const bool handler_waits = closers.is_valid() && ran.is_valid() && nb::len(ran) == 0;
     if (handler_waits)
-        gate.attr("closers").attr("append")(close);
+        nb::borrow<nb::list>(closers).append(close);
     else
         nb::module_::import_("atexit").attr("register")(close);
     nb::module_::import_("os").attr("register_at_fork")(nb::arg("before") = nb::cpp_function(&note_threads_before_fork),

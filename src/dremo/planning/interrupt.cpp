@@ -29,13 +29,21 @@ struct HostGate
     std::condition_variable left;
     bool closed = false;
     std::thread::id closer;
+    /// Entries of all threads that have not left yet.
     std::size_t entering = 0;
 };
 
-// A child made by fork() runs only the thread that forked: the threads the parent's gate
-// counts as entering, and any thread that held its mutex, do not exist in it. The child
-// gets a gate of its own, open and counting no thread; the parent's copy is left as it is,
-// since its mutex may be locked for good.
+// Entries of the calling thread that have not left yet: more than one when the host runs
+// code between enter() and leave() that enters again (a signal handler that makes a call).
+// close() waits only for the entries of the other threads, since the closing thread's own
+// entries leave only after close() has returned.
+thread_local std::size_t t_entering = 0;
+
+// A child made by fork() runs only the thread that forked: the other threads the parent's
+// gate counts as entering, and any thread that held its mutex, do not exist in it. The
+// child gets a gate of its own, open and counting the forking thread's own entries, which
+// it leaves in the child; the parent's copy is left as it is, since its mutex may be
+// locked for good.
 void renew_gate_in_child() noexcept;
 
 // Made at its first use, by whichever translation unit or thread comes first, which also
@@ -55,7 +63,12 @@ HostGate*& current_gate() noexcept
 // another thread is making it would wait for good for the making to end.
 [[maybe_unused]] HostGate* const g_gate_at_load = current_gate();
 
-void renew_gate_in_child() noexcept { current_gate() = new HostGate; }
+void renew_gate_in_child() noexcept
+{
+    auto* const gate = new HostGate;
+    gate->entering = t_entering;
+    current_gate() = gate;
+}
 
 HostGate& host_gate_state() { return *current_gate(); }
 
@@ -76,6 +89,7 @@ bool enter() noexcept
     if (gate.closed && gate.closer != std::this_thread::get_id())
         return false;
     ++gate.entering;
+    ++t_entering;
     return true;
 }
 
@@ -83,7 +97,9 @@ void leave() noexcept
 {
     auto& gate = host_gate_state();
     const std::lock_guard lock(gate.mutex);
-    if (--gate.entering == 0)
+    --t_entering;
+    --gate.entering;
+    if (gate.closed)
         gate.left.notify_all();
 }
 
@@ -96,7 +112,8 @@ void close() noexcept
         gate.closed = true;
         gate.closer = std::this_thread::get_id();
     }
-    gate.left.wait(lock, [&] { return gate.entering == 0; });
+    // Only the other threads leave while the calling thread waits.
+    gate.left.wait(lock, [&] { return gate.entering == t_entering; });
 }
 
 }

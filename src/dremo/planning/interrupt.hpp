@@ -57,7 +57,7 @@ private:
 // thread: it closes the gate below first, on the thread that shuts it down, and the other
 // threads stay out for good. The state is process-wide, so that every extension loaded
 // over this library passes one gate. A child made by fork() starts with a gate of its own,
-// open and counting no entering thread.
+// open and counting only the entries of the thread that forked.
 
 /// Marks the calling thread as running without the host's lock while it lives (nested
 /// marks count), so that a poll knows whether the hook must take the lock first.
@@ -90,8 +90,10 @@ bool enter() noexcept;
 /// The entering thread holds the host's lock again (or is done with it).
 void leave() noexcept;
 
-/// Closes the gate to every thread but the calling one, then waits until the threads that
-/// entered before have left. The caller must not hold the host's lock meanwhile.
+/// Closes the gate to every thread but the calling one, then waits until the other threads
+/// that entered before have left. It does not wait for the calling thread's own entries
+/// (when it closes from code the host runs between enter() and leave()): they leave after
+/// it returns. The caller must not hold the host's lock meanwhile.
 void close() noexcept;
 
 }

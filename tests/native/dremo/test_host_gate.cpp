@@ -91,3 +91,59 @@ TEST(HostGate, AChildForkedAfterTheGateClosedStartsWithAnOpenGate)
         });
     EXPECT_EQ(status, 0);
 }
+
+TEST(HostGate, ClosingInsideItsOwnEntriesWaitsOnlyForTheOtherThreads)
+{
+    // The gate closes in a child of the test: the closing thread has entered twice (a call made
+    // by code that runs between enter() and leave()), and another thread leaves after a while.
+    const int status = status_of_forked_child(
+        []
+        {
+            std::atomic<bool> entered = false;
+            std::atomic<bool> closing = false;
+            std::atomic<bool> left = false;
+            std::thread other(
+                [&]
+                {
+                    host_gate::enter();
+                    entered = true;
+                    while (!closing)
+                        std::this_thread::yield();
+                    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                    left = true;
+                    host_gate::leave();
+                });
+            while (!entered)
+                std::this_thread::yield();
+            host_gate::enter();
+            host_gate::enter();
+            closing = true;
+            host_gate::close();
+            const bool waited_for_the_other = left;
+            other.join();
+            // The closing thread still enters; the others are refused.
+            const bool closer_enters = host_gate::enter();
+            host_gate::leave();
+            host_gate::leave();
+            host_gate::leave();
+            return waited_for_the_other && closer_enters && !another_thread_enters();
+        });
+    EXPECT_EQ(status, 0);
+}
+
+TEST(HostGate, AChildForkedInsideAnEntryLeavesItThereAndClosesLater)
+{
+    // The child's gate counts the entry it inherits: leaving it there, then letting another
+    // thread through, leaves a gate that closes at once from outside any entry.
+    host_gate::enter();
+    const int status = status_of_forked_child(
+        []
+        {
+            host_gate::leave();
+            const bool open = another_thread_enters();
+            host_gate::close();
+            return open && !another_thread_enters();
+        });
+    host_gate::leave();
+    EXPECT_EQ(status, 0);
+}

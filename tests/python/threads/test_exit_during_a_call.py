@@ -6,10 +6,12 @@ keep running while the atexit handlers run, whatever the order of the handlers a
 import, so that a handler can wait for them; Ctrl-C in the last handlers does not let them
 run into finalization; a child forked while they run exits; the objects they hold are not
 reported as leaked. The same holds with the package folders alone on PYTHONPATH, without the
-start-up hook's module, and when the program ran the atexit handlers itself; the start-up hook
-says nothing where its module is missing, and its handler calls every closer. Each case runs
-in child processes. Exits race with threads that take the interpreter lock back, so every
-case runs its child many times."""
+start-up hook's module, with an older module of its name first on the path, and when the program
+ran the atexit handlers itself, from a signal handler inside a call of its own too, which goes
+on; an error importing the hook's module propagates, the start-up hook says nothing where its
+module is missing, and its handler calls every closer. Each case runs in child processes.
+Exits race with threads that take the interpreter lock back, so every case runs its child many
+times."""
 
 import concurrent.futures
 import importlib.util
@@ -45,8 +47,9 @@ LIBRARY = textwrap.dedent(
 HELPERS = textwrap.dedent(
     """
     def contexts(domain_dir, problem):
-        domain = pydremo.PlanningDomain.from_file(data + "/" + domain_dir + "/domain.pddl")
-        lifted = pydremo.LiftedTask.from_file(domain, data + "/" + domain_dir + "/" + problem)
+        # `problem` is a file of the domain's folder, or a path of its own.
+        domain = pydremo.PlanningDomain.from_file(os.path.join(data, domain_dir, "domain.pddl"))
+        lifted = pydremo.LiftedTask.from_file(domain, os.path.join(data, domain_dir, problem))
         ground = pydremo.ground(lifted)
         return domain, {"ground": lambda: datasets.GroundTaskSearchContext(ground, pydremo.ExecutionContext()),
                         "lifted": lambda: datasets.LiftedTaskSearchContext(lifted, pydremo.ExecutionContext())}
@@ -431,6 +434,49 @@ def test_a_daemon_thread_inside_a_long_call_stops_at_exit(request, when, copied)
         assert (*outcome(done), "Traceback" in done.stderr) == (0, "main thread ends\n", [], False), done.stderr[-3000:]
 
 
+# A signal handler runs the atexit handlers while the main thread is inside a lifted sketch find
+# that released the interpreter lock: the find's interrupt poll runs the handler on that thread,
+# which closes the gate while it counts as entering it. Closing waits for the other threads
+# only (daemon threads looping short calls, when there are some); the handler returns, the find
+# goes on to its end, and the process exits.
+CLOSED_BY_A_SIGNAL_HANDLER = SETUP + textwrap.dedent(
+    """
+    import atexit
+    problem, daemons = sys.argv[2], int(sys.argv[3])
+
+    def run_exit_handlers(signum, frame):
+        atexit._run_exitfuncs()
+        print("the handlers ran", flush=True)
+
+    find = sketch_call("find", "lifted", problem)
+    start_daemons(short_calls(), daemons)
+    signal.signal(signal.SIGALRM, run_exit_handlers)
+    signal.setitimer(signal.ITIMER_REAL, random.uniform(0.05, 0.15))
+    print(find().status, flush=True)
+    """
+)
+
+
+@pytest.fixture(scope="module")
+def gripper_with_100_balls(tmp_path_factory):
+    """A gripper problem whose lifted sketch find runs for a fraction of a second."""
+    balls = [f"ball{i}" for i in range(1, 101)]
+    path = tmp_path_factory.mktemp("gripper") / "balls-100.pddl"
+    path.write_text(
+        "(define (problem gripper-100) (:domain gripper)\n"
+        f"  (:objects rooma roomb - room {' '.join(balls)} - ball left right - gripper)\n"
+        f"  (:init (at-robby rooma) (free left) (free right) {' '.join(f'(at {ball} rooma)' for ball in balls)})\n"
+        f"  (:goal (and {' '.join(f'(at {ball} roomb)' for ball in balls)})))\n"
+    )
+    return path
+
+
+@pytest.mark.parametrize("daemons", [0, 1])
+def test_a_signal_handler_inside_a_call_runs_the_atexit_handlers_and_the_call_goes_on(gripper_with_100_balls, daemons):
+    for done in run_children(CLOSED_BY_A_SIGNAL_HANDLER, [str(gripper_with_100_balls), str(daemons)], 8):
+        assert outcome(done) == (0, "the handlers ran\nSketchProofStatus.SUCCESS\n", []), done.stderr[-3000:]
+
+
 # The start-up hook in the site directory of a bare virtual environment, with its module
 # beside it, missing, or failing to import: the interpreter starts without a word, and has
 # the module when it imports.
@@ -449,6 +495,45 @@ def test_the_start_up_hook_is_silent_without_its_module(tmp_path, module, import
     python = tmp_path / "env" / "bin" / "python"
     done = subprocess.run([str(python), "-c", "import sys; print('_roravoz_exit_gate' in sys.modules)"], capture_output=True, text=True)
     assert (done.returncode, done.stdout, done.stderr) == (0, f"{imported}\n", "")
+
+
+# A module _roravoz_exit_gate first on PYTHONPATH, which the start-up hook and the extensions
+# import, without the lists the extensions use: an earlier release's, which has `closers` and
+# registers its handler but has no `ran`, and modules whose lists are missing or not lists. The
+# extensions import and run a search, and register their closers with atexit themselves: a
+# daemon thread inside a long call at exit stops there. Under python -S the extensions'
+# import loads the module.
+OLDER_GATE_MODULES = {
+    "earlier release": "import atexit\n\nclosers = []\n\ndef close():\n    for closer in closers:\n        closer()\n\natexit.register(close)\n",
+    "ran not a list": "closers = []\nran = ()\n",
+    "closers not a list": "closers = ()\nran = []\n",
+    "empty": "",
+}
+
+
+@pytest.mark.parametrize(
+    "module, flags",
+    [(module, []) for module in OLDER_GATE_MODULES] + [("earlier release", ["-S"])],
+)
+def test_an_older_exit_gate_module_first_on_the_path_counts_as_missing(tmp_path, module, flags):
+    (tmp_path / "_roravoz_exit_gate.py").write_text(OLDER_GATE_MODULES[module])
+    env = {**os.environ, "PYTHONPATH": os.pathsep.join([str(tmp_path), *([str(SITE_PACKAGES)] if flags else [])])}
+    for done in run_children(RUN_EXITFUNCS, ["never"], 6, flags=flags, env=env):
+        assert (*outcome(done), "Traceback" in done.stderr) == (0, "main thread ends\n", [], False), done.stderr[-3000:]
+
+
+# A module _roravoz_exit_gate that fails to import, first on PYTHONPATH under python -S: the
+# import of the extension fails with the module's error.
+@pytest.mark.parametrize(
+    "source, error",
+    [("import _roravoz_exit_gate_needs_this_module\n", "No module named '_roravoz_exit_gate_needs_this_module'"),
+     ("raise RuntimeError('the module fails')\n", "RuntimeError: the module fails")],
+)
+def test_an_error_raised_while_importing_the_exit_gate_module_propagates(tmp_path, source, error):
+    (tmp_path / "_roravoz_exit_gate.py").write_text(source)
+    done = subprocess.run([sys.executable, "-S", "-c", "import pydremo"], capture_output=True, text=True,
+                          env={**os.environ, "PYTHONPATH": os.pathsep.join([str(tmp_path), str(SITE_PACKAGES)])})
+    assert (done.returncode, error in done.stderr) == (1, True), done.stderr[-3000:]
 
 
 # The module's handler calls each closer, whatever they return, once at exit or once when
