@@ -155,13 +155,14 @@ TEST(SharedBindingTreeSchedule, InPlaceOfPreparingOnceTheJoinsLeftAreExpectedToC
 TEST(SharedBindingTreeSchedule, TheStepsNeverTakeMoreThanTheJoinsCost)
 {
     const Nanoseconds unshared = SharedBindingTree::unshared_joins;
-    const auto held = SharedBindingTree::held_expansions;
+    const Nanoseconds held = SharedBindingTree::held_joins;
+    const auto first = SharedBindingTree::held_expansions;
     const Nanoseconds millisecond = std::chrono::milliseconds(1);
     const Nanoseconds zero = Nanoseconds::zero();
     const auto share = SharedBindingTree::building_share;
     struct Case
     {
-        Nanoseconds expected, preparing, paid;
+        Nanoseconds expected, preparing, paid, rest;
         std::uint64_t expansions;
         bool started_early;
         Nanoseconds allowance;
@@ -169,36 +170,38 @@ TEST(SharedBindingTreeSchedule, TheStepsNeverTakeMoreThanTheJoinsCost)
     // An estimate well past the unshared joins, and one under them.
     const auto high = unshared * 10.0, low = unshared / 4.0;
     const Case cases[] = {
-        { high, zero, zero, held, false, zero },
-        { high, zero, unshared, held, false, zero },
-        { high, zero, unshared + millisecond, held, false, millisecond * share },
-        { high, zero, high * 2.0 - millisecond, held, false, (high * 2.0 - millisecond - unshared) * share },
-        // Twice the estimate paid: as much as the joins cost, not what the estimate says.
-        { high, zero, high * 2.0, held, false, high * 2.0 },
-        { high, zero, high * 6.0, held * 10, false, high * 6.0 },
-        { low, zero, low * 2.0, held, false, low * 2.0 },
-        { low, zero, low, held, false, zero },
-        // The first expansions are held back, whatever their joins took; they count after.
-        { high, zero, unshared + millisecond, held - 1, false, zero },
-        { high, zero, high * 6.0, held - 1, false, zero },
-        { high, zero, high * 6.0, 0, false, zero },
-        // A tree not started early waits for the joins alone, whatever preparing them took.
-        { high, high * 3.0, unshared, held, false, zero },
+        // Once the joins, preparing and joining, have cost the estimate, what the expansions
+        // took besides, and the held joins: as much as the joins have cost, from the first
+        // expansion on, whatever the estimate says.
+        { low, zero, low + held, zero, 1, false, low + held },
+        { low, low, held, zero, 1, false, low + held },
+        { low, zero, low + held + millisecond, millisecond, 1, false, low + held + millisecond },
+        { low, zero, low * 6.0, zero, 0, false, low * 6.0 },
+        { high, zero, high + held, zero, 1, false, high + held },
+        // Short of that, the first expansions are held back.
+        { low, zero, low + held - millisecond / 1000.0, zero, 1, false, zero },
+        { low, zero, low + held + millisecond, millisecond * 1.1, first - 1, false, zero },
+        { high, zero, unshared + millisecond, zero, first - 1, false, zero },
+        // After them, once twice the estimate is paid, as much as was paid, not preparing.
+        { low, low, low * 2.0, high, first, false, low * 2.0 },
+        // Before that, a share of what was paid past the unshared joins.
+        { high, zero, unshared, zero, first, false, zero },
+        { high, zero, unshared + millisecond, zero, first, false, millisecond * share },
+        { high, high * 0.5, unshared + millisecond, zero, first, false, millisecond * share },
+        { high, zero, high, millisecond, first * 10, false, (high - unshared) * share },
         // A tree started early (with the first generator or in place of preparing) goes on as
-        // the joins are paid, preparing and joining, from the first expansion on: no threshold,
-        // no share, no expansions held back.
-        { high, zero, high * 6.0, 1, true, high * 6.0 },
-        { high, zero, unshared + millisecond, held - 1, true, unshared + millisecond },
-        { high, millisecond, millisecond / 10.0, 1, true, millisecond * 1.1 },
-        { high, millisecond, zero, 0, true, millisecond },
-        { low, zero, low, 0, true, low },
+        // the joins are paid, preparing and joining, from the first expansion on: nothing held.
+        { high, zero, high * 6.0, zero, 1, true, high * 6.0 },
+        { high, zero, unshared + millisecond, high, first - 1, true, unshared + millisecond },
+        { high, millisecond, millisecond / 10.0, zero, 1, true, millisecond * 1.1 },
+        { high, millisecond, zero, zero, 0, true, millisecond },
     };
     for (const auto& c : cases)
     {
-        const auto allowance = SharedBindingTree::allowance(c.preparing, c.paid, c.expected, c.expansions, c.started_early);
+        const auto allowance = SharedBindingTree::allowance(c.preparing, c.paid, c.rest, c.expected, c.expansions, c.started_early);
         EXPECT_DOUBLE_EQ(allowance.count(), c.allowance.count())
-            << "preparing " << c.preparing.count() << " ns, paid " << c.paid.count() << " ns in " << c.expansions << " expansions, "
-            << (c.started_early ? "started early" : "not started early");
+            << "expected " << c.expected.count() << " ns, preparing " << c.preparing.count() << " ns, paid " << c.paid.count() << " ns, rest "
+            << c.rest.count() << " ns in " << c.expansions << " expansions, " << (c.started_early ? "started early" : "not started early");
         EXPECT_LE(allowance, c.preparing + c.paid);
     }
 }
@@ -207,7 +210,7 @@ TEST(SharedBindingTreeSchedule, ATreeStartedInPlaceOfPreparingGoesOnAsTheJoinsAr
 {
     // Steps taken in place of preparing are not lost: from the first expansion on, the tree
     // takes steps as soon as the joins, preparing and joining, have cost more than they took,
-    // without expansions held back or a threshold of joins, until it is made.
+    // long before the joins would start a tree not started early, until it is made.
     unsetenv("DREMO_BINDING_TREE");
     const auto task = load_data_task("blocks4/p03");
     const UseLocks locks({ &task->get_use_mutex() });
@@ -221,7 +224,7 @@ TEST(SharedBindingTreeSchedule, ATreeStartedInPlaceOfPreparingGoesOnAsTheJoinsAr
     const auto one_step = shared.building();
     ASSERT_GT(one_step, Nanoseconds::zero());
     ASSERT_EQ(shared.tree(), nullptr);
-    ASSERT_LT(one_step * 2.0, BindingTree::expected_cost(*task) * SharedBindingTree::estimate_low_by);
+    ASSERT_LT(one_step * 2.0, BindingTree::expected_cost(*task) + SharedBindingTree::held_joins);
     ASSERT_LT(one_step * 2.0, SharedBindingTree::unshared_joins);
 
     // Expansions whose joins cost twice that step each, all of the expansion, in CPU time.
@@ -240,6 +243,32 @@ TEST(SharedBindingTreeSchedule, ATreeStartedInPlaceOfPreparingGoesOnAsTheJoinsAr
     EXPECT_GT(shared.paid(), Nanoseconds::zero());
 }
 
+TEST(SharedBindingTreeSchedule, JoinsThatCostMoreThanTheTreeAndTheRestStartItWithinTheFirstExpansions)
+{
+    // Expansions that are all joins, of 50 us each: once they have cost the estimate plus the
+    // held joins, the tree takes steps, long before the first expansions held back are past;
+    // expansions of which joins are a tenth, no step in as many expansions.
+    unsetenv("DREMO_BINDING_TREE");
+    const auto task = load_data_task("blocks4/p03");
+    const UseLocks locks({ &task->get_use_mutex() });
+    const Nanoseconds whole = std::chrono::microseconds(50);
+    const auto expected = BindingTree::expected_cost(*task);
+    const auto gate = Nanoseconds(expected) + SharedBindingTree::held_joins;
+    const auto expansions = std::uint64_t(gate / whole) + 2;
+    ASSERT_LT(expansions, SharedBindingTree::held_expansions);
+    for (const double joins_share : { 1.0, 0.1 })
+    {
+        SharedBindingTree shared(*task);
+        for (std::uint64_t i = 0; i < expansions; ++i)
+        {
+            const auto sampled = shared.count_expansion();
+            shared.after_expansion(*task, whole, sampled ? std::optional(SharedBindingTree::Sample { whole, whole * (1.0 - joins_share) }) : std::nullopt);
+        }
+        EXPECT_EQ(shared.building() > Nanoseconds::zero(), joins_share == 1.0) << "joins a share of " << joins_share << " of each expansion";
+        EXPECT_LE(shared.building().count(), (shared.paid() + whole * 4.0).count());
+    }
+}
+
 TEST(SharedBindingTreeSchedule, ATreeStartedOnAShareOfTheJoinsStaysOnIt)
 {
     // tidy-arm's tree is expected to cost well past the unshared joins: once the first
@@ -251,12 +280,14 @@ TEST(SharedBindingTreeSchedule, ATreeStartedOnAShareOfTheJoinsStaysOnIt)
     const UseLocks locks({ &task->get_use_mutex() });
     SharedBindingTree shared(*task);
     ASSERT_EQ(shared.building(), Nanoseconds::zero());
-    ASSERT_GT(BindingTree::expected_cost(*task) * SharedBindingTree::estimate_low_by, SharedBindingTree::unshared_joins * 2.0);
-    const Nanoseconds per_expansion = SharedBindingTree::unshared_joins * 1.25 / double(SharedBindingTree::held_expansions);
-    for (std::uint64_t i = 0; i <= SharedBindingTree::held_expansions; ++i)
+    const Nanoseconds paid = SharedBindingTree::unshared_joins * 1.25;
+    ASSERT_GT(BindingTree::expected_cost(*task), paid);
+    const auto expansions = SharedBindingTree::held_expansions + 1;
+    for (std::uint64_t i = 0; i < expansions; ++i)
     {
+        const auto whole = paid / double(expansions);
         const auto sampled = shared.count_expansion();
-        shared.after_expansion(*task, per_expansion, sampled ? std::optional(SharedBindingTree::Sample { per_expansion, Nanoseconds::zero() }) : std::nullopt);
+        shared.after_expansion(*task, whole, sampled ? std::optional(SharedBindingTree::Sample { whole, Nanoseconds::zero() }) : std::nullopt);
     }
     ASSERT_GT(shared.building(), Nanoseconds::zero());
     ASSERT_EQ(shared.tree(), nullptr);
@@ -326,7 +357,7 @@ TEST(SharedBindingTreeSchedule, OnceTheTreeIsCheaperThanPreparingItReplacesPrepa
 
 TEST(SharedBindingTreeSchedule, TheJoinsArePaidInCpuTimeWhateverTheSteadyClockSays)
 {
-    // A task's first expansions (whose tree's steps are held back), with given times: the
+    // A task's first expansions (too few to start the tree), with given times: the
     // joins' share of the sampled ones, and their CPU time per steady-clock time, price every
     // expansion. On a busy machine the same work takes longer on the steady clock and as long
     // in CPU time: it pays the same.
@@ -351,6 +382,7 @@ TEST(SharedBindingTreeSchedule, TheJoinsArePaidInCpuTimeWhateverTheSteadyClockSa
             shared.after_expansion(*task, us * 100.0 * c.slower, sample);
         }
         EXPECT_NEAR(shared.paid().count(), c.paid.count(), 1e-6) << c.slower << " times slower on the steady clock";
+        EXPECT_NEAR(shared.rest().count(), (us * 25.0 * 4.0).count(), 1e-6) << c.slower << " times slower on the steady clock";
         EXPECT_EQ(shared.building(), Nanoseconds::zero());
     }
 }

@@ -30,11 +30,12 @@ bool SharedBindingTree::made_at_once(Nanoseconds expected, std::size_t num_schem
     return expected <= at_once_total && expected <= at_once_per_schema * double(num_schemas);
 }
 
-SharedBindingTree::Nanoseconds SharedBindingTree::allowance(Nanoseconds preparing, Nanoseconds paid, Nanoseconds expected, std::uint64_t expansions,
-                                                            bool started_early) noexcept
+SharedBindingTree::Nanoseconds SharedBindingTree::allowance(Nanoseconds preparing, Nanoseconds paid, Nanoseconds rest, Nanoseconds expected,
+                                                            std::uint64_t expansions, bool started_early) noexcept
 {
-    if (started_early)
-        return preparing + paid;
+    const auto joins = preparing + paid;
+    if (started_early || joins >= expected + rest + held_joins)
+        return joins;
     if (expansions < held_expansions)
         return Nanoseconds::zero();
     if (paid >= expected * estimate_low_by)
@@ -66,9 +67,11 @@ void SharedBindingTree::after_expansion(const Task<LiftedTag>& task, Nanoseconds
     if (m_sampled <= Nanoseconds::zero())
         return;
     const auto cpu_per_steady = std::min(1.0, m_sampled_cpu / m_sampled);
-    m_paid += whole * (m_sampled_joins / m_sampled) * cpu_per_steady;
+    const auto joins_share = m_sampled_joins / m_sampled;
+    m_paid += whole * joins_share * cpu_per_steady;
+    m_rest += whole * (1.0 - joins_share) * cpu_per_steady;
     if (!m_never)
-        build(task, allowance(m_preparing, m_paid, m_expected, m_expansions, started_early()));
+        build(task, allowance(m_preparing, m_paid, m_rest, m_expected, m_expansions, started_early()));
 }
 
 void SharedBindingTree::note_made()

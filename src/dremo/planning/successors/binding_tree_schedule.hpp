@@ -19,15 +19,21 @@ namespace dremo::planning {
 /// Every time below is the thread's CPU time. What the joins cost (`paid`) is what joining
 /// has taken in the expansions without the tree: each expansion's steady-clock time, times
 /// the share of joins in the sampled expansions (one in `expansions_per_sample`, whose
-/// successors are timed apart), times the thread's CPU time per steady-clock time in them.
-/// What preparing the joins took (`preparing`) pays for the steps taken in place of
-/// preparing. What the tree's steps may take in all (`allowance`):
+/// successors are timed apart), times the thread's CPU time per steady-clock time in them;
+/// what those expansions took besides (`rest`) is counted likewise. What preparing the joins
+/// took (`preparing`) counts with `paid`. What the tree's steps may take in all
+/// (`allowance`):
 /// - once the tree has taken steps with the first generator or in place of preparing (it
 ///   started early), as much as the joins have cost, preparing and joining: it goes on as
 ///   the joins are paid;
+/// - once the joins have cost what the tree is expected to cost (BindingTree::expected_cost)
+///   plus `rest` plus `held_joins`, as much as the joins have cost. Were the estimate right,
+///   that is the latest point at which making the tree keeps a search within twice what it
+///   costs with the tree made at once, plus `held_joins`; before it, a search without the
+///   tree costs less than that;
 /// - otherwise, during the task's first `held_expansions` expansions, nothing;
-/// - after them, once `paid` reaches `estimate_low_by` times the estimate
-///   (BindingTree::expected_cost), as much as `paid`;
+/// - after them, once `paid` reaches `estimate_low_by` times the estimate, as much as
+///   `paid`;
 /// - before that, `building_share` of what `paid` has grown past `unshared_joins`.
 /// Besides, with the first generator, a tree expected to cost at most `at_once_total` in
 /// all and `at_once_per_schema` per schema takes steps for up to `estimate_low_by` times
@@ -55,6 +61,7 @@ public:
     static constexpr Nanoseconds at_once_total = std::chrono::microseconds(250);
     static constexpr Nanoseconds at_once_per_schema = std::chrono::nanoseconds(2500);
     static constexpr std::uint64_t held_expansions = 256;
+    static constexpr Nanoseconds held_joins = std::chrono::microseconds(250);
     static constexpr Nanoseconds unshared_joins = std::chrono::milliseconds(2);
     static constexpr double building_share = 0.5;
     static constexpr double estimate_low_by = 2.0;
@@ -64,10 +71,12 @@ public:
     /// generator, "never" never makes it.
     explicit SharedBindingTree(const Task<LiftedTag>& task);
 
-    /// What the tree's steps may take in all once preparing the joins has taken `preparing`
-    /// and joining them in `expansions` expansions has cost `paid`, for a tree expected to
-    /// cost `expected` that started early or not (`started_early`).
-    static Nanoseconds allowance(Nanoseconds preparing, Nanoseconds paid, Nanoseconds expected, std::uint64_t expansions, bool started_early) noexcept;
+    /// What the tree's steps may take in all once preparing the joins has taken `preparing`,
+    /// joining them in `expansions` expansions has cost `paid` and those expansions have
+    /// taken `rest` besides, for a tree expected to cost `expected` that started early or not
+    /// (`started_early`).
+    static Nanoseconds allowance(Nanoseconds preparing, Nanoseconds paid, Nanoseconds rest, Nanoseconds expected, std::uint64_t expansions,
+                                 bool started_early) noexcept;
     /// Whether a tree expected to cost `expected`, for a task of `num_schemas` schemas, takes
     /// steps with the first generator.
     static bool made_at_once(Nanoseconds expected, std::size_t num_schemas) noexcept;
@@ -86,6 +95,8 @@ public:
     bool started_early() const noexcept { return (m_at_once || m_replaces_preparing) && m_building > Nanoseconds::zero(); }
     /// What the joins of the expansions without the tree have cost so far.
     Nanoseconds paid() const noexcept { return m_paid; }
+    /// What the expansions without the tree have taken besides their joins so far.
+    Nanoseconds rest() const noexcept { return m_rest; }
     /// What preparing the task's joins has taken in all, as noted.
     Nanoseconds preparing() const noexcept { return m_preparing; }
     /// Notes what preparing the task's joins has taken in all so far.
@@ -123,6 +134,7 @@ private:
     Nanoseconds m_sampled_joins {};  ///< what their joins took, on the steady clock
     Nanoseconds m_sampled_cpu {};    ///< what they took in the thread's CPU time
     Nanoseconds m_paid {};           ///< what the joins took, in the thread's CPU time
+    Nanoseconds m_rest {};           ///< what the expansions took besides
     Nanoseconds m_preparing {};      ///< what preparing the joins took
     Nanoseconds m_building {};       ///< the tree's steps so far
 };
