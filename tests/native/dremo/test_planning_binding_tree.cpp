@@ -128,6 +128,14 @@ TEST(BindingTreeLateAtoms, FillingCostsWhatItTakesBeyondTheClockReads)
 
 using Nanoseconds = SharedBindingTree::Nanoseconds;
 
+/// Counts an expansion without the tree that took `whole` in CPU time (on a steady clock
+/// that runs as fast), `making_successors` of it making successors, as a generator does.
+void count_expansion(SharedBindingTree& shared, const Task<LiftedTag>& task, Nanoseconds whole, Nanoseconds making_successors = Nanoseconds::zero())
+{
+    const auto sampled = shared.count_expansion();
+    shared.after_expansion(task, whole, sampled ? std::optional(SharedBindingTree::Sample { whole, making_successors }) : std::nullopt);
+}
+
 TEST(SharedBindingTreeSchedule, InPlaceOfPreparingOnceTheJoinsLeftAreExpectedToCostTwiceTheEstimate)
 {
     const Nanoseconds expected = std::chrono::microseconds(100);
@@ -230,9 +238,7 @@ TEST(SharedBindingTreeSchedule, ATreeStartedInPlaceOfPreparingGoesOnAsTheJoinsAr
     // Expansions whose joins cost twice that step each, all of the expansion, in CPU time.
     std::uint64_t expansions = 0;
     const auto expand = [&] {
-        const auto whole = one_step * 2.0;
-        const auto sampled = shared.count_expansion();
-        shared.after_expansion(*task, whole, sampled ? std::optional(SharedBindingTree::Sample { whole, Nanoseconds::zero() }) : std::nullopt);
+        count_expansion(shared, *task, one_step * 2.0);
         ++expansions;
     };
     expand();
@@ -260,10 +266,7 @@ TEST(SharedBindingTreeSchedule, JoinsThatCostMoreThanTheTreeAndTheRestStartItWit
     {
         SharedBindingTree shared(*task);
         for (std::uint64_t i = 0; i < expansions; ++i)
-        {
-            const auto sampled = shared.count_expansion();
-            shared.after_expansion(*task, whole, sampled ? std::optional(SharedBindingTree::Sample { whole, whole * (1.0 - joins_share) }) : std::nullopt);
-        }
+            count_expansion(shared, *task, whole, whole * (1.0 - joins_share));
         EXPECT_EQ(shared.building() > Nanoseconds::zero(), joins_share == 1.0) << "joins a share of " << joins_share << " of each expansion";
         EXPECT_LE(shared.building().count(), (shared.paid() + whole * 4.0).count());
     }
@@ -284,11 +287,7 @@ TEST(SharedBindingTreeSchedule, ATreeStartedOnAShareOfTheJoinsStaysOnIt)
     ASSERT_GT(BindingTree::expected_cost(*task), paid);
     const auto expansions = SharedBindingTree::held_expansions + 1;
     for (std::uint64_t i = 0; i < expansions; ++i)
-    {
-        const auto whole = paid / double(expansions);
-        const auto sampled = shared.count_expansion();
-        shared.after_expansion(*task, whole, sampled ? std::optional(SharedBindingTree::Sample { whole, Nanoseconds::zero() }) : std::nullopt);
-    }
+        count_expansion(shared, *task, paid / double(expansions));
     ASSERT_GT(shared.building(), Nanoseconds::zero());
     ASSERT_EQ(shared.tree(), nullptr);
     EXPECT_FALSE(shared.started_early());
@@ -422,10 +421,10 @@ std::shared_ptr<Task<LiftedTag>> one_binding_schemas_task(std::size_t n)
 
 TEST(SharedBindingTreeSchedule, ATreeMadeInPlaceOfPreparingJoinsMakesTheSameSuccessors)
 {
-    // Preparing noted as an hour before the first expansion: after its first join, the joins
-    // left are expected to cost more than the tree, which takes the place of preparing them
-    // and is made there, in the middle of the expansion. Its successors are those of a tree
-    // made with the first generator, in order.
+    // The tree found cheaper than preparing before the first expansion, and preparing noted
+    // as an hour: at the first point where the tree may take the place of preparing, after
+    // the second batch of joins, it is made, in the middle of the expansion. Its successors
+    // are those of a tree made with the first generator, in order.
     unsetenv("DREMO_BINDING_TREE");
     const auto expand_all = [](const std::shared_ptr<Task<LiftedTag>>& task, bool in_place_of_preparing) {
         const UseLocks locks({ &task->get_use_mutex() });
@@ -435,6 +434,7 @@ TEST(SharedBindingTreeSchedule, ATreeMadeInPlaceOfPreparingJoinsMakesTheSameSucc
         if (in_place_of_preparing)
         {
             EXPECT_EQ(shared->tree(), nullptr);
+            EXPECT_TRUE(shared->replaces_preparing(Nanoseconds(1.0), 1, 1'000'000'000));
             prepared->note_preparing(std::chrono::hours(1));
         }
         std::vector<Transition> transitions;
@@ -447,7 +447,7 @@ TEST(SharedBindingTreeSchedule, ATreeMadeInPlaceOfPreparingJoinsMakesTheSameSucc
             if (s == 0 && in_place_of_preparing)
             {
                 EXPECT_NE(shared->tree(), nullptr);
-                EXPECT_EQ(prepared->num_prepared(), 1U);
+                EXPECT_EQ(prepared->num_prepared(), 3U);
             }
         }
         return all;

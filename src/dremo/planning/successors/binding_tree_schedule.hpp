@@ -37,10 +37,10 @@ namespace dremo::planning {
 /// - before that, `building_share` of what `paid` has grown past `unshared_joins`.
 /// Besides, with the first generator, a tree expected to cost at most `at_once_total` in
 /// all and `at_once_per_schema` per schema takes steps for up to `estimate_low_by` times
-/// `at_once_total`; and the first expansion, which prepares the joins one at a time, lets
-/// the tree's steps take as long as preparing has taken once the joins left are expected
-/// (at the mean of those prepared) to cost `estimate_low_by` times the estimate, and
-/// prepares no more once it is made. Time that steps take counts against the allowance,
+/// `at_once_total`; and the first expansion, which prepares the joins in batches, lets the
+/// tree's steps take as long as preparing has taken once the joins left are expected (at
+/// the mean of the latest batch) to cost `estimate_low_by` times the estimate, and prepares
+/// no more once it is made. Time that steps take counts against the allowance,
 /// whichever rule gave it.
 ///
 /// Used by one generator at a time, under the task's family lock.
@@ -103,7 +103,7 @@ public:
     void note_preparing(Nanoseconds in_all) noexcept { m_preparing = in_all; }
 
     /// Whether the tree's steps take the place of preparing joins, before preparing one more
-    /// when preparing has taken `preparing` for `prepared` joins and `left` are still to
+    /// when the latest batch of `prepared` joins took `preparing` and `left` are still to
     /// prepare: from the first time the tree is cheaper than preparing those left
     /// (tree_cheaper_than_preparing) on. Its steps may then take as long as preparing has
     /// taken in all (build), and once it is made the joins left need not be prepared.

@@ -32,7 +32,9 @@ void LiftedExpansion::prepare_joins(const Task<LiftedTag>& task)
 {
     // Preparing is timed in batches of 1, 2, 4, ... joins, up to max_batch, since a task may
     // have hundreds of joins that take a few microseconds each; between batches the tree may
-    // take the place of those left.
+    // take the place of those left, expected to cost what the latest batch took per join. The
+    // first join also pays for the first use of the matching code and data (several times a
+    // later one in a process's first task), so the first batch decides nothing.
     constexpr std::size_t max_batch = 32;
     auto& prepared = m_joins.prepared();
     const auto schemas = m_shared->joined_schemas();
@@ -44,9 +46,10 @@ void LiftedExpansion::prepare_joins(const Task<LiftedTag>& task)
             continue;
         if (in_batch == batch)
         {
-            prepared.note_preparing(ThreadCpuClock::now() - start);
+            const auto taken = ThreadCpuClock::now() - start;
+            prepared.note_preparing(taken);
             m_shared->note_preparing(prepared.preparing());
-            if (m_shared->replaces_preparing(prepared.preparing(), prepared.num_prepared(), schemas.size() - prepared.num_prepared()))
+            if (prepared.num_prepared() > 1 && m_shared->replaces_preparing(taken, in_batch, schemas.size() - prepared.num_prepared()))
             {
                 m_shared->build(task, prepared.preparing());
                 if (m_shared->tree())

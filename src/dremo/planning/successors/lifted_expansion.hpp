@@ -29,9 +29,9 @@ public:
 
 private:
     /// Prepares the joins of the schemas not prepared yet, timed in batches of 1, 2, 4, ...
-    /// joins up to 32; between batches the task's binding tree may take steps in place of
-    /// those left, and once it is made they are not prepared
-    /// (SharedBindingTree::replaces_preparing).
+    /// joins up to 32; between batches from the second on, the task's binding tree may take
+    /// steps in place of those left, expected to cost what the latest batch took per join, and
+    /// once it is made they are not prepared (SharedBindingTree::replaces_preparing).
     void prepare_joins(const Task<LiftedTag>& task);
 
     /// Joins and the effects left to them read the state as an atom set, kept with masks
