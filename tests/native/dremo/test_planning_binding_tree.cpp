@@ -222,11 +222,11 @@ TEST(SharedBindingTreeSchedule, ATreeStartedInPlaceOfPreparingGoesOnAsTheJoinsAr
     unsetenv("DREMO_BINDING_TREE");
     const auto task = load_data_task("blocks4/p03");
     const UseLocks locks({ &task->get_use_mutex() });
-    SharedBindingTree shared(*task);
+    SharedBindingTree shared(*task, task->prepared_joins());
     ASSERT_EQ(shared.tree(), nullptr);
     // One join prepared in a nanosecond with a billion left: the tree takes one step.
     const Nanoseconds nanosecond(1.0);
-    shared.note_preparing(nanosecond);
+    task->prepared_joins()->note_preparing(std::chrono::nanoseconds(1));
     ASSERT_TRUE(shared.replaces_preparing(nanosecond, 1, 1'000'000'000));
     shared.build(*task, nanosecond);
     const auto one_step = shared.building();
@@ -264,7 +264,7 @@ TEST(SharedBindingTreeSchedule, JoinsThatCostMoreThanTheTreeAndTheRestStartItWit
     ASSERT_LT(expansions, SharedBindingTree::held_expansions);
     for (const double joins_share : { 1.0, 0.1 })
     {
-        SharedBindingTree shared(*task);
+        SharedBindingTree shared(*task, task->prepared_joins());
         for (std::uint64_t i = 0; i < expansions; ++i)
             count_expansion(shared, *task, whole, whole * (1.0 - joins_share));
         EXPECT_EQ(shared.building() > Nanoseconds::zero(), joins_share == 1.0) << "joins a share of " << joins_share << " of each expansion";
@@ -281,7 +281,7 @@ TEST(SharedBindingTreeSchedule, ATreeStartedOnAShareOfTheJoinsStaysOnIt)
     unsetenv("DREMO_BINDING_TREE");
     const auto task = load_data_task("tidy-arm/bench-1");
     const UseLocks locks({ &task->get_use_mutex() });
-    SharedBindingTree shared(*task);
+    SharedBindingTree shared(*task, task->prepared_joins());
     ASSERT_EQ(shared.building(), Nanoseconds::zero());
     const Nanoseconds paid = SharedBindingTree::unshared_joins * 1.25;
     ASSERT_GT(BindingTree::expected_cost(*task), paid);
@@ -322,7 +322,7 @@ TEST(SharedBindingTreeSchedule, StepsStopAtTheTimeGivenAndCountIt)
     unsetenv("DREMO_BINDING_TREE");
     const auto task = load_data_task("blocks4/p03");
     const UseLocks locks({ &task->get_use_mutex() });
-    SharedBindingTree shared(*task);
+    SharedBindingTree shared(*task, task->prepared_joins());
     ASSERT_EQ(shared.tree(), nullptr);
     ASSERT_EQ(shared.building(), Nanoseconds::zero());
     shared.build(*task, Nanoseconds(1.0));
@@ -342,7 +342,7 @@ TEST(SharedBindingTreeSchedule, OnceTheTreeIsCheaperThanPreparingItReplacesPrepa
     unsetenv("DREMO_BINDING_TREE");
     const auto task = load_data_task("blocks4/p03");
     const UseLocks locks({ &task->get_use_mutex() });
-    SharedBindingTree shared(*task);
+    SharedBindingTree shared(*task, task->prepared_joins());
     const Nanoseconds expected = BindingTree::expected_cost(*task);
     const auto schemas = task->get_model().schemas.size();
     // The joins left would take less than twice the estimate.
@@ -371,7 +371,7 @@ TEST(SharedBindingTreeSchedule, TheJoinsArePaidInCpuTimeWhateverTheSteadyClockSa
     };
     for (const auto c : { Case { 1.0, us * 75.0 * 4.0 }, Case { 2.0, us * 75.0 * 4.0 }, Case { 4.0, us * 75.0 * 4.0 } })
     {
-        SharedBindingTree shared(*task);
+        SharedBindingTree shared(*task, task->prepared_joins());
         // A sampled expansion of 100 us of CPU time, a quarter of it making successors, then
         // three that take as long on the steady clock.
         for (int i = 0; i < 4; ++i)

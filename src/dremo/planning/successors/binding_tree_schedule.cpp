@@ -1,5 +1,7 @@
 #include "dremo/planning/successors/binding_tree_schedule.hpp"
 
+#include "dremo/planning/successors/schema_joins.hpp"
+
 #include <algorithm>
 #include <cassert>
 #include <cstdlib>
@@ -8,7 +10,8 @@
 
 namespace dremo::planning {
 
-SharedBindingTree::SharedBindingTree(const Task<LiftedTag>& task) : m_expected(BindingTree::expected_cost(task))
+SharedBindingTree::SharedBindingTree(const Task<LiftedTag>& task, std::shared_ptr<const PreparedJoins> prepared) :
+    m_prepared(std::move(prepared)), m_expected(BindingTree::expected_cost(task))
 {
     const auto num_schemas = task.get_model().schemas.size();
     m_all_schemas.resize(num_schemas);
@@ -71,7 +74,7 @@ void SharedBindingTree::after_expansion(const Task<LiftedTag>& task, Nanoseconds
     m_paid += whole * joins_share * cpu_per_steady;
     m_rest += whole * (1.0 - joins_share) * cpu_per_steady;
     if (!m_never)
-        build(task, allowance(m_preparing, m_paid, m_rest, m_expected, m_expansions, started_early()));
+        build(task, allowance(m_prepared->preparing(), m_paid, m_rest, m_expected, m_expansions, started_early()));
 }
 
 void SharedBindingTree::note_made()

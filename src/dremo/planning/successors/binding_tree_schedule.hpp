@@ -6,11 +6,14 @@
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
 
 namespace dremo::planning {
+
+class PreparedJoins;
 
 /// The binding tree of a task, shared by its lifted successor generators
 /// (Task<LiftedTag>::shared_binding_tree makes it with the first of them), and when its
@@ -20,8 +23,8 @@ namespace dremo::planning {
 /// has taken in the expansions without the tree: each expansion's steady-clock time, times
 /// the share of joins in the sampled expansions (one in `expansions_per_sample`, whose
 /// successors are timed apart), times the thread's CPU time per steady-clock time in them;
-/// what those expansions took besides (`rest`) is counted likewise. What preparing the joins
-/// took (`preparing`) counts with `paid`. What the tree's steps may take in all
+/// what those expansions took besides (`rest`) is counted likewise. What preparing the
+/// task's joins took (PreparedJoins::preparing) counts with `paid`. What the tree's steps may take in all
 /// (`allowance`):
 /// - once the tree has taken steps with the first generator or in place of preparing (it
 ///   started early), as much as the joins have cost, preparing and joining: it goes on as
@@ -68,8 +71,9 @@ public:
 
     /// The environment variable DREMO_BINDING_TREE, read when the first generator of a task
     /// is made, sets the tree's time for tests and measurements: "eager" makes it with that
-    /// generator, "never" never makes it.
-    explicit SharedBindingTree(const Task<LiftedTag>& task);
+    /// generator, "never" never makes it. `prepared` are the task's joins, whose preparing
+    /// counts with what the joins cost.
+    SharedBindingTree(const Task<LiftedTag>& task, std::shared_ptr<const PreparedJoins> prepared);
 
     /// What the tree's steps may take in all once preparing the joins has taken `preparing`,
     /// joining them in `expansions` expansions has cost `paid` and those expansions have
@@ -97,10 +101,6 @@ public:
     Nanoseconds paid() const noexcept { return m_paid; }
     /// What the expansions without the tree have taken besides their joins so far.
     Nanoseconds rest() const noexcept { return m_rest; }
-    /// What preparing the task's joins has taken in all, as noted.
-    Nanoseconds preparing() const noexcept { return m_preparing; }
-    /// Notes what preparing the task's joins has taken in all so far.
-    void note_preparing(Nanoseconds in_all) noexcept { m_preparing = in_all; }
 
     /// Whether the tree's steps take the place of preparing joins, before preparing one more
     /// when the latest batch of `prepared` joins took `preparing` and `left` are still to
@@ -122,6 +122,7 @@ private:
     /// The schemas the tree does not take, once it is made.
     void note_made();
 
+    std::shared_ptr<const PreparedJoins> m_prepared;
     BindingTree m_tree;
     std::vector<std::uint32_t> m_all_schemas;
     std::vector<std::uint32_t> m_joined_schemas;  ///< those the tree does not take, once made
@@ -135,7 +136,6 @@ private:
     Nanoseconds m_sampled_cpu {};    ///< what they took in the thread's CPU time
     Nanoseconds m_paid {};           ///< what the joins took, in the thread's CPU time
     Nanoseconds m_rest {};           ///< what the expansions took besides
-    Nanoseconds m_preparing {};      ///< what preparing the joins took
     Nanoseconds m_building {};       ///< the tree's steps so far
 };
 

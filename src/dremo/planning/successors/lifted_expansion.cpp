@@ -48,7 +48,6 @@ void LiftedExpansion::prepare_joins(const Task<LiftedTag>& task)
         {
             const auto taken = ThreadCpuClock::now() - start;
             prepared.note_preparing(taken);
-            m_shared->note_preparing(prepared.preparing());
             if (prepared.num_prepared() > 1 && m_shared->replaces_preparing(taken, in_batch, schemas.size() - prepared.num_prepared()))
             {
                 m_shared->build(task, prepared.preparing());
@@ -63,7 +62,6 @@ void LiftedExpansion::prepare_joins(const Task<LiftedTag>& task)
         ++in_batch;
     }
     prepared.note_preparing(ThreadCpuClock::now() - start);
-    m_shared->note_preparing(prepared.preparing());
 }
 
 void LiftedExpansion::expand(Task<LiftedTag>& task, StateRepository<LiftedTag>& repository, std::uint32_t state, std::vector<Transition>& out)

@@ -329,7 +329,7 @@ std::shared_ptr<SharedBindingTree> Task<LiftedTag>::shared_binding_tree()
     // calls can find it missing at once and no expansion runs while it is made: it needs no
     // lock of its own.
     if (!m_shared_binding_tree)
-        m_shared_binding_tree = std::make_shared<SharedBindingTree>(*this);
+        m_shared_binding_tree = std::make_shared<SharedBindingTree>(*this, prepared_joins());
     return m_shared_binding_tree;
 }
 
