@@ -232,17 +232,21 @@ TEST(SharedBindingTreeSchedule, ATreeStartedInPlaceOfPreparingGoesOnAsTheJoinsAr
     const auto one_step = shared.building();
     ASSERT_GT(one_step, Nanoseconds::zero());
     ASSERT_EQ(shared.tree(), nullptr);
-    ASSERT_LT(one_step * 2.0, BindingTree::expected_cost(*task) + SharedBindingTree::held_joins);
     ASSERT_LT(one_step * 2.0, SharedBindingTree::unshared_joins);
 
-    // Expansions whose joins cost twice that step each, all of the expansion, in CPU time.
+    // Expansions whose joins cost twice that step each, half of the expansion, in CPU time:
+    // the joins never cost more than the rest by the estimate, so only having started early
+    // gives the tree steps, however long a step takes on this build.
     std::uint64_t expansions = 0;
     const auto expand = [&] {
-        count_expansion(shared, *task, one_step * 2.0);
+        count_expansion(shared, *task, one_step * 4.0, one_step * 2.0);
         ++expansions;
     };
     expand();
     EXPECT_GT(shared.building(), one_step) << "the first expansion's joins pay for more steps";
+    EXPECT_EQ(SharedBindingTree::allowance(task->prepared_joins()->preparing(), shared.paid(), shared.rest(), BindingTree::expected_cost(*task),
+                                           expansions, false),
+              Nanoseconds::zero());
     while (!shared.tree() && expansions < 1'000'000)
         expand();
     ASSERT_NE(shared.tree(), nullptr);
@@ -470,7 +474,9 @@ TEST(SharedBindingTreeSchedule, ATreeMadeInPlaceOfPreparingJoinsMakesTheSameSucc
 
 TEST(SharedBindingTreeSchedule, ATaskOfOneSchemaPreparesItsJoinInTheFirstExpansion)
 {
-    // With no join left to weigh against the tree, the first expansion prepares the one it has.
+    // With no join left to weigh against the tree, the first expansion prepares the one it has
+    // and the tree takes no step in its place. (What the expansion's joins cost may start the
+    // tree after it, on a build slow enough, as a sanitizer's.)
     unsetenv("DREMO_BINDING_TREE");
     const auto task = load_data_task("visitall/p02");
     const UseLocks locks({ &task->get_use_mutex() });
@@ -478,7 +484,7 @@ TEST(SharedBindingTreeSchedule, ATaskOfOneSchemaPreparesItsJoinInTheFirstExpansi
     const auto [states, generator] = make_lifted_generation(task);
     std::vector<Transition> transitions;
     generator->expand(0, transitions);
-    EXPECT_EQ(task->shared_binding_tree()->tree(), nullptr);
+    EXPECT_FALSE(task->shared_binding_tree()->started_early());
     EXPECT_EQ(task->prepared_joins()->num_prepared(), 1U);
 }
 
