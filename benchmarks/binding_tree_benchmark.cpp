@@ -46,8 +46,8 @@ int main(int argc, char** argv)
     std::vector<std::string> folders(argv + 1, argv + argc);
     if (folders.empty())
         folders.push_back(RORAVOZ_DATA_DIR);
-    std::printf("| problem | items | expected (us) | made in (us) | expected / made | estimated in (us) | conditions | bindings | tests | axiom bindings | effect bindings |\n"
-                "| --- | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: |\n");
+    std::printf("| problem | items | expected (us) | made in (us) | expected / made | estimated in (us) | conditions | without parameters | rounds | bindings | tests | axiom bindings | effect bindings |\n"
+                "| --- | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: |\n");
     std::vector<double> ratios;
     for (const auto& folder : folders)
         for (const auto& domain_folder : sorted_entries(folder))
@@ -89,8 +89,8 @@ int main(int argc, char** argv)
                 }
                 const auto ratio = seconds(expected) / seconds(best);
                 ratios.push_back(ratio);
-                std::printf("| %s/%s | %zu | %.0f | %.0f | %.2f | %.0f | %.0f | %.0f | %.0f | %.0f | %.0f |\n", domain_folder.filename().c_str(), file.stem().c_str(), items,
-                            seconds(expected) * 1e6, seconds(best) * 1e6, ratio, seconds(estimated_in) * 1e6, terms.conditions, terms.bindings, terms.tests, terms.axiom_bindings,
+                std::printf("| %s/%s | %zu | %.0f | %.0f | %.2f | %.0f | %.0f | %.0f | %.0f | %.0f | %.0f | %.0f | %.0f |\n", domain_folder.filename().c_str(), file.stem().c_str(), items,
+                            seconds(expected) * 1e6, seconds(best) * 1e6, ratio, seconds(estimated_in) * 1e6, terms.conditions, terms.ground_conditions, terms.rounds, terms.bindings, terms.tests, terms.axiom_bindings,
                             terms.effect_bindings);
             }
         }

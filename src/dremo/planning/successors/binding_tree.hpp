@@ -63,6 +63,8 @@ public:
     struct CostTerms
     {
         double conditions = 0.0;
+        double ground_conditions = 0.0;
+        double rounds = 0.0;
         double bindings = 0.0;
         double tests = 0.0;
         double axiom_bindings = 0.0;
@@ -74,6 +76,8 @@ public:
     /// binding, per axiom binding and per binding with conditional effects to match.
     static constexpr double cost_base = 5000.0;
     static constexpr double cost_per_condition = 1500.0;
+    static constexpr double cost_per_ground_condition = 100.0;
+    static constexpr double cost_per_ground_condition_round = 1.5;
     static constexpr double cost_per_binding = 200.0;
     static constexpr double cost_per_test = 30.0;
     static constexpr double cost_per_axiom_binding = 300.0;

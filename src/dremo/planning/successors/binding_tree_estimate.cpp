@@ -23,20 +23,37 @@ ReachableSizes::ReachableSizes(const Task<LiftedTag>& task) : m_static_atoms(tas
     m_num_schemas = std::uint32_t(model.schemas.size());
     for (const auto& axiom : model.axioms)
         add_effects(prepare(task.static_for_joins(axiom.body), axiom.parameter_domains), std::span(&axiom.head, 1));
+    reach_ground_atoms(model);
     for (const auto& effect : m_effects)
-        add(effect.kind, effect.predicate, bindings(m_conditions[effect.condition], m_counted.data() + effect.first_counted, true));
+        if (reachable(m_conditions[effect.condition]))
+            add(effect.kind, effect.predicate, bindings(m_conditions[effect.condition], m_counted.data() + effect.first_counted, true));
 }
 
 std::uint32_t ReachableSizes::prepare(const ConditionPattern& condition, const std::vector<std::vector<std::uint32_t>>& domains)
 {
+    const auto index = std::uint32_t(m_conditions.size());
     Condition prepared { std::uint32_t(m_literals.size()), 0, std::uint32_t(m_domain_sizes.size()), std::uint32_t(domains.size()) };
     for (const auto& domain : domains)
         m_domain_sizes.push_back(double(domain.size()));
     for (const auto& literal : condition.literals)
     {
         const auto& terms = literal.atom.terms;
-        if (!literal.polarity || std::none_of(terms.begin(), terms.end(), [](const Term& t) { return t.is_variable; }))
+        if (!literal.polarity)
             continue;
+        if (std::none_of(terms.begin(), terms.end(), [](const Term& t) { return t.is_variable; }))
+        {
+            m_objects.clear();
+            for (const auto& t : terms)
+                m_objects.push_back(t.value);
+            if (literal.atom.kind != PredicateKind::Static)
+            {
+                m_waiting.emplace_back(ground_atom(literal.atom.kind, literal.atom.predicate, m_objects, true), index);
+                ++prepared.unreached;
+            }
+            else if (!m_static_atoms.contains(PredicateKind::Static, literal.atom.predicate, m_objects))
+                ++prepared.unreached;
+            continue;
+        }
         m_literals.push_back({ literal.atom.kind, literal.atom.predicate, std::uint32_t(m_variables.size()), std::uint32_t(terms.size()) });
         for (std::uint32_t k = 0; k < terms.size(); ++k)
         {
@@ -79,6 +96,138 @@ void ReachableSizes::add_effects(std::uint32_t condition, std::span<const AtomPa
         for (const auto& t : atom.terms)
             if (t.is_variable && t.value < num_parameters)
                 m_counted[m_effects.back().first_counted + t.value] = 1;
+        if (num_parameters == 0 && std::none_of(atom.terms.begin(), atom.terms.end(), [](const Term& t) { return t.is_variable; }))
+        {
+            m_objects.clear();
+            for (const auto& t : atom.terms)
+                m_objects.push_back(t.value);
+            m_ground_adds.emplace_back(condition, ground_atom(atom.kind, atom.predicate, m_objects, true));
+        }
+        else
+        {
+            auto& added = m_added_with_parameters[std::size_t(atom.kind)];
+            if (added.size() <= atom.predicate)
+                added.resize(atom.predicate + 1, 0);
+            added[atom.predicate] = 1;
+        }
+    }
+}
+
+std::uint32_t ReachableSizes::ground_atom(PredicateKind kind, std::uint32_t predicate, std::span<const std::uint32_t> objects, bool add)
+{
+    std::uint64_t h = (std::uint64_t(kind) << 32 | predicate) * 0x9E3779B97F4A7C15ULL;
+    for (const auto o : objects)
+        h = (h ^ o) * 0x9E3779B97F4A7C15ULL;
+    const auto hash = std::uint32_t(h >> 32);
+    const auto same = [&](std::uint32_t atom) {
+        if (m_ground_hashes[atom] != hash)
+            return false;
+        const auto* stored = m_ground.data() + m_ground_offsets[atom];
+        if (stored[0] != std::uint32_t(kind) || stored[1] != predicate || stored[2] != objects.size())
+            return false;
+        for (std::size_t k = 0; k < objects.size(); ++k)
+            if (stored[3 + k] != objects[k])
+                return false;
+        return true;
+    };
+    if (m_ground_slots.empty())
+    {
+        if (!add)
+            return none;
+        m_ground_slots.assign(64, none);
+    }
+    auto mask = m_ground_slots.size() - 1;
+    auto slot = std::size_t(hash) & mask;
+    while (m_ground_slots[slot] != none && !same(m_ground_slots[slot]))
+        slot = (slot + 1) & mask;
+    if (m_ground_slots[slot] != none || !add)
+        return m_ground_slots[slot];
+    const auto atom = std::uint32_t(m_ground_offsets.size());
+    m_ground_offsets.push_back(std::uint32_t(m_ground.size()));
+    m_ground_hashes.push_back(hash);
+    m_ground.push_back(std::uint32_t(kind));
+    m_ground.push_back(predicate);
+    m_ground.push_back(std::uint32_t(objects.size()));
+    m_ground.insert(m_ground.end(), objects.begin(), objects.end());
+    m_ground_slots[slot] = atom;
+    if (2 * m_ground_offsets.size() > m_ground_slots.size())
+    {
+        m_ground_slots.assign(2 * m_ground_slots.size(), none);
+        mask = m_ground_slots.size() - 1;
+        for (std::uint32_t a = 0; a < m_ground_offsets.size(); ++a)
+        {
+            slot = std::size_t(m_ground_hashes[a]) & mask;
+            while (m_ground_slots[slot] != none)
+                slot = (slot + 1) & mask;
+            m_ground_slots[slot] = a;
+        }
+    }
+    return atom;
+}
+
+void ReachableSizes::reach_ground_atoms(const TaskModel& model)
+{
+    const auto num_atoms = m_ground_offsets.size();
+    // Per atom the conditions waiting for it, and per condition its ground add effects.
+    const auto group = [](const auto& pairs, std::size_t num_keys, auto key, auto value, std::vector<std::uint32_t>& offsets, std::vector<std::uint32_t>& values) {
+        offsets.assign(num_keys + 1, 0);
+        for (const auto& pair : pairs)
+            ++offsets[key(pair) + 1];
+        for (std::size_t k = 0; k < num_keys; ++k)
+            offsets[k + 1] += offsets[k];
+        values.resize(pairs.size());
+        auto next = offsets;
+        for (const auto& pair : pairs)
+            values[next[key(pair)]++] = value(pair);
+    };
+    const auto first = [](const auto& pair) { return pair.first; };
+    const auto second = [](const auto& pair) { return pair.second; };
+    group(m_waiting, num_atoms, first, second, m_waiting_offsets, m_waiting_conditions);
+    group(m_ground_adds, m_conditions.size(), first, second, m_adds_offsets, m_adds_atoms);
+    m_ground_reached.assign(num_atoms, 0);
+    m_next_round.clear();
+    for (const auto& atom : model.initial_fluent_atoms)
+        if (const auto a = ground_atom(PredicateKind::Fluent, atom.predicate, atom.objects, false); a != none)
+            reach(a);
+    for (std::uint32_t a = 0; a < num_atoms; ++a)
+    {
+        const auto& added = m_added_with_parameters[m_ground[m_ground_offsets[a]]];
+        const auto predicate = m_ground[m_ground_offsets[a] + 1];
+        if (predicate < added.size() && added[predicate])
+            reach(a);
+    }
+    // The first round: the atoms above, and what the conditions waiting for none of them add.
+    std::vector<std::uint32_t> round;
+    round.swap(m_next_round);
+    for (std::uint32_t c = 0; c < m_conditions.size(); ++c)
+        if (reachable(m_conditions[c]))
+            for (auto k = m_adds_offsets[c]; k < m_adds_offsets[c + 1]; ++k)
+                reach(m_adds_atoms[k]);
+    m_ground_rounds = 1;
+    while (true)
+    {
+        for (const auto a : round)
+            for (auto k = m_waiting_offsets[a]; k < m_waiting_offsets[a + 1]; ++k)
+            {
+                const auto c = m_waiting_conditions[k];
+                if (--m_conditions[c].unreached == 0)
+                    for (auto j = m_adds_offsets[c]; j < m_adds_offsets[c + 1]; ++j)
+                        reach(m_adds_atoms[j]);
+            }
+        if (m_next_round.empty())
+            break;
+        round.swap(m_next_round);
+        m_next_round.clear();
+        ++m_ground_rounds;
+    }
+}
+
+void ReachableSizes::reach(std::uint32_t atom)
+{
+    if (!m_ground_reached[atom])
+    {
+        m_ground_reached[atom] = 1;
+        m_next_round.push_back(atom);
     }
 }
 
@@ -105,6 +254,8 @@ double ReachableSizes::atoms(const Literal& literal) const
 // domain.
 double ReachableSizes::bindings(const Condition& condition, const std::uint8_t* counted, bool statics_only) const
 {
+    if (!statics_only && !reachable(condition))
+        return 0.0;
     const auto counts = [&](std::int32_t v) { return v >= 0 && (!counted || counted[v]); };
     const auto terms = [&](std::uint32_t literal) {
         const auto& l = m_literals[literal];
@@ -164,10 +315,10 @@ BindingTree::CostTerms BindingTree::expected_cost_terms(const Task<LiftedTag>& t
     // counting past max_items.
     const auto cap = double(max_items);
     CostTerms terms;
-    terms.conditions = double(model.schemas.size() + model.axioms.size());
     for (std::uint32_t i = 0; i < model.schemas.size(); ++i)
     {
         const auto& schema = model.schemas[i];
+        (sizes.schema_without_parameters(i) ? terms.ground_conditions : terms.conditions) += 1.0;
         const auto& precondition = task.get_join_precondition(i);
         const auto bindings = std::min(sizes.schema_bindings(i), cap);
         const auto literals = std::count_if(precondition.literals.begin(), precondition.literals.end(),
@@ -177,7 +328,11 @@ BindingTree::CostTerms BindingTree::expected_cost_terms(const Task<LiftedTag>& t
         terms.effect_bindings += bindings * double(schema.conditional_effects.size());
     }
     for (std::size_t i = 0; i < model.axioms.size(); ++i)
+    {
+        (sizes.axiom_without_parameters(i) ? terms.ground_conditions : terms.conditions) += 1.0;
         terms.axiom_bindings += std::min(sizes.axiom_bindings(i), cap);
+    }
+    terms.rounds = sizes.ground_rounds();
     terms.bindings = std::min(terms.bindings, cap);
     terms.tests = std::min(terms.tests, 8 * cap);
     terms.axiom_bindings = std::min(terms.axiom_bindings, cap);
@@ -188,7 +343,8 @@ BindingTree::CostTerms BindingTree::expected_cost_terms(const Task<LiftedTag>& t
 std::chrono::nanoseconds BindingTree::expected_cost(const Task<LiftedTag>& task)
 {
     const auto terms = expected_cost_terms(task);
-    const auto nanoseconds = cost_base + cost_per_condition * terms.conditions + cost_per_binding * terms.bindings + cost_per_test * terms.tests
+    const auto nanoseconds = cost_base + cost_per_condition * terms.conditions + cost_per_ground_condition * terms.ground_conditions
+                             + cost_per_ground_condition_round * terms.ground_conditions * terms.rounds + cost_per_binding * terms.bindings + cost_per_test * terms.tests
                              + cost_per_axiom_binding * terms.axiom_bindings + cost_per_effect_binding * terms.effect_bindings;
     return std::chrono::nanoseconds(std::int64_t(nanoseconds));
 }

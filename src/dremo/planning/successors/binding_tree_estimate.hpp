@@ -17,6 +17,12 @@ namespace dremo::planning {
 /// adds at most as many atoms as the static literals of its condition admit bindings of the
 /// effect's parameters. Derived predicates likewise, from their axioms.
 ///
+/// A literal without parameters admits one binding if relaxed reachability may reach its
+/// atom, none otherwise: its static atom is in the task, or its fluent or derived atom is
+/// initial, of a predicate that an effect with parameters adds (any of whose atoms may be
+/// reached), or an add effect without parameters of a condition that admits a binding.
+/// These atoms are followed round by round, as relaxed reachability follows a ground task.
+///
 /// BindingTree::expected_cost prices the tree by these sizes, and the tree leaves out the
 /// schemas whose static literals admit too many bindings to enumerate.
 class ReachableSizes
@@ -29,6 +35,12 @@ public:
     double axiom_bindings(std::size_t axiom) const { return bindings(m_conditions[m_num_schemas + axiom], nullptr, false); }
     /// The bindings the static literals of schema `schema`'s precondition admit.
     double static_bindings(std::uint32_t schema) const { return bindings(m_conditions[schema], nullptr, true); }
+    /// The rounds relaxed reachability is expected to take: those in which ground atoms are
+    /// reached, and one more that reaches none.
+    std::uint32_t ground_rounds() const noexcept { return m_ground_rounds; }
+    /// Whether schema `schema`'s precondition has no parameters; axiom `axiom`'s body.
+    bool schema_without_parameters(std::uint32_t schema) const noexcept { return m_conditions[schema].num_parameters == 0; }
+    bool axiom_without_parameters(std::size_t axiom) const noexcept { return m_conditions[m_num_schemas + axiom].num_parameters == 0; }
 
 private:
     /// A positive literal with a parameter: its terms are m_variables[first, first+size)
@@ -46,6 +58,7 @@ private:
     {
         std::uint32_t first_literal, num_literals;
         std::uint32_t first_parameter, num_parameters;
+        std::uint32_t unreached = 0;  ///< its ground literals' atoms not reached yet (an absent static one counts for ever)
     };
     struct Effect
     {
@@ -56,8 +69,17 @@ private:
     };
 
     /// Adds a condition: a static literal's argument takes at most as many values as its
-    /// atoms have objects there; a fluent or derived literal's, its whole domain.
+    /// atoms have objects there; a fluent or derived literal's, its whole domain. Its
+    /// ground fluent and derived literals wait for their atoms.
     std::uint32_t prepare(const ConditionPattern& condition, const std::vector<std::vector<std::uint32_t>>& domains);
+    /// The number of a ground atom, numbered at its first mention if `add`; none if unknown.
+    std::uint32_t ground_atom(PredicateKind kind, std::uint32_t predicate, std::span<const std::uint32_t> objects, bool add);
+    /// Marks a ground atom reached in the coming round, if it is not yet.
+    void reach(std::uint32_t atom);
+    /// Follows the ground atoms, round by round, from those initial and of predicates added
+    /// with parameters.
+    void reach_ground_atoms(const TaskModel& model);
+    bool reachable(const Condition& condition) const noexcept { return condition.unreached == 0; }
     /// How many objects the atoms of a static predicate have at a position: counted once.
     double static_values(std::uint32_t predicate, std::uint32_t position);
     void add_effects(std::uint32_t condition, std::span<const AtomPattern> effects);
@@ -79,6 +101,23 @@ private:
     std::vector<Effect> m_effects;
     std::vector<std::uint8_t> m_counted;
     std::array<std::vector<double>, num_predicate_kinds> m_sizes;  ///< per kind and predicate
+    static constexpr std::uint32_t none = 0xFFFFFFFF;
+    /// Ground atoms: kind, predicate, number of objects and the objects, one after another,
+    /// at m_ground_offsets[atom], with a hash each; found by an open-addressing table of
+    /// their numbers.
+    std::vector<std::uint32_t> m_ground;
+    std::vector<std::uint32_t> m_ground_offsets;
+    std::vector<std::uint32_t> m_ground_hashes;
+    std::vector<std::uint32_t> m_ground_slots;
+    std::vector<std::uint8_t> m_ground_reached;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> m_waiting;  ///< (atom, condition) of ground literals
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> m_ground_adds;  ///< (condition, atom) of ground add effects
+    std::vector<std::uint32_t> m_waiting_offsets, m_waiting_conditions;  ///< per atom
+    std::vector<std::uint32_t> m_adds_offsets, m_adds_atoms;             ///< per condition
+    std::array<std::vector<std::uint8_t>, num_predicate_kinds> m_added_with_parameters;  ///< per kind and predicate
+    std::vector<std::uint32_t> m_objects;
+    std::vector<std::uint32_t> m_next_round;  ///< the atoms the coming round reaches
+    std::uint32_t m_ground_rounds = 0;
     mutable std::vector<std::uint32_t> m_pending;
     mutable std::vector<std::uint8_t> m_bound;
 };
