@@ -5,7 +5,8 @@
 // domain with domain.pddl and problems. A problem NAME.pddl with a domain file of its own
 // beside it (NAME-domain.pddl, domain-NAME.pddl or domain_NAME.pddl) is read with that one.
 // Every problem of every folder is read once, estimated three times and its tree made at
-// least three times; the fastest of each counts.
+// least three times; the fastest of each counts, and the first tree's time (what a search
+// that makes the tree pays, its task's data not yet in the caches) is shown beside it.
 
 #include "dremo/formalism/planning_domain.hpp"
 #include "dremo/planning/successors/binding_tree.hpp"
@@ -46,8 +47,8 @@ int main(int argc, char** argv)
     std::vector<std::string> folders(argv + 1, argv + argc);
     if (folders.empty())
         folders.push_back(RORAVOZ_DATA_DIR);
-    std::printf("| problem | items | expected (us) | made in (us) | expected / made | estimated in (us) | conditions | without parameters | rounds | bindings | tests | axiom bindings | effect bindings |\n"
-                "| --- | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: |\n");
+    std::printf("| problem | items | expected (us) | made in (us) | first made in (us) | expected / made | estimated in (us) | conditions | without parameters | rounds | bindings | tests | axiom bindings | effect bindings |\n"
+                "| --- | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: |\n");
     std::vector<double> ratios;
     for (const auto& folder : folders)
         for (const auto& domain_folder : sorted_entries(folder))
@@ -75,6 +76,7 @@ int main(int argc, char** argv)
                 }
                 const auto terms = dp::BindingTree::expected_cost_terms(task);
                 auto best = Clock::duration::max();
+                auto first = Clock::duration::zero();
                 std::size_t items = 0;
                 Clock::duration total {};
                 for (int run = 0; run < 3 || (run < 20 && total < std::chrono::milliseconds(20)); ++run)
@@ -84,13 +86,15 @@ int main(int argc, char** argv)
                     tree.build_until(task, Clock::time_point::max());
                     const auto took = Clock::now() - start;
                     total += took;
+                    if (run == 0)
+                        first = took;
                     best = std::min(best, took);
                     items = tree.num_items();
                 }
                 const auto ratio = seconds(expected) / seconds(best);
                 ratios.push_back(ratio);
-                std::printf("| %s/%s | %zu | %.0f | %.0f | %.2f | %.0f | %.0f | %.0f | %.0f | %.0f | %.0f | %.0f | %.0f |\n", domain_folder.filename().c_str(), file.stem().c_str(), items,
-                            seconds(expected) * 1e6, seconds(best) * 1e6, ratio, seconds(estimated_in) * 1e6, terms.conditions, terms.ground_conditions, terms.rounds, terms.bindings, terms.tests, terms.axiom_bindings,
+                std::printf("| %s/%s | %zu | %.0f | %.0f | %.0f | %.2f | %.0f | %.0f | %.0f | %.0f | %.0f | %.0f | %.0f | %.0f |\n", domain_folder.filename().c_str(), file.stem().c_str(), items,
+                            seconds(expected) * 1e6, seconds(best) * 1e6, seconds(first) * 1e6, ratio, seconds(estimated_in) * 1e6, terms.conditions, terms.ground_conditions, terms.rounds, terms.bindings, terms.tests, terms.axiom_bindings,
                             terms.effect_bindings);
             }
         }

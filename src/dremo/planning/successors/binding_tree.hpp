@@ -52,14 +52,17 @@ public:
     /// leaves the tree to be made again from the start.
     bool build_until(const Task<LiftedTag>& task, ThreadCpuClock::time_point deadline);
     /// What making the tree of a task is expected to cost (binding_tree_estimate.cpp), from
-    /// sizes known before making it: the number of schemas and axioms, and per schema and
-    /// axiom the bindings relaxed reachability is expected to find (ReachableSizes), times
-    /// its fluent and derived literals and its conditional effects, at the costs below.
+    /// sizes known before making it: the number of schemas and axioms, those without
+    /// parameters apart, with the rounds relaxed reachability is expected to take, and per
+    /// schema and axiom the bindings it is expected to find (ReachableSizes), times its
+    /// fluent and derived literals and its conditional effects, at the costs below.
     /// binding_tree_benchmark sets the estimate against the time taken.
     static std::chrono::nanoseconds expected_cost(const Task<LiftedTag>& task);
-    /// The sizes expected_cost weighs: conditions (schemas and axioms), the bindings
-    /// relaxed reachability is expected to find, the tests of their fluent and derived
-    /// literals, axiom bindings, and bindings with conditional effects to match.
+    /// The sizes expected_cost weighs: conditions (schemas and axioms) with parameters and
+    /// without, the rounds relaxed reachability is expected to take
+    /// (ReachableSizes::ground_rounds), the bindings it is expected to find, the tests of
+    /// their fluent and derived literals, axiom bindings, and bindings with conditional
+    /// effects to match.
     struct CostTerms
     {
         double conditions = 0.0;
@@ -71,13 +74,15 @@ public:
         double effect_bindings = 0.0;
     };
     static CostTerms expected_cost_terms(const Task<LiftedTag>& task);
-    /// Nanoseconds: for the task, per schema and axiom (a condition relaxed reachability
-    /// matches each round), per binding, per test of a fluent or derived literal of a
-    /// binding, per axiom binding and per binding with conditional effects to match.
+    /// Nanoseconds: for the task; per schema and axiom with parameters (a condition relaxed
+    /// reachability matches each round); per one without (matched once, with no join) and
+    /// per such condition and round (each round passes over it); per binding, per test of
+    /// a fluent or derived literal of a binding, per axiom binding and per binding with
+    /// conditional effects to match.
     static constexpr double cost_base = 5000.0;
     static constexpr double cost_per_condition = 1500.0;
-    static constexpr double cost_per_ground_condition = 100.0;
-    static constexpr double cost_per_ground_condition_round = 1.5;
+    static constexpr double cost_per_ground_condition = 150.0;
+    static constexpr double cost_per_ground_condition_round = 2.0;
     static constexpr double cost_per_binding = 200.0;
     static constexpr double cost_per_test = 30.0;
     static constexpr double cost_per_axiom_binding = 300.0;
