@@ -3,6 +3,7 @@
 #include "dremo/planning/successors/binding_tree.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 
 namespace dremo::planning {
@@ -10,6 +11,18 @@ namespace dremo::planning {
 ReachableSizes::ReachableSizes(const Task<LiftedTag>& task) : m_static_atoms(task.get_join_static_atom_set()), m_num_objects(task.get_num_objects())
 {
     const auto& model = task.get_model();
+    // Room for every atom that literals and effects may name, so that the table of ground
+    // atoms is made once.
+    std::size_t mentions = 0;
+    for (const auto& schema : model.schemas)
+    {
+        mentions += schema.precondition.literals.size() + schema.add_effects.size();
+        for (const auto& conditional : schema.conditional_effects)
+            mentions += conditional.add_effects.size();
+    }
+    for (const auto& axiom : model.axioms)
+        mentions += axiom.body.literals.size() + 1;
+    m_ground_slots.assign(std::bit_ceil(2 * mentions + 64), none);
     for (const auto& atom : model.initial_fluent_atoms)
         add(PredicateKind::Fluent, atom.predicate, 1.0);
     for (std::uint32_t i = 0; i < model.schemas.size(); ++i)
