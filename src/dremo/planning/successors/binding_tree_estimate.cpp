@@ -12,7 +12,7 @@ ReachableSizes::ReachableSizes(const Task<LiftedTag>& task) : m_static_atoms(tas
 {
     const auto& model = task.get_model();
     // Room for every atom that literals and effects may name, so that the table of ground
-    // atoms is made once.
+    // atoms is made once (ground_atom grows it all the same, should it fill).
     std::size_t mentions = 0;
     for (const auto& schema : model.schemas)
     {
@@ -143,12 +143,6 @@ std::uint32_t ReachableSizes::ground_atom(PredicateKind kind, std::uint32_t pred
                 return false;
         return true;
     };
-    if (m_ground_slots.empty())
-    {
-        if (!add)
-            return none;
-        m_ground_slots.assign(64, none);
-    }
     auto mask = m_ground_slots.size() - 1;
     auto slot = std::size_t(hash) & mask;
     while (m_ground_slots[slot] != none && !same(m_ground_slots[slot]))
