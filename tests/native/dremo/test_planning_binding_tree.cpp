@@ -485,7 +485,6 @@ TEST(SharedBindingTreeSchedule, NeverTakesNoStep)
 /// schemas of one binding each.
 std::shared_ptr<Task<LiftedTag>> one_binding_schemas_task(std::size_t n)
 {
-    namespace dfp = dremo::formalism::planning;
     std::string predicates, actions, init;
     for (std::size_t i = 0; i < n; ++i)
     {
@@ -494,9 +493,8 @@ std::shared_ptr<Task<LiftedTag>> one_binding_schemas_task(std::size_t n)
         actions += "(:action turn-on-" + s + " :parameters () :precondition (off-" + s + ") :effect (and (on-" + s + ") (not (off-" + s + "))))\n";
         init += " (off-" + s + ")";
     }
-    const auto domain = dfp::PlanningDomain::from_text("(define (domain switches) (:requirements :strips) (:predicates" + predicates + ")\n" + actions + ")");
-    const auto problem = dfp::Problem::from_text(domain, "(define (problem switches-1) (:domain switches) (:init" + init + ") (:goal (on-0)))");
-    return std::make_shared<Task<LiftedTag>>(problem.repository, problem.task.get_index());
+    return task_from_text("(define (domain switches) (:requirements :strips) (:predicates" + predicates + ")\n" + actions + ")",
+                          "(define (problem switches-1) (:domain switches) (:init" + init + ") (:goal (on-0)))");
 }
 
 TEST(SharedBindingTreeSchedule, ATreeMadeInPlaceOfPreparingJoinsMakesTheSameSuccessors)

@@ -68,9 +68,7 @@ bool UnjoinedCondition::may_join_nothing(const ConditionPattern& condition)
 UnjoinedCondition UnjoinedCondition::literals_of(const ConditionPattern& condition, std::uint32_t num_objects)
 {
     UnjoinedCondition result;
-    auto is_ground = [](const LiteralPattern& literal) {
-        return std::none_of(literal.atom.terms.begin(), literal.atom.terms.end(), [](const Term& t) { return t.is_variable; });
-    };
+    auto is_ground = [](const LiteralPattern& literal) { return names_objects_only(literal.atom.terms); };
     for (const bool ground : { true, false })
         for (const auto& literal : condition.literals)
             if (literal.atom.kind != PredicateKind::Static && is_ground(literal) == ground)

@@ -53,11 +53,9 @@ std::uint32_t ReachableSizes::prepare(const ConditionPattern& condition, const s
         const auto& terms = literal.atom.terms;
         if (!literal.polarity)
             continue;
-        if (std::none_of(terms.begin(), terms.end(), [](const Term& t) { return t.is_variable; }))
+        if (names_objects_only(terms))
         {
-            m_objects.clear();
-            for (const auto& t : terms)
-                m_objects.push_back(t.value);
+            objects_of(terms, {}, m_objects);
             if (literal.atom.kind != PredicateKind::Static)
             {
                 m_waiting.emplace_back(ground_atom(literal.atom.kind, literal.atom.predicate, m_objects, true), index);
@@ -109,12 +107,9 @@ void ReachableSizes::add_effects(std::uint32_t condition, std::span<const AtomPa
         for (const auto& t : atom.terms)
             if (t.is_variable && t.value < num_parameters)
                 m_counted[m_effects.back().first_counted + t.value] = 1;
-        if (num_parameters == 0 && std::none_of(atom.terms.begin(), atom.terms.end(), [](const Term& t) { return t.is_variable; }))
+        if (num_parameters == 0 && names_objects_only(atom.terms))
         {
-            m_objects.clear();
-            for (const auto& t : atom.terms)
-                m_objects.push_back(t.value);
-            m_ground_adds.emplace_back(condition, ground_atom(atom.kind, atom.predicate, m_objects, true));
+            m_ground_adds.emplace_back(condition, ground_atom(atom.kind, atom.predicate, objects_of(atom.terms, {}, m_objects), true));
         }
         else
         {
@@ -176,21 +171,20 @@ void ReachableSizes::reach_ground_atoms(const TaskModel& model)
 {
     const auto num_atoms = m_ground_offsets.size();
     // Per atom the conditions waiting for it, and per condition its ground add effects.
-    const auto group = [](const auto& pairs, std::size_t num_keys, auto key, auto value, std::vector<std::uint32_t>& offsets, std::vector<std::uint32_t>& values) {
+    const auto group = [](const std::vector<std::pair<std::uint32_t, std::uint32_t>>& pairs, std::size_t num_keys, std::vector<std::uint32_t>& offsets,
+                          std::vector<std::uint32_t>& values) {
         offsets.assign(num_keys + 1, 0);
-        for (const auto& pair : pairs)
-            ++offsets[key(pair) + 1];
+        for (const auto& [key, value] : pairs)
+            ++offsets[key + 1];
         for (std::size_t k = 0; k < num_keys; ++k)
             offsets[k + 1] += offsets[k];
         values.resize(pairs.size());
         auto next = offsets;
-        for (const auto& pair : pairs)
-            values[next[key(pair)]++] = value(pair);
+        for (const auto& [key, value] : pairs)
+            values[next[key]++] = value;
     };
-    const auto first = [](const auto& pair) { return pair.first; };
-    const auto second = [](const auto& pair) { return pair.second; };
-    group(m_waiting, num_atoms, first, second, m_waiting_offsets, m_waiting_conditions);
-    group(m_ground_adds, m_conditions.size(), first, second, m_adds_offsets, m_adds_atoms);
+    group(m_waiting, num_atoms, m_waiting_offsets, m_waiting_conditions);
+    group(m_ground_adds, m_conditions.size(), m_adds_offsets, m_adds_atoms);
     m_ground_reached.assign(num_atoms, 0);
     m_next_round.clear();
     for (const auto& atom : model.initial_fluent_atoms)

@@ -5,6 +5,7 @@
 // formalism records are translated into it once per task; grounding, matching and
 // axiom evaluation work on it only.
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -30,6 +31,12 @@ struct Term
     static Term object(std::uint32_t index) { return Term { index, false }; }
     friend bool operator==(const Term&, const Term&) = default;
 };
+
+/// Whether `terms` name objects only, no parameter.
+inline bool names_objects_only(const std::vector<Term>& terms)
+{
+    return std::none_of(terms.begin(), terms.end(), [](const Term& t) { return t.is_variable; });
+}
 
 /// The objects of `terms` under `binding` (one object per parameter position), in `out`,
 /// which callers keep between calls.
