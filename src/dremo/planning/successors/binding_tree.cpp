@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <iterator>
 #include <cstdlib>
 #include <limits>
 #include <numeric>
@@ -75,7 +76,7 @@ struct DeltaJoin
 /// first from those atoms of its predicate alone. A condition without parameters (and,
 /// for a schema, without conditional effects) has at most one binding: it is matched
 /// once, in the first round after its last positive fluent or derived atom is reached,
-/// and skipped in every other round.
+/// and not visited in any other round: each round visits the conditions listed for it.
 struct BindingTree::Reachability
 {
     explicit Reachability(const TaskModel& model) :
@@ -96,7 +97,10 @@ struct BindingTree::Reachability
             const bool without_parameters = c < num_schemas ? model.schemas[c].parameter_domains.empty() && model.schemas[c].conditional_effects.empty()
                                                             : model.axioms[c - num_schemas].parameter_domains.empty();
             if (!without_parameters)
+            {
+                every_round.push_back(std::uint32_t(c));
                 continue;
+            }
             for (const auto& literal : condition.literals)
             {
                 const auto kind = literal.atom.kind;
@@ -112,7 +116,10 @@ struct BindingTree::Reachability
                 waiting_on[atom].push_back(std::uint32_t(c));
             }
             once[c] = unreached[c] == 0 ? Once::Ready : Once::Waiting;
+            if (once[c] == Once::Ready)
+                ready.push_back(std::uint32_t(c));
         }
+        start_round();
     }
     Reachability(const Reachability&) = delete;
     Reachability& operator=(const Reachability&) = delete;
@@ -129,6 +136,9 @@ struct BindingTree::Reachability
     /// Per condition (schemas, then axioms).
     std::vector<Once> once;
     std::vector<std::uint32_t> unreached;  ///< per condition matched once: its atoms not reached yet
+    std::vector<std::uint32_t> every_round;  ///< the conditions not matched once, ascending
+    std::vector<std::uint32_t> ready;        ///< those matched once that are ready, for the coming round
+    std::vector<std::uint32_t> round;        ///< the conditions of this round, ascending
     /// Per kind and atom, the conditions matched once that wait for it.
     std::array<std::vector<std::vector<std::uint32_t>>, num_predicate_kinds> waiting;
 
@@ -140,8 +150,22 @@ struct BindingTree::Reachability
             return;
         for (const auto c : waiting_on[atom])
             if (--unreached[c] == 0)
+            {
                 once[c] = Once::Ready;
+                ready.push_back(c);
+            }
         waiting_on[atom] = {};
+    }
+
+    /// Lists the conditions of the coming round, ascending: those matched in every round, and
+    /// those ready.
+    void start_round()
+    {
+        std::sort(ready.begin(), ready.end());
+        round.clear();
+        std::merge(every_round.begin(), every_round.end(), ready.begin(), ready.end(), std::back_inserter(round));
+        ready.clear();
+        next = 0;
     }
 
     AtomRegistry atoms;
@@ -154,7 +178,7 @@ struct BindingTree::Reachability
     std::array<std::vector<std::vector<std::uint32_t>>, num_predicate_kinds> added;  ///< per kind and predicate, the round before
     std::vector<DeltaJoin> schema_joins, axiom_joins;
     bool first_round = true;
-    std::size_t next = 0;  ///< the next condition of the round: schemas, then axioms
+    std::size_t next = 0;  ///< the position in `round` of its next condition
 };
 
 BindingTree::BindingTree() = default;
@@ -282,7 +306,7 @@ bool BindingTree::reachability_step(const Task<LiftedTag>& task)
     const auto match_new = [&](DeltaJoin& join, const ConditionPattern& condition, const std::vector<std::vector<std::uint32_t>>& domains,
                                const ConditionMatcher& whole, std::size_t known, auto&& emit) {
         // A condition matched once is matched whole, in the round it is ready in.
-        if (r.first_round || r.once[r.next] == Reachability::Once::Matched || (grown(condition) && !join.prepared && known < rematched_bindings))
+        if (r.first_round || r.once[r.round[r.next]] == Reachability::Once::Matched || (grown(condition) && !join.prepared && known < rematched_bindings))
         {
             whole.match(r.reached, {}, true, emit);
             return;
@@ -307,18 +331,15 @@ bool BindingTree::reachability_step(const Task<LiftedTag>& task)
     };
     const auto num_schemas = model.schemas.size();
     const auto num_conditions = num_schemas + model.axioms.size();
-    // Conditions matched once are passed over here, not in steps of their own, in every round
-    // but the one they are ready in.
     using Once = Reachability::Once;
-    while (r.next < num_conditions && r.once[r.next] != Once::No && r.once[r.next] != Once::Ready)
-        ++r.next;
-    if (r.next < num_conditions && r.once[r.next] == Once::Ready)
-        r.once[r.next] = Once::Matched;
+    const auto condition = r.next < r.round.size() ? r.round[r.next] : num_conditions;
+    if (condition < num_conditions && r.once[condition] == Once::Ready)
+        r.once[condition] = Once::Matched;
     try
     {
-        if (r.next < num_schemas)
+        if (condition < num_schemas)
         {
-            const auto i = r.next;
+            const auto i = condition;
             const auto& schema = model.schemas[i];
             auto& found = r.bindings[i];
             const auto known = found.size();
@@ -342,7 +363,7 @@ bool BindingTree::reachability_step(const Task<LiftedTag>& task)
                     });
             }
         }
-        else if (const auto x = r.next - num_schemas; x < model.axioms.size())
+        else if (const auto x = condition - num_schemas; x < model.axioms.size())
             match_new(r.axiom_joins[x], model.axioms[x].body, model.axioms[x].parameter_domains, task.get_axiom_matchers()[x], r.axiom_bindings[x].size(),
                       [&](std::span<const std::uint32_t> binding) {
                           if (r.axiom_bindings[x].insert(binding))
@@ -354,11 +375,10 @@ bool BindingTree::reachability_step(const Task<LiftedTag>& task)
         m_all_reachable = false;
         return true;
     }
-    if (++r.next < num_conditions)
+    if (++r.next < r.round.size())
         return false;
 
     // The end of a round: what it produced is reached, and the next round starts from it.
-    r.next = 0;
     r.first_round = false;
     for (auto& by_predicate : r.added)
         for (auto& atoms_of : by_predicate)
@@ -377,6 +397,7 @@ bool BindingTree::reachability_step(const Task<LiftedTag>& task)
             a[predicate].push_back(atom);
         }
     r.produced.clear();
+    r.start_round();
     if (changed)
         return false;
     m_all_reachable = true;
