@@ -143,3 +143,40 @@ def test_remembered_bindings_agree_ground_and_lifted(extra):
     assert len(lifted[0]) > 80
     assert any(a.startswith("(drive ") for _, a, _ in lifted[1])
     assert lifted == ground
+
+
+PANEL = """
+(define (domain panel)
+  (:requirements :negative-preconditions :derived-predicates)
+  (:constants l1 l2 l3 - object)
+  (:predicates (wired ?l) (broken ?l) (on ?l) (live ?l))
+  (:derived (live ?l) (wired ?l))
+  ; static literals without parameters: true, false, and negated either way
+  (:action on-1 :parameters () :precondition (and (wired l1) (not (on l1))) :effect (on l1))
+  (:action on-2 :parameters () :precondition (and (wired l2) (not (on l2))) :effect (on l2))
+  (:action on-3 :parameters () :precondition (and (not (broken l3)) (not (on l3))) :effect (on l3))
+  (:action off-1 :parameters () :precondition (and (on l1) (not (broken l1))) :effect (not (on l1)))
+  ; a derived literal static atoms decide, then a fluent one
+  (:action off-all :parameters () :precondition (and (live l1) (on l1) (on l3))
+    :effect (and (not (on l1)) (not (on l3))))
+  (:action off-2 :parameters () :precondition (and (live l2) (on l2)) :effect (not (on l2))))
+"""
+
+PANEL_PROBLEM = """
+(define (problem panel-1)
+  (:domain panel)
+  (:init (wired l1) (wired l3) (broken l1))
+  (:goal (on l3)))
+"""
+
+
+def test_schemas_without_parameters_joined_agree_ground_and_lifted(monkeypatch):
+    # Joined, not matched through the binding tree: their static literals are decided
+    # when their joins are prepared.
+    monkeypatch.setenv("DREMO_BINDING_TREE", "never")
+    domain = pydremo.PlanningDomain.from_text(PANEL)
+    lifted = explore(make_context(pydremo.LiftedTask.from_text(domain, PANEL_PROBLEM))[2])
+    ground = explore(make_context(pydremo.ground(pydremo.LiftedTask.from_text(domain, PANEL_PROBLEM)))[2])
+    assert lifted == ground
+    actions = {a.split()[0].strip("()") for _, a, _ in lifted[1]}
+    assert actions == {"on-1", "on-3", "off-all"}

@@ -554,7 +554,7 @@ void AxiomEvaluator<LiftedTag>::evaluate_strata(std::span<const std::uint64_t> f
             if (auto& unjoined = m_unjoined[x])
                 unjoined->enumerate(
                     m_task->get_atoms(),
-                    m_task->get_axiom_matchers()[x],
+                    m_task->get_axiom_matchers()[x].parameter_domains(),
                     [&](PredicateKind kind, std::uint32_t atom) { return atoms.contains(kind, atom); },
                     emit);
             else

@@ -113,12 +113,13 @@ public:
         return all_hold(std::span<Test>(m_tests.data() + m_num_ground_tests, m_tests.size() - m_num_ground_tests), registry, binding, holds);
     }
 
-    /// Calls `emit(binding)` for every binding under which the literals hold;
-    /// `holds(kind, atom)` says whether a numbered atom is true.
+    /// Calls `emit(binding)` for every binding, of the parameters whose objects `domains`
+    /// lists (in increasing order, as the condition's matcher narrowed them), under which the
+    /// literals hold; `holds(kind, atom)` says whether a numbered atom is true.
     template<typename Holds, typename Emit>
-    void enumerate(const AtomRegistry& registry, const ConditionMatcher& matcher, Holds&& holds, Emit&& emit)
+    void enumerate(const AtomRegistry& registry, std::span<const std::vector<std::uint32_t>> domains, Holds&& holds, Emit&& emit)
     {
-        const auto arity = matcher.num_parameters();
+        const auto arity = domains.size();
         if (m_odometer.size() != arity)
         {
             m_odometer.resize(arity);
@@ -130,22 +131,22 @@ public:
             return;
         const std::span<Test> per_binding(m_tests.data() + m_num_ground_tests, m_tests.size() - m_num_ground_tests);
         bool more = true;
-        for (std::uint32_t p = 0; p < arity; ++p)
+        for (std::size_t p = 0; p < arity; ++p)
         {
             m_odometer[p] = 0;
-            more = more && !matcher.parameter_domain(p).empty();
+            more = more && !domains[p].empty();
         }
         while (more)
         {
-            for (std::uint32_t p = 0; p < arity; ++p)
-                m_binding[p] = matcher.parameter_domain(p)[m_odometer[p]];
+            for (std::size_t p = 0; p < arity; ++p)
+                m_binding[p] = domains[p][m_odometer[p]];
             const std::span<const std::uint32_t> binding(m_binding);
             if (all_hold(per_binding, registry, binding, holds))
                 emit(binding);
             more = false;
             for (auto p = arity; p-- > 0;)
             {
-                if (++m_odometer[p] < matcher.parameter_domain(p).size())
+                if (++m_odometer[p] < domains[p].size())
                 {
                     more = true;
                     break;

@@ -57,6 +57,8 @@ public:
     std::uint32_t num_parameters() const noexcept { return static_cast<std::uint32_t>(m_domains.size()); }
     /// The objects a parameter can take in a binding, in increasing order.
     const std::vector<std::uint32_t>& parameter_domain(std::uint32_t parameter) const noexcept { return m_domains[parameter]; }
+    /// Those of every parameter.
+    std::span<const std::vector<std::uint32_t>> parameter_domains() const noexcept { return m_domains; }
     /// False when static atoms alone rule out every binding.
     bool is_statically_satisfiable() const noexcept { return m_satisfiable; }
 

@@ -30,6 +30,20 @@ void SchemaJoins::attach(const Task<LiftedTag>& task, std::uint32_t i, AtomSet& 
     m_joins[i] = &join;
 }
 
+namespace {
+
+/// Whether the static literals of a condition without parameters hold in `static_atoms`.
+bool static_literals_hold(const ConditionPattern& condition, const AtomSet& static_atoms)
+{
+    std::vector<std::uint32_t> objects;
+    return std::all_of(condition.literals.begin(), condition.literals.end(), [&](const LiteralPattern& literal) {
+        return literal.atom.kind != PredicateKind::Static
+               || static_atoms.contains(PredicateKind::Static, literal.atom.predicate, objects_of(literal.atom.terms, {}, objects)) == literal.polarity;
+    });
+}
+
+}
+
 std::unique_ptr<PreparedJoin> PreparedJoins::prepare(const Task<LiftedTag>& task, std::uint32_t i)
 {
     const auto& model = task.get_model();
@@ -43,8 +57,15 @@ std::unique_ptr<PreparedJoin> PreparedJoins::prepare(const Task<LiftedTag>& task
     const auto domain_sets = domain_sets_of(schema.parameter_domains);
     prepared->memo_patterns = BindingMemo::patterns_of(precondition, domain_sets);
     // A condition that joins nothing enumerates the domains its static literals narrowed.
+    // One without parameters has none: its static literals are decided here, and where they
+    // hold it needs no matcher, which would cost most of preparing it.
     if (UnjoinedCondition::may_join_nothing(precondition))
     {
+        if (schema.arity() == 0 && static_literals_hold(precondition, static_atoms))
+        {
+            prepared->unjoined = UnjoinedCondition::literals_of(precondition, task.get_num_objects());
+            return prepared;
+        }
         ConditionMatcher whole(precondition, schema.parameter_domains, 0, static_atoms);
         if (auto unjoined = UnjoinedCondition::of(precondition, whole, task.get_num_objects()))
         {

@@ -40,6 +40,7 @@ struct PreparedJoin
     ConditionPattern precondition;
     ConditionPattern moved;
     std::optional<UnjoinedCondition> tests;
+    /// The join; none for a precondition without parameters that joins nothing.
     std::optional<ConditionMatcher> join;
     /// The test of a precondition that joins nothing.
     std::optional<UnjoinedCondition> unjoined;
@@ -123,7 +124,6 @@ public:
         // The bindings of the schema in the state, into m_bindings (as many as `count`).
         auto join = [&] {
             m_bindings.clear();
-            const ConditionMatcher& matcher = *prepared.join;
             const std::span<const std::uint32_t> filters = m_filters[schema];
             auto& tests = prepared.tests;
             auto source_holds = [&](PredicateKind kind, std::uint32_t atom) { return source.holds(kind, atom); };
@@ -135,14 +135,14 @@ public:
             if (auto& unjoined = prepared.unjoined)
                 unjoined->enumerate(
                     task.get_atoms(),
-                    matcher,
+                    prepared.join ? prepared.join->parameter_domains() : std::span<const std::vector<std::uint32_t>>(),
                     [&](PredicateKind kind, std::uint32_t atom) { return source.holds(kind, atom); },
                     [&](std::span<const std::uint32_t> binding) {
                         m_bindings.append(binding);
                         ++count;
                     });
             else
-                matcher.match(atoms, {}, false, filters, [&](std::span<const std::uint32_t> binding) {
+                prepared.join->match(atoms, {}, false, filters, [&](std::span<const std::uint32_t> binding) {
                     if (tests && !tests->other_literals_hold(task.get_atoms(), binding, source_holds))
                         return;
                     m_bindings.append(binding);
