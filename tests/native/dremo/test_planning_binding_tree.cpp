@@ -243,23 +243,21 @@ TEST(SharedBindingTreeSchedule, TheStepsNeverTakeMoreThanTheJoinsCost)
         bool started_early;
         Nanoseconds allowance;
     };
-    // An estimate well past the unshared joins, and one under them, and what a search's
-    // first tree is expected to cost by them.
+    // An estimate well past the unshared joins, and one under them.
     const auto high = unshared * 10.0, low = unshared / 4.0;
-    const auto high_first = high * SharedBindingTree::first_tree_over_estimate, low_first = low * SharedBindingTree::first_tree_over_estimate;
     const Case cases[] = {
-        // Once the joins, preparing and joining, have cost the first tree, what the expansions
+        // Once the joins, preparing and joining, have cost the estimate, what the expansions
         // took besides, and the held joins: as much as the joins have cost, from the first
         // expansion on, whatever the estimate says.
-        { low, zero, low_first + held, zero, 1, false, low_first + held },
-        { low, low_first, held, zero, 1, false, low_first + held },
-        { low, zero, low_first + held + millisecond, millisecond, 1, false, low_first + held + millisecond },
+        { low, zero, low + held, zero, 1, false, low + held },
+        { low, low, held, zero, 1, false, low + held },
+        { low, zero, low + held + millisecond, millisecond, 1, false, low + held + millisecond },
         { low, zero, low * 6.0, zero, 0, false, low * 6.0 },
-        { high, zero, high_first + held, zero, 1, false, high_first + held },
+        { high, zero, high + held, zero, 1, false, high + held },
         // Short of that, the first expansions are held back.
-        { low, zero, low_first + held - millisecond / 1000.0, zero, 1, false, zero },
-        { low, zero, low + held, zero, 1, false, zero },
-        { low, zero, low_first + held + millisecond, millisecond * 1.1, first - 1, false, zero },
+        { low, zero, low + held - millisecond / 1000.0, zero, 1, false, zero },
+        { low, zero, low + held / 2.0, zero, 1, false, zero },
+        { low, zero, low + held + millisecond, millisecond * 1.1, first - 1, false, zero },
         { high, zero, unshared + millisecond, zero, first - 1, false, zero },
         // After them, once twice the estimate is paid, as much as was paid, not preparing.
         { low, low, low * 2.0, high, first, false, low * 2.0 },
@@ -326,8 +324,8 @@ TEST(SharedBindingTreeSchedule, ATreeStartedInPlaceOfPreparingGoesOnAsTheJoinsAr
 
 TEST(SharedBindingTreeSchedule, JoinsThatCostMoreThanTheTreeAndTheRestStartItWithinTheFirstExpansions)
 {
-    // Expansions that are all joins, of 50 us each: once they have cost the first tree
-    // expected plus the held joins, the tree takes steps, long before the first expansions
+    // Expansions that are all joins, of 50 us each: once they have cost the tree's estimate
+    // plus the held joins, the tree takes steps, long before the first expansions
     // held back are past;
     // expansions of which joins are a tenth, no step in as many expansions.
     unsetenv("DREMO_BINDING_TREE");
@@ -335,7 +333,7 @@ TEST(SharedBindingTreeSchedule, JoinsThatCostMoreThanTheTreeAndTheRestStartItWit
     const UseLocks locks({ &task->get_use_mutex() });
     const Nanoseconds whole = std::chrono::microseconds(50);
     const auto expected = BindingTree::expected_cost(*task);
-    const auto gate = Nanoseconds(expected) * SharedBindingTree::first_tree_over_estimate + SharedBindingTree::held_joins;
+    const auto gate = Nanoseconds(expected) + SharedBindingTree::held_joins;
     const auto expansions = std::uint64_t(gate / whole) + 2;
     ASSERT_LT(expansions, SharedBindingTree::held_expansions);
     for (const double joins_share : { 1.0, 0.1 })

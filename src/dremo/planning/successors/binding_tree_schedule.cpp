@@ -37,7 +37,7 @@ SharedBindingTree::Nanoseconds SharedBindingTree::allowance(Nanoseconds preparin
                                                             std::uint64_t expansions, bool started_early) noexcept
 {
     const auto joins = preparing + paid;
-    if (started_early || joins >= expected * first_tree_over_estimate + rest + held_joins)
+    if (started_early || joins >= expected + rest + held_joins)
         return joins;
     if (expansions < held_expansions)
         return Nanoseconds::zero();

@@ -29,12 +29,11 @@ class PreparedJoins;
 /// - once the tree has taken steps with the first generator or in place of preparing (it
 ///   started early), as much as the joins have cost, preparing and joining: it goes on as
 ///   the joins are paid;
-/// - once the joins have cost what the search's first tree is expected to cost
-///   (BindingTree::expected_cost times `first_tree_over_estimate`) plus `rest` plus
-///   `held_joins`, as much as the joins have cost. Were the estimate right, that is the
-///   latest point at which making the tree keeps a search within twice what it costs with
-///   the tree made at once, plus `held_joins`; before it, a search without the tree costs
-///   less than that;
+/// - once the joins have cost the tree's estimate (BindingTree::expected_cost) plus `rest`
+///   plus `held_joins`, as much as the joins have cost. Where the search's first tree costs
+///   no less than its estimate, that is no later than the latest point at which making the
+///   tree keeps a search within twice what it costs with the tree made at once, plus
+///   `held_joins`; before it, a search without the tree costs less than that;
 /// - otherwise, during the task's first `held_expansions` expansions, nothing;
 /// - after them, once `paid` reaches `estimate_low_by` times the estimate, as much as
 ///   `paid`;
@@ -66,11 +65,6 @@ public:
     static constexpr Nanoseconds at_once_per_schema = std::chrono::nanoseconds(2500);
     static constexpr std::uint64_t held_expansions = 256;
     static constexpr Nanoseconds held_joins = std::chrono::microseconds(250);
-    /// What a search's first tree costs per its estimate: the estimate is set against the
-    /// fastest of several trees of a task, and the first, which the search pays, its task's
-    /// data not yet in the caches, takes some 1.4-1.7 times as long at the median
-    /// (binding_tree_benchmark).
-    static constexpr double first_tree_over_estimate = 1.5;
     static constexpr Nanoseconds unshared_joins = std::chrono::milliseconds(2);
     static constexpr double building_share = 0.5;
     static constexpr double estimate_low_by = 2.0;
