@@ -325,9 +325,8 @@ TEST(SharedBindingTreeSchedule, ATreeStartedInPlaceOfPreparingGoesOnAsTheJoinsAr
 TEST(SharedBindingTreeSchedule, JoinsThatCostMoreThanTheTreeAndTheRestStartItWithinTheFirstExpansions)
 {
     // Expansions that are all joins, of 50 us each: once they have cost the tree's estimate
-    // plus the held joins, the tree takes steps, long before the first expansions
-    // held back are past;
-    // expansions of which joins are a tenth, no step in as many expansions.
+    // plus the held joins, the tree takes steps, long before the first expansions held back
+    // are past; expansions of which joins are a tenth, no step in as many expansions.
     unsetenv("DREMO_BINDING_TREE");
     const auto task = load_data_task("blocks4/p03");
     const UseLocks locks({ &task->get_use_mutex() });

@@ -181,4 +181,12 @@ private:
     std::array<Masks, num_predicate_kinds> m_masks;
 };
 
+/// Whether a static literal holds in `static_atoms` under `binding` (an object per parameter);
+/// `objects` is the caller's scratch for its atom's objects.
+inline bool static_literal_holds(const AtomSet& static_atoms, const LiteralPattern& literal, std::span<const std::uint32_t> binding,
+                                 std::vector<std::uint32_t>& objects)
+{
+    return static_atoms.contains(PredicateKind::Static, literal.atom.predicate, objects_of(literal.atom.terms, binding, objects)) == literal.polarity;
+}
+
 }

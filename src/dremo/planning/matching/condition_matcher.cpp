@@ -56,9 +56,7 @@ ConditionMatcher::ConditionMatcher(const ConditionPattern& condition,
         if (vars.empty())
         {
             std::vector<std::uint32_t> objects;
-            for (const auto& t : literal.atom.terms)
-                objects.push_back(t.value);
-            if (static_atoms.contains(PredicateKind::Static, literal.atom.predicate, objects) != literal.polarity)
+            if (!static_literal_holds(static_atoms, literal, {}, objects))
                 m_satisfiable = false;
             absorbed[i] = true;
         }

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <bit>
-#include <iterator>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 #include <numeric>
 #include <ranges>
@@ -115,8 +115,8 @@ struct BindingTree::Reachability
                     waiting_on.resize(std::size_t(atom) + 1);
                 waiting_on[atom].push_back(std::uint32_t(c));
             }
-            once[c] = unreached[c] == 0 ? Once::Ready : Once::Waiting;
-            if (once[c] == Once::Ready)
+            once[c] = Once::Waiting;
+            if (unreached[c] == 0)
                 ready.push_back(std::uint32_t(c));
         }
         start_round();
@@ -124,12 +124,11 @@ struct BindingTree::Reachability
     Reachability(const Reachability&) = delete;
     Reachability& operator=(const Reachability&) = delete;
 
-    /// Whether a condition is matched once: no; yes, in the coming round; yes, once its atoms
-    /// are reached; yes, and it has been.
+    /// Whether a condition is matched once: no; yes, in the round after its atoms are reached
+    /// (it is `ready` for that round); yes, and it has been.
     enum class Once : std::uint8_t
     {
         No,
-        Ready,
         Waiting,
         Matched
     };
@@ -142,7 +141,8 @@ struct BindingTree::Reachability
     /// Per kind and atom, the conditions matched once that wait for it.
     std::array<std::vector<std::vector<std::uint32_t>>, num_predicate_kinds> waiting;
 
-    /// Notes that an atom is reached: a condition waiting for no more atoms is ready.
+    /// Notes that an atom is reached: a condition waiting for no more atoms is ready for the
+    /// coming round.
     void note_reached(PredicateKind kind, std::uint32_t atom)
     {
         auto& waiting_on = waiting[std::size_t(kind)];
@@ -150,10 +150,7 @@ struct BindingTree::Reachability
             return;
         for (const auto c : waiting_on[atom])
             if (--unreached[c] == 0)
-            {
-                once[c] = Once::Ready;
                 ready.push_back(c);
-            }
         waiting_on[atom] = {};
     }
 
@@ -333,7 +330,7 @@ bool BindingTree::reachability_step(const Task<LiftedTag>& task)
     const auto num_conditions = num_schemas + model.axioms.size();
     using Once = Reachability::Once;
     const auto condition = r.next < r.round.size() ? r.round[r.next] : num_conditions;
-    if (condition < num_conditions && r.once[condition] == Once::Ready)
+    if (condition < num_conditions && r.once[condition] == Once::Waiting)
         r.once[condition] = Once::Matched;
     try
     {
@@ -469,9 +466,8 @@ void BindingTree::items_step(const Task<LiftedTag>& task)
     for (const auto b : sorted_bindings(*bindings, arity, model.num_objects))
     {
         const auto binding = bindings->at(b);
-        if (m_all_reachable && std::any_of(decided.begin(), decided.end(), [&](const LiteralPattern* l) {
-                return static_atoms.contains(PredicateKind::Static, l->atom.predicate, objects_of(l->atom.terms, binding, m_objects)) != l->polarity;
-            }))
+        if (m_all_reachable
+            && std::any_of(decided.begin(), decided.end(), [&](const LiteralPattern* l) { return !static_literal_holds(static_atoms, *l, binding, m_objects); }))
             continue;
         for (const auto& literal : literals)
             if (literal.atom.kind != PredicateKind::Static)

@@ -76,9 +76,9 @@ public:
     static CostTerms expected_cost_terms(const Task<LiftedTag>& task);
     /// Nanoseconds: for the task; per schema and axiom with parameters (a condition relaxed
     /// reachability matches each round); per one without (matched once, with no join) and
-    /// per such condition and round (each round passes over it); per binding, per test of
-    /// a fluent or derived literal of a binding, per axiom binding and per binding with
-    /// conditional effects to match.
+    /// per such condition and round (which grows with the atoms the rounds reach); per
+    /// binding, per test of a fluent or derived literal of a binding, per axiom binding and
+    /// per binding with conditional effects to match.
     static constexpr double cost_base = 5000.0;
     static constexpr double cost_per_condition = 1500.0;
     static constexpr double cost_per_ground_condition = 150.0;

@@ -37,8 +37,7 @@ bool static_literals_hold(const ConditionPattern& condition, const AtomSet& stat
 {
     std::vector<std::uint32_t> objects;
     return std::all_of(condition.literals.begin(), condition.literals.end(), [&](const LiteralPattern& literal) {
-        return literal.atom.kind != PredicateKind::Static
-               || static_atoms.contains(PredicateKind::Static, literal.atom.predicate, objects_of(literal.atom.terms, {}, objects)) == literal.polarity;
+        return literal.atom.kind != PredicateKind::Static || static_literal_holds(static_atoms, literal, {}, objects);
     });
 }
 
